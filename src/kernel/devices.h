@@ -1,0 +1,27 @@
+// D_: parts. A part refers to its package and symbols by name.
+#pragma once
+
+#include <string_view>
+
+#include "kernel/records.h"
+
+namespace kernel {
+
+KVX_API DeviceId D_CreateDevice(DeviceId id, std::string_view name, std::string_view prefix,
+                                std::string_view text);
+KVX_API Object D_Device(DeviceId id);
+KVX_API std::int32_t D_ReadDevice(DeviceId id, DeviceRec& rec);
+KVX_API std::int32_t D_ChangeDevice(DeviceId id, std::string_view prefix, std::string_view text);
+/// Appends a group; returns its number.
+KVX_API std::int32_t D_AddGroup(DeviceId id, std::string_view name, std::string_view symbolName);
+KVX_API std::int32_t D_ReadGroup(DeviceId id, std::int32_t group, DeviceGroupRec& rec);
+KVX_API Array D_SupplyPinArray(DeviceId id);
+KVX_API Array D_GroupPinArray(DeviceId id, std::int32_t group);
+/// Appends a pin; the number is data and may repeat or be below 1.
+KVX_API std::int32_t D_AddPin(Array pins, std::int32_t number, std::string_view entryName);
+/// Reads the pin at position i, from 1.
+KVX_API std::int32_t D_ReadPin(Array pins, std::int32_t i, DevicePinRec& rec);
+KVX_API std::int32_t D_SaveDevice(DeviceId id, LibWriter writer);
+KVX_API DeviceId D_LoadDevice(DeviceId id, LibReader reader);
+
+}  // namespace kernel

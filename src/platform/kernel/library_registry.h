@@ -1,0 +1,51 @@
+// Open libraries, their readers and writers, behind the E_ library calls. The file format and the
+// safe saving live in library_file.h.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kernel/types.h"
+#include "platform/kernel/text_table.h"
+
+namespace kernel::impl {
+
+class LibraryRegistry {
+  public:
+    explicit LibraryRegistry(TextTable& texts);
+    ~LibraryRegistry();
+    LibraryRegistry(const LibraryRegistry&) = delete;
+    LibraryRegistry& operator=(const LibraryRegistry&) = delete;
+
+    Library Open(const std::filesystem::path& path, std::string_view tag, std::int32_t mode);
+    void Close(Library library);
+    TextRef DirName(Library library, std::int32_t i);
+    LibReader OpenToRead(Library library, std::string_view name);
+    LibWriter OpenToWrite(Library library, std::string_view name);
+    void CloseWrite(Library library);
+    bool Delete(Library library, std::string_view name);
+
+    /// The entry's data, checked against its directory slot; nullopt when it cannot be read.
+    std::optional<std::vector<std::byte>> ReadEntry(LibReader reader);
+    /// The name the reader was opened with; empty for a bad reader.
+    std::string ReaderName(LibReader reader) const;
+    /// The tag of the reader's library.
+    std::string ReaderTag(LibReader reader) const;
+    /// Saves the data under the writer's name, replacing an entry of that name: durable and atomic.
+    bool WriteEntry(LibWriter writer, std::span<const std::byte> data);
+    std::string WriterName(LibWriter writer) const;
+    std::string WriterTag(LibWriter writer) const;
+
+  private:
+    struct State;
+    TextTable& texts_;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace kernel::impl

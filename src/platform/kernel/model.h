@@ -1,0 +1,160 @@
+// The kernel's objects as the design store keeps them. The store, the library codecs and the
+// geometry and renderer all work on these plain types.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kernel/records.h"
+
+namespace kernel::impl {
+
+enum class ObjKind : std::uint8_t {
+    Symbol,
+    Device,
+    PadStack,
+    Item,
+    Entry,
+    Layer,
+    Hierarchy,
+    Page,
+    SchComponent,
+    LayComponent,
+    Database,
+};
+
+/// What every object has: a kind, a status word and a name. `Handle` is its Object handle, given by
+/// the store when the object is registered and withdrawn when it is destroyed.
+struct Obj {
+    explicit Obj(ObjKind kind) : Kind(kind) {}
+    virtual ~Obj() = default;
+    Obj(const Obj&) = default;
+    Obj& operator=(const Obj&) = default;
+
+    ObjKind Kind;
+    std::int32_t Handle = 0;
+    std::int32_t Status = 0;
+    std::string Name;
+};
+
+/// A graphic or text item. For texts `Text` holds the bytes; Rec.P3 is not used inside the store.
+struct Item final : Obj {
+    Item() : Obj(ObjKind::Item) {}
+    ItemRec Rec;  // Rec.Stat mirrors Obj::Status; the store keeps them equal.
+    std::string Text;
+};
+
+/// An entry: a pin of a schematic symbol, or a pad of a package or padstack symbol.
+struct Entry final : Obj {
+    Entry() : Obj(ObjKind::Entry) {}
+    std::int32_t X = 0, Y = 0;
+    // Pin fields; the pin's name is Obj::Name.
+    std::int32_t PaShiftX = 0, PaShiftY = 0, PaAngle = 0, SwapLevel = 0;
+    std::string SimName;
+    // Pad fields.
+    std::int32_t Rotation = 0;
+    Key PadStackKey = 0;
+};
+
+/// A dense array of owned objects, counted from 1 at the face.
+template <class T>
+struct ObjArray {
+    std::int32_t Handle = 0;
+    std::vector<std::unique_ptr<T>> Elements;
+};
+
+/// A map of owned objects by key. Scans give positive keys ascending, then -1, -2 and so on.
+template <class T>
+struct ObjMap {
+    std::int32_t Handle = 0;
+    std::map<Key, std::unique_ptr<T>> Elements;
+};
+
+struct PadStack final : Obj {
+    PadStack() : Obj(ObjKind::PadStack) {}
+    std::int32_t HoleDiameter = 0;
+    std::int32_t HoleCategory = 0;
+    ObjArray<Item> Items;  // shapes by layer, Hrf items, and texts
+};
+
+/// A schematic symbol, package, padstack symbol or work symbol.
+struct Symbol final : Obj {
+    Symbol() : Obj(ObjKind::Symbol) { Status = 1; }
+    std::int32_t SimCode = 0;
+    ObjArray<Entry> Entries;
+    ObjArray<Item> Items;
+    ObjMap<PadStack> PadStacks;  // keyed by the pads' padstack keys
+    bool IsLayout() const { return (Status & kSymLayout) != 0; }
+};
+
+struct DevicePin {
+    std::int32_t Number = 0;
+    std::string EntryName;
+};
+
+struct DevicePinArray {
+    std::int32_t Handle = 0;
+    std::vector<DevicePin> Pins;
+};
+
+struct DeviceGroup {
+    std::string Name;
+    std::string SymbolName;
+    DevicePinArray Pins;
+};
+
+/// A part: its package and information strings in Text, its symbols by group.
+struct Device final : Obj {
+    Device() : Obj(ObjKind::Device) {}
+    std::string Prefix;
+    std::string Text;
+    DevicePinArray SupplyPins;
+    std::vector<std::unique_ptr<DeviceGroup>> Groups;
+};
+
+struct Layer final : Obj {
+    Layer() : Obj(ObjKind::Layer) {}
+};
+
+struct Page final : Obj {
+    Page() : Obj(ObjKind::Page) {}
+};
+
+/// A placed part: schematic components sit on a page, layout components on the board.
+struct Component final : Obj {
+    explicit Component(ObjKind kind) : Obj(kind) {}
+    DeviceId PartId = 0;
+    SymbolId SymbolOrPackageId = 0;
+    std::int32_t PageId = 0;  // schematic only
+    std::int32_t X = 0, Y = 0, Angle = 0, Mirror = 0;
+    ObjArray<Item> Texts;
+};
+
+struct Hierarchy final : Obj {
+    Hierarchy() : Obj(ObjKind::Hierarchy) {}
+    ObjMap<Page> Pages;
+    std::int32_t CurrentPage = 0;
+    ObjMap<Component> SchComponents;
+    ObjMap<Component> LayComponents;
+    ObjArray<Item> LayoutTexts;
+};
+
+}  // namespace kernel::impl
+
+namespace kernel::impl {
+
+/// The 22 system tables as bytes, little-endian, filled with their defaults by the store.
+struct SystemTables {
+    std::vector<std::byte> Bytes[22];
+};
+
+/// Where S_SetCompLocation or S_SetPadLocation put the next symbol or padstack: mirror x, turn, move.
+struct Placement {
+    std::int32_t X = 0, Y = 0, Angle = 0, Mirror = 0;
+};
+
+}  // namespace kernel::impl
