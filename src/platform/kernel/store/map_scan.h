@@ -38,7 +38,9 @@ Key ScanNext(const ObjMap<T>& map, MapCursor& cursor, Test test) {
 }
 
 /// One-mask tests match any bit; mask -1 matches everything, status 0 too.
-inline bool MatchesAnyBit(std::int32_t status, std::int32_t mask) { return mask == -1 || (status & mask) != 0; }
+inline bool MatchesAnyBit(std::int32_t status, std::int32_t mask) {
+    return mask == -1 || (status & mask) != 0;
+}
 /// Two-value tests match (status & mask) == value.
 inline bool MatchesExactly(std::int32_t status, std::int32_t value, std::int32_t mask) {
     return (status & mask) == value;
