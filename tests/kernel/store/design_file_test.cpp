@@ -96,7 +96,7 @@ TEST_F(DesignFileTest, RoundTripKeepsTheWholeDesignButWorkIds) {
     EntryRec pin;
     ASSERT_TRUE(S_ReadEntry(1, 1, pin));
     EXPECT_EQ(Text(pin.SimNamePtr), "IN\x80");
-    EXPECT_EQ(O_GetStatus(S_SymbolItem(1, 1)), kItemNameText | kMarkShown);
+    EXPECT_EQ(O_GetStatus(S_SymbolItem(1, 1)), kItemNameText) << "working marks are not saved";
     DeviceRec part;
     ASSERT_TRUE(D_ReadDevice(1, part));
     EXPECT_EQ(Text(part.Text), std::string("DIP14\x80info", 10));

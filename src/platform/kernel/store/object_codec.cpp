@@ -4,8 +4,22 @@ namespace kernel::impl {
 
 namespace {
 
+// Tools leave working marks set on entries, items, padstacks and parts; no save keeps them. Every
+// other status, a symbol's own among them, is stored whole.
+std::int32_t Saved(const Obj& object) {
+    switch (object.Kind) {
+        case ObjKind::Entry:
+        case ObjKind::Item:
+        case ObjKind::PadStack:
+        case ObjKind::Device:
+            return object.Status & ~kWorkingMarks;
+        default:
+            return object.Status;
+    }
+}
+
 void WriteHead(OutBytes& out, const Obj& object) {
-    out.I32(object.Status);
+    out.I32(Saved(object));
     out.Text(object.Name);
 }
 
@@ -17,7 +31,7 @@ void ReadHead(InBytes& in, Obj& object) {
 void WriteItem(OutBytes& out, const Item& item) {
     const ItemRec& rec = item.Rec;
     out.I32(rec.Type);
-    out.I32(item.Status);
+    out.I32(Saved(item));
     for (const std::int32_t value : {rec.Link, rec.X, rec.Y}) out.I32(value);
     out.U8(rec.Layer);
     out.U8(rec.Flags);

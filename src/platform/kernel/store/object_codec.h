@@ -1,5 +1,5 @@
-// The design file's form of each object. Reading checks every count against the bytes left and every
-// item type, and gives null rather than a half object.
+// The design file's form of each object. Working marks are left out, as in every save. Reading checks every
+// count against the bytes left and every item type, and gives null rather than a half object.
 #pragma once
 
 #include <memory>
