@@ -21,7 +21,9 @@ constexpr std::string_view kHead = "!P1,";
 constexpr std::size_t kCrcDigits = 8;
 constexpr char kHex[] = "0123456789abcdef";
 
-std::string_view UpToNul(std::string_view text) { return text.substr(0, text.find('\0')); }
+std::string_view UpToNul(std::string_view text) {
+    return text.substr(0, text.find('\0'));
+}
 
 std::string_view TrimBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(' ');

@@ -14,7 +14,7 @@ constexpr std::size_t kCopyChunk = std::size_t(1) << 20;
 }
 
 std::int64_t LibraryFile::LiveBytes() const {
-    std::int64_t live = header_.DirOffset + std::int64_t(capacity_) * kLibSlotSize;
+    std::int64_t live = kLibHeaderSize + 4 + std::int64_t(capacity_) * kLibSlotSize;
     for (const auto& slot : slots_)
         if (slot.Sound) live += slot.DataLength;
     return live;

@@ -14,7 +14,9 @@ namespace kernel::impl {
 LibraryFile::LibraryFile(FileIo& io, std::filesystem::path path, std::string_view tag, bool writable)
     : io_(io), path_(std::move(path)), tag_(tag), writable_(writable) {}
 
-LibraryFile::~LibraryFile() { io_.Close(fd_); }
+LibraryFile::~LibraryFile() {
+    io_.Close(fd_);
+}
 
 std::unique_ptr<LibraryFile> LibraryFile::Open(FileIo& io, const std::filesystem::path& path,
                                                std::string_view tag, bool writable, bool create) {
@@ -23,8 +25,8 @@ std::unique_ptr<LibraryFile> LibraryFile::Open(FileIo& io, const std::filesystem
     if (file->Attach()) return file;
     std::error_code error;
     // Anything already there that is not our library stays untouched.
-    if (!create || !writable || std::filesystem::symlink_status(path, error).type() !=
-                                    std::filesystem::file_type::not_found)
+    if (!create || !writable ||
+        std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found)
         return nullptr;
     Create(io, path, tag);  // another process may win the race; then its library is opened
     if (file->Attach()) return file;
@@ -133,7 +135,9 @@ std::optional<std::size_t> LibraryFile::FindFresh(std::string_view name) {
     return Find(name);
 }
 
-bool LibraryFile::Has(std::string_view name) { return FindFresh(name).has_value(); }
+bool LibraryFile::Has(std::string_view name) {
+    return FindFresh(name).has_value();
+}
 
 std::optional<std::vector<std::byte>> LibraryFile::Read(std::string_view name) {
     const auto i = FindFresh(name);

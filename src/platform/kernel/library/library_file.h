@@ -89,7 +89,7 @@ class LibraryFile {
     LibraryHeader header_;
     std::int32_t capacity_ = 0;
     std::vector<LibrarySlot> slots_;
-    std::vector<std::byte> rawSlots_;  // the counted slots as last read or written
+    std::vector<std::byte> rawSlots_;                     // the counted slots as last read or written
     std::unordered_map<std::string, std::size_t> index_;  // first slot of each name, built on demand
     bool indexed_ = false;
 };

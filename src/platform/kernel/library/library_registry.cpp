@@ -12,7 +12,9 @@ namespace kernel::impl {
 namespace {
 
 /// A text as the kernel takes it: it ends at its first NUL.
-std::string_view UpToNul(std::string_view text) { return text.substr(0, text.find('\0')); }
+std::string_view UpToNul(std::string_view text) {
+    return text.substr(0, text.find('\0'));
+}
 
 struct OpenLibrary {
     std::unique_ptr<LibraryFile> File;

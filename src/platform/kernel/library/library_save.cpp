@@ -49,8 +49,7 @@ bool LibraryFile::WriteSynced(std::span<const std::byte> bytes, std::int64_t at)
     return io_.WriteAt(fd_, bytes, at) && io_.Sync(fd_);
 }
 
-bool LibraryFile::Publish(std::span<const std::byte> bytes, std::span<const std::byte> old,
-                          std::int64_t at) {
+bool LibraryFile::Publish(std::span<const std::byte> bytes, std::span<const std::byte> old, std::int64_t at) {
     if (WriteSynced(bytes, at)) return true;
     // The write may have reached the file although the sync failed: a failed change must not stay
     // visible, or a later sync would make it durable behind the caller's back.
@@ -123,7 +122,8 @@ bool LibraryFile::PublishDirectory(std::vector<LibrarySlot> slots, std::span<con
 
     header_ = header;
     capacity_ = capacity;
-    rawSlots_.assign(directory.begin() + 4, directory.begin() + 4 + std::ptrdiff_t(slots.size()) * kLibSlotSize);
+    rawSlots_.assign(directory.begin() + 4,
+                     directory.begin() + 4 + std::ptrdiff_t(slots.size()) * kLibSlotSize);
     slots_ = std::move(slots);
     index_.clear();
     indexed_ = false;

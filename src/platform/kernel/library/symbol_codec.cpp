@@ -65,8 +65,8 @@ void PutBody(ByteWriter& out, const Symbol& symbol) {
     PutItems(out, symbol.Items);
     out.U32(std::uint32_t(symbol.PadStacks.Elements.size()));
     for (const auto& [key, stack] : symbol.PadStacks.Elements) {
-        for (const std::int32_t v : {key, stack->Status & ~kWorkingMarks, stack->HoleDiameter,
-                                     stack->HoleCategory})
+        for (const std::int32_t v :
+             {key, stack->Status & ~kWorkingMarks, stack->HoleDiameter, stack->HoleCategory})
             out.I32(v);
         out.Text(stack->Name);
         PutItems(out, stack->Items);
