@@ -259,6 +259,11 @@ TEST_F(RendererTest, TheWorldsEdgeAtTheFinestZoomNeitherOverflowsNorCrawls) {
     renderer_.Line(kWorldLimit - 10, -kWorldLimit, kWorldLimit - 10, kWorldLimit);
     EXPECT_EQ(target_.Image.pixel(140, 40), qRgb(0, 0, 0));
     EXPECT_EQ(target_.Image.pixel(140, 20), kWhite);  // beyond the edge of the world
+    // A pen wider than the world, far from its centre line, still covers the view.
+    renderer_.SetWidth(std::numeric_limits<std::int32_t>::max());
+    renderer_.Line(-kWorldLimit, 0, kWorldLimit, 0);
+    EXPECT_EQ(target_.Image.pixel(10, 10), qRgb(0, 0, 0));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 TEST_F(RendererTest, PixelsToWorldSaturates) {
