@@ -1,7 +1,12 @@
 // The G_ face: each call reaches the renderer of the live kernel state; with none, it does nothing.
+#include <QDialog>
+#include <QPaintDevice>
+
+#include "kernel/env.h"
 #include "kernel/graphics.h"
 #include "platform/kernel/geometry.h"
 #include "platform/kernel/kernel_impl.h"
+#include "platform/kernel/render/ui/print_scale_dialog.h"
 
 namespace kernel {
 
@@ -124,6 +129,21 @@ std::int32_t G_FreeThickPen(std::int32_t, std::int32_t) { return 0; }
 
 void G_PaintLayers(DeviceContext dc, QPainter& painter) {
     if (auto* k = CurrentKernel()) k->Render().PaintLayers(dc, painter);
+}
+
+std::int32_t E_PrintScaleSetupDialog(DeviceContext dc, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                                     std::int32_t y2, std::int32_t unitsPerInch, PrintScaleRec& rec, QWidget* owner) {
+    auto* k = CurrentKernel();
+    DrawTarget* target = k ? k->Render().Target(dc) : nullptr;
+    QPaintDevice* device = target ? target->SceneDevice() : nullptr;
+    if (!device) return 0;
+    const impl::PrintScaleRequest request{{x1, y1, x2, y2},
+                                          {device->width(), device->height(), device->logicalDpiX()},
+                                          unitsPerInch > 0 ? unitsPerInch : kUnitsPerInch};
+    impl::PrintScaleDialog dialog(request, rec, owner);
+    if (dialog.exec() != QDialog::Accepted) return 0;
+    rec = dialog.Result();
+    return 1;
 }
 
 }  // namespace kernel

@@ -10,6 +10,7 @@ namespace kernel::impl {
 
 struct Vec {
     double X = 0, Y = 0;
+    bool operator==(const Vec&) const = default;
 };
 
 inline Vec operator+(Vec a, Vec b) { return {a.X + b.X, a.Y + b.Y}; }

@@ -10,6 +10,15 @@ namespace {
 
 // Shapes nearer the view than this many pixels go to the rasteriser whole.
 constexpr double kNear = 1e5;
+// Pens wider than this many pixels are not given to the rasteriser: a wide line becomes its filled
+// outline, clipped like any polygon, and other outlines are held to this width.
+constexpr double kWidestPen = 8192;
+
+Ink Held(const Ink& ink) {
+    Ink held = ink;
+    held.Width = std::min(ink.Width, kWidestPen);
+    return held;
+}
 
 double Step(double radius) { return 2 * std::sqrt(0.4 / std::max(radius, 0.4)); }
 
@@ -93,12 +102,25 @@ void Canvas::Draw(const Shape& s, const Ink& ink) {
 }
 
 void Canvas::Line(Vec a, Vec b, const Ink& ink) {
+    if (ink.Width > kWidestPen) {
+        const QPointF da = ToDevice(a), db = ToDevice(b);
+        QPointF along = db - da;
+        const double length = std::hypot(along.x(), along.y());
+        along = length > 0 ? along * (ink.Width / 2 / length) : QPointF(ink.Width / 2, 0);
+        const QPointF across(-along.y(), along.x());
+        std::vector<QPointF> quad{da - along - across, db + along - across, db + along + across, da - along + across};
+        Ink fill = ink;
+        fill.Width = 1;
+        DevicePolygon(quad, fill);
+        return;
+    }
     scratch_ = DevicePrim{DevicePrim::Kind::Lines, {}, 0, ink.Colour, ink.Width, ink.Dash, 0, false};
     ClippedLine(ToDevice(a), ToDevice(b), ink, ink.Width / 2 + 2, scratch_.Points, &scratch_.DashOffset);
     Emit(scratch_);
 }
 
-void Canvas::Polygon(const Vec* corners, int count, const Ink& ink) {
+void Canvas::Polygon(const Vec* corners, int count, const Ink& wide) {
+    const Ink ink = Held(wide);
     if (count < 2) return;
     std::vector<QPointF> pts;
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
@@ -125,7 +147,8 @@ void Canvas::Polygon(const Vec* corners, int count, const Ink& ink) {
     Emit(prim);
 }
 
-void Canvas::Circle(Vec centre, double radius, const Ink& ink) {
+void Canvas::Circle(Vec centre, double radius, const Ink& wide) {
+    const Ink ink = Held(wide);
     const QPointF c = ToDevice(centre);
     const double r = radius / scale_, margin = ink.Width / 2 + 2;
     if (OutsideView(c.x() - r, c.y() - r, c.x() + r, c.y() + r, margin)) return;
@@ -137,7 +160,8 @@ void Canvas::Circle(Vec centre, double radius, const Ink& ink) {
     DeviceArc(c, r, 0, 2 * kPi, ink.Fill, ink);
 }
 
-void Canvas::Arc(Vec centre, double radius, double start, double sweep, const Ink& ink) {
+void Canvas::Arc(Vec centre, double radius, double start, double sweep, const Ink& wide) {
+    const Ink ink = Held(wide);
     const QPointF c = ToDevice(centre);
     const double r = radius / scale_;
     if (OutsideView(c.x() - r, c.y() - r, c.x() + r, c.y() + r, ink.Width / 2 + 2)) return;
@@ -225,7 +249,8 @@ void Canvas::DevicePolygon(std::vector<QPointF>& pts, const Ink& ink) {
     Emit(prim);
 }
 
-void Canvas::Text(Vec origin, Vec u, Vec v, std::string_view text, const Ink& ink) {
+void Canvas::Text(Vec origin, Vec u, Vec v, std::string_view text, const Ink& wide) {
+    const Ink ink = Held(wide);
     const QPointF o = ToDevice(origin);
     const QPointF du(u.X / scale_, -u.Y / scale_), dv(v.X / scale_, -v.Y / scale_);
     const double margin = ink.Width / 2 + 2;
@@ -252,7 +277,8 @@ void Canvas::Text(Vec origin, Vec u, Vec v, std::string_view text, const Ink& in
     Emit(prim);
 }
 
-void Canvas::Marker(Vec at, double half, double ring, const Ink& ink) {
+void Canvas::Marker(Vec at, double half, double ring, const Ink& wide) {
+    const Ink ink = Held(wide);
     const QPointF c = ToDevice(at);
     const double reach = std::max(half, ring);
     if (OutsideView(c.x() - reach, c.y() - reach, c.x() + reach, c.y() + reach, ink.Width / 2 + 2)) return;
