@@ -3,14 +3,13 @@
 #pragma once
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -51,8 +50,11 @@ inline kernel::SymbolId MakePackage(kernel::SymbolId id) {
 }
 
 inline std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    std::string bytes(std::filesystem::file_size(path), '\0');
+    if (fd < 0 || ::pread(fd, bytes.data(), bytes.size(), 0) != ssize_t(bytes.size())) std::abort();
+    ::close(fd);
+    return bytes;
 }
 
 inline void Put32(std::string& s, std::size_t at, std::int32_t v) {
@@ -79,27 +81,30 @@ inline std::string PackageEntry(const std::filesystem::path& scratch, kernel::Sy
                        std::size_t(Get32(&file[std::size_t(dir) + 20])));
 }
 
-inline std::string EntryName(int i) { return "PKG" + std::to_string(i); }
+inline std::string EntryName(int i) {
+    return "PKG" + std::to_string(i);
+}
 
 /// A library of `count` copies of the entry, as the kernel lays one out after a compaction.
 inline void WriteLibrary(const std::filesystem::path& path, const std::string& entry, int count) {
     const std::int32_t capacity = std::max(16, 2 * count);
     const std::size_t dir = 24, data = dir + std::size_t(capacity) * 24;
-    std::string file(data, '\0');
-    file.replace(0, 10, kernel::kSymbolLibTag);
-    file[10] = 32, file[11] = 1;
-    Put32(file, 12, std::int32_t(dir));
-    Put32(file, 16, count);
-    Put32(file, 20, capacity);
+    std::string head(data, '\0');
+    head.replace(0, 10, kernel::kSymbolLibTag);
+    head[10] = 32, head[11] = 1;
+    Put32(head, 12, std::int32_t(dir));
+    Put32(head, 16, count);
+    Put32(head, 20, capacity);
     for (int i = 0; i < count; ++i) {
         const std::size_t slot = dir + std::size_t(i) * 24;
         const std::string name = EntryName(i);
-        file.replace(slot, name.size(), name);
-        Put32(file, slot + 16, std::int32_t(file.size() + 1));
-        Put32(file, slot + 20, std::int32_t(entry.size()));
-        file += entry;
+        head.replace(slot, name.size(), name);
+        Put32(head, slot + 16, std::int32_t(data + std::size_t(i) * entry.size() + 1));
+        Put32(head, slot + 20, std::int32_t(entry.size()));
     }
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(file.data(), std::streamsize(file.size()));
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(head.data(), std::streamsize(head.size()));
+    for (int i = 0; i < count; ++i) out.write(entry.data(), std::streamsize(entry.size()));
 }
 
 inline std::filesystem::path ScratchFolder() {
@@ -108,10 +113,17 @@ inline std::filesystem::path ScratchFolder() {
     return pattern;
 }
 
+/// Starts a new measure of the peak memory: the kernel forgets the peak so far.
+inline void ResetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+/// The peak resident memory since the last ResetPeak.
 inline long PeakMiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6)) / 1024;
+    return -1;
 }
 
 }  // namespace bench

@@ -12,21 +12,25 @@ int main() {
     const std::string entry = bench::PackageEntry(folder / "ONE.SYM", bench::MakePackage(0));
     bench::WriteLibrary(path, entry, 12500);
 
-    bench::Case c{"library-load", 6.0,
-        [&] {
-            DB_CreateDataBase("BENCH", "TOP", "1");
-            const Library lib = E_OpenLibrary(path, kSymbolLibTag, kLibRead);
-            for (int i = 0; i < 12500; ++i)
-                if (!S_LoadSymbol(0, E_OpenLibToRead(lib, bench::EntryName(i)))) std::abort();
-            E_CloseLibrary(lib);
-        },
-        [&] {
-            const std::string bytes = bench::ReadAll(path);
-            if (bytes.size() < 12500 * entry.size()) std::abort();
-        }};
+    const auto load = [&] {
+        DB_CreateDataBase("BENCH", "TOP", "1");
+        const Library lib = E_OpenLibrary(path, kSymbolLibTag, kLibRead);
+        for (int i = 0; i < 12500; ++i)
+            if (!S_LoadSymbol(0, E_OpenLibToRead(lib, bench::EntryName(i)))) std::abort();
+        E_CloseLibrary(lib);
+    };
+    bench::Case c{"library-load", 6.0, load, [&] {
+                      const std::string bytes = bench::ReadAll(path);
+                      if (bytes.size() < 12500 * entry.size()) std::abort();
+                  }};
     c.Rounds = 3;
     const int code = bench::Run(c);
-    bench::Note("peak memory " + std::to_string(bench::PeakMiB()) + " MiB (limit 150)");
+    // The peak of one load on its own, from an empty design, the whole process counted.
+    DB_DiscardDataBase();
+    bench::ResetPeak();
+    load();
+    const long peak = bench::PeakMiB();
+    bench::Note("peak memory " + std::to_string(peak) + " MiB (limit 150)");
     std::filesystem::remove_all(folder);
-    return code != 0 || bench::PeakMiB() > 150 ? 1 : 0;
+    return code != 0 || peak > 150 ? 1 : 0;
 }

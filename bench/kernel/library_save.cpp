@@ -14,7 +14,8 @@ int main() {
     bench::WriteLibrary(path, entry, 10000);
     const auto plain = folder / "PLAIN";
 
-    bench::Case c{"library-save", 3.0,
+    bench::Case c{
+        "library-save", 3.0,
         [&] {
             for (int i = 0; i < 1000; ++i) {
                 const Library lib = E_OpenLibrary(path, kSymbolLibTag, kLibWrite);

@@ -18,7 +18,8 @@ std::uint32_t Crc(const std::byte* p, std::size_t n, std::uint32_t crc = 0) {
 void FixSymbolCrc(std::vector<std::byte>& bytes) {
     if (bytes.size() < 4) return;
     const std::uint32_t crc = Crc(bytes.data(), bytes.size() - 4);
-    for (int i = 0; i < 4; ++i) bytes[bytes.size() - 4 + std::size_t(i)] = std::byte(std::uint8_t(crc >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        bytes[bytes.size() - 4 + std::size_t(i)] = std::byte(std::uint8_t(crc >> (8 * i)));
 }
 
 void FixPartCrc(std::vector<std::byte>& bytes) {
@@ -26,7 +27,8 @@ void FixPartCrc(std::vector<std::byte>& bytes) {
     if (bytes.size() < head + digits) return;
     std::uint32_t crc = Crc(bytes.data(), head);
     crc = Crc(bytes.data() + head + digits, bytes.size() - head - digits, crc);
-    for (std::size_t i = 0; i < digits; ++i, crc <<= 4) bytes[head + i] = std::byte("0123456789abcdef"[crc >> 28]);
+    for (std::size_t i = 0; i < digits; ++i, crc <<= 4)
+        bytes[head + i] = std::byte("0123456789abcdef"[crc >> 28]);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto lib = LibraryFile::Open(io, path, tag, true, false);
     if (!lib) return 0;
     for (std::size_t i = 0; i < lib->Count(); ++i) {
-        const std::string name = lib->Name(i);
+        const std::string name(lib->Name(i));
         if (const auto entry = lib->Read(name)) {
             DecodeSymbol(*entry);
             DecodeDevice(*entry);
@@ -42,6 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool ok = lib->Save("FUZZED", saved);
     const auto back = lib->Read("FUZZED");
     if (ok && (!back || back->size() != 2)) std::abort();
-    if (lib->Count() > 0) lib->Delete(lib->Name(0));
+    if (lib->Count() > 0) lib->Delete(std::string(lib->Name(0)));
     return 0;
 }

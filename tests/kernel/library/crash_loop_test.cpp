@@ -136,3 +136,30 @@ INSTANTIATE_TEST_SUITE_P(Changes, CrashLoopTest, ::testing::ValuesIn(kScenarios)
 
 }  // namespace
 }  // namespace kernel::impl
+
+namespace kernel::impl {
+namespace {
+
+TEST(CrashLoopTest, CreatingALibraryLeavesNoneOrAWholeOne) {
+    for (const bool crash : {true, false}) {
+        for (std::int64_t n = 1;; ++n) {
+            SCOPED_TRACE(::testing::Message() << (crash ? "death" : "failure") << " at change " << n);
+            library_test::TempDir dir;
+            const auto path = dir / "NEW.PRT";
+            FileIo io;
+            io.FailAt(n, FaultKind::Short, crash);
+            const bool made = LibraryFile::Open(io, path, kPartLibTag, true, true) != nullptr;
+            const bool reached = io.Changes() >= n;
+            FileIo fresh;
+            const bool there = std::filesystem::exists(path);
+            EXPECT_EQ(there, LibraryFile::Open(fresh, path, kPartLibTag, false, false) != nullptr);
+            if (made) {
+                EXPECT_TRUE(there);
+            }
+            if (!reached) break;  // the whole creation ran before the fault
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kernel::impl
