@@ -25,8 +25,8 @@ class ImageTarget : public DrawTarget {
     void Repaint() override {}
 };
 
-std::unique_ptr<Item> PadItem(std::int32_t type, std::int32_t x, std::int32_t y, std::int32_t p1, std::int32_t p2,
-                              std::uint8_t layer) {
+std::unique_ptr<Item> PadItem(std::int32_t type, std::int32_t x, std::int32_t y, std::int32_t p1,
+                              std::int32_t p2, std::uint8_t layer) {
     auto item = std::make_unique<Item>();
     item->Status = item->Rec.Stat = 1;
     item->Rec.Type = type;
@@ -41,7 +41,8 @@ std::unique_ptr<Symbol> MakePackage() {
     auto package = std::make_unique<Symbol>();
     package->Status = kSymSchematic | kSymLayout;
     auto stack = std::make_unique<PadStack>();
-    stack->Items.Elements.push_back(PadItem(kItemRectangle, -15 * 2540, -10 * 2540, 30 * 2540, 20 * 2540, 98));
+    stack->Items.Elements.push_back(
+        PadItem(kItemRectangle, -15 * 2540, -10 * 2540, 30 * 2540, 20 * 2540, 98));
     stack->Items.Elements.push_back(PadItem(kItemCircle, 0, 0, 5 * 2540, 0, 96));
     package->PadStacks.Elements.emplace(1, std::move(stack));
     for (int r = 0; r < kRows; ++r) {
@@ -88,10 +89,12 @@ int main(int argc, char** argv) {
         QPainter painter(&floorImage);
         const QColor a(128, 128, 128), b(255, 0, 0);
         for (const auto& pad : package->Entries.Elements) {
-            const double x = pad->X / double(kScale) + kWidth / 2.0, y = kHeight / 2.0 - pad->Y / double(kScale);
+            const double x = pad->X / double(kScale) + kWidth / 2.0,
+                         y = kHeight / 2.0 - pad->Y / double(kScale);
             painter.setPen(QPen(a, 1));
             painter.setBrush(a);
-            const QPointF corners[4] = {{x - 15, y + 10}, {x + 15, y + 10}, {x + 15, y - 10}, {x - 15, y - 10}};
+            const QPointF corners[4] = {
+                {x - 15, y + 10}, {x + 15, y + 10}, {x + 15, y - 10}, {x - 15, y - 10}};
             painter.drawPolygon(corners, 4);
             painter.setPen(QPen(b, 1));
             painter.setBrush(b);

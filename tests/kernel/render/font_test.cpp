@@ -26,8 +26,10 @@ TEST(StrokeFont, EveryGlyphStaysInsideItsCell) {
     EXPECT_FALSE(font.Of('A').empty());
     // 'g' reaches below the baseline that 'a' sits on, and both stay in the cell.
     double lowA = 1, lowG = 1;
-    for (const auto& s : font.Of('a')) for (const Vec& p : s) lowA = std::min(lowA, p.Y);
-    for (const auto& s : font.Of('g')) for (const Vec& p : s) lowG = std::min(lowG, p.Y);
+    for (const auto& s : font.Of('a'))
+        for (const Vec& p : s) lowA = std::min(lowA, p.Y);
+    for (const auto& s : font.Of('g'))
+        for (const Vec& p : s) lowG = std::min(lowG, p.Y);
     EXPECT_LT(lowG, lowA - 0.1);
 }
 

@@ -1,6 +1,6 @@
 // The renderer's tests need an application for the clipboard and the print scale dialog.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
     // Listing the tests runs this too, without the test environment; no display is ever needed.

@@ -1,8 +1,8 @@
 #include "platform/kernel/render/print_scale.h"
 
+#include <gtest/gtest.h>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <gtest/gtest.h>
 
 #include "platform/kernel/render/ui/print_scale_dialog.h"
 
@@ -41,7 +41,8 @@ TEST(PrintScale, FitAndExtremesGiveOnePageAndSteps32Bits) {
     EXPECT_EQ(FitToPage(empty, {}).PagesAcross, 1);
 
     // A coarse scale on a big page must not overflow the step.
-    const PrintScaleRequest big{{-220000000, -220000000, 220000000, 220000000}, {20000, 20000, 1}, kUnitsPerInch};
+    const PrintScaleRequest big{
+        {-220000000, -220000000, 220000000, 220000000}, {20000, 20000, 1}, kUnitsPerInch};
     const PrintScaleRec r = AtPercent(big, 1, {});
     EXPECT_GT(r.StepX, 0);
     EXPECT_LT(r.StepY, 0);

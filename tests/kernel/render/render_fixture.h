@@ -52,7 +52,8 @@ inline std::unique_ptr<Symbol> MakePackage() {
     auto symbol = std::make_unique<Symbol>();
     symbol->Status = kSymSchematic | kSymLayout;
     auto stack = std::make_unique<PadStack>();
-    stack->Items.Elements.push_back(With(MakeItem(kItemRectangle, -500, -200, 1000, 400), 96, kStyleFilled, 0));
+    stack->Items.Elements.push_back(
+        With(MakeItem(kItemRectangle, -500, -200, 1000, 400), 96, kStyleFilled, 0));
     auto relief = With(MakeItem(kItemCircle, 0, 0, 5000), 96, 0, 100);
     relief->Status = 0;
     relief->Rec.Stat = 0;

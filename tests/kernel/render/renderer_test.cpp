@@ -1,8 +1,8 @@
 #include "platform/kernel/renderer.h"
 
+#include <gtest/gtest.h>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <limits>
@@ -50,7 +50,8 @@ class RendererTest : public ::testing::Test {
     void Clear() { target_.Image.fill(Qt::white); }
     /// The world box of a frame in this view's pixels.
     static QRect Pixels(const ExtentRec& e) {
-        return QRect(QPoint(100 + e.Xmin / 100, 50 - e.Ymax / 100), QPoint(100 + e.Xmax / 100, 50 - e.Ymin / 100));
+        return QRect(QPoint(100 + e.Xmin / 100, 50 - e.Ymax / 100),
+                     QPoint(100 + e.Xmax / 100, 50 - e.Ymin / 100));
     }
     void Draw(const Item& item) { renderer_.DrawItem(item, {}); }
 
@@ -67,7 +68,8 @@ TEST_F(RendererTest, PixelsAgreeWithTheGeometrysFrames) {
         bool Exact;  // texts only need to stay inside their cells
     } cases[] = {
         {"thick line", With(MakeItem(kItemLine, -5000, 1000, 8000, 2000), 4, 0, 600), true},
-        {"turned filled rectangle", With(MakeItem(kItemRectangle, 0, -3000, 4000, 2000), 4, 16, 0, 30000), true},
+        {"turned filled rectangle", With(MakeItem(kItemRectangle, 0, -3000, 4000, 2000), 4, 16, 0, 30000),
+         true},
         {"arc by its sweep", MakeItem(kItemArc, 0, 0, 3000, 45000, 90000), true},
         {"circle", With(MakeItem(kItemCircle, -2000, 0, 2500), 4, 0, 200), true},
         {"turned text", MakeText(0, -2000, 90000, 100, 150, "Ag1"), false},
@@ -97,10 +99,10 @@ TEST_F(RendererTest, ColourIndexesGoThroughTheTablesAtEveryDraw) {
         std::uint8_t Index;
         QRgb Want;
     } cases[] = {
-        {4, qRgb(128, 0, 0)},      // table 0: red
-        {33, qRgb(128, 0, 0)},     // category 1 (name) is code 4
-        {96, qRgb(255, 0, 0)},     // layer 0 is code 12: light red
-        {191, qRgb(0, 0, 0)},      // contrast on white
+        {4, qRgb(128, 0, 0)},   // table 0: red
+        {33, qRgb(128, 0, 0)},  // category 1 (name) is code 4
+        {96, qRgb(255, 0, 0)},  // layer 0 is code 12: light red
+        {191, qRgb(0, 0, 0)},   // contrast on white
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Index);
@@ -171,7 +173,11 @@ TEST_F(RendererTest, StylesAndWidths) {
     struct Case {
         std::int32_t Style;
         bool Gaps;
-    } cases[] = {{kStyleSolid, false}, {kStyleDash, true}, {kStyleDot, true}, {kStyleDashDot, true}, {kStyleDashDotDot, true}};
+    } cases[] = {{kStyleSolid, false},
+                 {kStyleDash, true},
+                 {kStyleDot, true},
+                 {kStyleDashDot, true},
+                 {kStyleDashDotDot, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Style);
         Clear();

@@ -8,7 +8,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-
 namespace kernel::impl {
 
 PrintScaleDialog::PrintScaleDialog(const PrintScaleRequest& request, const PrintScaleRec& in, QWidget* owner)
