@@ -57,13 +57,15 @@ bool Printer::Setup(QWidget* owner, PrintSettings& settings) {
     dialog.setObjectName(QStringLiteral("PrintSetup"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() != QDialog::Accepted) return false;
-    settings.Orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? PrintOrientation::Landscape
-                                                                                        : PrintOrientation::Portrait;
+    settings.Orientation = printer.pageLayout().orientation() == QPageLayout::Landscape
+                               ? PrintOrientation::Landscape
+                               : PrintOrientation::Portrait;
     settings.Copies = std::clamp(printer.copyCount(), 1, kMaxCopies);
     return true;
 }
 
-std::unique_ptr<PrintJob> Printer::Begin(QWidget* owner, const std::string& title, const PrintSettings& settings) {
+std::unique_ptr<PrintJob> Printer::Begin(QWidget* owner, const std::string& title,
+                                         const PrintSettings& settings) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     // Orientation and copies go first: a painter begun before them would not see them.
     printer->setPageOrientation(OrientationOf(settings.Orientation));

@@ -25,26 +25,36 @@ const std::array<ButtonRow, 6> kButtonRows = {{
     {MessageButtons::YesNo, {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}}},
     {MessageButtons::YesNoCancel,
      {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}, {QMessageBox::Cancel, Answer::Cancel}}},
-    {MessageButtons::RetryCancel, {{QMessageBox::Retry, Answer::Retry}, {QMessageBox::Cancel, Answer::Cancel}}},
+    {MessageButtons::RetryCancel,
+     {{QMessageBox::Retry, Answer::Retry}, {QMessageBox::Cancel, Answer::Cancel}}},
     {MessageButtons::AbortRetryIgnore,
-     {{QMessageBox::Abort, Answer::Abort}, {QMessageBox::Retry, Answer::Retry}, {QMessageBox::Ignore, Answer::Ignore}}},
+     {{QMessageBox::Abort, Answer::Abort},
+      {QMessageBox::Retry, Answer::Retry},
+      {QMessageBox::Ignore, Answer::Ignore}}},
 }};
 
 QMessageBox::Icon ToQtIcon(MessageIcon icon) {
     switch (icon) {
-        case MessageIcon::Information: return QMessageBox::Information;
-        case MessageIcon::Warning: return QMessageBox::Warning;
-        case MessageIcon::Critical: return QMessageBox::Critical;
-        case MessageIcon::Question: return QMessageBox::Question;
-        case MessageIcon::None: break;
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::Warning:
+            return QMessageBox::Warning;
+        case MessageIcon::Critical:
+            return QMessageBox::Critical;
+        case MessageIcon::Question:
+            return QMessageBox::Question;
+        case MessageIcon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
 
 // The answer a box gives when it is closed without a choice.
 Answer EscapeAnswer(const ButtonRow& row) {
-    for (const auto& [button, answer] : row.Order) {
-        if (answer == Answer::Cancel || answer == Answer::No) return answer;
+    for (const Answer wanted : {Answer::Cancel, Answer::No}) {
+        for (const auto& entry : row.Order) {
+            if (entry.second == wanted) return wanted;
+        }
     }
     return row.Order.size() == 1 ? row.Order.front().second : Answer::Cancel;
 }
@@ -52,8 +62,8 @@ Answer EscapeAnswer(const ButtonRow& row) {
 }  // namespace
 
 bool Prompts::Question(QWidget* owner, std::string text, std::string title) {
-    return Message(owner, {std::move(text), std::move(title), MessageButtons::YesNo, MessageIcon::Question, 0}) ==
-           Answer::Yes;
+    return Message(owner, {std::move(text), std::move(title), MessageButtons::YesNo, MessageIcon::Question,
+                           0}) == Answer::Yes;
 }
 
 void DesktopPrompts::Beep() {
@@ -88,8 +98,8 @@ Answer DesktopPrompts::Message(QWidget* owner, const MessageRequest& request) {
 
 std::optional<std::string> DesktopPrompts::Input(QWidget* owner, const InputRequest& request) {
     bool ok = false;
-    const QString text = QInputDialog::getText(owner, ToQt(request.Title), ToQt(request.Prompt), QLineEdit::Normal,
-                                               ToQt(request.Default), &ok);
+    const QString text = QInputDialog::getText(owner, ToQt(request.Title), ToQt(request.Prompt),
+                                               QLineEdit::Normal, ToQt(request.Default), &ok);
     if (!ok) return std::nullopt;
     return FromQt(text);
 }
@@ -98,7 +108,8 @@ int DesktopPrompts::Popup(QWidget* owner, const std::vector<std::string>& items,
     QMenu menu(owner);
     menu.setObjectName(QStringLiteral("PopupMenu"));
     std::vector<QAction*> actions;
-    for (const std::string& item : items) actions.push_back(item.empty() ? menu.addSeparator() : menu.addAction(ToQt(item)));
+    for (const std::string& item : items)
+        actions.push_back(item.empty() ? menu.addSeparator() : menu.addAction(ToQt(item)));
     const QAction* chosen = menu.exec(globalPos);
     for (std::size_t i = 0; i < actions.size(); ++i) {
         if (actions[i] == chosen && !items[i].empty()) return static_cast<int>(i);
