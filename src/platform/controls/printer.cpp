@@ -1,5 +1,6 @@
 #include "platform/controls/printer.h"
 
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -53,10 +54,14 @@ bool Printer::Setup(QWidget* owner, PrintSettings& settings) {
     printer.setPageOrientation(OrientationOf(settings.Orientation));
     printer.setCopyCount(settings.Copies);
     if (!Installed()) printer.setOutputFormat(QPrinter::PdfFormat);
-    QPrintDialog dialog(&printer, owner);
-    dialog.setObjectName(QStringLiteral("PrintSetup"));
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    // On the heap and watched: the owner may be closed while the dialog is open.
+    QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, owner);
+    dialog->setObjectName(QStringLiteral("PrintSetup"));
+    dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    const int result = dialog->exec();
+    if (!dialog) return false;
+    delete dialog;
+    if (result != QDialog::Accepted) return false;
     settings.Orientation = printer.pageLayout().orientation() == QPageLayout::Landscape
                                ? PrintOrientation::Landscape
                                : PrintOrientation::Portrait;

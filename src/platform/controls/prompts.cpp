@@ -105,31 +105,50 @@ std::optional<std::string> DesktopPrompts::Input(QWidget* owner, const InputRequ
 }
 
 int DesktopPrompts::Popup(QWidget* owner, const std::vector<std::string>& items, QPoint globalPos) {
-    QMenu menu(owner);
-    menu.setObjectName(QStringLiteral("PopupMenu"));
+    // On the heap and watched: the owner may be closed while the menu is open.
+    QPointer<QMenu> menu = new QMenu(owner);
+    menu->setObjectName(QStringLiteral("PopupMenu"));
     std::vector<QAction*> actions;
     for (const std::string& item : items)
-        actions.push_back(item.empty() ? menu.addSeparator() : menu.addAction(ToQt(item)));
-    const QAction* chosen = menu.exec(globalPos);
+        actions.push_back(item.empty() ? menu->addSeparator() : menu->addAction(ToQt(item)));
+    const QAction* chosen = menu->exec(globalPos);
+    if (!menu) return -1;
+    int index = -1;
     for (std::size_t i = 0; i < actions.size(); ++i) {
-        if (actions[i] == chosen && !items[i].empty()) return static_cast<int>(i);
+        if (actions[i] == chosen && !items[i].empty()) index = static_cast<int>(i);
     }
-    return -1;
+    delete menu;
+    return index;
 }
 
 std::optional<std::filesystem::path> DesktopPrompts::File(QWidget* owner, const FileRequest& request) {
-    QFileDialog dialog(owner, ToQt(request.Title), PathToQt(request.Folder));
-    dialog.setObjectName(QStringLiteral("FileDialog"));
+    QPointer<QFileDialog> dialog = new QFileDialog(owner, ToQt(request.Title), PathToQt(request.Folder));
+    dialog->setObjectName(QStringLiteral("FileDialog"));
     QStringList filters;
     for (const std::string& filter : FileDialogFilters(request.Filter)) filters << ToQt(filter);
-    if (!filters.isEmpty()) dialog.setNameFilters(filters);
-    dialog.setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.ConfirmOverwrite);
-    if (!request.DefaultSuffix.empty()) dialog.setDefaultSuffix(ToQt(request.DefaultSuffix));
-    if (!request.FileName.empty()) dialog.selectFile(ToQt(request.FileName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return PathFromQt(dialog.selectedFiles().front());
+    if (!filters.isEmpty()) dialog->setNameFilters(filters);
+    dialog->setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, !request.ConfirmOverwrite);
+    if (!request.DefaultSuffix.empty()) dialog->setDefaultSuffix(ToQt(request.DefaultSuffix));
+    if (!request.FileName.empty()) dialog->selectFile(ToQt(request.FileName));
+    const int result = dialog->exec();
+    if (!dialog) return std::nullopt;
+    std::optional<std::filesystem::path> chosen;
+    if (result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+        chosen = PathFromQt(dialog->selectedFiles().front());
+    delete dialog;
+    return chosen;
+}
+
+std::string EscapeMnemonics(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        if (c == '&') escaped.push_back('&');
+        escaped.push_back(c);
+    }
+    return escaped;
 }
 
 std::vector<std::string> FileDialogFilters(const std::string& filter) {

@@ -7,6 +7,7 @@
 #include "platform/controls/printer.h"
 #include "platform/controls/scripted_prompts.h"
 #include "platform/controls/text_printout.h"
+#include "support/modal_watcher.h"
 #include "support/temp_folder.h"
 
 namespace controls {
@@ -56,6 +57,17 @@ TEST_F(PrinterFixture, DecliningThePdfFileEndsQuietly) {
     prompts.PickFile(std::nullopt);
     EXPECT_FALSE(printer.Begin(nullptr, "x", {}));
     EXPECT_EQ(prompts.Count(PromptKind::Message), 0);
+}
+
+TEST_F(PrinterFixture, ACancelledSetupEndsQuietlyAndKeepsTheSettings) {
+    support::ModalWatcher watcher;
+    watcher.Expect({"PrintSetup", {}});
+    PrintSettings settings{PrintOrientation::Landscape, 3};
+    EXPECT_FALSE(printer.Setup(nullptr, settings));
+    EXPECT_EQ(watcher.Pending(), 0u);
+    EXPECT_EQ(watcher.Unexpected(), 0);  // no error box after it
+    EXPECT_EQ(settings.Orientation, PrintOrientation::Landscape);
+    EXPECT_EQ(settings.Copies, 3);
 }
 
 TEST_F(PrinterFixture, AnUnwritableFileFailsInsteadOfPassing) {
