@@ -64,6 +64,11 @@ int Grid::ColPixels(int col) const {
     return static_cast<int>(model_.ColWidth(col) / kTwipsPerPixel * scale + 0.5);
 }
 
+int Grid::TwipsOf(const std::string& text) const {
+    const double scale = fontMetrics().averageCharWidth() / kTwipsFontBase;
+    return static_cast<int>(fontMetrics().horizontalAdvance(ToQt(text)) * kTwipsPerPixel / scale + 0.5);
+}
+
 int Grid::RowPixels(int row) const {
     return model_.RowLines(row) * fontMetrics().height() + 2 * kCellPadding;
 }

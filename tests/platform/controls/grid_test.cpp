@@ -83,6 +83,14 @@ TEST_F(GridFixture, DragSelectsARectangleFromItsAnchor) {
     EXPECT_EQ(grid.Model().Anchor(), (GridCell{1, 0}));
 }
 
+TEST_F(GridFixture, AWidthGivenAsATextHoldsThatText) {
+    const std::string text = "BBBBBBBBBBBBBBB";
+    grid.Model().SetColWidth(1, grid.TwipsOf(text));
+    grid.Refresh();
+    const int needed = grid.fontMetrics().horizontalAdvance(QString::fromStdString(text));
+    EXPECT_NEAR(grid.CellRect(1, 1).width(), needed, 1);
+}
+
 TEST_F(GridFixture, DoubleClickIsReported) {
     QSignalSpy doubles(&grid, &Grid::DoubleClicked);
     support::DoubleClick(grid.viewport(), CentreOf(2, 0));

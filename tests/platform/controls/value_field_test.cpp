@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -58,6 +59,18 @@ TEST_P(FieldFixture, CommitsTypingOnFocusLossUnlessEnterOnly) {
     Retype("8");
     support::Focus(other);
     EXPECT_EQ(taken.size(), 1u);
+}
+
+TEST_P(FieldFixture, FocusGoingToAPopupOrAnotherWindowIsNotLeaving) {
+    Retype("42");
+    for (const Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+        QFocusEvent away(QEvent::FocusOut, reason);
+        QApplication::sendEvent(
+            GetParam() == ValueField::Kind::Combo ? static_cast<QWidget*>(field->Combo()) : field->Edit(),
+            &away);
+    }
+    EXPECT_TRUE(taken.empty());
+    EXPECT_TRUE(field->Typed());
 }
 
 TEST_P(FieldFixture, FocusLossWithoutTypingCommitsNothing) {
