@@ -2,8 +2,8 @@
 
 #include <QMetaObject>
 
-#include "platform/host/app_ids.h"
 #include "base/qt_text.h"
+#include "platform/host/app_ids.h"
 
 namespace host {
 namespace {

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/host/app_ids.h"
 #include "base/qt_text.h"
+#include "platform/host/app_ids.h"
 
 namespace host {
 namespace {
