@@ -17,9 +17,12 @@ UiFont ChooseUiFont(std::int32_t lcid, std::int16_t localeCharset, const FontQue
             if (sub == 2) return {"\u5B8B\u4F53", 9, 134};
             // Hong Kong, Singapore and Macau: the desktop's font serves them best.
             return {fonts.DesktopFace ? fonts.DesktopFace() : std::string(), 9, 136};
-        case 17: return {"\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF", 9, 128};
-        case 18: return {(sub == 1 || sub == 2) ? "\uAD74\uB9BC" : "", 9, 129};
-        default: break;
+        case 17:
+            return {"\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF", 9, 128};
+        case 18:
+            return {(sub == 1 || sub == 2) ? "\uAD74\uB9BC" : "", 9, 129};
+        default:
+            break;
     }
     for (const char* candidate : {"MS Sans Serif", "Arial", "System"}) {
         std::string face = candidate;

@@ -13,7 +13,9 @@ struct UiFont {
     std::int16_t UIFontCharset = 0;
 };
 
-[[nodiscard]] constexpr std::int16_t PrimaryLangId(std::int32_t lcid) { return static_cast<std::int16_t>(lcid & 0x3FF); }
+[[nodiscard]] constexpr std::int16_t PrimaryLangId(std::int32_t lcid) {
+    return static_cast<std::int16_t>(lcid & 0x3FF);
+}
 [[nodiscard]] std::int16_t SubLangId(std::int32_t lcid);
 
 /// Face lookups of the desktop: whether a face is installed (giving back its own spelling) and

@@ -20,7 +20,7 @@ QRect ScreenOf(const QWidget* window) {
 
 // Restores the cursor and the busy mark when a dialog is done, however it ends.
 class BusyWhileOpen {
-public:
+  public:
     explicit BusyWhileOpen(AppRegistry& registry, bool nested) : registry_(registry), nested_(nested) {
         if (nested_) ++registry_.ModalDepth;
         registry_.AP_PublishState(true, -1);
@@ -32,7 +32,7 @@ public:
     BusyWhileOpen(const BusyWhileOpen&) = delete;
     BusyWhileOpen& operator=(const BusyWhileOpen&) = delete;
 
-private:
+  private:
     AppRegistry& registry_;
     bool nested_;
 };
@@ -56,8 +56,10 @@ void DialogRunner::Prepare(QWidget& dialog, bool centred) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     dialog.ensurePolished();
     dialog.adjustSize();
-    if (centred) CentreForm(&dialog);
-    else PlaceTopLeft(&dialog);
+    if (centred)
+        CentreForm(&dialog);
+    else
+        PlaceTopLeft(&dialog);
     QApplication::restoreOverrideCursor();
 }
 

@@ -12,7 +12,7 @@
 namespace common::ui {
 
 class DialogRunner {
-public:
+  public:
     DialogRunner(ServerContext& context, QWidget* mainWindow) : context_(context), mainWindow_(mainWindow) {}
 
     /// Modal and centred.
@@ -34,7 +34,7 @@ public:
 
     [[nodiscard]] QWidget* MainWindow() const { return mainWindow_.data(); }
 
-private:
+  private:
     void Prepare(QWidget& dialog, bool centred);
     ServerContext& context_;
     QPointer<QWidget> mainWindow_;

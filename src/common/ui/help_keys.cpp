@@ -2,22 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "kernel/components.h"
-
 namespace common::ui {
-
-void KernelHelpDisplay::ShowTopic(std::string_view helpFile, std::int32_t topic) {
-    kernel::H_DispTopic(owner_.data(), helpFile, topic);
-}
-
-// The help window places itself beside the application and closes with the host; there is no
-// separate call for either.
-void KernelHelpDisplay::PositionHelpWindow(std::string_view) {}
-void KernelHelpDisplay::CloseHelp(std::string_view) {}
-
-void KernelHelpDisplay::CallWinHelp(std::string_view helpFile, std::int32_t command, std::string_view) {
-    if (command == kHelpContents) kernel::H_DispTopic(owner_.data(), helpFile, 0);
-}
 
 HelpKeyFilter::HelpKeyFilter(QWidget* window, HelpContextState& help) : QObject(window), help_(help) {}
 

@@ -9,26 +9,13 @@
 
 namespace common::ui {
 
-/// Shows topics through the kernel's help call, owned by the application's main window.
-class KernelHelpDisplay final : public HelpDisplay {
-public:
-    void SetOwner(QWidget* owner) { owner_ = owner; }
-    void ShowTopic(std::string_view helpFile, std::int32_t topic) override;
-    void PositionHelpWindow(std::string_view helpFile) override;
-    void CloseHelp(std::string_view helpFile) override;
-    void CallWinHelp(std::string_view helpFile, std::int32_t command, std::string_view data) override;
-
-private:
-    QPointer<QWidget> owner_;
-};
-
 /// Watches a window's key releases for Ctrl+F1, before its controls see them.
 class HelpKeyFilter : public QObject {
-public:
+  public:
     HelpKeyFilter(QWidget* window, HelpContextState& help);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     HelpContextState& help_;
     bool pressed_ = false;
 };

@@ -62,7 +62,9 @@ LAYINFOB::LAYINFOB(ServerContext& context, QWidget* owner)
     LocaliseForm(this, context_.Font);
 }
 
-void LAYINFOB::SetText(std::string_view text) { text_->setPlainText(base::ToQString(text)); }
+void LAYINFOB::SetText(std::string_view text) {
+    text_->setPlainText(base::ToQString(text));
+}
 
 void LAYINFOB::resizeEvent(QResizeEvent* event) {
     LocaliseForm(this, context_.Font);

@@ -12,17 +12,17 @@
 namespace common::ui {
 
 class LAYINFOB : public QDialog {
-public:
+  public:
     LAYINFOB(ServerContext& context, QWidget* owner);
     void SetText(std::string_view text);
 
     [[nodiscard]] QPlainTextEdit* F_TxtBuffer() const { return text_; }
     [[nodiscard]] QPushButton* F_Return() const { return close_; }
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     ServerContext& context_;
     QPlainTextEdit* text_;
     QGroupBox* frame_;

@@ -13,7 +13,7 @@
 namespace common::ui {
 
 class KvxInpBG : public QDialog {
-public:
+  public:
     KvxInpBG(ServerContext& context, QWidget* mainWindow);
 
     void SetPrompt(std::string_view prompt, std::string_view firstLine);
@@ -25,11 +25,11 @@ public:
     [[nodiscard]] QPushButton* InpOK() const { return inpOK_; }
     [[nodiscard]] QPushButton* InpCancel() const { return inpCancel_; }
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void Accept();
     void PlaceInputBox(QWidget* mainWindow);
     ServerContext& context_;

@@ -33,10 +33,14 @@ QString CaptionOf(const QWidget* widget, bool isForm) {
 }
 
 void SetCaption(QWidget* widget, bool isForm, const QString& text) {
-    if (isForm) widget->setWindowTitle(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(text);
-    else if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(text);
-    else if (auto* group = qobject_cast<QGroupBox*>(widget)) group->setTitle(text);
+    if (isForm)
+        widget->setWindowTitle(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        button->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(text);
+    else if (auto* group = qobject_cast<QGroupBox*>(widget))
+        group->setTitle(text);
 }
 
 void LocaliseCaption(QWidget* widget, bool isForm) {
@@ -51,23 +55,27 @@ void LocaliseCaption(QWidget* widget, bool isForm) {
 }
 
 class LanguageWatcher : public QObject {
-public:
+  public:
     LanguageWatcher(QWidget* form, UiFont font) : QObject(form), form_(form), font_(std::move(font)) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == form_ && event->type() == QEvent::LanguageChange) LocaliseForm(form_, font_);
         return false;
     }
 
-private:
+  private:
     QPointer<QWidget> form_;
     UiFont font_;
 };
 
 }  // namespace
 
-void SetTag(QWidget* widget, const QString& id) { widget->setProperty(kTag, id); }
+void SetTag(QWidget* widget, const QString& id) {
+    widget->setProperty(kTag, id);
+}
 
-QString TagOf(const QWidget* widget) { return widget->property(kTag).toString(); }
+QString TagOf(const QWidget* widget) {
+    return widget->property(kTag).toString();
+}
 
 UiFont SelectUIFont() {
     FontQuery query;
@@ -85,10 +93,14 @@ UiFont SelectUIFont() {
     const QLocale system = QLocale::system();
     // Windows language ids of the three locales whose faces are chosen by name.
     std::int32_t lcid = 0x0409;
-    if (system.language() == QLocale::Japanese) lcid = 0x0411;
-    else if (system.language() == QLocale::Korean) lcid = 0x0412;
+    if (system.language() == QLocale::Japanese)
+        lcid = 0x0411;
+    else if (system.language() == QLocale::Korean)
+        lcid = 0x0412;
     else if (system.language() == QLocale::Chinese)
-        lcid = system.territory() == QLocale::China ? 0x0804 : system.territory() == QLocale::Taiwan ? 0x0404 : 0x0C04;
+        lcid = system.territory() == QLocale::China    ? 0x0804
+               : system.territory() == QLocale::Taiwan ? 0x0404
+                                                       : 0x0C04;
     UiFont font = ChooseUiFont(lcid, 0, query);
     // A chosen face that is not installed falls back to the desktop's own.
     std::string face = font.UIFontName;

@@ -9,11 +9,11 @@
 namespace common::ui {
 
 class QtMessageBoxes final : public MessageBoxes {
-public:
+  public:
     void SetOwner(QWidget* owner) { owner_ = owner; }
     BoxAnswer Show(std::string_view text, std::string_view title, std::int32_t style) override;
 
-private:
+  private:
     QPointer<QWidget> owner_;
 };
 

@@ -1,6 +1,9 @@
 // What one library server's windows share: its state by topic, owned by the server object.
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,13 +19,17 @@
 
 namespace common::ui {
 
-/// How a server is set up: its id, and optionally the store and the help system to use in place
-/// of the kernel's.
+struct ServerContext;
+
+/// How a server is set up: its id, its string store and its help system.
 struct ServerSetup {
     std::string AppId;
-    std::unique_ptr<StringStore> Store;
-    std::unique_ptr<HelpDisplay> Help;
+    std::function<std::unique_ptr<StringStore>()> MakeStore;
+    std::function<std::unique_ptr<HelpDisplay>(ServerContext&)> MakeHelp;
 };
+
+/// A server on the kernel's string store and help call.
+[[nodiscard]] ServerSetup KernelServerSetup(std::string appId);
 
 struct ServerContext {
     explicit ServerContext(ServerSetup setup);
@@ -30,6 +37,8 @@ struct ServerContext {
     ServerContext& operator=(const ServerContext&) = delete;
 
     const std::string AppId;
+    /// The main window, once it exists.
+    QPointer<QWidget> MainWindow;
     /// The program folder the host gave, read by the main window's load.
     std::string SeverPathText;
 

@@ -8,7 +8,7 @@ namespace {
 
 // The hourglass for the time of a load.
 class WaitCursor {
-public:
+  public:
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
     WaitCursor(const WaitCursor&) = delete;
@@ -17,7 +17,9 @@ public:
 
 }  // namespace
 
-bool IsFormShown(const ServerMainWindow* window) { return window && window->IsLoaded() && window->isVisible(); }
+bool IsFormShown(const ServerMainWindow* window) {
+    return window && window->IsLoaded() && window->isVisible();
+}
 
 ServerFrame::ServerFrame(ServerSetup setup, WindowFactory makeWindow)
     : context_(std::move(setup)), makeWindow_(std::move(makeWindow)) {}
@@ -50,7 +52,9 @@ bool ServerFrame::NotifyMe(std::string_view, std::string_view command) {
     }
 }
 
-void ServerFrame::SetSeverPath(std::string_view path) { context_.SeverPathText = std::string(path); }
+void ServerFrame::SetSeverPath(std::string_view path) {
+    context_.SeverPathText = std::string(path);
+}
 
 std::string ServerFrame::SeverPath() {
     context_.SeverPathText.clear();
@@ -71,6 +75,8 @@ bool ServerFrame::Load(std::int16_t mode) {
     return shown;
 }
 
-void ServerFrame::SetNotifyServer(NotifyServerHandler handler) { notifyServer_ = std::move(handler); }
+void ServerFrame::SetNotifyServer(NotifyServerHandler handler) {
+    notifyServer_ = std::move(handler);
+}
 
 }  // namespace common::ui

@@ -12,7 +12,7 @@
 namespace common::ui {
 
 class ServerFrame : public server::LibraryServerClass {
-public:
+  public:
     using WindowFactory = std::function<ServerMainWindow*(ServerContext&)>;
 
     ServerFrame(ServerSetup setup, WindowFactory makeWindow);
@@ -29,7 +29,7 @@ public:
     [[nodiscard]] ServerContext& Context() { return context_; }
     [[nodiscard]] ServerMainWindow* MainWindow() const { return window_.data(); }
 
-private:
+  private:
     ServerMainWindow& BoundWindow();
     ServerContext context_;
     WindowFactory makeWindow_;

@@ -6,13 +6,16 @@
 
 namespace common::ui {
 
-ServerMainWindow::ServerMainWindow(ServerContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+ServerMainWindow::ServerMainWindow(ServerContext& context, QWidget* parent)
+    : QWidget(parent), context_(context) {
     context_.Boxes.SetOwner(this);
     context_.Registry.SetWindow(this);
-    if (auto* help = dynamic_cast<KernelHelpDisplay*>(context_.HelpSystem.get())) help->SetOwner(this);
+    context_.MainWindow = this;
 }
 
-ServerMainWindow::~ServerMainWindow() { context_.Registry.SetWindow(nullptr); }
+ServerMainWindow::~ServerMainWindow() {
+    context_.Registry.SetWindow(nullptr);
+}
 
 bool ServerMainWindow::LoadWindow() {
     if (loaded_) return isVisible();
@@ -47,10 +50,14 @@ bool ServerMainWindow::AP_ExeCmd(std::string_view command) {
     if (target != "All" && target != context_.AppId) return true;
     if (fields.Count() < 2) return false;
     const std::string& verb = fields.Text(2);
-    if (verb == "MN") SetWindowStateCode(1);
-    else if (verb == "DF") SetWindowStateCode(0);
-    else if (verb == "EX") Unload();
-    else OnVerb(verb, fields);
+    if (verb == "MN")
+        SetWindowStateCode(1);
+    else if (verb == "DF")
+        SetWindowStateCode(0);
+    else if (verb == "EX")
+        Unload();
+    else
+        OnVerb(verb, fields);
     return true;
 }
 
@@ -58,13 +65,17 @@ void ServerMainWindow::AP_SendCmd(const std::string& aname, const std::string& c
     if (NotifyClass) NotifyClass(aname, command);
 }
 
-void ServerMainWindow::AP_SendCmdAll(const std::string& command) { AP_SendCmd(context_.AppId, command); }
+void ServerMainWindow::AP_SendCmdAll(const std::string& command) {
+    AP_SendCmd(context_.AppId, command);
+}
 
 void ServerMainWindow::AP_Shell(const std::string& fileName, std::int16_t mode, const std::string& command) {
     AP_SendCmd(fileName, "SHELL," + std::to_string(mode) + "," + command);
 }
 
-std::string ServerMainWindow::Caption() const { return base::FromQString(windowTitle()); }
+std::string ServerMainWindow::Caption() const {
+    return base::FromQString(windowTitle());
+}
 
 std::int32_t ServerMainWindow::WindowState() const {
     if (isMinimized()) return 1;
@@ -74,9 +85,15 @@ std::int32_t ServerMainWindow::WindowState() const {
 
 void ServerMainWindow::SetWindowStateCode(std::int32_t state) {
     switch (state) {
-        case 1: setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized); break;
-        case 2: setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized); break;
-        default: setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)); break;
+        case 1:
+            setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized);
+            break;
+        case 2:
+            setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+            break;
+        default:
+            setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+            break;
     }
 }
 

@@ -15,7 +15,7 @@
 namespace common::ui {
 
 class ServerMainWindow : public QWidget, public PublishedWindow {
-public:
+  public:
     using Notify = std::function<void(const std::string& aname, const std::string& command)>;
 
     ServerMainWindow(ServerContext& context, QWidget* parent = nullptr);
@@ -43,7 +43,7 @@ public:
 
     [[nodiscard]] ServerContext& Context() { return context_; }
 
-protected:
+  protected:
     /// The window's own set-up after the shared start; false unloads it.
     virtual bool OnLoad() = 0;
     /// The window's own clean-up, before its record is emptied.
@@ -51,13 +51,15 @@ protected:
     /// The window's own verbs; fields are those of the whole command. Unknown verbs do nothing.
     virtual void OnVerb(const std::string& verb, const TokenList& fields) { (void)verb, (void)fields; }
     /// How the window splits a command; the common parser honours double quotes.
-    [[nodiscard]] virtual TokenList SplitCommand(std::string_view command) const { return UnpackList(command); }
+    [[nodiscard]] virtual TokenList SplitCommand(std::string_view command) const {
+        return UnpackList(command);
+    }
     /// While true, closing the window is refused (a scan or an edit runs).
     [[nodiscard]] virtual bool CloseGuard() const { return false; }
 
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     ServerContext& context_;
     bool loaded_ = false;
     bool unloading_ = false;
