@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <set>
 
 #include "editor/workspace/menu_reader.h"
@@ -65,6 +66,25 @@ TEST_F(ShippedMenu, AtMostOneOptionOfAGroupStartsPressedAndDragOptionsStartUp) {
         for (const auto* f : {&table_[static_cast<std::size_t>(kind)].Functions[3],
                               &table_[static_cast<std::size_t>(kind)].Functions[4]}) {
             for (const auto& option : f->Options) EXPECT_EQ(option.Pressed, 0);
+        }
+    }
+}
+
+TEST_F(ShippedMenu, EveryShownFunctionAndOptionHasItsPicture) {
+    const std::filesystem::path icons(ZUZ_ICON_DIR);
+    char name[32];
+    for (int kind = 2; kind <= 4; ++kind) {
+        const MenuKindRec& rec = table_[static_cast<std::size_t>(kind)];
+        for (int f = 0; f < kMenuSlots; ++f) {
+            const MenuFunctionRec& function = rec.Functions[static_cast<std::size_t>(f)];
+            if (function.Enabled == 0) continue;
+            std::snprintf(name, sizeof name, "fsi_%02d.svg", rec.PictureBase + f);
+            EXPECT_TRUE(std::filesystem::exists(icons / name)) << name;
+            for (int o = 0; o < kMenuSlots; ++o) {
+                if (function.Options[static_cast<std::size_t>(o)].Enabled == 0) continue;
+                std::snprintf(name, sizeof name, "ost%d_%03d.svg", kind, function.OptionPictureBase + o);
+                EXPECT_TRUE(std::filesystem::exists(icons / name)) << name;
+            }
         }
     }
 }
