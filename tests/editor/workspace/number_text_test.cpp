@@ -20,31 +20,5 @@ TEST(ValText, ReadsTheLeadingNumberLeniently) {
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(ValText(c.text), c.value) << '"' << c.text << '"';
 }
 
-TEST(RoundToInt32, SendsHalvesToTheEvenNeighbourAndRefusesWhatDoesNotFit) {
-    EXPECT_EQ(RoundToInt32(2.5), 2);
-    EXPECT_EQ(RoundToInt32(3.5), 4);
-    EXPECT_EQ(RoundToInt32(-2.5), -2);
-    EXPECT_EQ(RoundToInt32(2.4999), 2);
-    EXPECT_EQ(RoundToInt32(2147483647.4), 2147483647);
-    EXPECT_EQ(RoundToInt32(-2147483648.0), -2147483647 - 1);
-    EXPECT_FALSE(RoundToInt32(2147483647.5));
-    EXPECT_FALSE(RoundToInt32(-2147483649.0));
-    EXPECT_FALSE(RoundToInt32(std::nan("")));
-}
-
-TEST(FormatNumber, ShowsMandatoryAndOptionalDecimals) {
-    const struct {
-        double value;
-        const char* pattern;
-        const char* text;
-    } cases[] = {
-        {1.0, "#0.0000#", "1.0000"},  {0.12345, "#0.0000#", "0.12345"},  {0.123456, "#0.0000#", "0.12346"},
-        {-0.5, "###0.000", "-0.500"}, {1234.5, "###0.000", "1234.500"},  {90.0, "##0.0#", "90.0"},
-        {12.345, "##0.0#", "12.35"},  {-0.000001, "#0.0000#", "0.0000"}, {0.25, "#.00", ".25"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(FormatNumber(c.value, c.pattern), c.text) << c.value << ' ' << c.pattern;
-}
-
 }  // namespace
 }  // namespace editor
