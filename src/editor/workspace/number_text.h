@@ -1,17 +1,14 @@
-// The editor's reading of a typed or stored number.
+// The number routines the editor's texts use: lenient reading, half-even rounding, fixed formats.
 #pragma once
-
-#include <string_view>
 
 #include "base/number_format.h"
 #include "base/rounding.h"
+#include "common/command_lists.h"
 
 namespace editor {
 
 using base::FormatNumber;
 using base::RoundToInt32;
-
-/// The leading number of a text whose first comma is a decimal point; 0 when there is none.
-[[nodiscard]] double ValText(std::string_view text);
+using common::ValText;
 
 }  // namespace editor
