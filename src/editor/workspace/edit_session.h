@@ -28,9 +28,19 @@ struct EditSession {
     /// -1 when a selection dialog was left with a choice, 0 otherwise.
     std::int32_t DialogChoice = 0;
     bool SelDialogClosed = false;
+    /// Where the padstack under edit comes from: "library", or "Smb:" and a package name.
+    std::string CurPadstackSource;
     /// The padstack library a padstack edit came from; saving goes back there, not to the default.
     std::string PadstackSourcePath;
+    /// 0: the padstack came from the library or is new; 1: it belongs to package `PadstackPackageId`.
+    std::int32_t PadstackSourceMode = 0;
+    kernel::SymbolId PadstackPackageId = 0;
+    std::int32_t PadstackSelectMode = 0;
+    bool PadstackEditing = false;
     std::int32_t LastPadstackNumber = 0;
+    std::int32_t EditStartEntryCount = 0;
+    kernel::ComponentId EditSymbolUse = 0;
+    bool UseLibPadstack = false;
     bool RenumberActive = false;
 };
 

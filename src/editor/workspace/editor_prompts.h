@@ -18,6 +18,8 @@ class EditorPrompts {
     /// The typed answer, or nothing when the box was cancelled.
     virtual std::optional<std::string> InputBox(std::string_view prompt, std::string_view offered) = 0;
     virtual void Beep() = 0;
+    /// The main window's message line.
+    virtual void SetMsgLine(std::string_view text) = 0;
     /// Localised text of a message id, or the default text.
     [[nodiscard]] virtual std::string Local(std::string_view defaultText, std::string_view id) = 0;
 };

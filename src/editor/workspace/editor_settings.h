@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include <vector>
+
+#include "editor/workspace/sim_data.h"
 #include "kernel/records.h"
 
 namespace editor {
@@ -56,6 +59,8 @@ struct EditorSettings {
     std::array<std::int32_t, 32> ZoomSteps21{};
     std::array<kernel::TextSizeRec, 32> EditTextSizes{};
     std::int32_t DefaultZoom = 12700;
+
+    std::vector<SimModel> SimModelTable;
 
     std::int32_t LineSize = 0;
     std::int32_t Airgap = 0;

@@ -41,8 +41,8 @@ void DeleteUnusedPadstacks(kernel::Key keep, kernel::SymbolId symbol);
 
 /// Replaces hole and items of padstack `key` of the owner by the work symbol's. The work symbol is
 /// read whole before anything is replaced; message 79 on failure. The work symbol stays.
-[[nodiscard]] bool UpdatePadstackFromTemp(EditorPrompts& prompts, kernel::SymbolId temp,
-                                          kernel::SymbolId owner, kernel::Key key);
+bool UpdatePadstackFromTemp(EditorPrompts& prompts, kernel::SymbolId temp, kernel::SymbolId owner,
+                            kernel::Key key);
 
 enum class PadstackSaveMode { AskName = 0, ConfirmName = 1, OfferName = 2 };
 

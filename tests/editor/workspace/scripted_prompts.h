@@ -35,6 +35,8 @@ class ScriptedPrompts : public EditorPrompts {
         return input;
     }
     void Beep() override { ++Beeps; }
+    void SetMsgLine(std::string_view text) override { MsgLine = text; }
+    std::string MsgLine;
     std::string Local(std::string_view defaultText, std::string_view) override {
         return std::string(defaultText);
     }
