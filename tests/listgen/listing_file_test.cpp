@@ -1,5 +1,8 @@
 #include "listgen/listing_file.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -39,6 +42,41 @@ TEST(ListingFileTest, AFailedFlushIsAWriteErrorAndSparesAFileThatWasThere) {
     EXPECT_FALSE(file.Close());
     EXPECT_TRUE(file.Failed());
     EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+}
+
+}  // namespace
+}  // namespace listgen
+
+namespace listgen {
+namespace {
+
+// A file size limit makes the disk "full" for this process alone.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
+
+  private:
+    rlimit old_{};
+};
+
+TEST(ListingFileTest, AFileThisRunMadeIsRemovedWhenTheDiskFills) {
+    const auto path = testing::FreshFolder("out") / "List.Txt";
+    {
+        const FileSizeLimit limit{4096};
+        ListingFile file{path};
+        ASSERT_TRUE(file.Open());
+        bool written = true;
+        for (int i = 0; i < 10000 && written; ++i) written = file.WriteLine(std::string(80, 'x') + "\r\n");
+        EXPECT_FALSE(written && file.Close());
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 }  // namespace
