@@ -1,0 +1,87 @@
+#include "platform/kernel/render/ui/print_scale_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPaintDevice>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "kernel/env.h"
+#include "platform/kernel/kernel_impl.h"
+
+namespace kernel::impl {
+
+PrintScaleDialog::PrintScaleDialog(const PrintScaleRequest& request, const PrintScaleRec& in, QWidget* owner)
+    : QDialog(owner), request_(request), in_(in) {
+    setObjectName("PrintScaleDialog");
+    setWindowTitle(tr("Print Scale"));
+    fit_ = new QRadioButton(tr("&Fit to page"), this);
+    fit_->setObjectName("FitToPage");
+    scaled_ = new QRadioButton(tr("&Scale:"), this);
+    scaled_->setObjectName("ScaleChoice");
+    percent_ = new QSpinBox(this);
+    percent_->setObjectName("ScalePercent");
+    percent_->setRange(1, 10000);
+    percent_->setValue(100);
+    percent_->setSuffix(tr(" %"));
+    pages_ = new QLabel(this);
+    pages_->setObjectName("PageCount");
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName("Buttons");
+    for (auto* button : buttons->buttons()) {
+        if (auto* push = qobject_cast<QPushButton*>(button)) push->setAutoDefault(false);
+    }
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(fit_, 0, 0, 1, 2);
+    grid->addWidget(scaled_, 1, 0);
+    grid->addWidget(percent_, 1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(pages_);
+    layout->addWidget(buttons);
+
+    fit_->setChecked(true);
+    connect(fit_, &QRadioButton::clicked, this, &PrintScaleDialog::ShowPages);
+    connect(scaled_, &QRadioButton::clicked, this, &PrintScaleDialog::ShowPages);
+    connect(percent_, &QSpinBox::valueChanged, this, [this] {
+        scaled_->setChecked(true);
+        ShowPages();
+    });
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    ShowPages();
+}
+
+PrintScaleRec PrintScaleDialog::Result() const {
+    return fit_->isChecked() ? FitToPage(request_, in_) : AtPercent(request_, percent_->value(), in_);
+}
+
+void PrintScaleDialog::ShowPages() {
+    const PrintScaleRec r = Result();
+    pages_->setText(tr("%1 page(s) across, %2 down").arg(r.PagesAcross).arg(r.PagesDown));
+}
+
+}  // namespace kernel::impl
+
+namespace kernel {
+
+std::int32_t E_PrintScaleSetupDialog(DeviceContext dc, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                                     std::int32_t y2, std::int32_t unitsPerInch, PrintScaleRec& rec, QWidget* owner) {
+    auto* k = CurrentKernel();
+    DrawTarget* target = k ? k->Render().Target(dc) : nullptr;
+    QPaintDevice* device = target ? target->SceneDevice() : nullptr;
+    if (!device) return 0;
+    const impl::PrintScaleRequest request{{x1, y1, x2, y2},
+                                          {device->width(), device->height(), device->logicalDpiX()},
+                                          unitsPerInch > 0 ? unitsPerInch : kUnitsPerInch};
+    impl::PrintScaleDialog dialog(request, rec, owner);
+    if (dialog.exec() != QDialog::Accepted) return 0;
+    rec = dialog.Result();
+    return 1;
+}
+
+}  // namespace kernel
