@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "listgen/library_file.h"
+#include "base/text_1252.h"
+#include "listgen/library_reading.h"
 #include "listgen/list_text.h"
 #include "listgen/part_fields.h"
 #include "listgen/sim_code.h"
@@ -41,12 +42,14 @@ RunStatus ElementListing::BuildElementList() {
 
 RunStatus ElementListing::ReadLibrary(const std::string& fileName) {
     const auto path = run_.Request.LibFolders[KindIndex()] / fileName;
-    const auto library = LibraryFile::Read(path);
-    if (!library) return run_.ReadFailed(path);
-    for (const auto& entry : library->Entries()) {
-        ListElement element{std::string{entry.Name()}, 0, fileName};
+    const auto library = OpenListedLibrary(path);
+    if (library.Unreadable) return run_.ReadFailed(path);
+    if (!library.File) return RunStatus::Done;
+    const auto& file = *library.File;
+    for (int i = 1; i <= file.Count(); ++i) {
+        ListElement element{file.Entry(i).Name, 0, ListingText(fileName)};
         if (run_.Request.SimCodeColumn) {
-            const auto data = library->Data(entry);
+            const auto data = file.ReadEntryData(i);
             if (!data) return run_.ReadFailed(path);
             element.SimCode = ReadSimCode(*data);
         }
@@ -60,15 +63,16 @@ RunStatus ElementListing::CollectPartReferences() {
     std::vector<PartRef> fresh;
     for (const auto& name : run_.Request.PartLibFiles) {
         const auto path = run_.Request.LibFolders[0] / name;
-        run_.Caption(run_.Text("Collecting references from: ", 3114) + LowerAscii(path.string()));
-        const auto library = LibraryFile::Read(path);
-        if (!library) return run_.ReadFailed(path);
+        run_.Caption(run_.Text("Collecting references from: ", 3114) +
+                     base::LowerCase1252(ListingText(path)));
+        const auto library = OpenListedLibrary(path);
+        if (library.Unreadable) return run_.ReadFailed(path);
         fresh.clear();
-        const std::string library15 = FitText(name, kName);
-        for (const auto& entry : library->Entries()) {
-            const auto data = library->Data(entry);
+        const std::string library15 = FitText(ListingText(name), kName);
+        for (int i = 1; library.File && i <= library.File->Count(); ++i) {
+            const auto data = library.File->ReadEntryData(i);
             if (!data) return run_.ReadFailed(path);
-            AddReferences(fresh, *data, entry.Name(), library15);
+            AddReferences(fresh, *data, library.File->Entry(i).Name, library15);
         }
         run_.Caption(run_.Text("Sorting ", 3161) + CountText(fresh.size()) +
                      run_.Text(" references...", 3153));
@@ -85,7 +89,7 @@ void ElementListing::AddReferences(std::vector<PartRef>& refs, std::string_view 
     const PartFields part = ReadPartFields(data);
     const std::string part15 = FitText(partName, kName);
     if (run_.Request.Kind == ListKind::Packages) {
-        refs.push_back({part.PackageName(), part15, library});
+        refs.push_back({part.PackageName, part15, library});
         return;
     }
     const auto firstOfPart = refs.size();
@@ -139,14 +143,14 @@ RunStatus ElementListing::WriteElementBlock(const ListElement& element, const st
             lines.Set(1, FitText(name.substr(std::min(name.find_first_not_of(' '), name.size())), kName));
             if (simCode) lines.Set(c++, SimCodeText(element.SimCode));
             lines.Set(c, kBlankName);
-            if (libraryColumn) lines.Set(++c, UpperAscii(element.LibraryFile));
+            if (libraryColumn) lines.Set(++c, base::UpperCase1252(element.LibraryFile));
             LISTGEN_TRY(lines.Write(c));
         }
         lines.Set(1, kBlankName);
         c = 2;
         if (simCode) lines.Set(c++, kBlankCode);
         lines.Set(c, usedIn[i].PartName);
-        lines.Set(c + 1, LowerAscii("(" + std::string{TrimBlanks(usedIn[i].PartLibrary)} + ")"));
+        lines.Set(c + 1, base::LowerCase1252("(" + std::string{TrimBlanks(usedIn[i].PartLibrary)} + ")"));
         LISTGEN_TRY(lines.Write(c + 1));
     }
     run_.Progress.Advance(false);

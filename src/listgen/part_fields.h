@@ -1,5 +1,4 @@
-// The fields of a part entry that the listings read: the package field before the first "AS"
-// marker and the symbol before each later "AP" marker.
+// What the listings take from a part entry: its package, description fields and group symbols.
 #pragma once
 
 #include <string>
@@ -10,20 +9,16 @@ namespace listgen {
 
 struct PartFields {
     bool PackageFound = false;
-    /// The whole field before the first "AS": package name, then the description fields.
-    std::string PackageField;
+    /// The first word of the field before the first "AS" marker, 15 characters.
+    std::string PackageName = std::string(15, ' ');
+    /// The description fields of that field: the text after its first blank, split at byte 128.
+    std::vector<std::string> Descriptions;
     /// The symbol of each group, cut or filled to 15 characters.
     std::vector<std::string> GroupSymbols;
-
-    /// The first word of the package field, 15 characters; blanks without a package field.
-    [[nodiscard]] std::string PackageName() const;
-    /// The description fields: the package field after its first blank, split at byte 128.
-    [[nodiscard]] std::vector<std::string> Descriptions() const;
 };
 
-/// Reads the NUL-ended fields of a part entry. A field is kept when, trimmed, it is not empty and
-/// starts above "-"; one escape byte (127) in front of a kept field is dropped, so names such as
-/// "+5V" or "AP1" come back as they were saved and never pass for markers.
+/// Reads a part entry through the shared part record reader, so that names such as "+5V" or "AP1"
+/// come back as they were saved and never pass for markers.
 PartFields ReadPartFields(std::string_view data);
 
 }  // namespace listgen

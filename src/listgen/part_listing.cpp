@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "base/text_1252.h"
 #include "listgen/column_headings.h"
-#include "listgen/library_file.h"
+#include "listgen/library_reading.h"
 #include "listgen/list_text.h"
 #include "listgen/part_fields.h"
 
@@ -27,7 +28,7 @@ float CountSelectedParts(const ListingRequest& request) {
 }
 
 std::string DescriptionText(const PartFields& part) {
-    const auto fields = part.Descriptions();
+    const auto& fields = part.Descriptions;
     if (fields.empty()) return {};
     std::string text = FitText(fields.front(), kDescription);
     for (std::size_t i = 1; i < fields.size(); ++i) text += '\t' + fields[i];
@@ -54,27 +55,27 @@ RunStatus PartListing::ListParts() {
 
 RunStatus PartListing::ListLibrary(const std::string& fileName) {
     const auto path = run_.Request.LibFolders[0] / fileName;
-    const auto library = LibraryFile::Read(path);
-    if (!library) return run_.ReadFailed(path);
-
-    std::vector<const LibDirEntry*> entries;
-    for (const auto& entry : library->Entries()) entries.push_back(&entry);
+    const auto library = OpenListedLibrary(path);
+    if (library.Unreadable) return run_.ReadFailed(path);
+    const int count = library.File ? library.File->Count() : 0;
+    std::vector<int> entries;
+    for (int i = 1; i <= count; ++i) entries.push_back(i);
     run_.Caption(run_.Text("Sorting ", 3161) + SignedNumberText(static_cast<std::int64_t>(entries.size())) +
                  run_.Text(" parts...", 3119));
-    // The whole 16-byte field decides, NUL and what follows it included.
+    // Names are NUL-padded on file, so comparing them is comparing the whole 16-byte fields.
     std::stable_sort(entries.begin(), entries.end(),
-                     [](const LibDirEntry* a, const LibDirEntry* b) { return a->Field() < b->Field(); });
-    run_.Caption(run_.Text("Generating list for: ", 3131) + LowerAscii(path.string()) + "...");
+                     [&](int a, int b) { return library.File->Entry(a).Name < library.File->Entry(b).Name; });
+    run_.Caption(run_.Text("Generating list for: ", 3131) + base::LowerCase1252(ListingText(path)) + "...");
     if (entries.empty()) return RunStatus::Done;
 
     LISTGEN_TRY(run_.Lines.WriteOne(std::string{kLineEnd}));
     LISTGEN_TRY(run_.Lines.WriteOne(run_.Text("Following Parts are contained in the Library ", 3130) +
-                                    path.string() + std::string{kLineEnd}));
+                                    ListingText(path) + std::string{kLineEnd}));
     LISTGEN_TRY(WriteColumnHeadings(run_, HeadingKind::Parts));
-    for (const LibDirEntry* entry : entries) {
-        const auto data = library->Data(*entry);
+    for (const int i : entries) {
+        const auto data = library.File->ReadEntryData(i);
         if (!data) return run_.ReadFailed(path);
-        LISTGEN_TRY(WritePartRows(*data, entry->Name(), fileName));
+        LISTGEN_TRY(WritePartRows(*data, library.File->Entry(i).Name, fileName));
         run_.Progress.Advance(true);
     }
     return RunStatus::Done;
@@ -88,7 +89,7 @@ RunStatus PartListing::WritePartRows(std::string_view data, std::string_view ent
     const auto& groupSymbols = part.GroupSymbols;
     auto& lines = run_.Lines;
     partName_ = FitText(entryName, kName);
-    partLibrary_ = FitText(libraryFile, kName);
+    partLibrary_ = FitText(ListingText(std::string{libraryFile}), kName);
 
     lines.Set(1, partName_);
     lines.Set(2, DescriptionText(part));
@@ -98,11 +99,11 @@ RunStatus PartListing::WritePartRows(std::string_view data, std::string_view ent
     lines.Set(2, {});
     std::size_t c = 2;
     if (package) {
-        lines.Set(2, part.PackageFound ? part.PackageName() : run_.Text("! no package", 311));
+        lines.Set(2, part.PackageFound ? part.PackageName : run_.Text("! no package", 311));
         c = 3;
         if (part.PackageFound && check) {
             LISTGEN_TRY(lines.Write(2));
-            LISTGEN_TRY(WriteLibraryLines(ElementKind::Package, part.PackageName(), 2));
+            LISTGEN_TRY(WriteLibraryLines(ElementKind::Package, part.PackageName, 2));
             lines.Set(2, kBlankName);
         } else if (!groups && !symbols) {
             LISTGEN_TRY(lines.Write(2));
@@ -151,7 +152,7 @@ RunStatus PartListing::WriteLibraryLines(ElementKind kind, const std::string& na
     for (const auto& file : files) {
         if (!run_.Lookup.Holds(folder / file, name)) continue;
         found = true;
-        run_.Lines.Set(column, "(" + file + ")");
+        run_.Lines.Set(column, "(" + ListingText(file) + ")");
         LISTGEN_TRY(run_.Lines.Write(column));
     }
     if (found) return RunStatus::Done;

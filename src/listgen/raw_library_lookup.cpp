@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "listgen/library_file.h"
+#include "common/lib_directory.h"
 
 namespace listgen {
 namespace {
@@ -18,9 +18,9 @@ bool IsSymbolLibrary(const std::filesystem::path& path) {
 std::set<std::string, std::less<>> ReadNames(const std::filesystem::path& path) {
     std::set<std::string, std::less<>> names;
     if (!IsSymbolLibrary(path)) return names;
-    const auto library = LibraryFile::Read(path);
+    const auto library = common::LibraryFile::Open(path);
     if (!library) return names;
-    for (const auto& entry : library->Entries()) names.emplace(entry.Name());
+    for (int i = 1; i <= library->Count(); ++i) names.emplace(library->Entry(i).Name);
     return names;
 }
 

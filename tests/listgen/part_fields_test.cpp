@@ -26,8 +26,8 @@ TEST_P(PartFieldsTest, ReadsWhatTheKernelSaved) {
     const auto& c = GetParam();
     const PartFields fields = ReadPartFields(EncodePart(c.Part));
     EXPECT_EQ(fields.PackageFound, c.PackageFound);
-    EXPECT_EQ(fields.PackageName(), c.PackageName);
-    EXPECT_EQ(fields.Descriptions(), c.Descriptions);
+    EXPECT_EQ(fields.PackageName, c.PackageName);
+    EXPECT_EQ(fields.Descriptions, c.Descriptions);
     EXPECT_EQ(fields.GroupSymbols, c.Symbols);
 }
 
@@ -73,7 +73,7 @@ TEST(PartFieldsRawTest, WithoutTheMarkerThereIsNoPackageAndNoGroup) {
         std::string{"DIL8 x"} + '\0' + "SYM" + '\0' + "AP" + '\0' + "tail without NUL AS";
     const PartFields fields = ReadPartFields(data);
     EXPECT_FALSE(fields.PackageFound);
-    EXPECT_TRUE(fields.Descriptions().empty());
+    EXPECT_TRUE(fields.Descriptions.empty());
     EXPECT_TRUE(fields.GroupSymbols.empty());
 }
 
