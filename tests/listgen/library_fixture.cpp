@@ -5,103 +5,85 @@
 
 #include <gtest/gtest.h>
 
+#include "common/lib_directory.h"
+#include "kernel/database.h"
+#include "kernel/devices.h"
+#include "kernel/env.h"
+#include "kernel/kernel_state.h"
+#include "kernel/symbols.h"
+
 namespace listgen::testing {
 namespace {
 
-constexpr char kEscape = '\x7f';
-
-void PutInt32(std::string& out, std::int32_t value) {
-    const auto bits = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i) out += static_cast<char>((bits >> (8 * i)) & 0xFF);
+// The kernel state of the test process, with an open design to create parts and symbols in.
+void EnsureKernel() {
+    static kernel::KernelState state;
+    static const bool design = kernel::DB_CreateDataBase("LISTGEN", "MAINHIER", "MAINPAGE") != 0;
+    ASSERT_TRUE(design);
 }
 
-void SetInt32(std::string& out, std::size_t pos, std::int32_t value) {
-    std::string bytes;
-    PutInt32(bytes, value);
-    out.replace(pos, 4, bytes);
+template <class Save>
+void WriteEntries(const std::filesystem::path& path, const char* tag, std::size_t count, Save save) {
+    EnsureKernel();
+    std::filesystem::remove(path);
+    const kernel::Library library = kernel::E_OpenLibrary(path, tag, kernel::kLibWrite);
+    ASSERT_TRUE(library) << path;
+    for (std::size_t i = 0; i < count; ++i) save(library, i);
+    kernel::E_CloseLibrary(library);
 }
 
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+void Save(kernel::Library library, const std::string& name, auto saveCall) {
+    const kernel::LibWriter writer = kernel::E_OpenLibToWrite(library, name);
+    ASSERT_TRUE(writer) << name;
+    EXPECT_TRUE(saveCall(writer)) << name;
+    kernel::E_CloseLibWrite(library);
 }
 
-// A text line of a part entry, escaped where a reader would skip it or take it for the marker.
-std::string TextPiece(const std::string& text, const std::string& marker) {
-    const std::string trimmed = Trimmed(text);
-    const auto first = trimmed.empty() ? 0 : static_cast<unsigned char>(trimmed.front());
-    const bool escape = trimmed.empty() || first == 0x7F || first <= 45 ||
-                        (trimmed.size() <= 5 && trimmed.starts_with(marker));
-    return std::string{" "} + (escape ? std::string(1, kEscape) : std::string{}) + trimmed + '\0';
+std::string OnlyEntryData(const std::filesystem::path& path) {
+    const auto library = common::LibraryFile::Open(path);
+    EXPECT_TRUE(library);
+    if (!library) return {};
+    return library->ReadEntryData(1).value_or(std::string{});
 }
 
 }  // namespace
 
-void WriteLibrary(const std::filesystem::path& path, std::string_view tag,
-                  const std::vector<std::pair<std::string, std::string>>& entries) {
-    std::string file{tag};
-    file += '\x20';
-    file += '\x01';
-    PutInt32(file, 0);
-    PutInt32(file, static_cast<std::int32_t>(entries.size()));
-    std::vector<std::pair<std::int32_t, std::int32_t>> places;
-    for (const auto& [name, data] : entries) {
-        places.emplace_back(static_cast<std::int32_t>(file.size()) + 1,
-                            static_cast<std::int32_t>(data.size()));
-        file += data;
-    }
-    const std::int32_t capacity = static_cast<std::int32_t>(entries.size()) * 2 + 4;
-    while ((file.size() + 4) % 8 != 0) file += '\0';
-    PutInt32(file, capacity);
-    SetInt32(file, 12, static_cast<std::int32_t>(file.size()));
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        std::string name = entries[i].first;
-        name.resize(16, '\0');
-        file += name;
-        PutInt32(file, places[i].first);
-        PutInt32(file, places[i].second);
-    }
-    file.append(static_cast<std::size_t>(capacity) * 24 - entries.size() * 24, '\0');
-    std::ofstream{path, std::ios::binary} << file;
-}
-
-std::string EncodePart(const FixturePart& part) {
-    std::string data = std::string{"!P1,00000000,0,U"} + '\0';
-    data += TextPiece(part.Text, "AS");
-    data += std::string{"AS"} + '\0';
-    for (const auto& [group, symbol] : part.Groups) {
-        data += "!G" + group + '\0';
-        data += TextPiece(symbol, "AP");
-        data += std::string{"AP"} + '\0';
-        data += std::string{"#1,1"} + '\0';
-    }
-    return data;
-}
-
-std::string EncodeSymbol(const FixtureSymbol& symbol) {
-    const bool nameHoldsMarker = symbol.Name.find("AI") != std::string::npos;
-    std::string data = (nameHoldsMarker ? std::string{} : symbol.Name) + '\0' + '\x01';
-    PutInt32(data, symbol.SimCode);
-    data += std::string{"AI"} + '\0' + '\x01';
-    data += symbol.Name + '\0' + '\x01';
-    data += std::string(8, '\0');  // body: version, status, no entries
-    PutInt32(data, 0);             // checksum, not read by the listings
-    return data;
-}
-
 void WritePartLibrary(const std::filesystem::path& path, const std::vector<FixturePart>& parts) {
-    std::vector<std::pair<std::string, std::string>> entries;
-    for (const auto& part : parts) entries.emplace_back(part.Name, EncodePart(part));
-    WriteLibrary(path, "VavazARO00", entries);
+    WriteEntries(path, kernel::kPartLibTag, parts.size(), [&](kernel::Library library, std::size_t i) {
+        const auto& part = parts[i];
+        const kernel::DeviceId id = kernel::D_CreateDevice(0, part.Name, "U", part.Text);
+        ASSERT_NE(id, 0);
+        for (const auto& [group, symbol] : part.Groups) {
+            const std::int32_t g = kernel::D_AddGroup(id, group, symbol);
+            kernel::D_AddPin(kernel::D_GroupPinArray(id, g), 1, "1");
+        }
+        Save(library, part.Name,
+             [&](kernel::LibWriter writer) { return kernel::D_SaveDevice(id, writer) != 0; });
+    });
 }
 
 void WriteSymbolLibrary(const std::filesystem::path& path, const std::vector<FixtureSymbol>& symbols) {
-    std::vector<std::pair<std::string, std::string>> entries;
-    for (const auto& symbol : symbols) entries.emplace_back(symbol.Name, EncodeSymbol(symbol));
-    WriteLibrary(path, "ZurozAVI00", entries);
+    WriteEntries(path, kernel::kSymbolLibTag, symbols.size(), [&](kernel::Library library, std::size_t i) {
+        const auto& symbol = symbols[i];
+        const kernel::SymbolId id = kernel::S_CreateSymbol(0, symbol.Name);
+        ASSERT_NE(id, 0);
+        kernel::S_ChangeSimCode(id, symbol.SimCode);
+        Save(library, symbol.Name,
+             [&](kernel::LibWriter writer) { return kernel::S_SaveSymbol(id, writer) != 0; });
+    });
 }
 
+std::string EncodePart(const FixturePart& part) {
+    const auto path = std::filesystem::temp_directory_path() / "zuz-listgen-one.PART";
+    WritePartLibrary(path, {part});
+    return OnlyEntryData(path);
+}
+
+std::string EncodeSymbol(const FixtureSymbol& symbol) {
+    const auto path = std::filesystem::temp_directory_path() / "zuz-listgen-one.SYMBOL";
+    WriteSymbolLibrary(path, {symbol});
+    return OnlyEntryData(path);
+}
 std::filesystem::path FreshFolder(const std::string& name) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     auto folder = std::filesystem::temp_directory_path() / "zuz-listgen" /

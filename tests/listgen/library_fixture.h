@@ -1,5 +1,4 @@
-// Library files for the listing tests, laid out as the kernel saves them: header, entry data, and
-// a directory with spare slots after its capacity.
+// Library files for the listing tests, written through our kernel.
 #pragma once
 
 #include <cstdint>
@@ -23,13 +22,10 @@ struct FixtureSymbol {
     std::int32_t SimCode = 0;
 };
 
-/// A library of raw entries, in directory order.
-void WriteLibrary(const std::filesystem::path& path, std::string_view tag,
-                  const std::vector<std::pair<std::string, std::string>>& entries);
 void WritePartLibrary(const std::filesystem::path& path, const std::vector<FixturePart>& parts);
 void WriteSymbolLibrary(const std::filesystem::path& path, const std::vector<FixtureSymbol>& symbols);
 
-/// The entry data of a part or a symbol as the kernel encodes it.
+/// The entry data of a part or a symbol as the kernel saves it.
 std::string EncodePart(const FixturePart& part);
 std::string EncodeSymbol(const FixtureSymbol& symbol);
 

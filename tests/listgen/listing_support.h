@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "listgen/kernel_library_lookup.h"
 #include "listgen/library_fixture.h"
 #include "listgen/listing_request.h"
 #include "listgen/listing_run.h"
-#include "listgen/raw_library_lookup.h"
 
 namespace listgen::testing {
 
@@ -49,7 +49,7 @@ inline ListingRequest RequestFor(ListKind kind, const std::filesystem::path& fol
 }
 
 inline RunOutcome RunOn(const ListingRequest& request, StringSink& sink, const RunHooks& hooks = {}) {
-    RawLibraryLookup lookup;
+    KernelLibraryLookup lookup;
     return RunListing(request, hooks, sink, lookup);
 }
 

@@ -99,7 +99,7 @@ TEST_P(PartBlockTest, EachCombinationOfColumnsGivesItsRows) {
     request_.OptionChecked = c.Options;
     StringSink sink;
     ListLines lines{sink, {}};
-    RawLibraryLookup lookup;
+    KernelLibraryLookup lookup;
     RunHooks hooks;
     RunContext run{request_, hooks, lines, lookup};
     PartListing listing{run};

@@ -1,5 +1,6 @@
-// The library check's question answered from the library files themselves, each file read once a
-// run: a symbol library of our tag and version holds exactly the names of its directory.
+// The library check's question asked of the kernel: each symbol or package library is opened once
+// a run and its directory names kept, so a listing with thousands of parts opens every library
+// once instead of once for each package and symbol.
 #pragma once
 
 #include <filesystem>
@@ -11,11 +12,12 @@
 
 namespace listgen {
 
-class RawLibraryLookup final : public LibraryLookup {
+class KernelLibraryLookup final : public LibraryLookup {
   public:
     [[nodiscard]] bool Holds(const std::filesystem::path& library, std::string_view name) override;
 
   private:
+    /// Nothing for a library the kernel will not open for reading.
     std::map<std::filesystem::path, std::set<std::string, std::less<>>> names_;
 };
 
