@@ -329,6 +329,34 @@ TEST_F(RendererTest, MetafilesRecordAndToggleInTheOverlay) {
     EXPECT_TRUE(InkBox(target_.Shown(renderer_, dc_)).isEmpty());
     renderer_.PlayMF(dc_, mf);  // stale: nothing
     EXPECT_TRUE(InkBox(target_.Shown(renderer_, dc_)).isEmpty());
+
+    // Recorded with no context open, in the pixels of the view last opened on it.
+    Open(0, 200);
+    renderer_.Close();
+    const Metafile later = renderer_.OpenMF(dc_);
+    renderer_.Line(0, 0, 4000, 0);
+    renderer_.CloseMF();
+    renderer_.PlayMF(dc_, later);
+    EXPECT_EQ(InkBox(target_.Shown(renderer_, dc_)), QRect(100, 50, 21, 1));
+}
+
+TEST_F(RendererTest, APrintJobsPainterServesEveryPage) {
+    class Job : public ImageTarget {
+      public:
+        Job() : ImageTarget(200, 100) { Painter.begin(&Image); }
+        QPainter* SharedPainter() override { return &Painter; }
+        QPainter Painter;
+    } job;
+    const DeviceContext dc = renderer_.CreateDC(job);
+    for (int page = 0; page < 2; ++page) {
+        renderer_.Open(dc, {100, 200, 100, page * 20000, 0, kModePrinting});
+        renderer_.SetStyle(kStyleFilled);
+        renderer_.Circle(0, 0, 500);
+        renderer_.Close();
+        EXPECT_TRUE(job.Painter.isActive());
+    }
+    job.Painter.end();
+    EXPECT_EQ(job.Image.pixel(100, 50), qRgb(0, 0, 0));  // the first page's circle
 }
 
 TEST_F(RendererTest, ContextsOpenCloseAndCopy) {
