@@ -94,6 +94,19 @@ TEST_F(RendererTest, PixelsAgreeWithTheGeometrysFrames) {
     }
 }
 
+TEST_F(RendererTest, APlacedSymbolIsDrawnWhereItIsFramed) {
+    Symbol symbol;
+    symbol.Items.Elements.push_back(With(MakeItem(kItemArc, 0, 0, 3000, 0, 90000), 4, 0, 200));
+    symbol.Items.Elements.push_back(With(MakeItem(kItemRectangle, 1000, 0, 2000, 1000), 4, 16, 0, 20000));
+    const Placement place{3000, 1000, 120000, 1};
+    renderer_.DrawSymbol(symbol, -1, -1, place);
+    const auto frame = FrameItems(symbol.Items, -1, place, ~0u);
+    ASSERT_TRUE(frame);
+    const QRect want = Pixels(*frame), got = InkBox(target_.Image);
+    EXPECT_TRUE(want.adjusted(-1, -1, 1, 1).contains(got));
+    EXPECT_TRUE(got.adjusted(-1, -1, 1, 1).contains(want));
+}
+
 TEST_F(RendererTest, ColourIndexesGoThroughTheTablesAtEveryDraw) {
     struct Case {
         std::uint8_t Index;
