@@ -312,6 +312,9 @@ TEST_F(RendererTest, GridDoublesItsPitchAndLivesAboveTheScene) {
     EXPECT_EQ(grid, qRgb(128, 128, 128));
     EXPECT_EQ(shown.pixel(105, 50), kWhite);
     EXPECT_EQ(shown.pixel(110, 50), grid);
+    // A box beyond the view only dots the view.
+    EXPECT_EQ(renderer_.DrawGrid({-2000000000, -2000000000, 2000000000, 2000000000}, 100, 1), 800);
+    EXPECT_EQ(target_.Shown(renderer_, dc_).pixel(108, 50), grid);
     renderer_.DrawGrid(box, 1000, 0);
     EXPECT_TRUE(InkBox(target_.Shown(renderer_, dc_)).isEmpty());
     renderer_.DrawGrid(box, 1000, 1);

@@ -20,6 +20,7 @@ Ink Held(const Ink& ink) {
     return held;
 }
 
+/// The angle step of a polygon whose chords stray at most a fifth of a pixel from the circle.
 double Step(double radius) {
     return 2 * std::sqrt(0.4 / std::max(radius, 0.4));
 }

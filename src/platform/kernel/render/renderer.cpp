@@ -169,16 +169,16 @@ std::int32_t Renderer::DrawGrid(const ExtentRec& box, std::int32_t step, std::in
     const auto result =
         static_cast<std::int32_t>(std::min<std::int64_t>(pitch, std::numeric_limits<std::int32_t>::max()));
     if (on != 0 && pitch > 0 && pitch <= 2 * static_cast<std::int64_t>(kWorldLimit)) {
-        // The pixel box, as world ranges inside the world.
+        // The pixel box inside the view, as world ranges inside the world.
         const double half = v.Width / 2.0, halfH = v.Height / 2.0;
-        const double x0 =
-            std::max<double>(v.OriginX + (std::min(box.Xmin, box.Xmax) - half) * v.Scale, -kWorldLimit);
-        const double x1 =
-            std::min<double>(v.OriginX + (std::max(box.Xmin, box.Xmax) - half) * v.Scale, kWorldLimit);
-        const double y0 =
-            std::max<double>(v.OriginY - (std::max(box.Ymin, box.Ymax) - halfH) * v.Scale, -kWorldLimit);
-        const double y1 =
-            std::min<double>(v.OriginY - (std::min(box.Ymin, box.Ymax) - halfH) * v.Scale, kWorldLimit);
+        const auto px0 = std::clamp(std::min(box.Xmin, box.Xmax), 0, v.Width);
+        const auto px1 = std::clamp(std::max(box.Xmin, box.Xmax), 0, v.Width);
+        const auto py0 = std::clamp(std::min(box.Ymin, box.Ymax), 0, v.Height);
+        const auto py1 = std::clamp(std::max(box.Ymin, box.Ymax), 0, v.Height);
+        const double x0 = std::max<double>(v.OriginX + (px0 - half) * v.Scale, -kWorldLimit);
+        const double x1 = std::min<double>(v.OriginX + (px1 - half) * v.Scale, kWorldLimit);
+        const double y0 = std::max<double>(v.OriginY - (py1 - halfH) * v.Scale, -kWorldLimit);
+        const double y1 = std::min<double>(v.OriginY - (py0 - halfH) * v.Scale, kWorldLimit);
         const auto p = static_cast<double>(pitch);
         for (double gy = std::ceil(y0 / p) * p; gy <= y1; gy += p) {
             const double py = halfH - (gy - v.OriginY) / v.Scale;
