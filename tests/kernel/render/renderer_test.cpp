@@ -285,6 +285,27 @@ TEST_F(RendererTest, TheWorldsEdgeAtTheFinestZoomNeitherOverflowsNorCrawls) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
+TEST_F(RendererTest, AHugeCircleMeetsTheViewWhereItsRimRuns) {
+    // The view's centre is on the rim, at 45 degrees, at the finest zoom.
+    const std::int32_t r = 200000000, at = 141421356;
+    Open(0, 1, at, at);
+    renderer_.SetColor(0);
+    renderer_.SetStyle(kStyleFilled);
+    renderer_.Circle(0, 0, r);
+    EXPECT_EQ(target_.Image.pixel(90, 60), qRgb(0, 0, 0));  // inside
+    EXPECT_EQ(target_.Image.pixel(110, 40), kWhite);        // outside
+    renderer_.SetColor(4);
+    renderer_.SetStyle(kStyleSolid);
+    renderer_.Circle(0, 0, r + 30);  // 30 pixels further out, across the view
+    EXPECT_EQ(CountInRow(target_.Image, 50, qRgb(128, 0, 0)), 1);
+    Clear();
+    Symbol symbol;  // an arc that only spans the view
+    symbol.Items.Elements.push_back(MakeItem(kItemArc, 0, 0, r, 44990, 20));
+    renderer_.DrawSymbol(symbol, -1, -1, {});
+    EXPECT_EQ(target_.Image.pixel(100, 50), qRgb(128, 0, 0));
+    EXPECT_NEAR(InkBox(target_.Image).width(), 100, 2);  // down to the right, from edge to edge
+}
+
 TEST_F(RendererTest, PixelsToWorldSaturates) {
     Open(0, 2540000, 0, 0);
     PointRec p{100000, -100000};
