@@ -18,7 +18,7 @@ struct PixelBox {
 };
 
 /// Cuts the segment to the box (Liang-Barsky). False when it misses; `t0` is where the kept part
-/// starts along the original, from 0 to 1.
+/// starts along the uncut segment, from 0 to 1.
 bool ClipSegment(QPointF& a, QPointF& b, const PixelBox& box, double& t0);
 /// Cuts a polygon to the box (Sutherland-Hodgman); it may become empty.
 void ClipPolygon(std::vector<QPointF>& pts, const PixelBox& box);
