@@ -67,8 +67,8 @@ class LibraryFile {
     /// Brings the cached directory up to date with the disk as far as the header tells. A slot
     /// replaced elsewhere shows only in the slot itself.
     bool Refresh();
-    LibrarySlot Slot(std::size_t i) const;
-    std::vector<LibrarySlot> Slots() const;
+    LibDirEntry Slot(std::size_t i) const;
+    std::vector<LibDirEntry> Slots() const;
     std::optional<std::size_t> Find(std::string_view name);
     std::optional<std::size_t> FindFresh(std::string_view name);
     bool Replaced() const;
@@ -77,13 +77,13 @@ class LibraryFile {
     bool DeleteLocked(std::string_view name);
     /// Writes a new directory holding `slots`, after `prefix` (new data, appended first), and
     /// publishes it through the header.
-    bool PublishDirectory(std::vector<LibrarySlot> slots, std::span<const std::byte> prefix,
+    bool PublishDirectory(std::vector<LibDirEntry> slots, std::span<const std::byte> prefix,
                           std::int64_t end);
     bool WriteSynced(std::span<const std::byte> bytes, std::int64_t at);
     /// Writes a few bytes that make a change visible, and syncs; puts the old bytes back on failure.
     bool Publish(std::span<const std::byte> bytes, std::span<const std::byte> old, std::int64_t at);
     std::int64_t SlotAt(std::size_t i) const { return header_.DirOffset + std::int64_t(i) * kLibSlotSize; }
-    void Appended(const LibrarySlot& slot);
+    void Appended(const LibDirEntry& slot);
     void CompactIfWasteful();
     bool Compact();
     std::int64_t LiveBytes() const;
