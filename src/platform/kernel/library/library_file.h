@@ -1,6 +1,7 @@
 // One open library file. Reading needs no lock: the file only grows, apart from the header and the
-// slots, which change by single small writes once what they point to is on disk. Each change holds an
-// exclusive flock and rereads what another process may have changed first.
+// slots, which change by single small writes once what they point to is on disk, and a compaction
+// puts a new file in its place by a rename, leaving the old one whole for those who still read it.
+// Each change holds an exclusive flock and rereads what another process may have changed first.
 #pragma once
 
 #include <sys/types.h>
