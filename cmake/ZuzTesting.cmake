@@ -2,6 +2,13 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# Every test learns the program folder and the source tree (ZUZ_BIN_DIR, ZUZ_SOURCE_DIR) at start.
+function(zuz_test_env name)
+  target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/test_env.cpp)
+  set_source_files_properties(${PROJECT_SOURCE_DIR}/cmake/test_env.cpp TARGET_DIRECTORY ${name} PROPERTIES
+    COMPILE_DEFINITIONS "ZUZ_TEST_BIN_DIR=\"${ZUZ_BIN_DIR}\";ZUZ_TEST_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\"")
+endfunction()
+
 function(zuz_test name)
   cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -10,11 +17,12 @@ function(zuz_test name)
     BUILD_RPATH "${ZUZ_BIN_DIR}")
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main zuz_warnings)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  zuz_test_env(${name})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES LABELS "${T_LABEL}"
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZUZ_BIN_DIR=${ZUZ_BIN_DIR};ZUZ_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # zuz_test_main(NAME ...) is zuz_test for a binary with its own main (a QApplication, say).
@@ -26,11 +34,12 @@ function(zuz_test_main name)
     BUILD_RPATH "${ZUZ_BIN_DIR}")
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock zuz_warnings)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  zuz_test_env(${name})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES LABELS "${T_LABEL}"
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZUZ_BIN_DIR=${ZUZ_BIN_DIR};ZUZ_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # zuz_fuzz(NAME LABEL label SOURCES ... LIBS ... CASES dir) builds a fuzz target. With ZUZ_FUZZ it is a

@@ -1,0 +1,29 @@
+// Lines of text that may end at CR, CR LF or LF; we write CR LF.
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace base {
+
+inline constexpr std::string_view kLineEnd = "\r\n";
+
+/// Walks the lines of a text in memory.
+class LineSplitter {
+  public:
+    explicit LineSplitter(std::string_view text) : text_(text) {}
+    /// The next line without its end; false once the text is used up. A last line without an end
+    /// counts; an end at the very end of the text gives no further empty line.
+    bool Next(std::string& line);
+
+  private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+/// The next line of a stream without its end, or nothing at the end of the stream.
+[[nodiscard]] std::optional<std::string> ReadLine(std::istream& in);
+
+}  // namespace base

@@ -1,0 +1,131 @@
+#include "common/lib_directory.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace common {
+namespace {
+
+constexpr std::size_t kDirOffsetAt = 12;
+constexpr std::size_t kCountAt = 16;
+constexpr std::size_t kNameBytes = 16;
+
+std::int32_t Int32At(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        value |= std::uint32_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
+    return static_cast<std::int32_t>(value);
+}
+
+LibDirEntry EntryAt(std::string_view bytes, std::size_t at) {
+    LibDirEntry entry;
+    const std::string_view name = bytes.substr(at, kNameBytes);
+    entry.Name = std::string(name.substr(0, name.find('\0')));
+    entry.DataOffset = Int32At(bytes, at + kNameBytes);
+    entry.DataLength = Int32At(bytes, at + kNameBytes + 4);
+    return entry;
+}
+
+// Where the directory lies, once the header has been checked against the file's size.
+struct DirectorySpan {
+    std::uint64_t Offset = 0;
+    std::uint64_t Count = 0;
+};
+
+std::optional<DirectorySpan> LocateDirectory(std::string_view header, std::uint64_t fileSize) {
+    if (header.size() < kLibHeaderSize || fileSize < kLibHeaderSize) return std::nullopt;
+    const std::int32_t offset = Int32At(header, kDirOffsetAt);
+    const std::int32_t count = Int32At(header, kCountAt);
+    if (offset < 0 || count < 0) return std::nullopt;
+    const std::uint64_t end = std::uint64_t(offset) + std::uint64_t(count) * kLibDirEntrySize;
+    if (end > fileSize) return std::nullopt;
+    return DirectorySpan{std::uint64_t(offset), std::uint64_t(count)};
+}
+
+LibEntryTable TableFrom(std::string_view directory, std::uint64_t count) {
+    LibEntryTable table;
+    table.Entries.resize(static_cast<std::size_t>(count) + 2);
+    for (std::size_t i = 0; i < count; ++i) table.Entries[i + 1] = EntryAt(directory, i * kLibDirEntrySize);
+    return table;
+}
+
+}  // namespace
+
+std::optional<LibEntryTable> ParseLibDirectory(std::string_view bytes, std::uint64_t fileSize) {
+    fileSize = std::min<std::uint64_t>(fileSize, bytes.size());
+    const auto span = LocateDirectory(bytes, fileSize);
+    if (!span) return std::nullopt;
+    return TableFrom(bytes.substr(static_cast<std::size_t>(span->Offset)), span->Count);
+}
+
+LibraryFile::LibraryFile(int fd, std::uint64_t size, LibEntryTable table)
+    : fd_(fd), size_(size), table_(std::move(table)) {}
+
+LibraryFile::LibraryFile(LibraryFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), size_(other.size_), table_(std::move(other.table_)) {}
+
+LibraryFile& LibraryFile::operator=(LibraryFile&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        size_ = other.size_;
+        table_ = std::move(other.table_);
+    }
+    return *this;
+}
+
+LibraryFile::~LibraryFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool LibraryFile::ReadAt(std::uint64_t offset, std::size_t length, std::string& out) const {
+    out.resize(length);
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t n = ::pread(fd_, out.data() + done, length - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+std::optional<LibraryFile> LibraryFile::Open(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    LibraryFile file(fd, static_cast<std::uint64_t>(info.st_size), {});
+    std::string header;
+    if (!file.ReadAt(0, kLibHeaderSize, header)) return std::nullopt;
+    const auto span = LocateDirectory(header, file.size_);
+    if (!span) return std::nullopt;
+    std::string directory;
+    if (!file.ReadAt(span->Offset, static_cast<std::size_t>(span->Count * kLibDirEntrySize), directory))
+        return std::nullopt;
+    file.table_ = TableFrom(directory, span->Count);
+    // An empty library, or one whose first entry has no data, reads as failure.
+    if (file.Count() < 1 || file.Entry(1).DataOffset == 0) return std::nullopt;
+    return file;
+}
+
+std::optional<std::string> LibraryFile::ReadEntryData(int i) const {
+    if (i < 1 || i > Count()) return std::nullopt;
+    const LibDirEntry& entry = Entry(i);
+    if (entry.DataOffset < 1 || entry.DataLength < 0) return std::nullopt;
+    const std::uint64_t start = std::uint64_t(entry.DataOffset) - 1;
+    if (start + std::uint64_t(entry.DataLength) > size_) return std::nullopt;
+    std::string data;
+    if (!ReadAt(start, static_cast<std::size_t>(entry.DataLength), data)) return std::nullopt;
+    return data;
+}
+
+}  // namespace common

@@ -1,0 +1,67 @@
+// The raw reader of a library file's directory, shared by every deliverable that lists or scans
+// libraries without the kernel. Every count, offset and length is checked against the file's size.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace common {
+
+/// One directory entry as it stands on file: 16 name bytes, then data position (from 1) and length.
+struct LibDirEntry {
+    std::string Name;
+    std::int32_t DataOffset = 0;
+    std::int32_t DataLength = 0;
+};
+
+inline constexpr std::size_t kLibHeaderSize = 20;
+inline constexpr std::size_t kLibDirEntrySize = 24;
+
+/// The directory of one library: entries at 1 to count; elements 0 and count + 1 are empty.
+struct LibEntryTable {
+    std::vector<LibDirEntry> Entries{2};
+    [[nodiscard]] int Count() const { return static_cast<int>(Entries.size()) - 2; }
+};
+
+/// Reads a directory from the bytes of a whole library file, or from its first bytes when
+/// `fileSize` says how long the file really is. Nothing when the header, the count or the
+/// directory do not fit the file.
+[[nodiscard]] std::optional<LibEntryTable> ParseLibDirectory(std::string_view bytes, std::uint64_t fileSize);
+
+/// An open library file with its directory. The file closes with the object.
+class LibraryFile {
+  public:
+    LibraryFile(const LibraryFile&) = delete;
+    LibraryFile& operator=(const LibraryFile&) = delete;
+    LibraryFile(LibraryFile&& other) noexcept;
+    LibraryFile& operator=(LibraryFile&& other) noexcept;
+    ~LibraryFile();
+
+    /// Opens a library read-only and reads its directory. Nothing for a missing, unreadable or
+    /// truncated file, one whose directory lies outside it, an empty library, or one whose first
+    /// entry has no data position: all of these read as failure.
+    [[nodiscard]] static std::optional<LibraryFile> Open(const std::filesystem::path& path);
+
+    [[nodiscard]] const LibEntryTable& Table() const { return table_; }
+    [[nodiscard]] const LibDirEntry& Entry(int i) const {
+        return table_.Entries.at(static_cast<std::size_t>(i));
+    }
+    [[nodiscard]] int Count() const { return table_.Count(); }
+    [[nodiscard]] std::uint64_t Size() const { return size_; }
+
+    /// The data of entry i (1 to count), or nothing when its position or length lie outside the file.
+    [[nodiscard]] std::optional<std::string> ReadEntryData(int i) const;
+
+  private:
+    LibraryFile(int fd, std::uint64_t size, LibEntryTable table);
+    [[nodiscard]] bool ReadAt(std::uint64_t offset, std::size_t length, std::string& out) const;
+    int fd_ = -1;
+    std::uint64_t size_ = 0;
+    LibEntryTable table_;
+};
+
+}  // namespace common

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "base/ini_file.h"
+#include "base/safe_write.h"
+#include "base/text_lines.h"
+#include "support_temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+TEST(TextLines, EndAtCrCrLfAndLf) {
+    base::LineSplitter lines("a\r\nb\rc\nd\n\ne");
+    std::vector<std::string> got;
+    for (std::string line; lines.Next(line);) got.push_back(line);
+    EXPECT_EQ(got, (std::vector<std::string>{"a", "b", "c", "d", "", "e"}));
+
+    std::istringstream in("x\r\ny\rz\n");
+    EXPECT_EQ(base::ReadLine(in), "x");
+    EXPECT_EQ(base::ReadLine(in), "y");
+    EXPECT_EQ(base::ReadLine(in), "z");
+    EXPECT_FALSE(base::ReadLine(in));
+    std::istringstream last("tail");
+    EXPECT_EQ(base::ReadLine(last), "tail");
+    EXPECT_FALSE(base::ReadLine(last));
+}
+
+TEST(IniFile, ReadsAsTheSuiteDoes) {
+    const auto ini = base::IniFile::Parse(
+        "; comment\r\n[Zuzud32]\r\nLibDir = C:\\Zuzud32\\LIB \r\nColour=#FF,00\r\nlibdir=second\n"
+        "[SCHLIBS]\n1=GATES.SYMBOL\n3=\"quoted, with comma\"\nnoequals\n[ZUZUD32]\nExtra=x\rEmpty=\n");
+    EXPECT_EQ(ini.Get("zuzud32", "LIBDIR"), "C:\\Zuzud32\\LIB");
+    EXPECT_EQ(ini.Get("Zuzud32", "Colour"), "#FF,00");
+    EXPECT_EQ(ini.Get("SCHLIBS", "3"), "quoted, with comma");
+    EXPECT_EQ(ini.Get("Zuzud32", "Extra"), "x");
+    EXPECT_EQ(ini.Get("Zuzud32", "Empty"), "");
+    EXPECT_FALSE(ini.Get("SCHLIBS", "2"));
+    EXPECT_FALSE(ini.Get("Other", "1"));
+    EXPECT_EQ(ini.Get("Other", "1", "fallback"), "fallback");
+    EXPECT_FALSE(base::IniFile::Load("/nonexistent/zuz.ini"));
+}
+
+TEST(SafeFile, ReplacesWholeOrNotAtAll) {
+    const support::TempDir dir;
+    const fs::path target = dir.Path() / "out.txt";
+    std::ofstream(target) << "old";
+    {
+        base::SafeFile file(target);
+        ASSERT_TRUE(file.Ok());
+        file.Write("half");
+        // Dropped without a commit: the old content stays and no temporary file is left.
+    }
+    EXPECT_EQ(ReadAll(target), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+    ASSERT_TRUE(base::WriteFileSafely(target, "new\r\n"));
+    EXPECT_EQ(ReadAll(target), "new\r\n");
+    std::string error;
+    EXPECT_FALSE(base::WriteFileSafely(dir.Path() / "missing" / "x.txt", "x", &error));
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
