@@ -29,7 +29,9 @@ struct Scenario {
     bool Compacts = false;
 };
 
-void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.What; }
+void PrintTo(const Scenario& scenario, std::ostream* out) {
+    *out << scenario.What;
+}
 
 void Fill(LibraryFile& lib, Contents& contents, int count) {
     for (int i = 0; i < count; ++i) {

@@ -1,4 +1,4 @@
-// What the library tests share: a scratch folder, byte helpers, and a reader of the directory that
+// What the library tests share: a scratch folder, conversions of bytes, and a reader of the directory that
 // works from the raw file the way programs outside the kernel do.
 #pragma once
 
