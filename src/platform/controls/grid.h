@@ -61,6 +61,7 @@ class Grid : public QAbstractScrollArea {
     int RowTop(int row) const;
     int ColLeft(int col) const;
     void UpdateScrollBars();
+    void FitVisibleRows();
     void MoveCurrent(int row, int col, bool extend);
     void PaintCell(QPainter& painter, int row, int col, const QRect& rect) const;
 
