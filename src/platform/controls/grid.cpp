@@ -161,6 +161,17 @@ void Grid::resizeEvent(QResizeEvent* event) {
     FitVisibleRows();
 }
 
+// The current cell's frame shows the focus.
+void Grid::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void Grid::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
 QSize Grid::sizeHint() const {
     int width = 2 * frameWidth();
     for (int c = 0; c < model_.Cols(); ++c) width += ColPixels(c);
