@@ -6,6 +6,10 @@
 #include "kernel/graphics.h"
 #include "kernel/kernel_state.h"
 #include "platform/controls/drawing_surface.h"
+#include "platform/controls/printer.h"
+#include "platform/controls/scripted_prompts.h"
+#include "support/pdf_pages.h"
+#include "support/temp_folder.h"
 
 namespace controls {
 namespace {
@@ -50,6 +54,30 @@ TEST(SurfaceWithKernel, TheKernelDrawsTheSceneAndPaintsItsOverlayAbove) {
               background);  // on screen
     kernel::G_DeleteEnhMetaFile(metafile);
     kernel::G_DeleteDC(dc);
+}
+
+TEST(PrintJobWithKernel, PagesAreDrawnWithTheJobsOnePainter) {
+    if (Printer::Installed()) GTEST_SKIP() << "a printer is installed: the job would not go to PDF";
+    kernel::KernelState state;
+    support::TempFolder folder;
+    ScriptedPrompts prompts;
+    Printer printer(prompts);
+    prompts.PickFile(folder.Path() / "pages.pdf");
+    auto job = printer.Begin(nullptr, "Symbol Printout", {});
+    ASSERT_TRUE(job);
+    const kernel::DeviceContext dc = kernel::G_CreateDC(*job);
+    const QRect page = job->PageRect();
+    for (int p = 0; p < 2; ++p) {
+        if (p > 0) {
+            ASSERT_TRUE(job->NewPage());
+        }
+        kernel::G_OpenDC(dc, {100, page.width(), page.height(), 0, 0, 0});
+        kernel::G_Circle(0, 0, 20000);
+        kernel::G_CloseDC();
+    }
+    kernel::G_DeleteDC(dc);
+    ASSERT_TRUE(job->Finish());
+    EXPECT_EQ(support::PdfPages(folder.Path() / "pages.pdf"), 2);
 }
 
 }  // namespace
