@@ -27,7 +27,7 @@ bool DesignKeeper::StartFresh() {
 bool DesignKeeper::Open(std::string& notice) {
     lock_ = DesignLock(design_);
     if (!lock_.Held()) {
-        notice = lock_.Error() + "; this window works on it read-only and saves nothing.";
+        notice = lock_.Error() + "; this one opens it read-only and saves nothing.";
     }
     std::error_code ec;
     if (!std::filesystem::exists(design_, ec)) return StartFresh();

@@ -13,6 +13,7 @@ struct ProgramLayout {
     std::filesystem::path Data;
     [[nodiscard]] std::filesystem::path Samples() const { return Data / "LIB"; }
     [[nodiscard]] std::filesystem::path MessageFile() const { return Data / "messages" / "zuzud32.msg"; }
+    [[nodiscard]] std::filesystem::path Icon() const { return Data / "zuzud32.svg"; }
 };
 
 [[nodiscard]] ProgramLayout FindProgramLayout(const std::filesystem::path& executableFolder);

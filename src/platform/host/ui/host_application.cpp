@@ -1,6 +1,7 @@
 #include "platform/host/ui/host_application.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QProcess>
 
@@ -122,6 +123,8 @@ int RunHost(const HostStart& start) {
         QApplication::quit();
     });
 
+    QApplication::setWindowIcon(QIcon(Path(start.Layout.Icon())));
+    launcher.ShowNote(QObject::tr("Ready."));
     launcher.show();
     for (const auto& id : start.Args.Apps) {
         std::string startError;

@@ -69,6 +69,7 @@ LauncherWindow::LauncherWindow(const std::vector<LauncherEntry>& entries)
     layout->addWidget(design_);
     layout->addStretch(1);
     setCentralWidget(central);
+    setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 60);
 
     note_->setObjectName(QStringLiteral("F_Note"));
     note_->setTextFormat(Qt::PlainText);
