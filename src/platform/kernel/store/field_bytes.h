@@ -11,7 +11,7 @@
 
 namespace kernel::impl {
 
-class ByteWriter {
+class OutBytes {
   public:
     void U8(std::uint8_t value) { bytes_.push_back(static_cast<std::byte>(value)); }
     void I32(std::int32_t value) { U32(static_cast<std::uint32_t>(value)); }
@@ -40,9 +40,9 @@ class ByteWriter {
     std::vector<std::byte> bytes_;
 };
 
-class ByteReader {
+class InBytes {
   public:
-    explicit ByteReader(std::span<const std::byte> data) : data_(data) {}
+    explicit InBytes(std::span<const std::byte> data) : data_(data) {}
 
     bool Good() const { return good_; }
     bool AtEnd() const { return pos_ == data_.size(); }
@@ -80,10 +80,10 @@ class ByteReader {
         return good_ ? count : 0;
     }
     /// A length-prefixed block as a reader of its own.
-    ByteReader Block() {
+    InBytes Block() {
         const std::uint32_t size = U32();
-        if (!Need(size)) return ByteReader({});
-        ByteReader block(data_.subspan(pos_, size));
+        if (!Need(size)) return InBytes({});
+        InBytes block(data_.subspan(pos_, size));
         pos_ += size;
         return block;
     }
