@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kernel/kernel_state.h"
+#include "platform/controls/help_window.h"
 #include "platform/host/app_ids.h"
 #include "platform/host/design_keeper.h"
 #include "platform/host/registry.h"
@@ -73,6 +74,8 @@ std::vector<LauncherEntry> RegisterApps(ServerHost& servers, ModuleLibrary& modu
 
 int RunHost(const HostStart& start) {
     kernel::KernelState kernelState;
+    controls::HelpWindow help(start.Layout.HelpFolder());
+    kernelState.SetHelpHandler(help.Handler());
     locale::LocaleState localeState;
     std::string error;
     std::vector<std::string> skipped;
