@@ -38,7 +38,7 @@ struct ServerContext {
 
     const std::string AppId;
     /// The main window, once it exists.
-    QPointer<QWidget> MainWindow;
+    QPointer<QWidget> ServerMainForm;
     /// The program folder the host gave, read by the main window's load.
     std::string SeverPathText;
 

@@ -10,7 +10,7 @@ ServerMainWindow::ServerMainWindow(ServerContext& context, QWidget* parent)
     : QWidget(parent), context_(context) {
     context_.Boxes.SetOwner(this);
     context_.Registry.SetWindow(this);
-    context_.MainWindow = this;
+    context_.ServerMainForm = this;
 }
 
 ServerMainWindow::~ServerMainWindow() {

@@ -18,7 +18,7 @@ class HostHelp final : public common::HelpDisplay {
   public:
     explicit HostHelp(ServerContext& context) : context_(context) {}
     void ShowTopic(std::string_view file, std::int32_t topic) override {
-        if (auto* window = dynamic_cast<common::ui::ServerMainWindow*>(context_.MainWindow.data()))
+        if (auto* window = dynamic_cast<common::ui::ServerMainWindow*>(context_.ServerMainForm.data()))
             window->AP_SendCmd("HELP", std::string(file) + "," + std::to_string(topic));
     }
     void PositionHelpWindow(std::string_view) override {}
@@ -48,7 +48,7 @@ class TestMainWindow final : public common::ui::ServerMainWindow {
         c.Registry.AP_ReadAppList();
         if (c.Store->Get("TestDesign").value_or("") != "open") return false;
         common::GetServerPath(c.Files, c.SeverPathText);
-        c.Help.HelpFile = c.Files.ServerDir + "/" TEST_APP_ID ".HLP";
+        c.Help.HelpFile = common::HelpFilePath(c.Files.ServerDir, TEST_APP_ID);
         setWindowTitle("Zuzud32 - " TEST_APP_ID);
         c.Registry.AP_PublishState(true, -1);
         common::ui::InstallHelpKeys(this, c.Help);
