@@ -16,6 +16,8 @@ class KernelImpl;
 /// Shows a help topic; given by the host so that H_DispTopic reaches its help window.
 using HelpHandler = std::function<void(QWidget* window, std::string_view helpFile, std::int32_t topic)>;
 
+/// While one KernelState lives, a second one is refused as the process's kernel: it works as a
+/// state of its own, but the named functions do not reach it.
 class KVX_API KernelState {
   public:
     KernelState();
@@ -23,6 +25,8 @@ class KVX_API KernelState {
     KernelState(const KernelState&) = delete;
     KernelState& operator=(const KernelState&) = delete;
 
+    /// Yes when the named functions reach this state.
+    bool IsLive() const;
     void SetHelpHandler(HelpHandler handler);
     /// The implementation behind the named functions, for the kernel's own code.
     KernelImpl& Impl() { return *impl_; }

@@ -16,9 +16,13 @@
 
 namespace kernel::impl {
 
+class FileIo;
+
 class LibraryRegistry {
   public:
     explicit LibraryRegistry(TextTable& texts);
+    /// Does all its file changes through `io`, which must outlive it (tests make them fail).
+    LibraryRegistry(TextTable& texts, FileIo* io);
     ~LibraryRegistry();
     LibraryRegistry(const LibraryRegistry&) = delete;
     LibraryRegistry& operator=(const LibraryRegistry&) = delete;

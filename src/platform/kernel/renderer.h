@@ -23,6 +23,8 @@ class Renderer {
 
     DeviceContext CreateDC(DrawTarget& target);
     void DeleteDC(DeviceContext dc);
+    /// What the context draws into, or null for an unknown one.
+    DrawTarget* Target(DeviceContext dc) const;
     void ClearDC(DeviceContext dc, std::int32_t background);
     void Open(DeviceContext dc, const ViewPortRec& view);
     void Close();

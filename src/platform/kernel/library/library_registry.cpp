@@ -1,46 +1,198 @@
 #include "platform/kernel/library_registry.h"
 
+#include <algorithm>
+#include <deque>
+#include <limits>
+#include <unordered_map>
+
+#include "platform/kernel/library/file_io.h"
+#include "platform/kernel/library/library_file.h"
+#include "platform/kernel/library/library_layout.h"
+
 namespace kernel::impl {
 
-struct LibraryRegistry::State {};
+namespace {
 
-LibraryRegistry::LibraryRegistry(TextTable& texts) : texts_(texts), state_(std::make_unique<State>()) {}
+/// A text as the kernel takes it: it ends at its first NUL.
+std::string_view UpToNul(std::string_view text) {
+    return text.substr(0, text.find('\0'));
+}
+
+struct OpenLibrary {
+    std::unique_ptr<LibraryFile> File;
+    std::vector<std::int32_t> Readers;
+    std::int32_t Writer = 0;
+    // The names listed so far, interned, for the directory of this generation.
+    std::vector<TextRef> Names;
+    std::uint64_t NamesGeneration = 0;
+};
+
+/// The listed names of a library closed lately, kept for the next opening of the same directory:
+/// lists are shown again and again, and interning every name anew would cost most of the listing.
+struct ListedNames {
+    std::pair<std::uint64_t, std::uint64_t> FileId;
+    std::vector<std::byte> Directory;
+    std::vector<TextRef> Names;
+};
+constexpr std::size_t kListedKept = 4;
+
+struct Access {
+    std::int32_t Library = 0;
+    std::string Name;
+};
+
+}  // namespace
+
+struct LibraryRegistry::State {
+    FileIo ownIo;
+    FileIo& io;
+    std::int32_t lastHandle = 0;
+    std::unordered_map<std::int32_t, OpenLibrary> libraries;
+    std::unordered_map<std::int32_t, Access> readers;
+    std::unordered_map<std::int32_t, Access> writers;
+    std::deque<ListedNames> listed;
+
+    explicit State(FileIo* given) : io(given ? *given : ownIo) {}
+
+    /// Handles of all kinds come from one counter, so a stale handle of one kind never names another.
+    std::int32_t NextHandle() {
+        return lastHandle == std::numeric_limits<std::int32_t>::max() ? 0 : ++lastHandle;
+    }
+    OpenLibrary* Find(Library library) {
+        const auto it = libraries.find(library.Value);
+        return it == libraries.end() ? nullptr : &it->second;
+    }
+    const Access* FindAccess(const std::unordered_map<std::int32_t, Access>& map, std::int32_t h) const {
+        const auto it = map.find(h);
+        return it == map.end() ? nullptr : &it->second;
+    }
+    LibraryFile* FileOf(const Access* access) {
+        auto* open = access ? Find(Library{access->Library}) : nullptr;
+        return open ? open->File.get() : nullptr;
+    }
+};
+
+LibraryRegistry::LibraryRegistry(TextTable& texts) : LibraryRegistry(texts, nullptr) {}
+
+LibraryRegistry::LibraryRegistry(TextTable& texts, FileIo* io)
+    : texts_(texts), state_(std::make_unique<State>(io)) {}
+
 LibraryRegistry::~LibraryRegistry() = default;
 
-Library LibraryRegistry::Open(const std::filesystem::path&, std::string_view, std::int32_t) {
-    return {};
+Library LibraryRegistry::Open(const std::filesystem::path& path, std::string_view tag, std::int32_t mode) {
+    if (mode != kLibRead && mode != kLibWrite) return {};
+    const bool write = mode == kLibWrite;
+    auto file = LibraryFile::Open(state_->io, path, UpToNul(tag), write, write);
+    const std::int32_t handle = file ? state_->NextHandle() : 0;
+    if (handle == 0) return {};
+    OpenLibrary& open = state_->libraries[handle];
+    const auto directory = file->RawDirectory();
+    auto& listed = state_->listed;
+    const auto same = std::find_if(listed.begin(), listed.end(), [&](const ListedNames& l) {
+        return l.FileId == file->FileId() &&
+               std::equal(directory.begin(), directory.end(), l.Directory.begin(), l.Directory.end());
+    });
+    if (same != listed.end()) {
+        open.Names = std::move(same->Names);
+        open.NamesGeneration = file->Generation();
+        listed.erase(same);
+    }
+    open.File = std::move(file);
+    return Library{handle};
 }
-void LibraryRegistry::Close(Library) {}
-TextRef LibraryRegistry::DirName(Library, std::int32_t) {
-    return 0;
+
+void LibraryRegistry::Close(Library library) {
+    auto* open = state_->Find(library);
+    if (!open) return;
+    if (!open->Names.empty() && open->NamesGeneration == open->File->Generation()) {
+        const auto directory = open->File->RawDirectory();
+        state_->listed.push_front(
+            {open->File->FileId(), {directory.begin(), directory.end()}, std::move(open->Names)});
+        if (state_->listed.size() > kListedKept) state_->listed.pop_back();
+    }
+    for (const std::int32_t reader : open->Readers) state_->readers.erase(reader);
+    state_->writers.erase(open->Writer);
+    state_->libraries.erase(library.Value);
 }
-LibReader LibraryRegistry::OpenToRead(Library, std::string_view) {
-    return {};
+
+TextRef LibraryRegistry::DirName(Library library, std::int32_t i) {
+    auto* open = state_->Find(library);
+    if (!open || i < 0 || std::size_t(i) >= open->File->Count()) return 0;
+    if (open->NamesGeneration != open->File->Generation() || open->Names.size() != open->File->Count()) {
+        open->Names.assign(open->File->Count(), 0);
+        open->NamesGeneration = open->File->Generation();
+    }
+    TextRef& name = open->Names[std::size_t(i)];
+    if (name == 0) name = texts_.Intern(open->File->Name(std::size_t(i)));
+    return name;
 }
-LibWriter LibraryRegistry::OpenToWrite(Library, std::string_view) {
-    return {};
+
+LibReader LibraryRegistry::OpenToRead(Library library, std::string_view name) {
+    auto* open = state_->Find(library);
+    name = UpToNul(name);
+    if (!open || !ValidLibName(name) || !open->File->Has(name)) return {};
+    const std::int32_t handle = state_->NextHandle();
+    if (handle == 0) return {};
+    state_->readers[handle] = {library.Value, std::string(name)};
+    open->Readers.push_back(handle);
+    return LibReader{handle};
 }
-void LibraryRegistry::CloseWrite(Library) {}
-bool LibraryRegistry::Delete(Library, std::string_view) {
-    return false;
+
+LibWriter LibraryRegistry::OpenToWrite(Library library, std::string_view name) {
+    auto* open = state_->Find(library);
+    name = UpToNul(name);
+    if (!open || !open->File->Writable() || !ValidLibName(name)) return {};
+    const std::int32_t handle = state_->NextHandle();
+    if (handle == 0) return {};
+    state_->writers.erase(open->Writer);  // one writer a library: a new one takes its place
+    state_->writers[handle] = {library.Value, std::string(name)};
+    open->Writer = handle;
+    return LibWriter{handle};
 }
-std::optional<std::vector<std::byte>> LibraryRegistry::ReadEntry(LibReader) {
-    return std::nullopt;
+
+void LibraryRegistry::CloseWrite(Library library) {
+    auto* open = state_->Find(library);
+    if (!open) return;
+    state_->writers.erase(open->Writer);
+    open->Writer = 0;
 }
-std::string LibraryRegistry::ReaderName(LibReader) const {
-    return {};
+
+bool LibraryRegistry::Delete(Library library, std::string_view name) {
+    auto* open = state_->Find(library);
+    name = UpToNul(name);
+    return open && open->File->Writable() && open->File->Delete(name);
 }
-std::string LibraryRegistry::ReaderTag(LibReader) const {
-    return {};
+
+std::optional<std::vector<std::byte>> LibraryRegistry::ReadEntry(LibReader reader) {
+    const auto* access = state_->FindAccess(state_->readers, reader.Value);
+    auto* file = state_->FileOf(access);
+    return file ? file->Read(access->Name) : std::nullopt;
 }
-bool LibraryRegistry::WriteEntry(LibWriter, std::span<const std::byte>) {
-    return false;
+
+std::string LibraryRegistry::ReaderName(LibReader reader) const {
+    const auto* access = state_->FindAccess(state_->readers, reader.Value);
+    return access ? access->Name : std::string{};
 }
-std::string LibraryRegistry::WriterName(LibWriter) const {
-    return {};
+
+std::string LibraryRegistry::ReaderTag(LibReader reader) const {
+    const auto* file = state_->FileOf(state_->FindAccess(state_->readers, reader.Value));
+    return file ? file->Tag() : std::string{};
 }
-std::string LibraryRegistry::WriterTag(LibWriter) const {
-    return {};
+
+bool LibraryRegistry::WriteEntry(LibWriter writer, std::span<const std::byte> data) {
+    const auto* access = state_->FindAccess(state_->writers, writer.Value);
+    auto* file = state_->FileOf(access);
+    return file && file->Save(access->Name, data);
+}
+
+std::string LibraryRegistry::WriterName(LibWriter writer) const {
+    const auto* access = state_->FindAccess(state_->writers, writer.Value);
+    return access ? access->Name : std::string{};
+}
+
+std::string LibraryRegistry::WriterTag(LibWriter writer) const {
+    const auto* file = state_->FileOf(state_->FindAccess(state_->writers, writer.Value));
+    return file ? file->Tag() : std::string{};
 }
 
 }  // namespace kernel::impl

@@ -1,0 +1,73 @@
+// A read-only grid drawn from a GridModel. It reports what the user did and never edits a cell.
+#pragma once
+
+#include <QAbstractScrollArea>
+
+#include "platform/controls/grid_model.h"
+
+namespace controls {
+
+class Grid : public QAbstractScrollArea {
+    Q_OBJECT
+  public:
+    explicit Grid(QWidget* parent = nullptr);
+
+    GridModel& Model() { return model_; }
+    const GridModel& Model() const { return model_; }
+    /// Call after changing the model: sizes, scroll range and picture follow it.
+    void Refresh();
+
+    const std::string& cell(int row, int col) const { return model_.cell(row, col); }
+    void setCell(int row, int col, std::string text);
+    /// The height shows exactly this many rows of one line; 0 lets the layout decide.
+    void SetVisibleRows(int rows);
+    int VisibleRows() const { return visibleRows_; }
+    /// Brings the row into view, changing the top row only when it is outside.
+    void ShowRow(int row);
+    /// The cell at a point of the viewport, or false when the point is on no cell.
+    bool CellAt(QPoint point, GridCell& cell) const;
+    QRect CellRect(int row, int col) const;
+    /// The width of a text in the grid's font, in twips, for widths given as "the width of" a text.
+    int TwipsOf(const std::string& text) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+  signals:
+    void Clicked(int row, int col);
+    void DoubleClicked(int row, int col);
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int row, int col);
+    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int row, int col);
+    /// The user moved the current cell to another row.
+    void RowChanged(int row);
+    void EnterPressed();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+  private:
+    int ColPixels(int col) const;
+    int RowPixels(int row) const;
+    int LinePixels() const;
+    int FixedRows() const { return model_.HasHeading() ? 1 : 0; }
+    int RowTop(int row) const;
+    int ColLeft(int col) const;
+    void UpdateScrollBars();
+    void MoveCurrent(int row, int col, bool extend);
+    void PaintCell(QPainter& painter, int row, int col, const QRect& rect) const;
+
+    GridModel model_;
+    int visibleRows_ = 0;
+    bool dragging_ = false;
+    bool enterDown_ = false;
+};
+
+}  // namespace controls

@@ -1,0 +1,94 @@
+#include "platform/controls/help_topics.h"
+
+#include <string>
+#include <system_error>
+
+#include "platform/controls/cp1252.h"
+
+namespace controls {
+namespace {
+
+constexpr std::int32_t kMenuNodes = 13301;
+constexpr std::int32_t kSubmenuNodes = 133;
+constexpr std::int32_t kToolNodes = 12;
+constexpr CommandPosition kLimits = {11, 100, 11, 11};
+constexpr std::string_view kContentsPage = "index.md";
+
+bool IsFile(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+}  // namespace
+
+std::int32_t HelpTopicId(const CommandPosition& p) {
+    const auto [m, s, t, u] = p;
+    for (std::size_t level = 0; level < p.size(); ++level) {
+        if (p[level] > kLimits[level]) return 0;
+    }
+    if (u != 0 && (t == 0 || s == 0 || m == 0)) return 0;
+    if (t != 0 && (s == 0 || m == 0)) return 0;
+    if (s != 0 && m == 0) return 0;
+    if (m == 0) return 0;
+    std::int32_t id = (m - 1) * kMenuNodes + 1;
+    if (s != 0) id += (s - 1) * kSubmenuNodes + 1;
+    if (t != 0) id += (t - 1) * kToolNodes + 1;
+    return id + u;
+}
+
+std::optional<CommandPosition> HelpTopicPosition(std::int32_t topic) {
+    if (topic <= 0 || topic > kLimits[0] * kMenuNodes) return std::nullopt;
+    CommandPosition p{};
+    std::int32_t rest = topic - 1;
+    p[0] = rest / kMenuNodes + 1;
+    rest %= kMenuNodes;
+    if (rest == 0) return p;
+    rest -= 1;
+    p[1] = rest / kSubmenuNodes + 1;
+    rest %= kSubmenuNodes;
+    if (rest == 0) return p;
+    rest -= 1;
+    p[2] = rest / kToolNodes + 1;
+    p[3] = rest % kToolNodes;
+    return p;
+}
+
+std::int32_t ParentHelpTopic(std::int32_t topic) {
+    auto position = HelpTopicPosition(topic);
+    if (!position) return 0;
+    for (auto level = position->rbegin(); level != position->rend(); ++level) {
+        if (*level != 0) {
+            *level = 0;
+            break;
+        }
+    }
+    return HelpTopicId(*position);
+}
+
+std::optional<std::filesystem::path> ProgramHelpFolder(const std::filesystem::path& root,
+                                                       std::string_view helpFile) {
+    std::string name(helpFile);
+    for (char& c : name) {
+        if (c == '\\') c = '/';
+    }
+    const std::string program = std::filesystem::path(name).stem().string();
+    if (program.empty()) return std::nullopt;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+        if (it->is_directory(error) && EqualNoCase(it->path().filename().string(), program))
+            return it->path();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> FindTopicPage(const std::filesystem::path& folder, std::int32_t topic) {
+    for (std::int32_t id = topic; id > 0; id = ParentHelpTopic(id)) {
+        const auto page = folder / (std::to_string(id) + ".md");
+        if (IsFile(page)) return page;
+    }
+    const auto contents = folder / kContentsPage;
+    if (IsFile(contents)) return contents;
+    return std::nullopt;
+}
+
+}  // namespace controls

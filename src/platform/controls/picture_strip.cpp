@@ -1,0 +1,64 @@
+#include "platform/controls/picture_strip.h"
+
+#include <QIconEngine>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace controls {
+namespace {
+
+// Renders one cell of the strip at whatever size and ratio the icon is asked for.
+class CellEngine : public QIconEngine {
+  public:
+    CellEngine(QSvgRenderer& renderer, QRectF box) : renderer_(renderer), box_(box) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+        const QRectF old = renderer_.viewBoxF();
+        renderer_.setViewBox(box_);
+        painter->save();
+        if (mode == QIcon::Disabled) painter->setOpacity(0.35);
+        renderer_.render(painter, rect);
+        painter->restore();
+        renderer_.setViewBox(old);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+    QIconEngine* clone() const override { return new CellEngine(renderer_, box_); }
+
+  private:
+    QSvgRenderer& renderer_;
+    QRectF box_;
+};
+
+}  // namespace
+
+PictureStrip::PictureStrip() = default;
+PictureStrip::~PictureStrip() = default;
+PictureStrip::PictureStrip(PictureStrip&&) noexcept = default;
+PictureStrip& PictureStrip::operator=(PictureStrip&&) noexcept = default;
+
+bool PictureStrip::Load(const QString& svgFile, int cells) {
+    auto renderer = std::make_unique<QSvgRenderer>(svgFile);
+    if (!renderer->isValid() || cells <= 0) {
+        renderer_.reset();
+        cells_ = 0;
+        return false;
+    }
+    renderer_ = std::move(renderer);
+    cells_ = cells;
+    return true;
+}
+
+QIcon PictureStrip::Cell(int n) const {
+    if (!renderer_ || n < 0 || n >= cells_) return {};
+    const QRectF whole = renderer_->viewBoxF();
+    const double width = whole.width() / cells_;
+    return QIcon(
+        new CellEngine(*renderer_, QRectF(whole.left() + n * width, whole.top(), width, whole.height())));
+}
+
+}  // namespace controls

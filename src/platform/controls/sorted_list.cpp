@@ -1,0 +1,85 @@
+#include "platform/controls/sorted_list.h"
+
+#include "platform/controls/text_bridge.h"
+
+namespace controls {
+
+SortedList::SortedList(bool multiple, QWidget* parent) : QListWidget(parent) {
+    setSortingEnabled(false);
+    setSelectionMode(multiple ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { emit Chosen(row(item)); });
+    connect(this, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { emit DoubleChosen(row(item)); });
+}
+
+void SortedList::Rebuild() {
+    const QSignalBlocker block(this);
+    clear();
+    for (const std::string& name : order_.Names()) {
+        auto* item = new QListWidgetItem(ToQt(name));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        addItem(item);
+    }
+}
+
+void SortedList::Assign(std::vector<std::string> names) {
+    order_.Assign(std::move(names));
+    Rebuild();
+}
+
+int SortedList::Insert(std::string name) {
+    const QString shown = ToQt(name);
+    const int row = order_.Insert(std::move(name));
+    const QSignalBlocker block(this);
+    insertItem(row, shown);
+    return row;
+}
+
+bool SortedList::RemoveAt(int row) {
+    if (!order_.RemoveAt(row)) return false;
+    const QSignalBlocker block(this);
+    delete takeItem(row);
+    return true;
+}
+
+void SortedList::ClearNames() {
+    order_.Clear();
+    const QSignalBlocker block(this);
+    clear();
+}
+
+void SortedList::Pin(std::string name) {
+    order_.Pin(std::move(name));
+    Rebuild();
+}
+
+void SortedList::SetCurrentRow(int row) {
+    const QSignalBlocker block(this);
+    if (selectionMode() == QAbstractItemView::MultiSelection)
+        setCurrentRow(row, QItemSelectionModel::NoUpdate);
+    else
+        setCurrentRow(row);
+}
+
+bool SortedList::Marked(int row) const {
+    const QListWidgetItem* it = item(row);
+    return it != nullptr && it->isSelected();
+}
+
+void SortedList::SetMarked(int row, bool marked) {
+    if (QListWidgetItem* it = item(row)) {
+        const QSignalBlocker block(this);
+        it->setSelected(marked);
+    }
+}
+
+std::vector<int> SortedList::MarkedRows() const {
+    std::vector<int> rows;
+    for (int r = 0; r < count(); ++r) {
+        if (item(r)->isSelected()) rows.push_back(r);
+    }
+    return rows;
+}
+
+}  // namespace controls

@@ -1,0 +1,53 @@
+#include "platform/host/design_keeper.h"
+
+#include <system_error>
+#include <utility>
+
+namespace host {
+
+std::filesystem::path FreeNameBeside(const std::filesystem::path& path) {
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        auto candidate =
+            path.parent_path() / (path.stem().string() + "-" + std::to_string(n) + path.extension().string());
+        if (!std::filesystem::exists(candidate, ec)) return candidate;
+    }
+}
+
+DesignKeeper::DesignKeeper(DesignStore& store, std::filesystem::path design, std::filesystem::path sample)
+    : store_(store), design_(std::move(design)), sample_(std::move(sample)), savePath_(design_) {}
+
+bool DesignKeeper::StartFresh() {
+    std::error_code ec;
+    if (!sample_.empty() && std::filesystem::is_regular_file(sample_, ec) && store_.Load(sample_))
+        return true;
+    return store_.CreateUntitled();
+}
+
+bool DesignKeeper::Open(std::string& notice) {
+    lock_ = DesignLock(design_);
+    if (!lock_.Held()) {
+        notice = lock_.Error() + "; this window works on it read-only and saves nothing.";
+    }
+    std::error_code ec;
+    if (!std::filesystem::exists(design_, ec)) return StartFresh();
+    if (store_.Load(design_)) return true;
+
+    // The damaged file is left exactly as it is; this run's work goes to a file of its own.
+    std::string readOnly = lock_.Held() ? std::string() : " " + notice;
+    savePath_ = FreeNameBeside(design_);
+    lock_ = DesignLock(savePath_);
+    notice = "The design file " + design_.string() + " is damaged and is kept as it is. " +
+             (lock_.Held() ? "Your work is saved as " + savePath_.string() + "." : lock_.Error() + ".") +
+             readOnly;
+    return StartFresh();
+}
+
+bool DesignKeeper::Save(std::string& error) {
+    if (ReadOnly()) return true;
+    if (store_.Save(savePath_)) return true;
+    error = "Can't save the design as " + savePath_.string() + "; the file there is as it was.";
+    return false;
+}
+
+}  // namespace host

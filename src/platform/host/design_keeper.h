@@ -1,0 +1,47 @@
+// The user's design between runs: opened at start, saved whenever a server shuts down and on exit.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/host/design_lock.h"
+
+namespace host {
+
+/// The design store as the keeper uses it: the kernel in the program, a fake in tests.
+class DesignStore {
+  public:
+    virtual ~DesignStore() = default;
+    virtual bool Load(const std::filesystem::path& path) = 0;
+    virtual bool Save(const std::filesystem::path& path) = 0;
+    virtual bool CreateUntitled() = 0;
+};
+
+class DesignKeeper {
+  public:
+    /// `design` is the user's design file; `sample` the design a first run starts from.
+    DesignKeeper(DesignStore& store, std::filesystem::path design, std::filesystem::path sample);
+
+    /// Opens the design. Returns false only when no design at all could be opened. `notice` tells the
+    /// user what the host did instead of the usual (read-only, or a damaged file kept aside).
+    bool Open(std::string& notice);
+    /// Saves the design where it is kept. Nothing is written while read-only; that is no failure.
+    bool Save(std::string& error);
+
+    [[nodiscard]] bool ReadOnly() const { return !lock_.Held(); }
+    [[nodiscard]] const std::filesystem::path& SavePath() const { return savePath_; }
+
+  private:
+    bool StartFresh();
+
+    DesignStore& store_;
+    std::filesystem::path design_;
+    std::filesystem::path sample_;
+    std::filesystem::path savePath_;
+    DesignLock lock_;
+};
+
+/// The first name "<stem>-N<ext>" beside `path` that names no file.
+[[nodiscard]] std::filesystem::path FreeNameBeside(const std::filesystem::path& path);
+
+}  // namespace host

@@ -1,0 +1,22 @@
+// Where the host finds its modules and its data: all in the program folder of a build, or the
+// installed tree (bin/, lib/zuzud32/, share/zuzud32/).
+#pragma once
+
+#include <filesystem>
+
+namespace host {
+
+struct ProgramLayout {
+    /// The program folder: the kernel, the server modules and the conversion program.
+    std::filesystem::path Modules;
+    /// The samples (LIB/) and the message files (messages/).
+    std::filesystem::path Data;
+    [[nodiscard]] std::filesystem::path Samples() const { return Data / "LIB"; }
+    [[nodiscard]] std::filesystem::path MessageFile() const { return Data / "messages" / "zuzud32.msg"; }
+};
+
+[[nodiscard]] ProgramLayout FindProgramLayout(const std::filesystem::path& executableFolder);
+/// The folder of the running executable.
+[[nodiscard]] std::filesystem::path ExecutableFolder();
+
+}  // namespace host

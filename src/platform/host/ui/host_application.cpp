@@ -1,0 +1,137 @@
+#include "platform/host/ui/host_application.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
+
+#include <cstdio>
+#include <vector>
+
+#include "kernel/kernel_state.h"
+#include "platform/host/app_ids.h"
+#include "platform/host/design_keeper.h"
+#include "platform/host/registry.h"
+#include "platform/host/ui/kernel_bindings.h"
+#include "platform/host/ui/launcher_window.h"
+#include "platform/host/ui/module_library.h"
+#include "platform/host/ui/server_host.h"
+#include "platform/host/ui/text_viewer.h"
+#include "platform/locale/locale.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+QString Path(const fs::path& path) {
+    return QString::fromStdString(path.string());
+}
+QString Utf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::vector<std::string_view> AllIds() {
+    std::vector<std::string_view> ids;
+    for (const auto& app : kKnownApps) ids.push_back(app.Id);
+    return ids;
+}
+
+// Registers every application whose file is in the program folder, and the text viewer.
+std::vector<LauncherEntry> RegisterApps(ServerHost& servers, ModuleLibrary& modules, KernelStringStore& store,
+                                        const ProgramLayout& layout, const fs::path& iniFile) {
+    std::vector<LauncherEntry> entries;
+    for (const auto& app : kKnownApps) {
+        const fs::path file = layout.Modules / app.File;
+        std::error_code ec;
+        if (app.Kind != AppKind::BuiltIn && !fs::is_regular_file(file, ec)) continue;
+        const std::string id(app.Id);
+        switch (app.Kind) {
+            case AppKind::Module:
+                servers.AddServer(
+                    id, [&modules, file](std::string& error) { return modules.Create(file, error); });
+                break;
+            case AppKind::Program:
+                // Started as a process of its own with the settings file as its command line; no shell.
+                servers.AddProgram(id, [file, iniFile](std::string_view, std::string& error) {
+                    if (QProcess::startDetached(Path(file), {Path(iniFile)})) return true;
+                    error = "Can't start " + file.string() + ".";
+                    return false;
+                });
+                break;
+            case AppKind::BuiltIn:
+                servers.AddServer(
+                    id, [&store](std::string&) { return std::make_unique<TextViewerServer>(store); });
+                continue;  // reached through the other applications, not the launcher
+        }
+        entries.push_back({id, std::string(app.Title)});
+    }
+    return entries;
+}
+
+}  // namespace
+
+int RunHost(const HostStart& start) {
+    kernel::KernelState kernelState;
+    locale::LocaleState localeState;
+    std::string error;
+    std::vector<std::string> skipped;
+    if (!localeState.Load(start.Layout.MessageFile(), error, &skipped)) {
+        std::fprintf(stderr, "zuzud32: %s; the built-in texts show.\n", error.c_str());
+    }
+    for (const auto& line : skipped) std::fprintf(stderr, "zuzud32: %s\n", line.c_str());
+
+    const fs::path iniFile = start.Args.IniFile.empty() ? start.Folders.IniFile() : start.Args.IniFile;
+    KernelStringStore store;
+    store.Set(kIniFileKey, iniFile.string());
+    const auto ids = AllIds();
+    PublishAppList(store, ids);
+
+    KernelDesignStore designStore;
+    const fs::path designFile =
+        start.Args.DesignFile.empty() ? start.Folders.DesignFile() : start.Args.DesignFile;
+    DesignKeeper keeper(designStore, designFile, start.Folders.LibDir() / "SAMPLE.QPB");
+    std::string notice;
+    if (!keeper.Open(notice)) {
+        QMessageBox::critical(nullptr, QStringLiteral("Zuzud32"), QObject::tr("Can't open a design."));
+        return 1;
+    }
+    if (!notice.empty()) std::fprintf(stderr, "zuzud32: %s\n", notice.c_str());
+
+    ModuleLibrary modules;
+    ServerHost servers(store, start.Layout.Modules.string());
+    LauncherWindow launcher(RegisterApps(servers, modules, store, start.Layout, iniFile));
+    launcher.SetDesignLine(
+        QObject::tr("Design: %1%2")
+            .arg(Path(keeper.SavePath()), notice.empty() ? QString() : "\n" + Utf8(notice)));
+
+    const auto save = [&] {
+        std::string saveError;
+        if (!keeper.Save(saveError)) launcher.ShowNote(Utf8(saveError));
+    };
+    QObject::connect(&servers, &ServerHost::Note, &launcher, &LauncherWindow::ShowNote);
+    QObject::connect(&servers, &ServerHost::ServerReleased, &launcher, save);
+    QObject::connect(&launcher, &LauncherWindow::BroadcastRequested, &servers,
+                     [&](const QString& command) { servers.Broadcast(command.toStdString()); });
+    QObject::connect(&launcher, &LauncherWindow::StartRequested, &servers, [&](const QString& id) {
+        std::string startError;
+        if (!servers.Start(id.toStdString(), 0, {}, startError)) launcher.ShowNote(Utf8(startError));
+    });
+    QObject::connect(&launcher, &LauncherWindow::CloseRequested, &servers, [&] {
+        servers.Broadcast("All,EX");
+        save();
+        QApplication::quit();
+    });
+
+    launcher.show();
+    for (const auto& id : start.Args.Apps) {
+        std::string startError;
+        if (!servers.Start(id, 0, {}, startError)) launcher.ShowNote(Utf8(startError));
+    }
+    const int code = QApplication::exec();
+    save();
+    // Servers released in the last events go now, while their modules are still open.
+    QCoreApplication::sendPostedEvents(nullptr, 0);
+    return code;
+}
+
+}  // namespace host

@@ -1,0 +1,63 @@
+// Saving symbols and parts into library entries and loading them back.
+#include "kernel/devices.h"
+#include "kernel/symbols.h"
+#include "platform/kernel/entry_codec.h"
+#include "platform/kernel/face/face_support.h"
+
+namespace kernel {
+
+using namespace face;
+
+namespace {
+
+// The entry of a writer whose library has the wanted tag, so a part never lands in a symbol library.
+template <class Encode>
+std::int32_t Save(LibWriter writer, std::string_view tag, Encode encode) {
+    impl::LibraryRegistry& libraries = CurrentKernel()->Libraries();
+    if (libraries.WriterTag(writer) != tag) return 0;
+    const std::string name = libraries.WriterName(writer);
+    if (name.empty()) return 0;
+    return libraries.WriteEntry(writer, encode(name)) ? 1 : 0;
+}
+
+template <class Decode>
+auto Load(LibReader reader, std::string_view tag, Decode decode) -> decltype(decode({})) {
+    impl::LibraryRegistry& libraries = CurrentKernel()->Libraries();
+    if (libraries.ReaderTag(reader) != tag) return nullptr;
+    const auto data = libraries.ReadEntry(reader);
+    return data ? decode(*data) : nullptr;
+}
+
+}  // namespace
+
+std::int32_t S_SaveSymbol(SymbolId id, LibWriter writer) {
+    const impl::Symbol* symbol = FindSymbol(id);
+    if (!symbol) return 0;
+    return Save(writer, kSymbolLibTag,
+                [&](const std::string& name) { return impl::EncodeSymbol(*symbol, name); });
+}
+
+SymbolId S_LoadSymbol(SymbolId id, LibReader reader) {
+    Store* store = LiveStore();
+    if (!store || !store->Open()) return 0;
+    auto symbol =
+        Load(reader, kSymbolLibTag, [](std::span<const std::byte> data) { return impl::DecodeSymbol(data); });
+    return symbol ? store->PutSymbol(id, std::move(symbol)) : 0;
+}
+
+std::int32_t D_SaveDevice(DeviceId id, LibWriter writer) {
+    const impl::Device* device = FindDevice(id);
+    if (!device) return 0;
+    return Save(writer, kPartLibTag,
+                [&](const std::string& name) { return impl::EncodeDevice(*device, name); });
+}
+
+DeviceId D_LoadDevice(DeviceId id, LibReader reader) {
+    Store* store = LiveStore();
+    if (!store || !store->Open()) return 0;
+    auto device =
+        Load(reader, kPartLibTag, [](std::span<const std::byte> data) { return impl::DecodeDevice(data); });
+    return device ? store->PutDevice(id, std::move(device)) : 0;
+}
+
+}  // namespace kernel

@@ -1,0 +1,85 @@
+// Little-endian building and bounds-checked reading of byte runs. A reader that runs past its end
+// stays failed, so a decoder checks once at the end instead of after every field.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kernel::impl {
+
+class ByteWriter {
+  public:
+    void U8(std::uint8_t v) { bytes_.push_back(std::byte{v}); }
+    void I32(std::int32_t v) { U32(std::uint32_t(v)); }
+    void U32(std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) U8(std::uint8_t(v >> (8 * i)));
+    }
+    void Raw(std::string_view text) {
+        const auto* p = reinterpret_cast<const std::byte*>(text.data());
+        bytes_.insert(bytes_.end(), p, p + text.size());
+    }
+    /// A text of any bytes, length first.
+    void Text(std::string_view text) {
+        U32(std::uint32_t(text.size()));
+        Raw(text);
+    }
+    std::vector<std::byte>& Bytes() { return bytes_; }
+
+  private:
+    std::vector<std::byte> bytes_;
+};
+
+inline std::int32_t LoadI32(const std::byte* p) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | std::to_integer<std::uint32_t>(p[i]);
+    return std::int32_t(v);
+}
+
+inline void StoreI32(std::byte* p, std::int32_t value) {
+    const auto v = std::uint32_t(value);
+    for (int i = 0; i < 4; ++i) p[i] = std::byte(std::uint8_t(v >> (8 * i)));
+}
+
+class ByteReader {
+  public:
+    explicit ByteReader(std::span<const std::byte> data) : data_(data) {}
+
+    bool Ok() const { return ok_; }
+    std::size_t Left() const { return ok_ ? data_.size() - pos_ : 0; }
+    bool AtEnd() const { return ok_ && pos_ == data_.size(); }
+
+    std::uint8_t U8() { return Take(1) ? std::to_integer<std::uint8_t>(data_[pos_ - 1]) : 0; }
+    std::int32_t I32() { return Take(4) ? LoadI32(&data_[pos_ - 4]) : 0; }
+    /// A text written by ByteWriter::Text; its length is checked against what is left.
+    std::string Text() {
+        const auto size = std::uint32_t(I32());
+        if (!ok_ || size > Left()) return Fail(), std::string{};
+        Take(size);
+        return std::string(reinterpret_cast<const char*>(&data_[pos_ - size]), size);
+    }
+    /// A count of records each at least `minSize` bytes long, refused when they cannot all fit.
+    std::size_t Count(std::size_t minSize) {
+        const auto n = std::uint32_t(I32());
+        if (!ok_ || n > Left() / minSize) return Fail(), 0;
+        return n;
+    }
+    void Fail() { ok_ = false; }
+
+  private:
+    bool Take(std::size_t n) {
+        if (!ok_ || n > data_.size() - pos_) return ok_ = false;
+        pos_ += n;
+        return true;
+    }
+
+    std::span<const std::byte> data_;
+    std::size_t pos_ = 0;
+    bool ok_ = true;
+};
+
+}  // namespace kernel::impl

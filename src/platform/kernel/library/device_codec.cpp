@@ -1,0 +1,163 @@
+// A part entry: plain text in NUL-ended pieces, which raw readers outside the kernel parse by their
+// own rules. They keep a piece only when, trimmed, it starts above "-", so the header, pins and group
+// names (starting "!" or "#") are invisible to them and they see just the part text before "AS" and
+// each group's symbol name before "AP". Everything from the NUL before "AS" on is what they compare to
+// find equal parts, so it holds pinout and gating only; the CRC stands in the header.
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "platform/kernel/entry_codec.h"
+#include "platform/kernel/library/entry_crc.h"
+
+namespace kernel::impl {
+
+namespace {
+
+constexpr char kEsc = '\x7F';
+constexpr std::string_view kHead = "!P1,";
+constexpr std::size_t kCrcDigits = 8;
+constexpr char kHex[] = "0123456789abcdef";
+
+std::string_view UpToNul(std::string_view text) {
+    return text.substr(0, text.find('\0'));
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+/// A text the readers must see as a field but could skip or take for the marker after it gets ESC.
+bool NeedsEsc(std::string_view text, std::string_view marker) {
+    const std::string_view t = TrimBlanks(text);
+    return t.empty() || t[0] == kEsc || std::uint8_t(t[0]) <= 45 || (t.size() <= 5 && t.starts_with(marker));
+}
+
+void PutPiece(std::string& out, std::string_view piece) {
+    out += piece;
+    out += '\0';
+}
+
+void PutField(std::string& out, std::string_view text, std::string_view marker) {
+    out += ' ';
+    if (NeedsEsc(text, marker)) out += kEsc;
+    PutPiece(out, text);
+    PutPiece(out, marker);
+}
+
+void PutPins(std::string& out, const DevicePinArray& pins) {
+    for (const DevicePin& pin : pins.Pins) {
+        out += '#';
+        out += std::to_string(pin.Number);
+        out += ',';
+        PutPiece(out, UpToNul(pin.EntryName));
+    }
+}
+
+std::uint32_t CrcOf(std::span<const std::byte> data) {
+    // Over every byte but the digits themselves.
+    return EntryCrc(data.subspan(kHead.size() + kCrcDigits), EntryCrc(data.first(kHead.size())));
+}
+
+std::optional<std::int32_t> ParseInt(std::string_view text) {
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+/// The text of a field piece: one blank, then an ESC when there is one.
+std::optional<std::string> ParseField(std::string_view piece) {
+    if (!piece.starts_with(' ')) return std::nullopt;
+    piece.remove_prefix(1);
+    if (piece.starts_with(kEsc)) piece.remove_prefix(1);
+    return std::string(piece);
+}
+
+bool ParsePin(std::string_view piece, DevicePinArray& pins) {
+    const auto comma = piece.find(',');
+    if (!piece.starts_with('#') || comma == std::string_view::npos) return false;
+    const auto number = ParseInt(piece.substr(1, comma - 1));
+    if (!number) return false;
+    pins.Pins.push_back({*number, std::string(piece.substr(comma + 1))});
+    return true;
+}
+
+bool ParseHeader(std::string_view piece, std::uint32_t& crc, Device& device) {
+    if (!piece.starts_with(kHead) || piece.size() < kHead.size() + kCrcDigits + 1) return false;
+    const std::string_view digits = piece.substr(kHead.size(), kCrcDigits);
+    if (digits.find_first_not_of(kHex) != std::string_view::npos) return false;
+    std::from_chars(digits.data(), digits.data() + digits.size(), crc, 16);
+    std::string_view rest = piece.substr(kHead.size() + kCrcDigits);
+    const auto comma = rest.find(',', 1);
+    if (!rest.starts_with(',') || comma == std::string_view::npos) return false;
+    const auto status = ParseInt(rest.substr(1, comma - 1));
+    if (!status) return false;
+    device.Status = *status;
+    device.Prefix = std::string(rest.substr(comma + 1));
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::byte> EncodeDevice(const Device& device, std::string_view /*entryName*/) {
+    std::string out(kHead);
+    out.append(kCrcDigits, '0');
+    out += ',';
+    out += std::to_string(device.Status & ~kWorkingMarks);
+    out += ',';
+    PutPiece(out, UpToNul(device.Prefix));
+    PutField(out, UpToNul(device.Text), "AS");
+    PutPins(out, device.SupplyPins);
+    for (const auto& group : device.Groups) {
+        out += "!G";
+        PutPiece(out, UpToNul(group->Name));
+        PutField(out, UpToNul(group->SymbolName), "AP");
+        PutPins(out, group->Pins);
+    }
+    std::vector<std::byte> data(out.size());
+    std::memcpy(data.data(), out.data(), out.size());
+    std::uint32_t crc = CrcOf(data);
+    for (std::size_t i = 0; i < kCrcDigits; ++i, crc <<= 4)
+        data[kHead.size() + i] = std::byte(kHex[crc >> 28]);
+    return data;
+}
+
+std::unique_ptr<Device> DecodeDevice(std::span<const std::byte> data) {
+    if (data.size() < kHead.size() + kCrcDigits || data.back() != std::byte{0}) return nullptr;
+    const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size() - 1);
+    std::vector<std::string_view> pieces;
+    for (std::size_t at = 0, end; at <= text.size(); at = end + 1) {
+        end = std::min(text.find('\0', at), text.size());
+        pieces.push_back(text.substr(at, end - at));
+    }
+    auto device = std::make_unique<Device>();
+    std::uint32_t crc = 0;
+    if (pieces.size() < 3 || !ParseHeader(pieces[0], crc, *device) || crc != CrcOf(data)) return nullptr;
+    const auto partText = ParseField(pieces[1]);
+    if (!partText || pieces[2] != "AS") return nullptr;
+    device->Text = *partText;
+    DevicePinArray* pins = &device->SupplyPins;
+    for (std::size_t i = 3; i < pieces.size(); ++i) {
+        if (pieces[i].starts_with("!G")) {
+            if (i + 2 >= pieces.size() || pieces[i + 2] != "AP") return nullptr;
+            auto group = std::make_unique<DeviceGroup>();
+            group->Name = std::string(pieces[i].substr(2));
+            const auto symbolName = ParseField(pieces[i + 1]);
+            if (!symbolName) return nullptr;
+            group->SymbolName = *symbolName;
+            pins = &group->Pins;
+            device->Groups.push_back(std::move(group));
+            i += 2;
+        } else if (!ParsePin(pieces[i], *pins)) {
+            return nullptr;
+        }
+    }
+    return device;
+}
+
+}  // namespace kernel::impl

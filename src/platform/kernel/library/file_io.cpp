@@ -1,0 +1,120 @@
+#include "platform/kernel/library/file_io.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace kernel::impl {
+
+void FileIo::FailAt(std::int64_t n, FaultKind kind, bool crash) {
+    failAt_ = changes_ + n;
+    kind_ = kind;
+    crash_ = crash;
+    dead_ = false;
+}
+
+namespace {
+constexpr std::int64_t kPage = 4096;
+
+bool Untearable(std::size_t size, std::int64_t offset) {
+    return size <= kAtomicWrite && offset / kPage == (offset + std::int64_t(size) - 1) / kPage;
+}
+}  // namespace
+
+FileIo::Fate FileIo::Next() {
+    if (dead_) return Fate::Dead;
+    ++changes_;
+    if (failAt_ == 0 || changes_ != failAt_) return Fate::Run;
+    dead_ = crash_;
+    return Fate::Fault;
+}
+
+int FileIo::Open(const std::filesystem::path& path, int flags, mode_t mode) {
+    if (dead_ && (flags & O_CREAT) != 0) return -1;
+    int fd;
+    do fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+void FileIo::Close(int fd) {
+    if (fd >= 0) ::close(fd);
+}
+
+bool FileIo::ReadAt(int fd, std::span<std::byte> out, std::int64_t offset) {
+    std::size_t done = 0;
+    while (done < out.size()) {
+        const ssize_t n = ::pread(fd, out.data() + done, out.size() - done, offset + std::int64_t(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += std::size_t(n);
+    }
+    return true;
+}
+
+bool FileIo::WriteAt(int fd, std::span<const std::byte> data, std::int64_t offset) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        std::size_t want = data.size() - done;
+        bool fail = false;
+        const Fate fate = Next();
+        if (fate == Fate::Dead) return false;  // nothing more reaches the disk
+        if (fate == Fate::Fault) {
+            if (kind_ == FaultKind::Error || Untearable(data.size(), offset)) return false;
+            want = want / 2;
+            fail = kind_ == FaultKind::NoSpace || dead_;
+        }
+        ssize_t n = want == 0 ? 0 : ::pwrite(fd, data.data() + done, want, offset + std::int64_t(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        done += std::size_t(n);
+        if (fail) return false;
+    }
+    return true;
+}
+
+bool FileIo::Sync(int fd) {
+    return !Faulty() && ::fsync(fd) == 0;
+}
+
+bool FileIo::SyncFolder(const std::filesystem::path& folder) {
+    if (Faulty()) return false;
+    const int fd = Open(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    Close(fd);
+    return ok;
+}
+
+bool FileIo::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return !Faulty() && ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool FileIo::Link(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return !Faulty() && ::link(from.c_str(), to.c_str()) == 0;
+}
+
+void FileIo::Unlink(const std::filesystem::path& path) {
+    if (!dead_) ::unlink(path.c_str());
+}
+
+bool FileIo::LockExclusive(int fd) {
+    int r;
+    do r = ::flock(fd, LOCK_EX);
+    while (r != 0 && errno == EINTR);
+    return r == 0;
+}
+
+void FileIo::Unlock(int fd) {
+    ::flock(fd, LOCK_UN);
+}
+
+std::int64_t FileIo::Size(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 ? std::int64_t(st.st_size) : -1;
+}
+
+}  // namespace kernel::impl

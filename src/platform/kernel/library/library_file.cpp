@@ -1,0 +1,176 @@
+#include "platform/kernel/library/library_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/kernel/library/byte_io.h"
+
+namespace kernel::impl {
+
+LibraryFile::LibraryFile(FileIo& io, std::filesystem::path path, std::string_view tag, bool writable)
+    : io_(io), path_(std::move(path)), tag_(tag), writable_(writable) {}
+
+LibraryFile::~LibraryFile() {
+    io_.Close(fd_);
+}
+
+std::unique_ptr<LibraryFile> LibraryFile::Open(FileIo& io, const std::filesystem::path& path,
+                                               std::string_view tag, bool writable, bool create) {
+    if (tag.size() != kLibTagSize) return nullptr;
+    std::unique_ptr<LibraryFile> file(new LibraryFile(io, path, tag, writable));
+    if (file->Attach()) return file;
+    std::error_code error;
+    // Anything already there that is not our library stays untouched.
+    if (!create || !writable ||
+        std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found)
+        return nullptr;
+    Create(io, path, tag);  // another process may win the race; then its library is opened
+    if (file->Attach()) return file;
+    return nullptr;
+}
+
+bool LibraryFile::Create(FileIo& io, const std::filesystem::path& path, std::string_view tag) {
+    // Made whole under a private name and linked into place, so nobody ever sees half a header and
+    // a file that appears meanwhile is not replaced.
+    const std::filesystem::path temp = path.string() + ".new~" + std::to_string(::getpid());
+    io.Unlink(temp);
+    const int fd = io.Open(temp, O_RDWR | O_CREAT | O_EXCL, 0644);
+    if (fd < 0) return false;
+    auto bytes = EncodeLibraryHeader(tag, {std::int32_t(kLibHeaderSize + 4), 0});
+    const auto directory = EncodeDirectory({}, kLibMinCapacity);
+    bytes.insert(bytes.end(), directory.begin(), directory.end());
+    bool ok = io.WriteAt(fd, bytes, 0) && io.Sync(fd);
+    io.Close(fd);
+    ok = ok && io.Link(temp, path) && io.SyncFolder(path.parent_path());
+    io.Unlink(temp);
+    return ok;
+}
+
+bool LibraryFile::Attach() {
+    const int fd = io_.Open(path_, writable_ ? O_RDWR : O_RDONLY);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        io_.Close(fd);
+        return false;
+    }
+    io_.Close(fd_);
+    fd_ = fd;
+    identity_ = {st.st_dev, st.st_ino};
+    if (LoadDirectory()) return true;
+    io_.Close(fd_);
+    fd_ = -1;
+    return false;
+}
+
+bool LibraryFile::ReadHeader(LibraryHeader& header) {
+    std::byte bytes[kLibHeaderSize];
+    if (fd_ < 0 || !io_.ReadAt(fd_, bytes, 0)) return false;
+    const auto parsed = ParseLibraryHeader(bytes, tag_);
+    if (parsed) header = *parsed;
+    return parsed.has_value();
+}
+
+bool LibraryFile::LoadDirectory() {
+    LibraryHeader header;
+    const std::int64_t size = io_.Size(fd_);
+    if (!ReadHeader(header) || header.DirOffset > size) return false;
+    std::byte capacityBytes[4];
+    if (!io_.ReadAt(fd_, capacityBytes, header.DirOffset - 4)) return false;
+    const std::int32_t capacity = LoadI32(capacityBytes);
+    if (capacity < header.Count || header.DirOffset + std::int64_t(capacity) * kLibSlotSize > size)
+        return false;
+    std::vector<std::byte> raw(std::size_t(header.Count) * kLibSlotSize);
+    if (!io_.ReadAt(fd_, raw, header.DirOffset)) return false;
+    header_ = header;
+    capacity_ = capacity;
+    size_ = size;
+    rawSlots_ = std::move(raw);
+    index_.clear();
+    indexed_ = false;
+    scans_ = 0;
+    liveBytes_ = LiveBytes();
+    ++generation_;
+    return true;
+}
+
+std::string_view LibraryFile::Name(std::size_t i) const {
+    const auto* name = reinterpret_cast<const char*>(&rawSlots_[i * kLibSlotSize]);
+    return {name, strnlen(name, kLibNameMax + 1)};
+}
+
+LibrarySlot LibraryFile::Slot(std::size_t i) const {
+    return ParseLibrarySlot(std::span(rawSlots_).subspan(i * kLibSlotSize, kLibSlotSize), size_);
+}
+
+std::vector<LibrarySlot> LibraryFile::Slots() const {
+    std::vector<LibrarySlot> slots(Count());
+    for (std::size_t i = 0; i < slots.size(); ++i) slots[i] = Slot(i);
+    return slots;
+}
+
+bool LibraryFile::Replaced() const {
+    struct stat st {};
+    return ::stat(path_.c_str(), &st) != 0 || Identity{st.st_dev, st.st_ino} != identity_;
+}
+
+bool LibraryFile::Refresh() {
+    if (Replaced()) return Attach();
+    LibraryHeader header;
+    if (!ReadHeader(header)) return false;
+    if (header != header_) return LoadDirectory();
+    size_ = std::max(size_, io_.Size(fd_));  // the file only grows
+    return true;
+}
+
+std::optional<std::size_t> LibraryFile::Find(std::string_view name) {
+    constexpr int kScansBeforeIndex = 8;
+    if (!indexed_ && ++scans_ > kScansBeforeIndex) {
+        for (std::size_t i = 0; i < Count(); ++i) index_.emplace(Name(i), i);
+        indexed_ = true;
+    }
+    if (indexed_) {
+        const auto it = index_.find(std::string(name));
+        if (it == index_.end()) return std::nullopt;
+        return it->second;
+    }
+    // A plain scan costs less than building the index for the few searches of one save.
+    for (std::size_t i = 0; i < Count(); ++i) {
+        const std::byte* slot = &rawSlots_[i * kLibSlotSize];
+        if (std::memcmp(slot, name.data(), name.size()) == 0 &&
+            (name.size() == kLibNameMax + 1 || slot[name.size()] == std::byte{0}))
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> LibraryFile::FindFresh(std::string_view name) {
+    if (!Refresh()) return std::nullopt;
+    auto i = Find(name);
+    if (!i) return i;  // an entry added or deleted elsewhere changes the header
+    // A replacement elsewhere rewrites only its own slot.
+    std::byte slot[kLibSlotSize];
+    if (!io_.ReadAt(fd_, slot, SlotAt(*i))) return std::nullopt;
+    if (std::memcmp(slot, &rawSlots_[*i * kLibSlotSize], kLibSlotSize) == 0) return i;
+    if (!LoadDirectory()) return std::nullopt;
+    return Find(name);
+}
+
+bool LibraryFile::Has(std::string_view name) {
+    return FindFresh(name).has_value();
+}
+
+std::optional<std::vector<std::byte>> LibraryFile::Read(std::string_view name) {
+    const auto i = FindFresh(name);
+    if (!i) return std::nullopt;
+    const LibrarySlot slot = Slot(*i);
+    if (!slot.Sound) return std::nullopt;
+    std::vector<std::byte> data(std::size_t(slot.DataLength));
+    if (!io_.ReadAt(fd_, data, std::int64_t(slot.DataOffset) - 1)) return std::nullopt;
+    return data;
+}
+
+}  // namespace kernel::impl

@@ -1,0 +1,109 @@
+// One open library file. Reading needs no lock: the file only grows, apart from the header and the
+// slots, which change by single small writes once what they point to is on disk. Each change holds an
+// exclusive flock and rereads what another process may have changed first.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/kernel/library/file_io.h"
+#include "platform/kernel/library/library_layout.h"
+
+namespace kernel::impl {
+
+class LibraryFile {
+  public:
+    /// Null when the file is missing (unless `create`), unreadable, or not a library of this tag and
+    /// version. `create` makes a missing file an empty library; it needs `writable`.
+    static std::unique_ptr<LibraryFile> Open(FileIo& io, const std::filesystem::path& path,
+                                             std::string_view tag, bool writable, bool create);
+    ~LibraryFile();
+    LibraryFile(const LibraryFile&) = delete;
+    LibraryFile& operator=(const LibraryFile&) = delete;
+
+    const std::string& Tag() const { return tag_; }
+    bool Writable() const { return writable_; }
+    /// The directory as last read, in file order.
+    std::size_t Count() const { return std::size_t(header_.Count); }
+    std::string_view Name(std::size_t i) const;
+    /// The counted slots as they stand on file, and a number that changes whenever they do.
+    std::span<const std::byte> RawDirectory() const { return rawSlots_; }
+    std::uint64_t Generation() const { return generation_; }
+    /// Device and inode of the file open now.
+    std::pair<std::uint64_t, std::uint64_t> FileId() const { return {identity_.Device, identity_.Inode}; }
+
+    /// Looks at the disk for changes by others first; true when an entry has this name.
+    bool Has(std::string_view name);
+    /// The data of the first entry of this name; nullopt when absent or unreadable.
+    std::optional<std::vector<std::byte>> Read(std::string_view name);
+    /// Saves the data under the name, replacing an entry of that name in its place. On disk when it
+    /// returns true; on false the file holds what it held before.
+    bool Save(std::string_view name, std::span<const std::byte> data);
+    /// Removes the entry; on disk when it returns true.
+    bool Delete(std::string_view name);
+
+  private:
+    struct Identity {
+        dev_t Device = 0;
+        ino_t Inode = 0;
+        bool operator==(const Identity&) const = default;
+    };
+
+    LibraryFile(FileIo& io, std::filesystem::path path, std::string_view tag, bool writable);
+    static bool Create(FileIo& io, const std::filesystem::path& path, std::string_view tag);
+    bool Attach();
+    bool LoadDirectory();
+    bool ReadHeader(LibraryHeader& header);
+    /// Brings the cached directory up to date with the disk as far as the header tells. A slot
+    /// replaced elsewhere shows only in the slot itself.
+    bool Refresh();
+    LibrarySlot Slot(std::size_t i) const;
+    std::vector<LibrarySlot> Slots() const;
+    std::optional<std::size_t> Find(std::string_view name);
+    std::optional<std::size_t> FindFresh(std::string_view name);
+    bool Replaced() const;
+    bool Lock();
+    bool SaveLocked(std::string_view name, std::span<const std::byte> data);
+    bool DeleteLocked(std::string_view name);
+    /// Writes a new directory holding `slots`, after `prefix` (new data, appended first), and
+    /// publishes it through the header.
+    bool PublishDirectory(std::vector<LibrarySlot> slots, std::span<const std::byte> prefix,
+                          std::int64_t end);
+    bool WriteSynced(std::span<const std::byte> bytes, std::int64_t at);
+    /// Writes a few bytes that make a change visible, and syncs; puts the old bytes back on failure.
+    bool Publish(std::span<const std::byte> bytes, std::span<const std::byte> old, std::int64_t at);
+    std::int64_t SlotAt(std::size_t i) const { return header_.DirOffset + std::int64_t(i) * kLibSlotSize; }
+    void Appended(const LibrarySlot& slot);
+    void CompactIfWasteful();
+    bool Compact();
+    std::int64_t LiveBytes() const;
+
+    FileIo& io_;
+    std::filesystem::path path_;
+    std::string tag_;
+    bool writable_;
+    int fd_ = -1;
+    Identity identity_;
+    LibraryHeader header_;
+    std::int32_t capacity_ = 0;
+    std::int64_t size_ = 0;            // of the file, as last seen
+    std::int64_t liveBytes_ = 0;       // header, directory and the data the slots point to
+    std::vector<std::byte> rawSlots_;  // the counted slots as last read or written
+    // The first slot of each name, built once a library is searched often enough to pay for it.
+    std::unordered_map<std::string, std::size_t> index_;
+    bool indexed_ = false;
+    int scans_ = 0;
+    std::uint64_t generation_ = 0;
+};
+
+}  // namespace kernel::impl

@@ -1,0 +1,144 @@
+// Changes to a library file. Each writes what it adds where no reader looks yet, syncs, then makes
+// it visible with one small write (a count, a slot's offset and length, or the header's directory
+// offset and count) and syncs again.
+#include <algorithm>
+#include <limits>
+
+#include "platform/kernel/library/byte_io.h"
+#include "platform/kernel/library/library_file.h"
+
+namespace kernel::impl {
+
+namespace {
+constexpr std::int64_t kMaxFileSize = std::numeric_limits<std::int32_t>::max();
+constexpr int kLockTries = 16;
+}  // namespace
+
+bool LibraryFile::Lock() {
+    // A compaction elsewhere may replace the file while this process waits for its lock.
+    for (int i = 0; i < kLockTries && fd_ >= 0; ++i) {
+        if (!io_.LockExclusive(fd_)) return false;
+        if (!Replaced()) return true;
+        io_.Unlock(fd_);
+        if (!Attach()) return false;
+    }
+    return false;
+}
+
+bool LibraryFile::Save(std::string_view name, std::span<const std::byte> data) {
+    if (!writable_ || !ValidLibName(name) || !Lock()) return false;
+    const bool saved = Refresh() && SaveLocked(name, data);
+    if (saved) CompactIfWasteful();
+    io_.Unlock(fd_);
+    return saved;
+}
+
+bool LibraryFile::Delete(std::string_view name) {
+    if (!writable_ || !ValidLibName(name) || !Lock()) return false;
+    const bool deleted = Refresh() && DeleteLocked(name);
+    if (deleted) CompactIfWasteful();
+    io_.Unlock(fd_);
+    return deleted;
+}
+
+bool LibraryFile::WriteSynced(std::span<const std::byte> bytes, std::int64_t at) {
+    return io_.WriteAt(fd_, bytes, at) && io_.Sync(fd_);
+}
+
+bool LibraryFile::Publish(std::span<const std::byte> bytes, std::span<const std::byte> old, std::int64_t at) {
+    if (WriteSynced(bytes, at)) return true;
+    // The write may have reached the file although the sync failed: a failed change must not stay
+    // visible, or a later sync would make it durable behind the caller's back.
+    WriteSynced(old, at);
+    return false;
+}
+
+void LibraryFile::Appended(const LibrarySlot& slot) {
+    rawSlots_.resize(rawSlots_.size() + kLibSlotSize);
+    EncodeLibrarySlot(slot, std::span(rawSlots_).last(kLibSlotSize));
+    if (indexed_) index_.emplace(slot.Name, Count());
+    ++header_.Count;
+    ++generation_;
+    liveBytes_ += slot.DataLength;
+}
+
+bool LibraryFile::SaveLocked(std::string_view name, std::span<const std::byte> data) {
+    const std::int64_t end = io_.Size(fd_);
+    if (end < kLibHeaderSize || std::int64_t(data.size()) > kMaxFileSize - end) return false;
+    const LibrarySlot slot{std::string(name), std::int32_t(end + 1), std::int32_t(data.size()), true};
+    if (const auto i = Find(name)) {
+        // Its slot as it stands now, which another process may have changed since it was read.
+        std::byte old[kLibSlotSize], now[8];
+        if (!io_.ReadAt(fd_, old, SlotAt(*i))) return false;
+        StoreI32(now, slot.DataOffset);
+        StoreI32(now + 4, slot.DataLength);
+        if (!WriteSynced(data, end) || !Publish(now, std::span(old).subspan(16), SlotAt(*i) + 16))
+            return false;
+        ++generation_;
+        std::copy_n(old, 16, &rawSlots_[*i * kLibSlotSize]);
+        std::copy_n(now, 8, &rawSlots_[*i * kLibSlotSize + 16]);
+        size_ = end + std::int64_t(data.size());
+        liveBytes_ += slot.DataLength - std::max(0, LoadI32(old + 20));
+        return true;
+    }
+    if (header_.Count < capacity_) {
+        std::byte raw[kLibSlotSize], count[4], oldCount[4];
+        EncodeLibrarySlot(slot, raw);
+        StoreI32(count, header_.Count + 1);
+        StoreI32(oldCount, header_.Count);
+        if (!io_.WriteAt(fd_, data, end) || !WriteSynced(raw, SlotAt(Count())) ||
+            !Publish(count, oldCount, kLibCountAt))
+            return false;
+        size_ = end + std::int64_t(data.size());
+        Appended(slot);
+        return true;
+    }
+    // A new directory carries every slot, so it must be written from the slots as they stand.
+    if (!LoadDirectory()) return false;
+    auto slots = Slots();
+    slots.push_back(slot);
+    return PublishDirectory(std::move(slots), data, end);
+}
+
+bool LibraryFile::DeleteLocked(std::string_view name) {
+    if (!LoadDirectory()) return false;
+    const auto i = Find(name);
+    if (!i) return false;
+    auto slots = Slots();
+    slots.erase(slots.begin() + std::ptrdiff_t(*i));
+    return PublishDirectory(std::move(slots), {}, io_.Size(fd_));
+}
+
+bool LibraryFile::PublishDirectory(std::vector<LibrarySlot> slots, std::span<const std::byte> prefix,
+                                   std::int64_t end) {
+    if (end < kLibHeaderSize) return false;
+    const std::int64_t at = PlaceDirectory(end + std::int64_t(prefix.size()));
+    const std::int32_t capacity = DirectoryCapacity(slots.size());
+    if (at + std::int64_t(capacity) * kLibSlotSize > kMaxFileSize) return false;
+    const auto directory = EncodeDirectory(slots, capacity);
+    std::vector<std::byte> bytes(prefix.begin(), prefix.end());
+    bytes.resize(std::size_t(at - 4 - end));
+    bytes.insert(bytes.end(), directory.begin(), directory.end());
+
+    const LibraryHeader header{std::int32_t(at), std::int32_t(slots.size())};
+    std::byte now[8], old[8];
+    StoreI32(now, header.DirOffset);
+    StoreI32(now + 4, header.Count);
+    StoreI32(old, header_.DirOffset);
+    StoreI32(old + 4, header_.Count);
+    if (!WriteSynced(bytes, end) || !Publish(now, old, kLibDirOffsetAt)) return false;
+
+    header_ = header;
+    capacity_ = capacity;
+    size_ = end + std::int64_t(bytes.size());
+    rawSlots_.assign(directory.begin() + 4,
+                     directory.begin() + 4 + std::ptrdiff_t(slots.size()) * kLibSlotSize);
+    index_.clear();
+    indexed_ = false;
+    scans_ = 0;
+    liveBytes_ = LiveBytes();
+    ++generation_;
+    return true;
+}
+
+}  // namespace kernel::impl

@@ -1,0 +1,196 @@
+#include "platform/kernel/store/store.h"
+
+#include <algorithm>
+
+namespace kernel::impl {
+
+std::unique_ptr<Design> NewDesign(std::string_view name) {
+    auto design = std::make_unique<Design>();
+    design->Name = name;
+    design->Layers.Elements.reserve(kLayerCount);
+    for (int n = 0; n < kLayerCount; ++n) {
+        auto layer = std::make_unique<Layer>();
+        layer->Name = DefaultLayerName(n);
+        design->Layers.Elements.push_back(std::move(layer));
+    }
+    return design;
+}
+
+Store::Store(TextTable& texts) : texts_(texts), textSizes_(DefaultTextSizes()) {
+    ResetTables(tables_, false);
+}
+
+Store::~Store() = default;
+
+std::uint32_t Store::VisibleLayers() const {
+    return static_cast<std::uint32_t>(ReadTableInt(tables_, 11, 0));
+}
+
+void Store::SetString(std::string_view key, std::string_view value) {
+    if (const auto found = strings_.find(key); found != strings_.end())
+        found->second.assign(value);
+    else
+        strings_.emplace(std::string(key), std::string(value));
+}
+
+const std::string* Store::FindString(std::string_view key) const {
+    const auto found = strings_.find(key);
+    return found == strings_.end() ? nullptr : &found->second;
+}
+
+void Store::Create(std::string_view name, std::string_view hierarchy, std::string_view page) {
+    auto design = NewDesign(name);
+    auto hier = std::make_unique<Hierarchy>();
+    hier->Name = hierarchy;
+    auto firstPage = std::make_unique<Page>();
+    firstPage->Name = page;
+    hier->Pages.Elements.emplace(1, std::move(firstPage));
+    hier->CurrentPage = 1;
+    design->Hierarchies.Elements.emplace(1, std::move(hier));
+    design->CurrentHier = 1;
+    SystemTables tables = tables_;
+    ResetTables(tables, true);
+    Replace(std::move(design), tables, DefaultTextSizes());
+}
+
+void Store::Replace(std::unique_ptr<Design> design, const SystemTables& tables, const TextSizeTable& sizes) {
+    Discard();
+    design_ = std::move(design);
+    for (int n = 0; n < kTableCount; ++n)
+        if (!IsKernelTable(n) && tables.Bytes[n].size() == TableSize(n)) tables_.Bytes[n] = tables.Bytes[n];
+    textSizes_ = sizes;
+}
+
+void Store::Discard() {
+    if (!design_) return;
+    // Every handle but those of the kernel's own belongs to the design.
+    handles_.Clear();
+    design_.reset();
+}
+
+std::int32_t Store::Register(std::int32_t& handle, SlotKind kind, void* target, void* owner) {
+    const Slot* slot = handles_.Find(handle, kind);
+    if (!slot || slot->Target != target) handle = handles_.Add(kind, target, owner);
+    return handle;
+}
+
+Object Store::HandleOf(Obj& object) {
+    return Object{Register(object.Handle, SlotKind::Object, &object)};
+}
+
+Obj* Store::Find(Object object) const {
+    return FindAs<Obj>(object.Value, SlotKind::Object);
+}
+
+template <class T>
+void Store::ForgetAll(ObjArray<T>& array) {
+    handles_.Remove(array.Handle);
+    array.Handle = 0;
+    for (auto& element : array.Elements) Forget(*element);
+}
+
+template <class T>
+void Store::ForgetAll(ObjMap<T>& map) {
+    handles_.Remove(map.Handle);
+    map.Handle = 0;
+    for (auto& [key, element] : map.Elements) Forget(*element);
+}
+
+void Store::Forget(Obj& object) {
+    handles_.Remove(object.Handle);
+    object.Handle = 0;
+    switch (object.Kind) {
+        case ObjKind::Symbol: {
+            auto& symbol = static_cast<Symbol&>(object);
+            ForgetAll(symbol.Entries), ForgetAll(symbol.Items), ForgetAll(symbol.PadStacks);
+            break;
+        }
+        case ObjKind::PadStack:
+            ForgetAll(static_cast<PadStack&>(object).Items);
+            break;
+        case ObjKind::Device: {
+            auto& device = static_cast<Device&>(object);
+            handles_.Remove(device.SupplyPins.Handle);
+            device.SupplyPins.Handle = 0;
+            for (auto& group : device.Groups) handles_.Remove(group->Pins.Handle), group->Pins.Handle = 0;
+            break;
+        }
+        case ObjKind::SchComponent:
+        case ObjKind::LayComponent:
+            ForgetAll(static_cast<Component&>(object).Texts);
+            break;
+        case ObjKind::Hierarchy: {
+            auto& hier = static_cast<Hierarchy&>(object);
+            ForgetAll(hier.Pages), ForgetAll(hier.SchComponents), ForgetAll(hier.LayComponents);
+            ForgetAll(hier.LayoutTexts);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+Item* Store::MakeLooseItem() {
+    if (!design_) return nullptr;
+    auto item = std::make_unique<Item>();
+    Item* raw = item.get();
+    design_->Loose.emplace(raw, std::move(item));
+    return raw;
+}
+
+PadStack* Store::MakeLoosePadStack() {
+    if (!design_) return nullptr;
+    auto padstack = std::make_unique<PadStack>();
+    PadStack* raw = padstack.get();
+    design_->Loose.emplace(raw, std::move(padstack));
+    return raw;
+}
+
+std::unique_ptr<Obj> Store::TakeLoose(Obj& object) {
+    if (!design_) return nullptr;
+    const auto found = design_->Loose.find(&object);
+    if (found == design_->Loose.end()) return nullptr;
+    auto owned = std::move(found->second);
+    design_->Loose.erase(found);
+    return owned;
+}
+
+Symbol* Store::FindSymbol(SymbolId id) {
+    if (!design_ || id == 0) return nullptr;
+    const auto found = design_->Symbols.Elements.find(id);
+    return found == design_->Symbols.Elements.end() ? nullptr : found->second.get();
+}
+
+Device* Store::FindDevice(DeviceId id) {
+    if (!design_ || id == 0) return nullptr;
+    const auto found = design_->Devices.Elements.find(id);
+    return found == design_->Devices.Elements.end() ? nullptr : found->second.get();
+}
+
+namespace {
+
+// Puts a whole object under an id of a design-wide map, replacing what stood there.
+template <class T>
+std::int32_t Put(Store& store, ObjMap<T>& map, std::int32_t& next, std::int32_t id,
+                 std::unique_ptr<T> object) {
+    if (!object) return 0;
+    if (id == 0) id = FreshKey(map, next);
+    if (id == 0) return 0;
+    if (id > 0) next = std::max(next, id == INT32_MAX ? id : id + 1);
+    auto& slot = map.Elements[id];
+    if (slot) store.Forget(*slot);
+    slot = std::move(object);
+    return id;
+}
+
+}  // namespace
+
+SymbolId Store::PutSymbol(SymbolId id, std::unique_ptr<Symbol> symbol) {
+    return design_ ? Put(*this, design_->Symbols, design_->NextSymbol, id, std::move(symbol)) : 0;
+}
+
+DeviceId Store::PutDevice(DeviceId id, std::unique_ptr<Device> device) {
+    return design_ ? Put(*this, design_->Devices, design_->NextDevice, id, std::move(device)) : 0;
+}
+
+}  // namespace kernel::impl

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "host/temp_folder.h"
+#include "platform/host/design_keeper.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A design store that keeps its design as a text: "DESIGN:<name>" files load, anything else is damage.
+class FakeStore : public host::DesignStore {
+  public:
+    bool Load(const fs::path& path) override {
+        const auto text = test::ReadFile(path);
+        if (!text.starts_with("DESIGN:")) return false;
+        Name = text.substr(7);
+        return true;
+    }
+    bool Save(const fs::path& path) override {
+        if (FailSaves) return false;
+        test::WriteFile(path, "DESIGN:" + Name);
+        return true;
+    }
+    bool CreateUntitled() override {
+        Name = "UNTITLED";
+        return true;
+    }
+    std::string Name;
+    bool FailSaves = false;
+};
+
+class Keeper : public testing::Test {
+  protected:
+    fs::path Design() const { return temp_.Path() / "design.QPB"; }
+    fs::path Sample() const { return temp_.Path() / "LIB/SAMPLE.QPB"; }
+    test::TempFolder temp_;
+    FakeStore store_;
+};
+
+TEST_F(Keeper, StartsFromTheSampleAndOpensTheSavedDesignNextTime) {
+    test::WriteFile(Sample(), "DESIGN:SAMPLE");
+    {
+        host::DesignKeeper keeper(store_, Design(), Sample());
+        std::string notice, error;
+        ASSERT_TRUE(keeper.Open(notice));
+        EXPECT_TRUE(notice.empty()) << notice;
+        EXPECT_EQ(store_.Name, "SAMPLE");
+        store_.Name = "MINE";
+        ASSERT_TRUE(keeper.Save(error)) << error;
+    }
+    FakeStore next;
+    host::DesignKeeper keeper(next, Design(), Sample());
+    std::string notice;
+    ASSERT_TRUE(keeper.Open(notice));
+    EXPECT_EQ(next.Name, "MINE");
+    EXPECT_EQ(test::ReadFile(Sample()), "DESIGN:SAMPLE");
+}
+
+TEST_F(Keeper, WithoutASampleTheDesignIsUntitled) {
+    host::DesignKeeper keeper(store_, Design(), Sample());
+    std::string notice;
+    ASSERT_TRUE(keeper.Open(notice));
+    EXPECT_EQ(store_.Name, "UNTITLED");
+}
+
+TEST_F(Keeper, ADamagedFileIsNeverOverwritten) {
+    test::WriteFile(Design(), "garbage");
+    host::DesignKeeper keeper(store_, Design(), Sample());
+    std::string notice, error;
+    ASSERT_TRUE(keeper.Open(notice));
+    EXPECT_NE(notice.find("is damaged and is kept as it is"), std::string::npos) << notice;
+    EXPECT_EQ(keeper.SavePath(), temp_.Path() / "design-1.QPB");
+    EXPECT_NE(notice.find(keeper.SavePath().string()), std::string::npos);
+    ASSERT_TRUE(keeper.Save(error));
+    EXPECT_EQ(test::ReadFile(Design()), "garbage");
+    EXPECT_EQ(test::ReadFile(temp_.Path() / "design-1.QPB"), "DESIGN:UNTITLED");
+}
+
+TEST_F(Keeper, ASecondHostWorksReadOnly) {
+    test::WriteFile(Design(), "DESIGN:FIRST");
+    host::DesignKeeper first(store_, Design(), Sample());
+    std::string notice, error;
+    ASSERT_TRUE(first.Open(notice));
+    EXPECT_FALSE(first.ReadOnly());
+
+    FakeStore otherStore;
+    host::DesignKeeper second(otherStore, Design(), Sample());
+    ASSERT_TRUE(second.Open(notice));
+    EXPECT_TRUE(second.ReadOnly());
+    EXPECT_EQ(otherStore.Name, "FIRST");  // it sees the design
+    EXPECT_NE(notice.find("another Zuzud32 keeps the design"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("read-only"), std::string::npos);
+    otherStore.Name = "SECOND";
+    ASSERT_TRUE(second.Save(error));
+    EXPECT_EQ(test::ReadFile(Design()), "DESIGN:FIRST");  // and never writes it
+}
+
+TEST_F(Keeper, AFailedSaveSaysSo) {
+    host::DesignKeeper keeper(store_, Design(), Sample());
+    std::string notice, error;
+    ASSERT_TRUE(keeper.Open(notice));
+    store_.FailSaves = true;
+    EXPECT_FALSE(keeper.Save(error));
+    EXPECT_NE(error.find("Can't save the design"), std::string::npos);
+}
+
+TEST(DesignLock, IsReleasedWithItsOwner) {
+    test::TempFolder temp;
+    const auto design = temp.Path() / "d.QPB";
+    {
+        host::DesignLock first(design);
+        EXPECT_TRUE(first.Held());
+        EXPECT_FALSE(host::DesignLock(design).Held());
+    }
+    EXPECT_TRUE(host::DesignLock(design).Held());
+}
+
+}  // namespace

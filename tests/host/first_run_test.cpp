@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "host/temp_folder.h"
+#include "platform/host/first_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+host::UserFolders Folders(const std::map<std::string, std::string>& env, std::string& error) {
+    return host::FindUserFolders(
+        [&](const char* name) -> const char* {
+            const auto it = env.find(name);
+            return it == env.end() ? nullptr : it->second.c_str();
+        },
+        error);
+}
+
+TEST(UserFolders, FollowXdgAndFallBackToHome) {
+    std::string error;
+    auto folders = Folders({{"HOME", "/home/u"}}, error);
+    EXPECT_EQ(folders.Config, "/home/u/.config/zuzud32");
+    EXPECT_EQ(folders.Data, "/home/u/.local/share/zuzud32");
+    folders = Folders({{"HOME", "/home/u"}, {"XDG_CONFIG_HOME", "/c"}, {"XDG_DATA_HOME", "relative"}}, error);
+    EXPECT_EQ(folders.Config, "/c/zuzud32");
+    EXPECT_EQ(folders.Data, "/home/u/.local/share/zuzud32");  // a relative XDG path is ignored
+    EXPECT_TRUE(error.empty());
+    folders = Folders({}, error);
+    EXPECT_TRUE(folders.Config.empty());
+    EXPECT_NE(error.find("HOME"), std::string::npos);
+}
+
+class FirstRun : public testing::Test {
+  protected:
+    FirstRun() {
+        test::WriteFile(temp_.Path() / "samples/SAMPLE.PART", "part");
+        test::WriteFile(temp_.Path() / "samples/SYMBOLS.SYMBOL", "sym");
+        test::WriteFile(temp_.Path() / "samples/PACKAGES.PACKAGE", "pkg");
+        test::WriteFile(temp_.Path() / "samples/PADSTACK.PADSTACK", "pad");
+        folders_ = {temp_.Path() / "home/.config/zuzud32", temp_.Path() / "home/.local/share/zuzud32"};
+    }
+    test::TempFolder temp_;
+    host::UserFolders folders_;
+};
+
+TEST_F(FirstRun, MakesTheSettingsAndCopiesTheSamples) {
+    const auto result = host::PrepareUserFiles(folders_, temp_.Path() / "samples");
+    ASSERT_TRUE(result.Ok) << result.Error;
+    EXPECT_TRUE(result.CreatedIni);
+    EXPECT_TRUE(result.CopiedSamples);
+    EXPECT_EQ(test::ReadFile(folders_.LibDir() / "SYMBOLS.SYMBOL"), "sym");
+    const std::string ini = test::ReadFile(folders_.IniFile());
+    const std::string lib = folders_.LibDir().string();
+    for (const std::string& line : std::vector<std::string>{
+             "[Zuzud32]\r\n", "LibDir=" + lib + "\r\n", "[DEVLIBS]\r\n1=SAMPLE.PART\r\n",
+             "[SCHLIBS]\r\n1=SYMBOLS.SYMBOL\r\n", "[LAYLIBS]\r\n1=PACKAGES.PACKAGE\r\n",
+             "[PADSTACKS]\r\nI=" + lib + "/PADSTACK.PADSTACK\r\n", "JobDir=", "SysDir=", "QLSwrk="}) {
+        EXPECT_NE(ini.find(line), std::string::npos) << line;
+    }
+    EXPECT_TRUE(fs::is_directory(folders_.Data / "JOB"));
+    EXPECT_FALSE(fs::exists(folders_.Data / ".LIB.copying"));
+}
+
+TEST_F(FirstRun, LaterRunsLeaveTheUsersFilesAlone) {
+    ASSERT_TRUE(host::PrepareUserFiles(folders_, temp_.Path() / "samples").Ok);
+    test::WriteFile(folders_.IniFile(), "[Zuzud32]\r\nLibDir=/mine\r\n");
+    test::WriteFile(folders_.LibDir() / "SYMBOLS.SYMBOL", "edited");
+    fs::remove(folders_.LibDir() / "SAMPLE.PART");
+    const auto result = host::PrepareUserFiles(folders_, temp_.Path() / "samples");
+    ASSERT_TRUE(result.Ok) << result.Error;
+    EXPECT_FALSE(result.CreatedIni);
+    EXPECT_FALSE(result.CopiedSamples);
+    EXPECT_EQ(test::ReadFile(folders_.IniFile()), "[Zuzud32]\r\nLibDir=/mine\r\n");
+    EXPECT_EQ(test::ReadFile(folders_.LibDir() / "SYMBOLS.SYMBOL"), "edited");
+    EXPECT_FALSE(fs::exists(folders_.LibDir() / "SAMPLE.PART"));  // a deleted library stays deleted
+}
+
+TEST_F(FirstRun, AnUnwritableHomeGetsAClearMessage) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+    fs::create_directories(temp_.Path() / "home");
+    fs::permissions(temp_.Path() / "home", fs::perms::owner_read | fs::perms::owner_exec);
+    const auto result = host::PrepareUserFiles(folders_, temp_.Path() / "samples");
+    EXPECT_FALSE(result.Ok);
+    EXPECT_NE(result.Error.find("Can't create the folder"), std::string::npos) << result.Error;
+}
+
+TEST_F(FirstRun, AHomeThatIsAFileGetsAClearMessage) {
+    // Works as root too: no permission can make a file into a folder.
+    test::WriteFile(temp_.Path() / "home", "not a folder");
+    const auto result = host::PrepareUserFiles(folders_, temp_.Path() / "samples");
+    EXPECT_FALSE(result.Ok);
+    EXPECT_NE(result.Error.find("Can't create the folder " + folders_.Config.string()), std::string::npos)
+        << result.Error;
+}
+
+}  // namespace
