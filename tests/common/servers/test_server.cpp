@@ -1,5 +1,6 @@
 // A small library server for tests: a main window with one localised label, which keeps its own
-// state, publishes it, reports whether others are busy, and sends its help requests to the host.
+// state, publishes it in the kernel's string store, reports whether others are busy, and sends its
+// help requests to the host.
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -7,7 +8,6 @@
 #include "common/ui/info_window.h"
 #include "common/ui/localise_form.h"
 #include "common/ui/server_frame.h"
-#include "shared_test_store.h"
 
 namespace {
 
@@ -92,9 +92,7 @@ class TestServer final : public common::ui::ServerFrame {
 
   private:
     static common::ui::ServerSetup Setup() {
-        common::ui::ServerSetup setup;
-        setup.AppId = TEST_APP_ID;
-        setup.MakeStore = [] { return std::make_unique<support::SharedStore>(); };
+        common::ui::ServerSetup setup = common::ui::KernelServerSetup(TEST_APP_ID);
         setup.MakeHelp = [](ServerContext& c) { return std::make_unique<HostHelp>(c); };
         return setup;
     }
