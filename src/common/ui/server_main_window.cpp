@@ -8,7 +8,6 @@ namespace common::ui {
 
 ServerMainWindow::ServerMainWindow(ServerContext& context, QWidget* parent)
     : QWidget(parent), context_(context) {
-    context_.Boxes.SetOwner(this);
     context_.Registry.SetWindow(this);
     context_.ServerMainForm = this;
 }
