@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <memory>
 
@@ -134,6 +135,19 @@ TEST_F(TwoServersTest, AnswerTheCommonVerbs) {
     // Closed, it starts again.
     ASSERT_TRUE(a.server->Load(1));
     EXPECT_TRUE(WindowNamed("KVXTSTA")->isMinimized());
+}
+
+TEST_F(TwoServersTest, CloseWaitsForAModalLoopToUnwind) {
+    ASSERT_TRUE(a.server->Load(0));
+    QTimer::singleShot(0, [this] {
+        ASSERT_TRUE(WindowNamed("F_Modal"));
+        EXPECT_TRUE(a.server->NotifyMe("", "All,EX"));
+        EXPECT_TRUE(a.Requests.empty());  // not while the handler is still inside its dialog
+    });
+    ASSERT_TRUE(a.server->NotifyMe("", "KVXTSTA,MODAL"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(a.Requests, (std::vector<Request>{{"HOST", "AFTER MODAL, LOADED"}, {"KVXTSTA", "SHUTDOWN"}}));
+    EXPECT_FALSE(WindowNamed("KVXTSTA"));
 }
 
 TEST_F(TwoServersTest, SeeEachOtherBusy) {

@@ -64,6 +64,10 @@ class ServerMainWindow : public QWidget, public PublishedWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    /// The deliverable's modal windows that are open now, the last opened last.
+    [[nodiscard]] QList<QWidget*> OpenModalWindows() const;
+    /// "EX" inside a modal loop: cancels the loops and unloads once they have unwound.
+    void UnloadWhenUnwound();
     std::shared_ptr<ServerContext> keepAlive_;
     ServerContext& context_;
     bool loaded_ = false;

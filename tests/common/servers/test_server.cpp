@@ -1,6 +1,7 @@
 // A small library server for tests: a main window with one localised label, which keeps its own
 // state, publishes it in the kernel's string store, reports whether others are busy, and sends its
 // help requests to the host.
+#include <QDialog>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -76,6 +77,12 @@ class TestMainWindow final : public common::ui::ServerMainWindow {
             info->setAttribute(Qt::WA_DeleteOnClose);
             info->SetText(fields.Text(3));
             info->show();
+        } else if (verb == "MODAL") {
+            // A handler that waits in a modal dialog, and carries on when it ends.
+            QDialog dialog(this);
+            dialog.setObjectName("F_Modal");
+            dialog.exec();
+            AP_SendCmd("HOST", IsLoaded() ? "AFTER MODAL, LOADED" : "AFTER MODAL, UNLOADED");
         } else if (verb == "VIEW") {
             common::ui::DialogRunner runner(c, this);
             AP_SendCmd("HOST", runner.OpenInViewer(fields.Text(3)) ? "HANDED" : "NOT HANDED");
