@@ -20,6 +20,12 @@ struct LayerMasks {
 /// The editor's active flags by layer: 1 drawn, 0 not.
 using LayerFlags = std::array<std::int32_t, kLayerCount>;
 
+[[nodiscard]] constexpr LayerFlags AllLayers() {
+    LayerFlags flags{};
+    for (auto& flag : flags) flag = 1;
+    return flags;
+}
+
 [[nodiscard]] LayerMasks MasksFromFlags(const LayerFlags& flags);
 
 /// Sets a layer's bit when `on` is 1 and clears it for any other value; other layers stay.
