@@ -17,6 +17,8 @@ constexpr std::int32_t kCategoriesTable = 1;
 constexpr std::int32_t kDrawAll = 8;
 constexpr std::int32_t kGrowByGap = 0x100;
 constexpr std::int32_t kFilled = 16;
+constexpr std::uint32_t kWhite = 0x00FFFFFF;
+constexpr std::int32_t kWhiteIndex = 15;
 
 LayerMasks ReadMasks() {
     std::array<std::byte, 4> bytes{};
@@ -76,8 +78,10 @@ EditView::~EditView() {
 kernel::ViewPortRec EditView::ViewPort() const {
     kernel::ViewPortRec rec;
     rec.Scale = view_.ZoomFactor;
-    rec.Width = surface_->width();
-    rec.Height = surface_->height();
+    // The scene is what the kernel draws into; it follows the widget's size on the next resize.
+    const QSizeF scene = surface_->Scene().deviceIndependentSize();
+    rec.Width = static_cast<std::int32_t>(scene.width());
+    rec.Height = static_cast<std::int32_t>(scene.height());
     rec.OriginX = view_.ViewX;
     rec.OriginY = -view_.ViewY;
     rec.Mode = view_.ViewDrawFlags | view_.DrawModeBase;
@@ -99,10 +103,12 @@ void EditView::RefreshView() {
     view_.ViewX = placed.ViewX;
     view_.ViewY = placed.ViewY;
     const bool layout = session_.EditDomain == kDomainLayout;
-    surface_->SetBackground(CategoryColour(layout ? 63 : 31));
+    // Monochrome draws in black, on white paper whatever the design's background.
+    const bool mono = layout ? options_.MonoLayout : options_.MonoSchematic;
+    surface_->SetBackground(mono ? kWhite : CategoryColour(layout ? 63 : 31));
     if (layout) WriteMasks(MasksFromFlags(options_.ActiveLayers));
     kernel::G_OpenDC(dc_, ViewPort());
-    kernel::G_ClearDC(dc_, layout ? 95 : 63);
+    kernel::G_ClearDC(dc_, mono ? kWhiteIndex : layout ? 95 : 63);
     kernel::G_SetStyle(2);
     kernel::G_SetColor(layout ? 223 : 191);
     kernel::G_Rectangle(-kWorldLimit, -kWorldLimit, 2 * kWorldLimit, 2 * kWorldLimit, 0);

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "editor/workspace/edit_tables.h"
 #include "editor/workspace/host_command.h"
 #include "editor/workspace/menu_reader.h"
 #include "editor/workspace/ui/edit_view.h"
@@ -81,7 +82,10 @@ bool LibMain::Start() {
     state_.View.ViewDrawFlags = kTrueSizeOff;
     state_.Options.LayoutViewFlags = kTrueSizeOff;
     state_.Options.SchematicViewFlags = 0;
+    LoadEditTables(state_.Settings, state_.View.DrawModeBase);
     ResetEditDefaults(state_.Settings, kDomainLayout);
+    TakeDomainDefaults(state_.Settings, state_.View, kDomainLayout);
+    state_.View.ZoomFactor = state_.Settings.DefaultZoom;
     state_.Session.EditDomain = kDomainNone;
     state_.Session.EditKind = 0;
     BuildWindow();
@@ -147,6 +151,7 @@ void LibMain::BuildWindow() {
     statusBar()->addPermanentWidget(xPos_);
     statusBar()->addPermanentWidget(yPos_);
 
+    ribbons_->FillFunctionRibbon(0);
     connect(ribbons_, &ToolRibbons::Hint, this, [this](const QString& text) { SetMsgLine(text); });
     connect(view_, &EditView::PositionChanged, this, &LibMain::ShowPosition);
     connect(redraw, &QPushButton::clicked, this, &LibMain::ApplyZoomText);
@@ -384,7 +389,9 @@ bool LibMain::ExeCmd(const std::string& cmd) {
     if (std::holds_alternative<Minimise>(command)) setWindowState(Qt::WindowMinimized);
     if (std::holds_alternative<Normal>(command)) setWindowState(Qt::WindowNoState);
     if (std::holds_alternative<Reload>(command)) {
+        LoadEditTables(state_.Settings, state_.View.DrawModeBase);
         ResetEditDefaults(state_.Settings, state_.Session.EditDomain);
+        TakeDomainDefaults(state_.Settings, state_.View, state_.Session.EditDomain);
         ApplyState();
     }
     if (std::holds_alternative<host_command::Exit>(command)) ExitCommand();
