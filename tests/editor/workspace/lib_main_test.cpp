@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QToolButton>
 
@@ -166,6 +167,10 @@ TEST_F(LibMainTest, AnEditOpensAndEachViewOptionChangesThePicture) {
         if (dir != nullptr) after.save(QString("%1/editor-%2-%3.png").arg(dir).arg(++step).arg(option));
         before = after;
     }
+
+    Trigger(*window, "M_Scopy");
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), before.size())
+        << "the view goes to the clipboard";
 
     Trigger(*window, "M_EndEdit");
     EXPECT_FALSE(state_.Session.EditOpen);

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,9 +22,11 @@
 #include "editor/workspace/ui/edit_view.h"
 #include "editor/workspace/ui/main_menus.h"
 #include "editor/workspace/ui/tool_ribbons.h"
+#include "editor/workspace/ui/view_printer.h"
 #include "editor/workspace/units.h"
 #include "editor/workspace/view_geometry.h"
 #include "kernel/kernel.h"
+#include "platform/controls/drawing_surface.h"
 #include "platform/controls/text_bridge.h"
 
 namespace editor {
@@ -98,6 +102,7 @@ bool LibMain::Start() {
 void LibMain::BuildWindow() {
     resize(9540 / 15, 5970 / 15);
     menus_ = std::make_unique<MainMenus>(menuBar());
+    printer_ = std::make_unique<ViewPrinter>(state_, desktopPrompts_);
     auto* central = new QWidget(this);
     auto* outer = new QVBoxLayout(central);
     outer->setContentsMargins(2, 2, 2, 2);
@@ -176,6 +181,9 @@ void LibMain::WireMenus() {
         if (QAction* action = menus_->Action(name)) connect(action, &QAction::triggered, this, handler);
     };
     on("M_Exit", [this] { close(); });
+    on("M_Print", [this] { PrintCommand(); });
+    on("M_Psetup", [this] { printer_->Setup(this); });
+    on("M_Scopy", [this] { CopyViewCommand(); });
     for (std::int32_t kind = kKindPart; kind <= kKindPadstack; ++kind) {
         on(("M_FSI(" + std::to_string(kind) + ")").c_str(), [this, kind] { BeginEdit(kind); });
     }
@@ -275,6 +283,8 @@ void LibMain::ApplyState() {
         item->setChecked(open && s.EditKind == kind);
     }
     menus_->Action("M_EndEdit")->setEnabled(open);
+    menus_->Action("M_Print")->setEnabled(open);
+    menus_->Action("M_Scopy")->setEnabled(open);
     menus_->Action("M_Restore")->setEnabled(open && s.BackupSymbolId != 0);
     for (const char* name :
          {"M_LoadSmbS", "M_SaveSmbS", "M_LoadSmbL", "M_SaveSmbL", "M_LoadDevice", "M_SaveDevice"}) {
@@ -359,6 +369,18 @@ void LibMain::EndEditCommand() {
 
 void LibMain::RestoreCommand() {
     if (lifecycle_.Restore()) RefreshView();
+}
+
+void LibMain::PrintCommand() {
+    view_->SetBusy(true);
+    printer_->Print(this);
+    view_->SetBusy(false);
+    RefreshView();
+}
+
+void LibMain::CopyViewCommand() {
+    RefreshView();
+    QGuiApplication::clipboard()->setImage(view_->Surface().Scene());
 }
 
 void LibMain::SetMsgLine(const QString& text) {

@@ -19,6 +19,7 @@ namespace editor {
 class EditView;
 class MainMenus;
 class ToolRibbons;
+class ViewPrinter;
 
 class LibMain : public QMainWindow {
     Q_OBJECT
@@ -58,6 +59,8 @@ class LibMain : public QMainWindow {
     void SetMsgLine(const QString& text);
     void ShowPosition(double x, double y);
     void ExitCommand();
+    void PrintCommand();
+    void CopyViewCommand();
 
     EditorState& state_;
     std::filesystem::path programDir_;
@@ -66,6 +69,7 @@ class LibMain : public QMainWindow {
     EditLifecycle lifecycle_;
     EditDialogs* dialogs_ = nullptr;
     std::unique_ptr<MainMenus> menus_;
+    std::unique_ptr<ViewPrinter> printer_;
     ToolRibbons* ribbons_ = nullptr;
     EditView* view_ = nullptr;
     QWidget* settingsPanel_ = nullptr;

@@ -15,6 +15,11 @@ MainMenus::MainMenus(QMenuBar* bar) {
     AddItem(file, "M_LoadDevice", QObject::tr("Load Part(s)"));
     AddItem(file, "M_SaveDevice", QObject::tr("Save Part(s)"));
     file->addSeparator();
+    AddItem(file, "M_Print", QObject::tr("&Print"));
+    AddItem(file, "M_Psetup", QObject::tr("Printer &Setup"));
+    AddItem(file, "M_Scopy", QObject::tr("Copy Screen to Clipboard"), false,
+            QKeySequence(Qt::CTRL | Qt::Key_C));
+    file->addSeparator();
     AddItem(file, "M_Exit", QObject::tr("E&xit"));
 
     QMenu* edit = AddMenu(bar, "M_Edit", QObject::tr("&Edit"));
