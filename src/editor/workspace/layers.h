@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace editor {
@@ -49,5 +50,8 @@ struct LayerOrder {
 /// stacked mode its flag is set afterwards.
 [[nodiscard]] std::vector<LayerMasks> LayerPasses(LayerMasks visible, LayerFlags& flags,
                                                   const LayerOrder& order);
+
+/// The layers a symbol's items and its pads' padstacks use; nothing when the symbol cannot be read.
+[[nodiscard]] std::optional<LayerFlags> UsedLayers(std::int32_t symbol);
 
 }  // namespace editor

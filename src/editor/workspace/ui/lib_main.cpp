@@ -357,7 +357,13 @@ void LibMain::BeginEdit(std::int32_t kind) {
     }
     if (!alive) return;
     view_->SetBusy(false);
-    if (kind != kKindPart && lifecycle_.OpenEdit(kind)) view_->FitObject();
+    if (kind != kKindPart && lifecycle_.OpenEdit(kind)) {
+        // The layers drawn are those of the object chosen, as its preview showed them.
+        if (DomainOf(kind) == kDomainLayout) {
+            if (const auto used = UsedLayers(s.CurSymbolId)) state_.Options.ActiveLayers = *used;
+        }
+        view_->FitObject();
+    }
     ApplyState();
 }
 
