@@ -160,7 +160,7 @@ TEST_F(LibMainTest, AnEditOpensAndEachViewOptionChangesThePicture) {
     const char* dir = std::getenv("ZUZ_SHOT_DIR");
     int step = 0;
     for (const char* option :
-         {"M_TrueSize", "M_PadFrame", "M_AgapView", "M_AgapView", "M_LayerSq", "M_MonoLay"}) {
+         {"M_TrueSize", "M_PadFrame", "M_AgapView", "M_AgapView", "M_LayerSq", "M_Pnumber", "M_MonoLay"}) {
         Trigger(*window, option);
         const QImage after = Picture(*window);
         EXPECT_NE(after, before) << option << " leaves the picture as it was";

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "editor/workspace/entry_labels.h"
 #include "editor/workspace/view_geometry.h"
 #include "kernel/kernel.h"
 #include "platform/controls/drawing_surface.h"
@@ -112,11 +113,24 @@ void EditView::RefreshView() {
     kernel::G_SetStyle(2);
     kernel::G_SetColor(layout ? 223 : 191);
     kernel::G_Rectangle(-kWorldLimit, -kWorldLimit, 2 * kWorldLimit, 2 * kWorldLimit, 0);
-    if (session_.CurSymbolId != 0) DrawObject();
+    if (session_.CurSymbolId != 0) {
+        DrawObject();
+        DrawLabels();
+    }
     kernel::G_DrawGrid(kernel::ExtentRec{0, 0, size.Width, size.Height}, view_.GridStep,
                        view_.GridOn ? 1 : 0);
     kernel::G_CloseDC();
     surface_->update();
+}
+
+void EditView::DrawLabels() {
+    const bool schematic = session_.EditDomain == kDomainSchematic;
+    const LabelStyle style{session_.EditDomain, view_.DrawModeBase, view_.DrawColor, options_.MonoSchematic};
+    if (schematic && options_.ShowPaText) {
+        DrawEntryLabels(session_.CurSymbolId, LabelKind::PinTextMarkers, 0x400, style, settings_);
+    }
+    if (options_.ShowNumbers)
+        DrawEntryLabels(session_.CurSymbolId, LabelKind::Numbers, 0x400, style, settings_);
 }
 
 void EditView::DrawSymbolPass() {

@@ -40,6 +40,7 @@ class EditView : public QWidget {
     void DrawByLayers();
     void DrawWithFrame();
     void DrawSymbolPass();
+    void DrawLabels();
     [[nodiscard]] kernel::ViewPortRec ViewPort() const;
 
     const EditSession& session_;
