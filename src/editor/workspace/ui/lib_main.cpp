@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "editor/workspace/edit_tables.h"
+#include "editor/workspace/editor_folders.h"
 #include "editor/workspace/host_command.h"
 #include "editor/workspace/menu_reader.h"
 #include "editor/workspace/ui/edit_view.h"
@@ -86,9 +87,7 @@ bool LibMain::Start() {
     state_.View.ViewDrawFlags = kTrueSizeOff;
     state_.Options.LayoutViewFlags = kTrueSizeOff;
     state_.Options.SchematicViewFlags = 0;
-    LoadEditTables(state_.Settings, state_.View.DrawModeBase);
-    ResetEditDefaults(state_.Settings, kDomainLayout);
-    TakeDomainDefaults(state_.Settings, state_.View, kDomainLayout);
+    LoadSettings(kDomainLayout);
     state_.View.ZoomFactor = state_.Settings.DefaultZoom;
     state_.Session.EditDomain = kDomainNone;
     state_.Session.EditKind = 0;
@@ -97,6 +96,18 @@ bool LibMain::Start() {
     ApplyState();
     started_ = true;
     return true;
+}
+
+void LibMain::LoadSettings(std::int32_t domain) {
+    const base::IniFile ini = LoadSuiteIni();
+    LoadEditTables(state_.Settings, state_.View.DrawModeBase);
+    ReadIniDirectories(state_.Settings, ini);
+    ReadPadstackIni(state_.Settings, ini);
+    ResetEditDefaults(state_.Settings, domain);
+    TakeDomainDefaults(state_.Settings, state_.View, domain);
+    state_.Settings.ActiveSide = 0;
+    state_.Options.StyleChoice = 0;
+    state_.Options.ColourChoice = 32;
 }
 
 void LibMain::BuildWindow() {
@@ -417,9 +428,7 @@ bool LibMain::ExeCmd(const std::string& cmd) {
     if (std::holds_alternative<Minimise>(command)) setWindowState(Qt::WindowMinimized);
     if (std::holds_alternative<Normal>(command)) setWindowState(Qt::WindowNoState);
     if (std::holds_alternative<Reload>(command)) {
-        LoadEditTables(state_.Settings, state_.View.DrawModeBase);
-        ResetEditDefaults(state_.Settings, state_.Session.EditDomain);
-        TakeDomainDefaults(state_.Settings, state_.View, state_.Session.EditDomain);
+        LoadSettings(state_.Session.EditDomain == kDomainSchematic ? kDomainSchematic : kDomainLayout);
         ApplyState();
     }
     if (std::holds_alternative<host_command::Exit>(command)) ExitCommand();

@@ -48,6 +48,8 @@ class LibMain : public QMainWindow {
 
   private:
     void BuildWindow();
+    /// The settings from the INI file and the kernel's tables, at start-up and for "UP".
+    void LoadSettings(std::int32_t domain);
     void WireMenus();
     void BeginEdit(std::int32_t kind);
     void EndEditCommand();
