@@ -168,6 +168,7 @@ TEST_F(LibMainTest, AnEditOpensAndEachViewOptionChangesThePicture) {
         before = after;
     }
 
+    if (dir != nullptr) window->grab().save(QString(dir) + "/editor-window.png");
     Trigger(*window, "M_Scopy");
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), before.size())
         << "the view goes to the clipboard";

@@ -20,8 +20,10 @@
 #include "editor/workspace/editor_folders.h"
 #include "editor/workspace/host_command.h"
 #include "editor/workspace/menu_reader.h"
+#include "editor/workspace/panel_values.h"
 #include "editor/workspace/ui/edit_view.h"
 #include "editor/workspace/ui/main_menus.h"
+#include "editor/workspace/ui/settings_panel.h"
 #include "editor/workspace/ui/tool_ribbons.h"
 #include "editor/workspace/ui/view_printer.h"
 #include "editor/workspace/units.h"
@@ -120,14 +122,19 @@ void LibMain::BuildWindow() {
 
     settingsPanel_ = new QWidget(central);
     settingsPanel_->setObjectName("F_MenuPan");
-    auto* panel = new QHBoxLayout(settingsPanel_);
-    panel->setContentsMargins(0, 0, 0, 0);
+    // Two rows, so that the panel fits the window's starting width.
+    auto* rows = new QVBoxLayout(settingsPanel_);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* panel = new QHBoxLayout;
+    rows->addLayout(panel);
     auto* zoomLabel = new QLabel(tr("Zoom  Precision"), settingsPanel_);
     zoomLabel->setObjectName("Label1");
     zoomCombo_ = new QComboBox(settingsPanel_);
     zoomCombo_->setObjectName("ZoomCombo");
     zoomCombo_->setEditable(true);
     zoomCombo_->setInsertPolicy(QComboBox::NoInsert);
+    zoomCombo_->setMinimumContentsLength(10);
+    zoomCombo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     auto* redraw = new QPushButton(tr("Redra&w"), settingsPanel_);
     redraw->setObjectName("RedrawBtn");
     redraw->setAutoDefault(false);
@@ -141,12 +148,18 @@ void LibMain::BuildWindow() {
     magnifyOut->setToolTip(tr("Zoom out"));
     gridCheck_ = new QCheckBox(tr("Grid:"), settingsPanel_);
     gridCheck_->setObjectName("GridCheck3D");
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{zoomLabel, zoomCombo_, redraw, magnifyIn, magnifyOut, gridCheck_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{zoomLabel, zoomCombo_, redraw, magnifyIn, magnifyOut}) {
         panel->addWidget(w);
     }
     panel->addStretch(1);
+    settingsFields_ = new SettingsPanel(state_, desktopPrompts_, settingsPanel_);
+    auto* fields = new QHBoxLayout;
+    fields->addWidget(gridCheck_);
+    fields->addWidget(settingsFields_);
+    fields->addStretch(1);
+    rows->addLayout(fields);
     outer->addWidget(settingsPanel_);
+    connect(settingsFields_, &SettingsPanel::GridChanged, this, &LibMain::RefreshView);
 
     auto* middle = new QHBoxLayout;
     ribbons_ = new ToolRibbons(state_.Menu, controls::PathToQt(programDir_ / "icons" / "editor"), central);
@@ -312,6 +325,10 @@ void LibMain::ApplyState() {
     settingsPanel_->setVisible(state_.Options.SettingsPanelOn);
     settingsPanel_->setEnabled(open);
     gridCheck_->setChecked(state_.View.GridOn);
+    settingsFields_->Fill();
+    zoomCombo_->clear();
+    for (const std::string& text : ZoomTexts(state_.Settings, s.EditDomain))
+        zoomCombo_->addItem(controls::ToQt(text));
     zoomCombo_->setEditText(controls::ToQt(LengthText(state_.Settings, state_.View.ZoomFactor)));
     view_->setEnabled(open);
     setWindowTitle(controls::ToQt(prompts_.Local("Zuzud32 - Library Editor ()", "1154")));

@@ -20,6 +20,7 @@ class EditView;
 class MainMenus;
 class ToolRibbons;
 class ViewPrinter;
+class SettingsPanel;
 
 class LibMain : public QMainWindow {
     Q_OBJECT
@@ -75,6 +76,7 @@ class LibMain : public QMainWindow {
     ToolRibbons* ribbons_ = nullptr;
     EditView* view_ = nullptr;
     QWidget* settingsPanel_ = nullptr;
+    SettingsPanel* settingsFields_ = nullptr;
     QComboBox* zoomCombo_ = nullptr;
     QCheckBox* gridCheck_ = nullptr;
     QLabel* msgLine_ = nullptr;
