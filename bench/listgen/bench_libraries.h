@@ -2,6 +2,7 @@
 // where there is one, so that each durable save costs no disk flush.
 #pragma once
 
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <string>
