@@ -27,6 +27,8 @@ class Grid : public QAbstractScrollArea {
     /// The cell at a point of the viewport, or false when the point is on no cell.
     bool CellAt(QPoint point, GridCell& cell) const;
     QRect CellRect(int row, int col) const;
+    /// The width of a text in the grid's font, in twips, for widths given as "the width of" a text.
+    int TwipsOf(const std::string& text) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -1,5 +1,6 @@
 #include "platform/controls/printer.h"
 
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -53,17 +54,23 @@ bool Printer::Setup(QWidget* owner, PrintSettings& settings) {
     printer.setPageOrientation(OrientationOf(settings.Orientation));
     printer.setCopyCount(settings.Copies);
     if (!Installed()) printer.setOutputFormat(QPrinter::PdfFormat);
-    QPrintDialog dialog(&printer, owner);
-    dialog.setObjectName(QStringLiteral("PrintSetup"));
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    settings.Orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? PrintOrientation::Landscape
-                                                                                        : PrintOrientation::Portrait;
+    // On the heap and watched: the owner may be closed while the dialog is open.
+    QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, owner);
+    dialog->setObjectName(QStringLiteral("PrintSetup"));
+    dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    const int result = dialog->exec();
+    if (!dialog) return false;
+    delete dialog;
+    if (result != QDialog::Accepted) return false;
+    settings.Orientation = printer.pageLayout().orientation() == QPageLayout::Landscape
+                               ? PrintOrientation::Landscape
+                               : PrintOrientation::Portrait;
     settings.Copies = std::clamp(printer.copyCount(), 1, kMaxCopies);
     return true;
 }
 
-std::unique_ptr<PrintJob> Printer::Begin(QWidget* owner, const std::string& title, const PrintSettings& settings) {
+std::unique_ptr<PrintJob> Printer::Begin(QWidget* owner, const std::string& title,
+                                         const PrintSettings& settings) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     // Orientation and copies go first: a painter begun before them would not see them.
     printer->setPageOrientation(OrientationOf(settings.Orientation));

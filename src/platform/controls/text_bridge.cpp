@@ -9,7 +9,8 @@ namespace controls {
 QString ToQt(std::string_view cp1252) {
     QString text;
     text.reserve(static_cast<qsizetype>(cp1252.size()));
-    for (const char byte : cp1252) text.append(QChar(static_cast<char16_t>(Cp1252ToUnicode(static_cast<unsigned char>(byte)))));
+    for (const char byte : cp1252)
+        text.append(QChar(static_cast<char16_t>(Cp1252ToUnicode(static_cast<unsigned char>(byte)))));
     return text;
 }
 

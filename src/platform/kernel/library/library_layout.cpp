@@ -49,7 +49,9 @@ void EncodeLibrarySlot(const LibrarySlot& slot, std::span<std::byte> out) {
     StoreI32(&out[20], slot.DataLength);
 }
 
-std::int64_t PlaceDirectory(std::int64_t end) { return (end + 4 + 7) / 8 * 8; }
+std::int64_t PlaceDirectory(std::int64_t end) {
+    return (end + 4 + 7) / 8 * 8;
+}
 
 std::vector<std::byte> EncodeDirectory(std::span<const LibrarySlot> slots, std::int32_t capacity) {
     std::vector<std::byte> bytes(4 + std::size_t(capacity) * kLibSlotSize);

@@ -10,8 +10,19 @@ namespace {
 
 // Shapes nearer the view than this many pixels go to the rasteriser whole.
 constexpr double kNear = 1e5;
+// Pens wider than this many pixels are not given to the rasteriser: a wide line becomes its filled
+// outline, clipped like any polygon, and other outlines are held to this width.
+constexpr double kWidestPen = 8192;
 
-double Step(double radius) { return 2 * std::sqrt(0.4 / std::max(radius, 0.4)); }
+Ink Held(const Ink& ink) {
+    Ink held = ink;
+    held.Width = std::min(ink.Width, kWidestPen);
+    return held;
+}
+
+double Step(double radius) {
+    return 2 * std::sqrt(0.4 / std::max(radius, 0.4));
+}
 
 /// Sutherland-Hodgman against an axis-aligned box.
 void ClipPolygon(std::vector<QPointF>& pts, double x0, double y0, double x1, double y1) {
@@ -27,10 +38,14 @@ void ClipPolygon(std::vector<QPointF>& pts, double x0, double y0, double x1, dou
         pts.swap(out);
     };
     auto atX = [](double x) {
-        return [x](QPointF a, QPointF b) { return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x())); };
+        return [x](QPointF a, QPointF b) {
+            return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()));
+        };
     };
     auto atY = [](double y) {
-        return [y](QPointF a, QPointF b) { return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y); };
+        return [y](QPointF a, QPointF b) {
+            return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y);
+        };
     };
     pass([&](QPointF p) { return p.x() >= x0; }, atX(x0));
     if (!pts.empty()) pass([&](QPointF p) { return p.x() <= x1; }, atX(x1));
@@ -44,7 +59,8 @@ Canvas::Canvas(const ViewPortRec& view, const StrokeFont& font, Sink sink)
     : view_(view), scale_(std::max(view.Scale, 1)), font_(font), sink_(std::move(sink)) {}
 
 QPointF Canvas::ToDevice(Vec w) const {
-    return {(w.X - view_.OriginX) / scale_ + view_.Width / 2.0, view_.Height / 2.0 - (w.Y - view_.OriginY) / scale_};
+    return {(w.X - view_.OriginX) / scale_ + view_.Width / 2.0,
+            view_.Height / 2.0 - (w.Y - view_.OriginY) / scale_};
 }
 
 bool Canvas::OutsideView(double xmin, double ymin, double xmax, double ymax, double margin) const {
@@ -61,7 +77,8 @@ void Canvas::ClippedLine(QPointF a, QPointF b, const Ink& ink, double margin, st
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
     double t0 = 0, t1 = 1;
     const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() + margin, view_.Width + margin - a.x(), a.y() + margin, view_.Height + margin - a.y()};
+    const double q[4] = {a.x() + margin, view_.Width + margin - a.x(), a.y() + margin,
+                         view_.Height + margin - a.y()};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
             if (q[i] < 0) return;
@@ -83,35 +100,58 @@ void Canvas::ClippedLine(QPointF a, QPointF b, const Ink& ink, double margin, st
 void Canvas::Draw(const Shape& s, const Ink& ink) {
     switch (s.Kind) {
         case ShapeKind::Polyline:
-            for (int i = 0; i + 1 < s.Count; ++i) Line(s.Points[static_cast<std::size_t>(i)], s.Points[static_cast<std::size_t>(i + 1)], ink);
+            for (int i = 0; i + 1 < s.Count; ++i)
+                Line(s.Points[static_cast<std::size_t>(i)], s.Points[static_cast<std::size_t>(i + 1)], ink);
             break;
-        case ShapeKind::Polygon: Polygon(s.Points.data(), s.Count, ink); break;
-        case ShapeKind::Circle: Circle(s.Centre, s.Radius, ink); break;
-        case ShapeKind::Arc: Arc(s.Centre, s.Radius, s.Start, s.Sweep, ink); break;
-        case ShapeKind::Text: Text(s.Points[0], s.U, s.V, s.Text, ink); break;
+        case ShapeKind::Polygon:
+            Polygon(s.Points.data(), s.Count, ink);
+            break;
+        case ShapeKind::Circle:
+            Circle(s.Centre, s.Radius, ink);
+            break;
+        case ShapeKind::Arc:
+            Arc(s.Centre, s.Radius, s.Start, s.Sweep, ink);
+            break;
+        case ShapeKind::Text:
+            Text(s.Points[0], s.U, s.V, s.Text, ink);
+            break;
     }
 }
 
 void Canvas::Line(Vec a, Vec b, const Ink& ink) {
+    if (ink.Width > kWidestPen) {
+        const QPointF da = ToDevice(a), db = ToDevice(b);
+        QPointF along = db - da;
+        const double length = std::hypot(along.x(), along.y());
+        along = length > 0 ? along * (ink.Width / 2 / length) : QPointF(ink.Width / 2, 0);
+        const QPointF across(-along.y(), along.x());
+        std::vector<QPointF> quad{da - along - across, db + along - across, db + along + across,
+                                  da - along + across};
+        Ink fill = ink;
+        fill.Width = 1;
+        DevicePolygon(quad, fill);
+        return;
+    }
     scratch_ = DevicePrim{DevicePrim::Kind::Lines, {}, 0, ink.Colour, ink.Width, ink.Dash, 0, false};
     ClippedLine(ToDevice(a), ToDevice(b), ink, ink.Width / 2 + 2, scratch_.Points, &scratch_.DashOffset);
     Emit(scratch_);
 }
 
-void Canvas::Polygon(const Vec* corners, int count, const Ink& ink) {
+void Canvas::Polygon(const Vec* corners, int count, const Ink& wide) {
+    const Ink ink = Held(wide);
     if (count < 2) return;
     std::vector<QPointF> pts;
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
     for (int i = 0; i < count; ++i) {
         const QPointF p = ToDevice(corners[i]);
         pts.push_back(p);
-        x0 = std::min(x0, p.x()), y0 = std::min(y0, p.y()), x1 = std::max(x1, p.x()), y1 = std::max(y1, p.y());
+        x0 = std::min(x0, p.x()), y0 = std::min(y0, p.y()), x1 = std::max(x1, p.x()),
+        y1 = std::max(y1, p.y());
     }
     const double margin = ink.Width / 2 + 2;
     if (OutsideView(x0, y0, x1, y1, margin)) return;
     DevicePrim prim{DevicePrim::Kind::Polygon, {}, 0, ink.Colour, ink.Width, ink.Dash, 0, ink.Fill};
-    if (x0 >= -margin && y0 >= -margin && x1 <= view_.Width + margin &&
-        y1 <= view_.Height + margin) {
+    if (x0 >= -margin && y0 >= -margin && x1 <= view_.Width + margin && y1 <= view_.Height + margin) {
         prim.Points = std::move(pts);
     } else if (ink.Fill) {
         ClipPolygon(pts, -margin, -margin, view_.Width + margin, view_.Height + margin);
@@ -125,19 +165,22 @@ void Canvas::Polygon(const Vec* corners, int count, const Ink& ink) {
     Emit(prim);
 }
 
-void Canvas::Circle(Vec centre, double radius, const Ink& ink) {
+void Canvas::Circle(Vec centre, double radius, const Ink& wide) {
+    const Ink ink = Held(wide);
     const QPointF c = ToDevice(centre);
     const double r = radius / scale_, margin = ink.Width / 2 + 2;
     if (OutsideView(c.x() - r, c.y() - r, c.x() + r, c.y() + r, margin)) return;
     if (r < kNear && !OutsideView(c.x(), c.y(), c.x(), c.y(), kNear)) {
-        scratch_ = DevicePrim{DevicePrim::Kind::Ellipse, {c}, r, ink.Colour, ink.Width, ink.Dash, 0, ink.Fill};
+        scratch_ =
+            DevicePrim{DevicePrim::Kind::Ellipse, {c}, r, ink.Colour, ink.Width, ink.Dash, 0, ink.Fill};
         Emit(scratch_);
         return;
     }
     DeviceArc(c, r, 0, 2 * kPi, ink.Fill, ink);
 }
 
-void Canvas::Arc(Vec centre, double radius, double start, double sweep, const Ink& ink) {
+void Canvas::Arc(Vec centre, double radius, double start, double sweep, const Ink& wide) {
+    const Ink ink = Held(wide);
     const QPointF c = ToDevice(centre);
     const double r = radius / scale_;
     if (OutsideView(c.x() - r, c.y() - r, c.x() + r, c.y() + r, ink.Width / 2 + 2)) return;
@@ -225,7 +268,8 @@ void Canvas::DevicePolygon(std::vector<QPointF>& pts, const Ink& ink) {
     Emit(prim);
 }
 
-void Canvas::Text(Vec origin, Vec u, Vec v, std::string_view text, const Ink& ink) {
+void Canvas::Text(Vec origin, Vec u, Vec v, std::string_view text, const Ink& wide) {
+    const Ink ink = Held(wide);
     const QPointF o = ToDevice(origin);
     const QPointF du(u.X / scale_, -u.Y / scale_), dv(v.X / scale_, -v.Y / scale_);
     const double margin = ink.Width / 2 + 2;
@@ -235,7 +279,8 @@ void Canvas::Text(Vec origin, Vec u, Vec v, std::string_view text, const Ink& in
         const QPointF corners[3] = {cell + du, cell + dv, cell + du + dv};
         double x0 = cell.x(), y0 = cell.y(), x1 = cell.x(), y1 = cell.y();
         for (const QPointF& p : corners) {
-            x0 = std::min(x0, p.x()), y0 = std::min(y0, p.y()), x1 = std::max(x1, p.x()), y1 = std::max(y1, p.y());
+            x0 = std::min(x0, p.x()), y0 = std::min(y0, p.y()), x1 = std::max(x1, p.x()),
+            y1 = std::max(y1, p.y());
         }
         if (OutsideView(x0, y0, x1, y1, margin)) continue;
         for (const Stroke& stroke : font_.Of(static_cast<unsigned char>(text[i]))) {
@@ -244,21 +289,28 @@ void Canvas::Text(Vec origin, Vec u, Vec v, std::string_view text, const Ink& in
                 ClippedLine(p, p, ink, margin, prim.Points, nullptr);
             }
             for (std::size_t k = 0; k + 1 < stroke.size(); ++k) {
-                ClippedLine(cell + du * stroke[k].X + dv * stroke[k].Y, cell + du * stroke[k + 1].X + dv * stroke[k + 1].Y,
-                            ink, margin, prim.Points, nullptr);
+                ClippedLine(cell + du * stroke[k].X + dv * stroke[k].Y,
+                            cell + du * stroke[k + 1].X + dv * stroke[k + 1].Y, ink, margin, prim.Points,
+                            nullptr);
             }
         }
     }
     Emit(prim);
 }
 
-void Canvas::Marker(Vec at, double half, double ring, const Ink& ink) {
+void Canvas::Marker(Vec at, double half, double ring, const Ink& wide) {
+    const Ink ink = Held(wide);
     const QPointF c = ToDevice(at);
     const double reach = std::max(half, ring);
     if (OutsideView(c.x() - reach, c.y() - reach, c.x() + reach, c.y() + reach, ink.Width / 2 + 2)) return;
     DevicePrim cross{DevicePrim::Kind::Lines,
                      {c - QPointF(half, 0), c + QPointF(half, 0), c - QPointF(0, half), c + QPointF(0, half)},
-                     0, ink.Colour, ink.Width, 0, 0, false};
+                     0,
+                     ink.Colour,
+                     ink.Width,
+                     0,
+                     0,
+                     false};
     Emit(cross);
     if (ring > 0) {
         DevicePrim circle{DevicePrim::Kind::Ellipse, {c}, ring, ink.Colour, ink.Width, 0, 0, false};

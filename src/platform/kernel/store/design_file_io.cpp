@@ -38,7 +38,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
     // The new file keeps the permissions of the one it replaces.
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
-    const auto mode = error || !std::filesystem::exists(status) ? 0644 : static_cast<int>(status.permissions()) & 07777;
+    const auto mode =
+        error || !std::filesystem::exists(status) ? 0644 : static_cast<int>(status.permissions()) & 07777;
     ::fchmod(fd, static_cast<mode_t>(mode));
     const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;

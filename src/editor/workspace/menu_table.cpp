@@ -1,0 +1,33 @@
+#include "editor/workspace/menu_table.h"
+
+namespace editor {
+
+void PressOption(MenuFunctionRec& function, int option, bool pressed) {
+    if (option < 0 || option >= kMenuSlots) return;
+    auto& chosen = function.Options[static_cast<std::size_t>(option)];
+    if (pressed) {
+        for (auto& other : function.Options) {
+            if (other.Group == chosen.Group) other.Pressed = 0;
+        }
+    }
+    chosen.Pressed = pressed ? 1 : 0;
+}
+
+void SelectFunction(MenuKindRec& kind, int function) {
+    if (function < 0 || function >= kMenuSlots) return;
+    for (auto& each : kind.Functions) each.Pressed = 0;
+    kind.Functions[static_cast<std::size_t>(function)].Pressed = 1;
+    kind.SelectedFunction = function;
+}
+
+int FindShortcut(const MenuTable& table, int editKind, std::string_view typed) {
+    if (editKind < 0 || editKind >= kMenuKinds || typed.size() != 2) return -1;
+    const auto& functions = table[static_cast<std::size_t>(editKind)].Functions;
+    for (int i = 0; i < kMenuSlots; ++i) {
+        const auto& function = functions[static_cast<std::size_t>(i)];
+        if (function.ShortcutOff == 0 && function.Shortcut == typed) return i;
+    }
+    return -1;
+}
+
+}  // namespace editor

@@ -1,0 +1,75 @@
+#include "editor/workspace/sim_data.h"
+
+#include <algorithm>
+
+#include "editor/workspace/comma_tokens.h"
+
+namespace editor {
+namespace {
+
+const SimModel* FindModel(std::span<const SimModel> models, std::int32_t code) {
+    const auto it =
+        std::find_if(models.begin(), models.end(), [code](const SimModel& m) { return m.Code == code; });
+    return it == models.end() ? nullptr : &*it;
+}
+
+std::vector<std::string> PinNames(const SimModel& model) {
+    if (model.ItemNames.empty()) return {};
+    CommaList list = ParseCommaTokens(model.ItemNames);
+    return {list.CommaTokens.begin() + 1, list.CommaTokens.end()};
+}
+
+}  // namespace
+
+std::string_view TrimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+SimCheck CheckSimNames(std::int32_t simCode, std::span<const std::string> simNames,
+                       std::span<const SimModel> models) {
+    SimCheck check;
+    check.Clear.assign(simNames.size(), false);
+    std::vector<std::string> pins;
+    bool coded = false;
+    if (simCode != 0) {
+        check.Result |= kSimCodePresent;
+        if (const SimModel* model = FindModel(models, simCode)) {
+            coded = true;
+            pins = PinNames(*model);
+        } else {
+            check.Result |= kSimCodeMissing;
+        }
+    } else {
+        check.Result |= kSimCodeMissing;
+    }
+    // Clearing takes effect at once, so later entries compare against names already cleared.
+    std::vector<std::string> names(simNames.begin(), simNames.end());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string_view name = TrimBlanks(names[i]);
+        const bool isPin = coded && std::find(pins.begin(), pins.end(), name) != pins.end();
+        bool clear = !isPin;
+        if (!isPin) {
+            check.Result |= kSimNameNotAPin;
+        } else {
+            for (std::size_t k = 0; k < names.size() && !clear; ++k) clear = k != i && names[k] == name;
+            if (clear) check.Result |= kSimNameTwice;
+        }
+        if (clear) {
+            names[i].clear();
+            check.Clear[i] = true;
+        }
+    }
+    return check;
+}
+
+std::string RenumberedName(std::string_view name, std::int32_t number) {
+    const std::string_view trimmed = TrimBlanks(name);
+    const bool plain = trimmed.empty() || (trimmed[0] >= '1' && trimmed[0] <= '9' &&
+                                           std::all_of(trimmed.begin(), trimmed.end(),
+                                                       [](char c) { return c >= '0' && c <= '9'; }));
+    return plain ? std::to_string(number) : std::string(trimmed);
+}
+
+}  // namespace editor
