@@ -155,14 +155,21 @@ TEST_F(LibraryFileTest, OneDamagedSlotLeavesTheOthersReadable) {
 }
 
 TEST_F(LibraryFileTest, RepeatedReplacementsAreCompactedAway) {
-    auto lib = Open();
+    ASSERT_TRUE(Open());
+    // Opened through a link, as a shared library folder often is: the file it names is compacted.
+    const auto link = dir_ / "LINK.SYM";
+    std::filesystem::create_symlink(path_, link);
+    auto lib = LibraryFile::Open(io_, link, kSymbolLibTag, true, false);
+    ASSERT_TRUE(lib);
     ASSERT_TRUE(lib->Save("KEEP", Bytes("kept")));
     const std::string big(20000, 'x');
     for (int i = 0; i < 50; ++i) ASSERT_TRUE(lib->Save("BIG", Bytes(big + std::to_string(i))));
     EXPECT_LT(std::filesystem::file_size(path_), 3 * big.size());
     EXPECT_EQ(Text(*lib->Read("BIG")), big + "49");
     EXPECT_EQ(Text(*lib->Read("KEEP")), "kept");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(Text(*Open(false)->Read("BIG")), big + "49");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 2);  // no temp left
 }
 
 TEST_F(LibraryFileTest, AnOpenLibrarySeesChangesMadeThroughAnotherOpening) {
