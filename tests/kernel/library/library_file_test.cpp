@@ -144,6 +144,7 @@ TEST_F(LibraryFileTest, OneDamagedSlotLeavesTheOthersReadable) {
     const std::size_t slotB = std::size_t(Int32At(file, 12)) + 24;
     file[slotB + 16] = '\x7f';  // B's offset now lies far beyond the end
     file[slotB + 19] = '\x10';
+    file.replace(slotB - 24, 16, "SIXTEEN_BYTES_16");  // A's name fills its field, as others may write
     WriteFile(path_, file);
     auto lib = Open();
     ASSERT_TRUE(lib);
@@ -151,7 +152,9 @@ TEST_F(LibraryFileTest, OneDamagedSlotLeavesTheOthersReadable) {
     EXPECT_FALSE(lib->Read("B"));
     EXPECT_EQ(Text(*lib->Read("C")), "C");
     ASSERT_TRUE(lib->Save("D", Bytes("D")));
-    EXPECT_EQ(Text(*lib->Read("A")), "A");
+    ASSERT_TRUE(lib->Delete("C"));  // a new directory keeps the full name whole
+    EXPECT_EQ(lib->Name(0), "SIXTEEN_BYTES_16");
+    EXPECT_EQ(Text(*Open(false)->Read("D")), "D");
 }
 
 TEST_F(LibraryFileTest, RepeatedReplacementsAreCompactedAway) {
