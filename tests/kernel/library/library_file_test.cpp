@@ -1,5 +1,7 @@
 #include "platform/kernel/library/library_file.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "library_fixture.h"
@@ -133,6 +135,8 @@ TEST_F(LibraryFileTest, ForeignOrDamagedFilesAreRefusedAndLeftAlone) {
     EXPECT_FALSE(LibraryFile::Open(io_, dir_ / "missing", kSymbolLibTag, false, false));
     EXPECT_FALSE(std::filesystem::exists(dir_ / "missing"));
     EXPECT_FALSE(LibraryFile::Open(io_, dir_.Path(), kSymbolLibTag, true, true));  // a folder
+    ASSERT_EQ(::mkfifo((dir_ / "PIPE").c_str(), 0600), 0);
+    EXPECT_FALSE(LibraryFile::Open(io_, dir_ / "PIPE", kSymbolLibTag, false, false));  // no hang
 }
 
 TEST_F(LibraryFileTest, OneDamagedSlotLeavesTheOthersReadable) {

@@ -53,7 +53,8 @@ bool LibraryFile::Create(FileIo& io, const std::filesystem::path& path, std::str
 }
 
 bool LibraryFile::Attach() {
-    const int fd = io_.Open(path_, writable_ ? O_RDWR : O_RDONLY);
+    // Without blocking, so that a pipe or device under the name cannot hang the open.
+    const int fd = io_.Open(path_, (writable_ ? O_RDWR : O_RDONLY) | O_NONBLOCK);
     struct stat st {};
     if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         io_.Close(fd);
