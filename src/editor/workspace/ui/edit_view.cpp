@@ -1,6 +1,7 @@
 #include "editor/workspace/ui/edit_view.h"
 
-#include <QVBoxLayout>
+#include <QGridLayout>
+#include <QScrollBar>
 #include <array>
 #include <cstring>
 
@@ -57,12 +58,34 @@ EditView::EditView(const EditSession& session, const EditorSettings& settings, V
       settings_(settings),
       view_(view),
       options_(options),
-      surface_(new controls::DrawingSurface(this)) {
+      surface_(new controls::DrawingSurface(this)),
+      hScroll_(new QScrollBar(Qt::Horizontal, this)),
+      vScroll_(new QScrollBar(Qt::Vertical, this)) {
     setObjectName("ViewPicture");
     surface_->setObjectName("ViewSurface");
-    auto* layout = new QVBoxLayout(this);
+    hScroll_->setObjectName("ViewHScroll");
+    vScroll_->setObjectName("ViewVScroll");
+    auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(surface_);
+    layout->setSpacing(0);
+    layout->addWidget(surface_, 0, 0);
+    layout->addWidget(vScroll_, 0, 1);
+    layout->addWidget(hScroll_, 1, 0);
+    for (QScrollBar* bar : {hScroll_, vScroll_}) {
+        // One step is 6875 units, so the 16-bit range covers the world; each move redraws once.
+        bar->setRange(-32000, 32000);
+        bar->setSingleStep(100);
+        bar->setPageStep(1000);
+        bar->setTracking(false);
+    }
+    const auto scrolled = [this](std::int32_t& coordinate, int position) {
+        const std::int32_t target = position * kScrollUnit;
+        if (!scrollSyncOn_ || target == coordinate) return;
+        coordinate = target;
+        RefreshView();
+    };
+    connect(hScroll_, &QScrollBar::valueChanged, this, [this, scrolled](int v) { scrolled(view_.ViewX, v); });
+    connect(vScroll_, &QScrollBar::valueChanged, this, [this, scrolled](int v) { scrolled(view_.ViewY, v); });
     dc_ = kernel::G_CreateDC(*surface_);
     connect(surface_, &controls::DrawingSurface::Resized, this, [this] { RefreshView(); });
     connect(surface_, &controls::DrawingSurface::MouseMoved, this,
@@ -191,6 +214,18 @@ void EditView::DrawWithFrame() {
     DrawSymbolPass();
 }
 
+void EditView::SyncScrollBars() {
+    scrollSyncOn_ = false;
+    hScroll_->setValue(ScrollPosition(view_.ViewX));
+    vScroll_->setValue(ScrollPosition(view_.ViewY));
+    scrollSyncOn_ = true;
+}
+
+void EditView::SetScrollBarsShown(bool shown) {
+    hScroll_->setVisible(shown);
+    vScroll_->setVisible(shown);
+}
+
 void EditView::FitObject() {
     kernel::S_SetCompLocation(0, 0, 0, 0);
     kernel::ExtentRec items{}, entries{};
@@ -203,6 +238,7 @@ void EditView::FitObject() {
     view_.ZoomFactor = placed->ZoomFactor;
     view_.ViewX = placed->ViewX;
     view_.ViewY = placed->ViewY;
+    SyncScrollBars();
 }
 
 }  // namespace editor
