@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "editor/workspace/entry_labels.h"
+#include "editor/workspace/number_text.h"
 #include "editor/workspace/view_geometry.h"
 #include "kernel/kernel.h"
 #include "platform/controls/drawing_surface.h"
@@ -139,11 +140,35 @@ void EditView::RefreshView() {
     if (session_.CurSymbolId != 0) {
         DrawObject();
         DrawLabels();
+        if (session_.EditKind == 4) DrawPadstackOrigin();
     }
     kernel::G_DrawGrid(kernel::ExtentRec{0, 0, size.Width, size.Height}, view_.GridStep,
                        view_.GridOn ? 1 : 0);
     kernel::G_CloseDC();
     surface_->update();
+}
+
+void EditView::DrawPadstackOrigin() {
+    // A circled diagonal cross marks the padstack's origin; a dotted circle shows its hole.
+    const std::int32_t f = view_.ZoomFactor * (session_.EditDomain == kDomainSchematic ? 8 : 16);
+    kernel::G_SetDrawMode(view_.DrawModeBase);
+    kernel::G_SetColor(view_.DrawColor);
+    kernel::G_SetStyle(0);
+    kernel::G_SetWidth(1);
+    kernel::G_Circle(0, 0, std::max(f / 2, 1));
+    kernel::G_Line(-f, f, f, -f);
+    kernel::G_Line(f, f, -f, -f);
+    const kernel::Map map = kernel::S_SymbolPadStackMap(kPadstackWorkSymbol);
+    kernel::MapCursor cursor = kernel::OM_GetFirst(map);
+    const kernel::Key key = kernel::OM_SearchMask(map, cursor, 0, 0);
+    kernel::PadStackRec hole;
+    if (key == 0 || kernel::S_ReadPadStack(kernel::OM_Object(map, key), hole) == 0) return;
+    const std::int32_t radius = RoundToInt32(hole.HoleDiameter / 2.0).value_or(0);
+    if (radius < 1) return;
+    kernel::G_SetDrawMode(36);
+    kernel::G_SetStyle(2);
+    kernel::G_SetColor(view_.DrawColor);
+    kernel::G_Circle(0, 0, radius);
 }
 
 void EditView::DrawLabels() {

@@ -46,6 +46,7 @@ class EditView : public QWidget {
     void DrawWithFrame();
     void DrawSymbolPass();
     void DrawLabels();
+    void DrawPadstackOrigin();
     [[nodiscard]] kernel::ViewPortRec ViewPort() const;
 
     const EditSession& session_;
