@@ -113,7 +113,7 @@ std::string NumberToText(double value, int significant) {
            mantissa.substr(static_cast<std::size_t>(exponent + 1));
 }
 
-std::string NumberToText(long long value) {
+std::string WholeNumberText(long long value) {
     return (value < 0 ? "" : " ") + std::to_string(value);
 }
 

@@ -18,6 +18,6 @@ namespace base {
 [[nodiscard]] std::string NumberToText(double value, int significant = 15);
 
 /// A whole number as decimal text with a leading blank when it is not negative.
-[[nodiscard]] std::string NumberToText(long long value);
+[[nodiscard]] std::string WholeNumberText(long long value);
 
 }  // namespace base

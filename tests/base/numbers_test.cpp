@@ -110,8 +110,8 @@ TEST(NumberToText, GeneralForm) {
         {0.1 + 0.2, " .3"},
     };
     for (const Case& c : cases) EXPECT_EQ(base::NumberToText(c.Value), c.Text) << c.Value;
-    EXPECT_EQ(base::NumberToText(3LL), " 3");
-    EXPECT_EQ(base::NumberToText(-3LL), "-3");
+    EXPECT_EQ(base::WholeNumberText(3), " 3");
+    EXPECT_EQ(base::WholeNumberText(-3), "-3");
 }
 
 }  // namespace

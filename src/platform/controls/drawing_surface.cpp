@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/controls/surface_cursors.h"
 
@@ -20,7 +22,8 @@ bool IsViewKey(const QKeyEvent& key) {
 }  // namespace
 
 QColor ColourFromBgr(std::uint32_t bgr) {
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
 }
 
 DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent) {
@@ -56,6 +59,21 @@ void DrawingSurface::MakeScene() {
     mapping_.SetPixelSize(width(), height());
 }
 
+kernel::ViewPortRec DrawingSurface::ViewPort(std::int32_t mode) const {
+    const auto toInt = [](double value) {
+        constexpr double kLimit = 2147483647.0;
+        return static_cast<std::int32_t>(std::clamp(std::nearbyint(value), -kLimit, kLimit));
+    };
+    kernel::ViewPortRec view;
+    view.Scale = std::max(toInt(mapping_.UnitsPerPixel()), 1);
+    view.Width = width();
+    view.Height = height();
+    view.OriginX = toInt(mapping_.Centre().X);
+    view.OriginY = toInt(mapping_.Centre().Y);
+    view.Mode = mode;
+    return view;
+}
+
 QImage DrawingSurface::Grab(const QRect& area) const {
     const double ratio = image_.devicePixelRatio();
     const QRect device(QPointF(area.topLeft()).toPoint() * ratio, area.size() * ratio);
@@ -84,8 +102,9 @@ bool DrawingSurface::event(QEvent* event) {
 
 void DrawingSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), image_, QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),
-                                                  QSizeF(event->rect().size()) * image_.devicePixelRatio()));
+    painter.drawImage(event->rect(), image_,
+                      QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),
+                             QSizeF(event->rect().size()) * image_.devicePixelRatio()));
     if (overlay_) overlay_(painter);
 }
 

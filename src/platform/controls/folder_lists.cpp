@@ -27,7 +27,8 @@ DriveList::DriveList(QWidget* parent) : QComboBox(parent) {
 }
 
 FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
-    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { emit Clicked(row(item)); });
+    connect(this, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { emit Clicked(row(item)); });
     connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { Open(row(item)); });
 }
 
@@ -45,8 +46,9 @@ std::error_code FolderList::SetPath(const fs::path& folder) {
     for (int i = 0; i < static_cast<int>(rows_.size()); ++i) {
         const bool parent = i < depth;
         const int level = parent ? i : depth;
-        auto* item = new QListWidgetItem(parent ? open : closed,
-                                         QString(level * kIndentPerLevel, QLatin1Char(' ')) + FolderLabel(rows_[static_cast<std::size_t>(i)]));
+        auto* item =
+            new QListWidgetItem(parent ? open : closed, QString(level * kIndentPerLevel, QLatin1Char(' ')) +
+                                                            FolderLabel(rows_[static_cast<std::size_t>(i)]));
         addItem(item);
     }
     setCurrentRow(depth - 1);
@@ -82,8 +84,10 @@ void FolderList::keyPressEvent(QKeyEvent* event) {
 }
 
 FileList::FileList(QWidget* parent) : QListWidget(parent) {
-    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { emit Clicked(row(item)); });
-    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { emit DoubleClicked(row(item)); });
+    connect(this, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { emit Clicked(row(item)); });
+    connect(this, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { emit DoubleClicked(row(item)); });
 }
 
 void FileList::SetPattern(std::string pattern) {

@@ -17,7 +17,8 @@ constexpr double kTwipsFontBase = 7.0;
 constexpr int kCellPadding = 3;
 
 QColor FromBgr(std::uint32_t bgr) {
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
 }
 
 }  // namespace
@@ -33,6 +34,7 @@ Grid::Grid(QWidget* parent) : QAbstractScrollArea(parent) {
 
 void Grid::Refresh() {
     UpdateScrollBars();
+    FitVisibleRows();
     updateGeometry();
     viewport()->update();
 }
@@ -43,15 +45,20 @@ void Grid::setCell(int row, int col, std::string text) {
 
 void Grid::SetVisibleRows(int rows) {
     visibleRows_ = std::max(rows, 0);
-    if (visibleRows_ > 0) {
-        const int frame = 2 * frameWidth();
-        const int hbar = horizontalScrollBar()->isVisible() ? horizontalScrollBar()->sizeHint().height() : 0;
-        setFixedHeight(frame + hbar + visibleRows_ * LinePixels());
-    } else {
+    if (visibleRows_ == 0) {
         setMinimumHeight(0);
         setMaximumHeight(QWIDGETSIZE_MAX);
     }
     Refresh();
+}
+
+void Grid::FitVisibleRows() {
+    if (visibleRows_ == 0) return;
+    // The horizontal bar takes its height from the rows, so it is counted when it shows.
+    const bool hbar = horizontalScrollBar()->maximum() > 0;
+    const int height = 2 * frameWidth() + (hbar ? horizontalScrollBar()->sizeHint().height() : 0) +
+                       visibleRows_ * LinePixels();
+    if (minimumHeight() != height || maximumHeight() != height) setFixedHeight(height);
 }
 
 int Grid::LinePixels() const {
@@ -61,6 +68,11 @@ int Grid::LinePixels() const {
 int Grid::ColPixels(int col) const {
     const double scale = fontMetrics().averageCharWidth() / kTwipsFontBase;
     return static_cast<int>(model_.ColWidth(col) / kTwipsPerPixel * scale + 0.5);
+}
+
+int Grid::TwipsOf(const std::string& text) const {
+    const double scale = fontMetrics().averageCharWidth() / kTwipsFontBase;
+    return static_cast<int>(fontMetrics().horizontalAdvance(ToQt(text)) * kTwipsPerPixel / scale + 0.5);
 }
 
 int Grid::RowPixels(int row) const {
@@ -128,14 +140,12 @@ void Grid::ShowRow(int row) {
 void Grid::UpdateScrollBars() {
     model_.SetTopRow(std::max(model_.TopRow(), FixedRows()));
     QScrollBar* v = verticalScrollBar();
-    const QSignalBlocker blockV(v);
     v->setRange(FixedRows(), std::max(FixedRows(), model_.Rows() - 1));
     v->setPageStep(std::max(1, viewport()->height() / std::max(1, LinePixels())));
     v->setValue(model_.TopRow());
     int total = 0;
     for (int c = 0; c < model_.Cols(); ++c) total += ColPixels(c);
     QScrollBar* h = horizontalScrollBar();
-    const QSignalBlocker blockH(h);
     h->setRange(0, std::max(0, total - viewport()->width()));
     h->setPageStep(viewport()->width());
 }
@@ -148,6 +158,18 @@ void Grid::scrollContentsBy(int, int) {
 void Grid::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollBars();
+    FitVisibleRows();
+}
+
+// The current cell's frame shows the focus.
+void Grid::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void Grid::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
 }
 
 QSize Grid::sizeHint() const {
@@ -170,14 +192,22 @@ void Grid::PaintCell(QPainter& painter, int row, int col, const QRect& rect) con
     painter.drawLine(rect.topRight(), rect.bottomRight());
     painter.drawLine(rect.bottomLeft(), rect.bottomRight());
     const std::uint32_t colour = model_.CellColour(row, col);
-    QColor text = fixed ? pal.color(QPalette::ButtonText) : selected ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text);
+    QColor text = fixed      ? pal.color(QPalette::ButtonText)
+                  : selected ? pal.color(QPalette::HighlightedText)
+                             : pal.color(QPalette::Text);
     if (colour != GridModel::kNoColour && !selected) text = FromBgr(colour);
     painter.setPen(text);
     Qt::Alignment align = Qt::AlignVCenter;
     switch (model_.ColAlign(col)) {
-        case CellAlign::Left: align |= Qt::AlignLeft; break;
-        case CellAlign::Centre: align |= Qt::AlignHCenter; break;
-        case CellAlign::Right: align |= Qt::AlignRight; break;
+        case CellAlign::Left:
+            align |= Qt::AlignLeft;
+            break;
+        case CellAlign::Centre:
+            align |= Qt::AlignHCenter;
+            break;
+        case CellAlign::Right:
+            align |= Qt::AlignRight;
+            break;
     }
     if (fixed && row < FixedRows()) align = Qt::AlignCenter;
     const QRect inner = rect.adjusted(kCellPadding, 0, -kCellPadding, 0);
@@ -211,7 +241,10 @@ void Grid::MoveCurrent(int row, int col, bool extend) {
     row = std::clamp(row, 0, model_.Rows() - 1);
     col = std::clamp(col, 0, model_.Cols() - 1);
     const int oldRow = model_.Current().Row;
-    if (extend) model_.Extend(row, col); else model_.Press(row, col);
+    if (extend)
+        model_.Extend(row, col);
+    else
+        model_.Press(row, col);
     ShowRow(row);
     viewport()->update();
     if (row != oldRow) emit RowChanged(row);
@@ -259,20 +292,38 @@ void Grid::keyPressEvent(QKeyEvent* event) {
     const bool extend = (event->modifiers() & Qt::ShiftModifier) != 0;
     const int page = std::max(1, verticalScrollBar()->pageStep());
     switch (event->key()) {
-        case Qt::Key_Up: MoveCurrent(cur.Row - 1, cur.Col, extend); break;
-        case Qt::Key_Down: MoveCurrent(cur.Row + 1, cur.Col, extend); break;
-        case Qt::Key_Left: MoveCurrent(cur.Row, cur.Col - 1, extend); break;
-        case Qt::Key_Right: MoveCurrent(cur.Row, cur.Col + 1, extend); break;
-        case Qt::Key_PageUp: MoveCurrent(std::max(cur.Row - page, FixedRows()), cur.Col, extend); break;
-        case Qt::Key_PageDown: MoveCurrent(cur.Row + page, cur.Col, extend); break;
-        case Qt::Key_Home: MoveCurrent(FixedRows(), cur.Col, extend); break;
-        case Qt::Key_End: MoveCurrent(model_.Rows() - 1, cur.Col, extend); break;
+        case Qt::Key_Up:
+            MoveCurrent(cur.Row - 1, cur.Col, extend);
+            break;
+        case Qt::Key_Down:
+            MoveCurrent(cur.Row + 1, cur.Col, extend);
+            break;
+        case Qt::Key_Left:
+            MoveCurrent(cur.Row, cur.Col - 1, extend);
+            break;
+        case Qt::Key_Right:
+            MoveCurrent(cur.Row, cur.Col + 1, extend);
+            break;
+        case Qt::Key_PageUp:
+            MoveCurrent(std::max(cur.Row - page, FixedRows()), cur.Col, extend);
+            break;
+        case Qt::Key_PageDown:
+            MoveCurrent(cur.Row + page, cur.Col, extend);
+            break;
+        case Qt::Key_Home:
+            MoveCurrent(FixedRows(), cur.Col, extend);
+            break;
+        case Qt::Key_End:
+            MoveCurrent(model_.Rows() - 1, cur.Col, extend);
+            break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
             // Enter acts on release, so a press that closed a dialog above never reaches the grid.
             if (!event->isAutoRepeat()) enterDown_ = true;
             break;
-        default: QAbstractScrollArea::keyPressEvent(event); return;
+        default:
+            QAbstractScrollArea::keyPressEvent(event);
+            return;
     }
     event->accept();
 }

@@ -27,6 +27,8 @@ class Grid : public QAbstractScrollArea {
     /// The cell at a point of the viewport, or false when the point is on no cell.
     bool CellAt(QPoint point, GridCell& cell) const;
     QRect CellRect(int row, int col) const;
+    /// The width of a text in the grid's font, in twips, for widths given as "the width of" a text.
+    int TwipsOf(const std::string& text) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -49,6 +51,8 @@ class Grid : public QAbstractScrollArea {
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
   private:
@@ -59,6 +63,7 @@ class Grid : public QAbstractScrollArea {
     int RowTop(int row) const;
     int ColLeft(int col) const;
     void UpdateScrollBars();
+    void FitVisibleRows();
     void MoveCurrent(int row, int col, bool extend);
     void PaintCell(QPainter& painter, int row, int col, const QRect& rect) const;
 

@@ -47,9 +47,9 @@ void GridModel::Clear() {
 
 int GridModel::AddRow(std::vector<std::string> texts) {
     // The blank row of an empty grid is taken by the first row added.
-    const bool onlyBlank = Rows() == MinimumRows() &&
-                           std::all_of(cells_.back().Texts.begin(), cells_.back().Texts.end(),
-                                       [](const std::string& t) { return t.empty(); });
+    const bool onlyBlank =
+        Rows() == MinimumRows() && std::all_of(cells_.back().Texts.begin(), cells_.back().Texts.end(),
+                                               [](const std::string& t) { return t.empty(); });
     if (!onlyBlank) SetRows(Rows() + 1);
     const int row = Rows() - 1;
     texts.resize(static_cast<std::size_t>(cols_));
@@ -125,7 +125,8 @@ int GridModel::RowLines(int row) const {
 }
 
 void GridModel::SetRowLines(int row, int lines) {
-    if (row >= 0 && row < Rows()) cells_[static_cast<std::size_t>(row)].Lines = std::clamp(lines, 1, kMaxRowLines);
+    if (row >= 0 && row < Rows())
+        cells_[static_cast<std::size_t>(row)].Lines = std::clamp(lines, 1, kMaxRowLines);
 }
 
 CellAlign GridModel::ColAlign(int col) const {
@@ -142,7 +143,8 @@ std::uint32_t GridModel::CellColour(int row, int col) const {
 }
 
 void GridModel::SetCellColour(int row, int col, std::uint32_t colour) {
-    if (Valid(row, col)) cells_[static_cast<std::size_t>(row)].Colours[static_cast<std::size_t>(col)] = colour;
+    if (Valid(row, col))
+        cells_[static_cast<std::size_t>(row)].Colours[static_cast<std::size_t>(col)] = colour;
 }
 
 GridCell GridModel::Clamp(GridCell cell) const {

@@ -21,7 +21,9 @@ struct GridRange {
     int Left = 0;
     int Bottom = 0;
     int Right = 0;
-    bool Contains(int row, int col) const { return row >= Top && row <= Bottom && col >= Left && col <= Right; }
+    bool Contains(int row, int col) const {
+        return row >= Top && row <= Bottom && col >= Left && col <= Right;
+    }
     bool operator==(const GridRange&) const = default;
 };
 

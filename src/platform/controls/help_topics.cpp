@@ -65,7 +65,8 @@ std::int32_t ParentHelpTopic(std::int32_t topic) {
     return HelpTopicId(*position);
 }
 
-std::optional<std::filesystem::path> ProgramHelpFolder(const std::filesystem::path& root, std::string_view helpFile) {
+std::optional<std::filesystem::path> ProgramHelpFolder(const std::filesystem::path& root,
+                                                       std::string_view helpFile) {
     std::string name(helpFile);
     for (char& c : name) {
         if (c == '\\') c = '/';
@@ -74,7 +75,8 @@ std::optional<std::filesystem::path> ProgramHelpFolder(const std::filesystem::pa
     if (program.empty()) return std::nullopt;
     std::error_code error;
     for (std::filesystem::directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
-        if (it->is_directory(error) && EqualNoCase(it->path().filename().string(), program)) return it->path();
+        if (it->is_directory(error) && EqualNoCase(it->path().filename().string(), program))
+            return it->path();
     }
     return std::nullopt;
 }

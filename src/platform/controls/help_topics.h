@@ -23,7 +23,8 @@ std::int32_t ParentHelpTopic(std::int32_t topic);
 
 /// The folder of one program's pages below the help root, found by the help file's name (any
 /// folder, any case, any extension: "C:\X\KVXLIBED.HLP" finds <root>/kvxlibed).
-std::optional<std::filesystem::path> ProgramHelpFolder(const std::filesystem::path& root, std::string_view helpFile);
+std::optional<std::filesystem::path> ProgramHelpFolder(const std::filesystem::path& root,
+                                                       std::string_view helpFile);
 /// The page of a topic, else of its nearest parent, else the contents page "index.md".
 std::optional<std::filesystem::path> FindTopicPage(const std::filesystem::path& folder, std::int32_t topic);
 

@@ -21,8 +21,9 @@ bool NameOrder::Before(std::string_view a, std::string_view b) const {
 }
 
 int NameOrder::Insert(std::string name) {
-    const auto at = std::upper_bound(names_.begin(), names_.end(), name,
-                                     [this](const std::string& a, const std::string& b) { return Before(a, b); });
+    const auto at =
+        std::upper_bound(names_.begin(), names_.end(), name,
+                         [this](const std::string& a, const std::string& b) { return Before(a, b); });
     const auto row = at - names_.begin();
     names_.insert(at, std::move(name));
     return static_cast<int>(row);

@@ -57,7 +57,8 @@ QIcon PictureStrip::Cell(int n) const {
     if (!renderer_ || n < 0 || n >= cells_) return {};
     const QRectF whole = renderer_->viewBoxF();
     const double width = whole.width() / cells_;
-    return QIcon(new CellEngine(*renderer_, QRectF(whole.left() + n * width, whole.top(), width, whole.height())));
+    return QIcon(
+        new CellEngine(*renderer_, QRectF(whole.left() + n * width, whole.top(), width, whole.height())));
 }
 
 }  // namespace controls

@@ -25,26 +25,36 @@ const std::array<ButtonRow, 6> kButtonRows = {{
     {MessageButtons::YesNo, {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}}},
     {MessageButtons::YesNoCancel,
      {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}, {QMessageBox::Cancel, Answer::Cancel}}},
-    {MessageButtons::RetryCancel, {{QMessageBox::Retry, Answer::Retry}, {QMessageBox::Cancel, Answer::Cancel}}},
+    {MessageButtons::RetryCancel,
+     {{QMessageBox::Retry, Answer::Retry}, {QMessageBox::Cancel, Answer::Cancel}}},
     {MessageButtons::AbortRetryIgnore,
-     {{QMessageBox::Abort, Answer::Abort}, {QMessageBox::Retry, Answer::Retry}, {QMessageBox::Ignore, Answer::Ignore}}},
+     {{QMessageBox::Abort, Answer::Abort},
+      {QMessageBox::Retry, Answer::Retry},
+      {QMessageBox::Ignore, Answer::Ignore}}},
 }};
 
 QMessageBox::Icon ToQtIcon(MessageIcon icon) {
     switch (icon) {
-        case MessageIcon::Information: return QMessageBox::Information;
-        case MessageIcon::Warning: return QMessageBox::Warning;
-        case MessageIcon::Critical: return QMessageBox::Critical;
-        case MessageIcon::Question: return QMessageBox::Question;
-        case MessageIcon::None: break;
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::Warning:
+            return QMessageBox::Warning;
+        case MessageIcon::Critical:
+            return QMessageBox::Critical;
+        case MessageIcon::Question:
+            return QMessageBox::Question;
+        case MessageIcon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
 
 // The answer a box gives when it is closed without a choice.
 Answer EscapeAnswer(const ButtonRow& row) {
-    for (const auto& [button, answer] : row.Order) {
-        if (answer == Answer::Cancel || answer == Answer::No) return answer;
+    for (const Answer wanted : {Answer::Cancel, Answer::No}) {
+        for (const auto& entry : row.Order) {
+            if (entry.second == wanted) return wanted;
+        }
     }
     return row.Order.size() == 1 ? row.Order.front().second : Answer::Cancel;
 }
@@ -52,8 +62,8 @@ Answer EscapeAnswer(const ButtonRow& row) {
 }  // namespace
 
 bool Prompts::Question(QWidget* owner, std::string text, std::string title) {
-    return Message(owner, {std::move(text), std::move(title), MessageButtons::YesNo, MessageIcon::Question, 0}) ==
-           Answer::Yes;
+    return Message(owner, {std::move(text), std::move(title), MessageButtons::YesNo, MessageIcon::Question,
+                           0}) == Answer::Yes;
 }
 
 void DesktopPrompts::Beep() {
@@ -87,38 +97,64 @@ Answer DesktopPrompts::Message(QWidget* owner, const MessageRequest& request) {
 }
 
 std::optional<std::string> DesktopPrompts::Input(QWidget* owner, const InputRequest& request) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(owner, ToQt(request.Title), ToQt(request.Prompt), QLineEdit::Normal,
-                                               ToQt(request.Default), &ok);
-    if (!ok) return std::nullopt;
-    return FromQt(text);
+    QPointer<QInputDialog> dialog = new QInputDialog(owner);
+    dialog->setObjectName(QStringLiteral("InputBox"));
+    dialog->setWindowTitle(ToQt(request.Title));
+    dialog->setLabelText(ToQt(request.Prompt));
+    dialog->setTextValue(ToQt(request.Default));
+    const int result = dialog->exec();
+    if (!dialog) return std::nullopt;
+    std::optional<std::string> text;
+    if (result == QDialog::Accepted) text = FromQt(dialog->textValue());
+    delete dialog;
+    return text;
 }
 
 int DesktopPrompts::Popup(QWidget* owner, const std::vector<std::string>& items, QPoint globalPos) {
-    QMenu menu(owner);
-    menu.setObjectName(QStringLiteral("PopupMenu"));
+    // On the heap and watched: the owner may be closed while the menu is open.
+    QPointer<QMenu> menu = new QMenu(owner);
+    menu->setObjectName(QStringLiteral("PopupMenu"));
     std::vector<QAction*> actions;
-    for (const std::string& item : items) actions.push_back(item.empty() ? menu.addSeparator() : menu.addAction(ToQt(item)));
-    const QAction* chosen = menu.exec(globalPos);
+    for (const std::string& item : items)
+        actions.push_back(item.empty() ? menu->addSeparator() : menu->addAction(ToQt(item)));
+    const QAction* chosen = menu->exec(globalPos);
+    if (!menu) return -1;
+    int index = -1;
     for (std::size_t i = 0; i < actions.size(); ++i) {
-        if (actions[i] == chosen && !items[i].empty()) return static_cast<int>(i);
+        if (actions[i] == chosen && !items[i].empty()) index = static_cast<int>(i);
     }
-    return -1;
+    delete menu;
+    return index;
 }
 
 std::optional<std::filesystem::path> DesktopPrompts::File(QWidget* owner, const FileRequest& request) {
-    QFileDialog dialog(owner, ToQt(request.Title), PathToQt(request.Folder));
-    dialog.setObjectName(QStringLiteral("FileDialog"));
+    QPointer<QFileDialog> dialog = new QFileDialog(owner, ToQt(request.Title), PathToQt(request.Folder));
+    dialog->setObjectName(QStringLiteral("FileDialog"));
     QStringList filters;
     for (const std::string& filter : FileDialogFilters(request.Filter)) filters << ToQt(filter);
-    if (!filters.isEmpty()) dialog.setNameFilters(filters);
-    dialog.setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.ConfirmOverwrite);
-    if (!request.DefaultSuffix.empty()) dialog.setDefaultSuffix(ToQt(request.DefaultSuffix));
-    if (!request.FileName.empty()) dialog.selectFile(ToQt(request.FileName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return PathFromQt(dialog.selectedFiles().front());
+    if (!filters.isEmpty()) dialog->setNameFilters(filters);
+    dialog->setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, !request.ConfirmOverwrite);
+    if (!request.DefaultSuffix.empty()) dialog->setDefaultSuffix(ToQt(request.DefaultSuffix));
+    if (!request.FileName.empty()) dialog->selectFile(ToQt(request.FileName));
+    const int result = dialog->exec();
+    if (!dialog) return std::nullopt;
+    std::optional<std::filesystem::path> chosen;
+    if (result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+        chosen = PathFromQt(dialog->selectedFiles().front());
+    delete dialog;
+    return chosen;
+}
+
+std::string EscapeMnemonics(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        if (c == '&') escaped.push_back('&');
+        escaped.push_back(c);
+    }
+    return escaped;
 }
 
 std::vector<std::string> FileDialogFilters(const std::string& filter) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QWidget;
@@ -71,6 +72,8 @@ class DesktopPrompts : public Prompts {
 
 /// A "label|pattern|label|pattern" filter in the form of the file dialog ("label (pattern)").
 std::vector<std::string> FileDialogFilters(const std::string& filter);
+/// A name shown in a menu or caption: each "&" doubled so that none becomes a mnemonic.
+std::string EscapeMnemonics(std::string_view text);
 /// The typed name with the default suffix added when it has no extension of its own.
 std::filesystem::path WithDefaultSuffix(const std::filesystem::path& path, const std::string& suffix);
 

@@ -16,7 +16,8 @@ constexpr int kIconEm = 2;
 RibbonBar::RibbonBar(const QString& name, int count, Qt::Orientation orientation, QWidget* parent)
     : QWidget(parent), model_(count) {
     setObjectName(name);
-    auto* layout = new QBoxLayout(orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
+    auto* layout =
+        new QBoxLayout(orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);
     const int side = fontMetrics().height() * kIconEm;
@@ -48,7 +49,8 @@ void RibbonBar::SetPictures(const PictureStrip* strip) {
 }
 
 QToolButton* RibbonBar::Button(int index) const {
-    return index >= 0 && index < static_cast<int>(buttons_.size()) ? buttons_[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < static_cast<int>(buttons_.size()) ? buttons_[static_cast<std::size_t>(index)]
+                                                                   : nullptr;
 }
 
 void RibbonBar::Mirror(int index) {

@@ -37,7 +37,9 @@ class RibbonModel {
     /// changed, also when it is disabled; reports nothing when nothing changed.
     void Set(int index, bool pressed);
     /// The user's click: the button toggles, then as Set.
-    void Toggle(int index) { if (Valid(index)) Set(index, !At(index).Pressed); }
+    void Toggle(int index) {
+        if (Valid(index)) Set(index, !At(index).Pressed);
+    }
 
     void OnChange(ChangeHandler handler) { onChange_ = std::move(handler); }
     void SetObserver(Observer observer) { observer_ = std::move(observer); }

@@ -24,7 +24,8 @@ std::optional<T> ScriptedPrompts::Next() {
 }
 
 int ScriptedPrompts::Count(PromptKind kind) const {
-    return static_cast<int>(std::count_if(shown_.begin(), shown_.end(), [kind](const ShownPrompt& p) { return p.Kind == kind; }));
+    return static_cast<int>(
+        std::count_if(shown_.begin(), shown_.end(), [kind](const ShownPrompt& p) { return p.Kind == kind; }));
 }
 
 void ScriptedPrompts::Reset() {
@@ -62,7 +63,8 @@ int ScriptedPrompts::Popup(QWidget*, const std::vector<std::string>& items, QPoi
     const auto reply = Next<int>();
     shown.Answered = reply.has_value();
     shown_.push_back(std::move(shown));
-    if (!reply || *reply < 0 || *reply >= static_cast<int>(items.size()) || items[static_cast<std::size_t>(*reply)].empty())
+    if (!reply || *reply < 0 || *reply >= static_cast<int>(items.size()) ||
+        items[static_cast<std::size_t>(*reply)].empty())
         return -1;
     return *reply;
 }

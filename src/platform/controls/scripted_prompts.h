@@ -29,7 +29,8 @@ struct ShownPrompt {
 
 class ScriptedPrompts : public Prompts {
   public:
-    using Script = std::variant<Answer, std::optional<std::string>, int, std::optional<std::filesystem::path>>;
+    using Script =
+        std::variant<Answer, std::optional<std::string>, int, std::optional<std::filesystem::path>>;
 
     /// Queues the answers, used in order by the prompts that ask.
     void Reply(controls::Answer answer) { replies_.emplace_back(answer); }

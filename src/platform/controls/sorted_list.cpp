@@ -9,7 +9,8 @@ SortedList::SortedList(bool multiple, QWidget* parent) : QListWidget(parent) {
     setSelectionMode(multiple ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { emit Chosen(row(item)); });
-    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { emit DoubleChosen(row(item)); });
+    connect(this, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { emit DoubleChosen(row(item)); });
 }
 
 void SortedList::Rebuild() {

@@ -22,7 +22,8 @@ QCursor SurfaceCursor(kernel::CursorKind kind, double devicePixelRatio) {
         QPainter painter(&pixmap);
         const int mid = kSide / 2;
         // A light halo under a dark line stays visible on any background.
-        for (const auto& [colour, width] : {std::pair{QColor(Qt::white), 3.0}, std::pair{QColor(Qt::black), 1.0}}) {
+        for (const auto& [colour, width] :
+             {std::pair{QColor(Qt::white), 3.0}, std::pair{QColor(Qt::black), 1.0}}) {
             painter.setPen(QPen(colour, width));
             if (kind == kernel::kCursorOperation) {
                 painter.drawLine(0, mid, mid - kBox - 1, mid);

@@ -19,7 +19,8 @@ std::string ExpandTabs(std::string_view line, int tabSize) {
             out.push_back(c);
             continue;
         }
-        const std::size_t next = (out.size() / static_cast<std::size_t>(tabSize) + 1) * static_cast<std::size_t>(tabSize);
+        const std::size_t next =
+            (out.size() / static_cast<std::size_t>(tabSize) + 1) * static_cast<std::size_t>(tabSize);
         out.append(next - out.size(), ' ');
     }
     return out;

@@ -51,6 +51,8 @@ ValueField::ValueField(Kind kind, QWidget* parent) : QWidget(parent) {
     }
     edit_->setValidator(new ByteLimit(maxLength_, this));
     edit_->installEventFilter(this);
+    // A combo passes its keys and focus changes to its line edit directly, past any filter there.
+    if (combo_) combo_->installEventFilter(this);
     connect(edit_, &QLineEdit::textEdited, this, [this] { typed_ = true; });
 }
 
@@ -104,7 +106,10 @@ bool ValueField::Commit() {
         // The acceptor may have shown the value in its own form.
         accepted_ = ShownText();
     } else {
-        if (prompts_) prompts_->Beep(); else QApplication::beep();
+        if (prompts_)
+            prompts_->Beep();
+        else
+            QApplication::beep();
         Show(accepted_);
     }
     committing_ = false;
@@ -113,7 +118,8 @@ bool ValueField::Commit() {
 }
 
 bool ValueField::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == edit_ && event->type() == QEvent::KeyPress) {
+    const bool mine = watched == edit_ || (combo_ && watched == combo_);
+    if (mine && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             // Enter is the field's own: it never reaches a default button.
@@ -122,7 +128,7 @@ bool ValueField::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (watched == edit_ && event->type() == QEvent::FocusOut && commitOn_ == CommitOn::EnterOrFocusLoss) {
+    if (mine && event->type() == QEvent::FocusOut && commitOn_ == CommitOn::EnterOrFocusLoss) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // A popup, a message box or another window taking the focus is not the user leaving.
         const bool away = reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;

@@ -43,7 +43,8 @@ void ViewMapping::Zoom(double factor, PixelPoint about) {
     const WorldPoint fixed = PixelToWorld(about);
     unitsPerPixel_ = ClampScale(unitsPerPixel_ / factor);
     fitted_ = false;
-    centre_ = {fixed.X - (about.X - width_ / 2.0) * unitsPerPixel_, fixed.Y + (about.Y - height_ / 2.0) * unitsPerPixel_};
+    centre_ = {fixed.X - (about.X - width_ / 2.0) * unitsPerPixel_,
+               fixed.Y + (about.Y - height_ / 2.0) * unitsPerPixel_};
 }
 
 void ViewMapping::CentreOn(WorldPoint centre) {
@@ -57,11 +58,13 @@ void ViewMapping::SetUnitsPerPixel(double units) {
 }
 
 WorldPoint ViewMapping::PixelToWorld(PixelPoint pixel) const {
-    return {centre_.X + (pixel.X - width_ / 2.0) * unitsPerPixel_, centre_.Y - (pixel.Y - height_ / 2.0) * unitsPerPixel_};
+    return {centre_.X + (pixel.X - width_ / 2.0) * unitsPerPixel_,
+            centre_.Y - (pixel.Y - height_ / 2.0) * unitsPerPixel_};
 }
 
 PixelPoint ViewMapping::WorldToPixel(WorldPoint world) const {
-    return {(world.X - centre_.X) / unitsPerPixel_ + width_ / 2.0, (centre_.Y - world.Y) / unitsPerPixel_ + height_ / 2.0};
+    return {(world.X - centre_.X) / unitsPerPixel_ + width_ / 2.0,
+            (centre_.Y - world.Y) / unitsPerPixel_ + height_ / 2.0};
 }
 
 }  // namespace controls

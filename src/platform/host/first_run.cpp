@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "platform/host/atomic_file.h"
+#include "base/safe_write.h"
 
 namespace host {
 namespace {
@@ -106,8 +106,8 @@ SetupResult PrepareUserFiles(const UserFolders& folders, const fs::path& samples
     }
     if (!fs::exists(folders.IniFile(), ec)) {
         const fs::path listed = fs::is_directory(folders.LibDir(), ec) ? folders.LibDir() : samples;
-        if (!WriteFileAtomically(folders.IniFile(), DefaultIniText(folders, LibraryFiles(listed)),
-                                 result.Error)) {
+        if (!base::WriteFileSafely(folders.IniFile(), DefaultIniText(folders, LibraryFiles(listed)),
+                                   &result.Error)) {
             result.Error = "Can't create the settings file: " + result.Error;
             return result;
         }

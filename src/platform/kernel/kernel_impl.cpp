@@ -18,7 +18,9 @@ KernelImpl::KernelImpl()
 
 KernelImpl::~KernelImpl() = default;
 
-KernelImpl* CurrentKernel() { return liveKernel; }
+KernelImpl* CurrentKernel() {
+    return liveKernel;
+}
 
 KernelState::KernelState() : impl_(std::make_unique<KernelImpl>()) {
     // A second state is a kernel of its own that the named functions do not reach.
@@ -29,8 +31,12 @@ KernelState::~KernelState() {
     if (liveKernel == impl_.get()) liveKernel = nullptr;
 }
 
-bool KernelState::IsLive() const { return liveKernel == impl_.get(); }
+bool KernelState::IsLive() const {
+    return liveKernel == impl_.get();
+}
 
-void KernelState::SetHelpHandler(HelpHandler handler) { impl_->Help = std::move(handler); }
+void KernelState::SetHelpHandler(HelpHandler handler) {
+    impl_->Help = std::move(handler);
+}
 
 }  // namespace kernel

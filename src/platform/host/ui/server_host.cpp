@@ -2,8 +2,8 @@
 
 #include <QMetaObject>
 
+#include "base/qt_text.h"
 #include "platform/host/app_ids.h"
-#include "platform/host/ui/cp1252.h"
 
 namespace host {
 namespace {
@@ -77,7 +77,7 @@ void ServerHost::Deliver(const std::string& id, std::string_view command) {
     const auto it = running_.find(id);
     if (it == running_.end()) return;
     if (!it->second->NotifyMe(id, command))
-        emit Note(FromWindows1252(id + " refused the command \"" + std::string(command) + "\"."));
+        emit Note(base::ToQString(id + " refused the command \"" + std::string(command) + "\"."));
 }
 
 void ServerHost::Broadcast(std::string_view command, std::string_view except) {
@@ -121,7 +121,7 @@ void ServerHost::Request(const std::string& aname, const std::string& command) {
             Release(route.Target);
             break;
         case RouteKind::HostRequest:
-            emit Note(FromWindows1252(aname + ": " + command));
+            emit Note(base::ToQString(aname + ": " + command));
             break;
         case RouteKind::Refuse:
             emit Note(Text("Not done: " + route.Reason + "."));

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/qt_text.h"
 #include "platform/host/app_ids.h"
-#include "platform/host/ui/cp1252.h"
 
 namespace host {
 namespace {
@@ -51,7 +51,7 @@ bool TextViewerWindow::OpenFile(const std::filesystem::path& path) {
         file_->setText(tr("Can't read the file %1").arg(shown));
         return false;
     }
-    text_->setPlainText(NormaliseLineEnds(FromWindows1252(bytes)));
+    text_->setPlainText(NormaliseLineEnds(base::ToQString(bytes)));
     file_->setText(shown);
     return true;
 }

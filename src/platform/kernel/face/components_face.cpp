@@ -26,13 +26,18 @@ impl::Component* FindComponent(bool layout, ComponentId id) {
 template <class Test>
 ComponentId SearchComponents(MapCursor& cursor, Test test) {
     Store* store = LiveStore();
-    auto* map = store ? store->FindAs<impl::ObjMap<impl::Component>>(cursor.Map, impl::SlotKind::ComponentMap) : nullptr;
+    auto* map = store ? store->FindAs<impl::ObjMap<impl::Component>>(cursor.Map, impl::SlotKind::ComponentMap)
+                      : nullptr;
     return map ? impl::ScanNext(*map, cursor, [&](const impl::Component& c) { return test(c); }) : 0;
 }
 
-Object Named(impl::Component* component) { return component ? LiveStore()->HandleOf(*component) : Object{}; }
+Object Named(impl::Component* component) {
+    return component ? LiveStore()->HandleOf(*component) : Object{};
+}
 
-Array TextsOf(impl::Component* component) { return component ? LiveStore()->HandleOf(component->Texts) : Array{}; }
+Array TextsOf(impl::Component* component) {
+    return component ? LiveStore()->HandleOf(component->Texts) : Array{};
+}
 
 }  // namespace
 
@@ -40,17 +45,25 @@ ComponentId C_SearchDevice(MapCursor& cursor, DeviceId part) {
     return SearchComponents(cursor, [&](const impl::Component& c) { return c.PartId == part; });
 }
 
-ComponentId L_SearchDevice(MapCursor& cursor, DeviceId part) { return C_SearchDevice(cursor, part); }
+ComponentId L_SearchDevice(MapCursor& cursor, DeviceId part) {
+    return C_SearchDevice(cursor, part);
+}
 
 ComponentId C_SearchSymbol(MapCursor& cursor, SymbolId symbol) {
     return SearchComponents(cursor, [&](const impl::Component& c) { return c.SymbolOrPackageId == symbol; });
 }
 
-ComponentId L_SearchSymbol(MapCursor& cursor, SymbolId symbol) { return C_SearchSymbol(cursor, symbol); }
+ComponentId L_SearchSymbol(MapCursor& cursor, SymbolId symbol) {
+    return C_SearchSymbol(cursor, symbol);
+}
 
-Object C_Component(ComponentId id) { return Named(FindComponent(false, id)); }
+Object C_Component(ComponentId id) {
+    return Named(FindComponent(false, id));
+}
 
-Object L_Component(ComponentId id) { return Named(FindComponent(true, id)); }
+Object L_Component(ComponentId id) {
+    return Named(FindComponent(true, id));
+}
 
 std::int32_t L_ReadComponent(ComponentId id, LayCompRec& rec) {
     const impl::Component* component = FindComponent(true, id);
@@ -60,12 +73,18 @@ std::int32_t L_ReadComponent(ComponentId id, LayCompRec& rec) {
     return 1;
 }
 
-Array C_CompTextArray(ComponentId id) { return TextsOf(FindComponent(false, id)); }
+Array C_CompTextArray(ComponentId id) {
+    return TextsOf(FindComponent(false, id));
+}
 
-Array L_CompTextArray(ComponentId id) { return TextsOf(FindComponent(true, id)); }
+Array L_CompTextArray(ComponentId id) {
+    return TextsOf(FindComponent(true, id));
+}
 
 // Designs have no branches yet.
-Array B_BranchTextArray(std::int32_t) { return Array{}; }
+Array B_BranchTextArray(std::int32_t) {
+    return Array{};
+}
 
 Object T_LayoutText(std::int32_t n) {
     impl::Hierarchy* hier = CurrentHierarchy();

@@ -113,6 +113,8 @@ Array DB_LayerArray() {
     return design ? LiveStore()->HandleOf(design->Layers) : Array{};
 }
 
-Address DB_TextSizeTable() { return LiveStore() ? impl::kTextSizeAddress : Address{}; }
+Address DB_TextSizeTable() {
+    return LiveStore() ? impl::kTextSizeAddress : Address{};
+}
 
 }  // namespace kernel

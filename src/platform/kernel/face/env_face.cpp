@@ -86,14 +86,17 @@ std::int32_t E_MemCopy(Address dest, std::span<const std::byte> source) {
     return 1;
 }
 
-std::string_view E_Text(TextRef text) { return TextOf(text); }
+std::string_view E_Text(TextRef text) {
+    return TextOf(text);
+}
 
 std::string_view E_Text(Address address) {
     Store* store = LiveStore();
     if (!store) return {};
     const auto bytes = impl::ReadableFrom(*store, address);
     const auto* chars = reinterpret_cast<const char*>(bytes.data());
-    return std::string_view(chars, static_cast<std::size_t>(std::find(chars, chars + bytes.size(), '\0') - chars));
+    return std::string_view(chars,
+                            static_cast<std::size_t>(std::find(chars, chars + bytes.size(), '\0') - chars));
 }
 
 std::int32_t E_LoadModels(const std::filesystem::path& path) {

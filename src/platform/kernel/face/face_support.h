@@ -74,13 +74,20 @@ R WithMap(std::int32_t handle, R fallback, F&& f) {
     if (!slot) return fallback;
     using impl::SlotKind;
     switch (slot->Kind) {
-        case SlotKind::SymbolMap: return f(*static_cast<impl::ObjMap<impl::Symbol>*>(slot->Target));
-        case SlotKind::DeviceMap: return f(*static_cast<impl::ObjMap<impl::Device>*>(slot->Target));
-        case SlotKind::PadStackMap: return f(*static_cast<impl::ObjMap<impl::PadStack>*>(slot->Target));
-        case SlotKind::HierarchyMap: return f(*static_cast<impl::ObjMap<impl::Hierarchy>*>(slot->Target));
-        case SlotKind::PageMap: return f(*static_cast<impl::ObjMap<impl::Page>*>(slot->Target));
-        case SlotKind::ComponentMap: return f(*static_cast<impl::ObjMap<impl::Component>*>(slot->Target));
-        default: return fallback;
+        case SlotKind::SymbolMap:
+            return f(*static_cast<impl::ObjMap<impl::Symbol>*>(slot->Target));
+        case SlotKind::DeviceMap:
+            return f(*static_cast<impl::ObjMap<impl::Device>*>(slot->Target));
+        case SlotKind::PadStackMap:
+            return f(*static_cast<impl::ObjMap<impl::PadStack>*>(slot->Target));
+        case SlotKind::HierarchyMap:
+            return f(*static_cast<impl::ObjMap<impl::Hierarchy>*>(slot->Target));
+        case SlotKind::PageMap:
+            return f(*static_cast<impl::ObjMap<impl::Page>*>(slot->Target));
+        case SlotKind::ComponentMap:
+            return f(*static_cast<impl::ObjMap<impl::Component>*>(slot->Target));
+        default:
+            return fallback;
     }
 }
 
@@ -92,16 +99,21 @@ R WithArray(std::int32_t handle, R fallback, F&& f) {
     if (!slot) return fallback;
     using impl::SlotKind;
     switch (slot->Kind) {
-        case SlotKind::ItemArray: return f(*static_cast<impl::ObjArray<impl::Item>*>(slot->Target));
-        case SlotKind::EntryArray: return f(*static_cast<impl::ObjArray<impl::Entry>*>(slot->Target));
-        case SlotKind::LayerArray: return f(*static_cast<impl::ObjArray<impl::Layer>*>(slot->Target));
-        default: return fallback;
+        case SlotKind::ItemArray:
+            return f(*static_cast<impl::ObjArray<impl::Item>*>(slot->Target));
+        case SlotKind::EntryArray:
+            return f(*static_cast<impl::ObjArray<impl::Entry>*>(slot->Target));
+        case SlotKind::LayerArray:
+            return f(*static_cast<impl::ObjArray<impl::Layer>*>(slot->Target));
+        default:
+            return fallback;
     }
 }
 
 inline impl::ObjArray<impl::Item>* FindItemArray(Array array) {
     Store* store = LiveStore();
-    return store ? store->FindAs<impl::ObjArray<impl::Item>>(array.Value, impl::SlotKind::ItemArray) : nullptr;
+    return store ? store->FindAs<impl::ObjArray<impl::Item>>(array.Value, impl::SlotKind::ItemArray)
+                 : nullptr;
 }
 
 }  // namespace kernel::face

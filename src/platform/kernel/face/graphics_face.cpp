@@ -1,7 +1,12 @@
 // The G_ face: each call reaches the renderer of the live kernel state; with none, it does nothing.
+#include <QDialog>
+#include <QPaintDevice>
+
+#include "kernel/env.h"
 #include "kernel/graphics.h"
 #include "platform/kernel/geometry.h"
 #include "platform/kernel/kernel_impl.h"
+#include "platform/kernel/render/ui/print_scale_dialog.h"
 
 namespace kernel {
 
@@ -80,9 +85,13 @@ void G_DPtoLP(PointRec& point) {
     if (auto* k = CurrentKernel()) k->Render().PixelToWorld(point);
 }
 
-std::int32_t G_AngleAdj(std::int32_t angle) { return impl::AngleAdj(angle); }
+std::int32_t G_AngleAdj(std::int32_t angle) {
+    return impl::AngleAdj(angle);
+}
 
-void G_ArcNormalize(std::int32_t& start, std::int32_t& sweep) { impl::ArcNormalize(start, sweep); }
+void G_ArcNormalize(std::int32_t& start, std::int32_t& sweep) {
+    impl::ArcNormalize(start, sweep);
+}
 
 std::int32_t G_DrawGrid(const ExtentRec& box, std::int32_t step, std::int32_t on) {
     if (auto* k = CurrentKernel()) return k->Render().DrawGrid(box, step, on);
@@ -107,7 +116,8 @@ void G_DeleteEnhMetaFile(Metafile metafile) {
     if (auto* k = CurrentKernel()) k->Render().DeleteMF(metafile);
 }
 
-void G_CopyScreen(DeviceContext dc, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+void G_CopyScreen(DeviceContext dc, std::int32_t left, std::int32_t top, std::int32_t right,
+                  std::int32_t bottom) {
     if (auto* k = CurrentKernel()) k->Render().CopyScreen(dc, left, top, right, bottom);
 }
 
@@ -116,14 +126,36 @@ CursorHandle G_SelectCur(std::int32_t kind) {
     return kind == kCursorIdle || kind == kCursorOperation ? CursorHandle{kind} : CursorHandle{};
 }
 
-CursorHandle G_DelCur(CursorHandle) { return CursorHandle{}; }
+CursorHandle G_DelCur(CursorHandle) {
+    return CursorHandle{};
+}
 
-std::int32_t G_GetThickPens() { return 0; }
+std::int32_t G_GetThickPens() {
+    return 0;
+}
 
-std::int32_t G_FreeThickPen(std::int32_t, std::int32_t) { return 0; }
+std::int32_t G_FreeThickPen(std::int32_t, std::int32_t) {
+    return 0;
+}
 
 void G_PaintLayers(DeviceContext dc, QPainter& painter) {
     if (auto* k = CurrentKernel()) k->Render().PaintLayers(dc, painter);
+}
+
+std::int32_t E_PrintScaleSetupDialog(DeviceContext dc, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                                     std::int32_t y2, std::int32_t unitsPerInch, PrintScaleRec& rec,
+                                     QWidget* owner) {
+    auto* k = CurrentKernel();
+    DrawTarget* target = k ? k->Render().Target(dc) : nullptr;
+    QPaintDevice* device = target ? target->SceneDevice() : nullptr;
+    if (!device) return 0;
+    const impl::PrintScaleRequest request{{x1, y1, x2, y2},
+                                          {device->width(), device->height(), device->logicalDpiX()},
+                                          unitsPerInch > 0 ? unitsPerInch : kUnitsPerInch};
+    impl::PrintScaleDialog dialog(request, rec, owner);
+    if (dialog.exec() != QDialog::Accepted) return 0;
+    rec = dialog.Result();
+    return 1;
 }
 
 }  // namespace kernel

@@ -8,7 +8,9 @@ using namespace face;
 
 namespace {
 
-impl::Item* FindItem(Object item) { return FindObject<impl::Item>(item, impl::ObjKind::Item); }
+impl::Item* FindItem(Object item) {
+    return FindObject<impl::Item>(item, impl::ObjKind::Item);
+}
 
 Object MakeLoose(const ItemRec& rec, std::string_view text) {
     Store* store = LiveStore();
@@ -65,7 +67,8 @@ void I_ChangeItemXY(Object item, const ItemRec& rec) {
     own.P1 = rec.P1, own.P2 = rec.P2, own.P3 = rec.P3, own.P4 = rec.P4;
 }
 
-void I_ChangeItemAttr(Object item, std::int32_t stat, std::int32_t layer, std::int32_t flags, std::int32_t width) {
+void I_ChangeItemAttr(Object item, std::int32_t stat, std::int32_t layer, std::int32_t flags,
+                      std::int32_t width) {
     impl::Item* found = FindItem(item);
     if (!found) return;
     SetStatus(*found, stat);

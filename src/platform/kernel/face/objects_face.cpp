@@ -3,7 +3,6 @@
 
 #include "kernel/objects.h"
 #include "platform/kernel/face/face_support.h"
-#include "platform/kernel/geometry.h"
 #include "platform/kernel/store/map_scan.h"
 
 namespace kernel {
@@ -37,7 +36,8 @@ Key OM_SearchName(Map map, MapCursor& cursor, std::string_view name) {
     return SearchMap(map, cursor, [&](const Obj& o) { return o.Name == name; });
 }
 
-Key OM_SearchNameMask(Map map, MapCursor& cursor, std::string_view name, std::int32_t value, std::int32_t mask) {
+Key OM_SearchNameMask(Map map, MapCursor& cursor, std::string_view name, std::int32_t value,
+                      std::int32_t mask) {
     return SearchMap(map, cursor,
                      [&](const Obj& o) { return o.Name == name && MatchesExactly(o.Status, value, mask); });
 }
@@ -51,7 +51,8 @@ Object OM_Object(Map map, Key key) {
 
 Key OM_Add(Map map, Object object, Key key) {
     Store* store = LiveStore();
-    auto* padstacks = store ? store->FindAs<impl::ObjMap<impl::PadStack>>(map.Value, impl::SlotKind::PadStackMap) : nullptr;
+    auto* padstacks =
+        store ? store->FindAs<impl::ObjMap<impl::PadStack>>(map.Value, impl::SlotKind::PadStackMap) : nullptr;
     auto* padstack = store ? store->Find<impl::PadStack>(object, impl::ObjKind::PadStack) : nullptr;
     // Only padstacks are made before they have a place in a map.
     if (!padstacks || !padstack) return 0;
@@ -85,7 +86,8 @@ std::int32_t OA_GetCount(Array array) {
     if (Store* store = LiveStore())
         if (auto* pins = store->FindAs<impl::DevicePinArray>(array.Value, impl::SlotKind::PinArray))
             return static_cast<std::int32_t>(pins->Pins.size());
-    return WithArray(array.Value, 0, [](auto& objects) { return static_cast<std::int32_t>(objects.Elements.size()); });
+    return WithArray(array.Value, 0,
+                     [](auto& objects) { return static_cast<std::int32_t>(objects.Elements.size()); });
 }
 
 Object OA_Object(Array array, std::int32_t n) {
@@ -130,17 +132,6 @@ std::int32_t OA_SearchMask(Array array, std::int32_t start, std::int32_t mask) {
             if (MatchesAnyBit(objects.Elements[static_cast<std::size_t>(n - 1)]->Status, mask)) return n;
         return 0;
     });
-}
-
-std::int32_t OA_Cover(Array array, std::int32_t start, std::int32_t x, std::int32_t y, std::int32_t aperture) {
-    Store* store = LiveStore();
-    if (!store) return 0;
-    const std::int32_t from = std::max(start, 1);
-    if (auto* items = FindItemArray(array)) return impl::CoverItems(*items, from, x, y, aperture, store->VisibleLayers());
-    if (const impl::Slot* slot = store->FindSlot(array.Value); slot && slot->Kind == impl::SlotKind::EntryArray)
-        return impl::CoverEntries(*static_cast<const impl::Symbol*>(slot->Owner), from, x, y, aperture,
-                                  store->VisibleLayers());
-    return 0;
 }
 
 void OA_MaskAll(Array array, std::int32_t value, std::int32_t mask) {

@@ -1,8 +1,11 @@
-// Placing, framing and drawing symbols, items and entries: the objects are looked up here, the
+// Placing, framing, picking and drawing symbols, items and entries: the objects are looked up here, the
 // shapes come from the geometry and the pixels from the renderer.
+#include <algorithm>
+
 #include "kernel/components.h"
 #include "kernel/database.h"
 #include "kernel/items.h"
+#include "kernel/objects.h"
 #include "kernel/symbols.h"
 #include "platform/kernel/face/face_support.h"
 #include "platform/kernel/geometry.h"
@@ -33,14 +36,16 @@ std::int32_t S_FrameSymbolItems(SymbolId id, std::int32_t mask, ExtentRec& rec) 
     const impl::Symbol* symbol = FindSymbol(id);
     if (!symbol) return 0;
     KernelImpl& kernel = *CurrentKernel();
-    return Framed(impl::FrameItems(symbol->Items, mask, kernel.CompLocation, kernel.Design().VisibleLayers()), rec);
+    return Framed(impl::FrameItems(symbol->Items, mask, kernel.CompLocation, kernel.Design().VisibleLayers()),
+                  rec);
 }
 
 std::int32_t S_FramePadStack(Object padstack, std::int32_t mask, ExtentRec& rec) {
     const auto* found = FindObject<impl::PadStack>(padstack, impl::ObjKind::PadStack);
     if (!found) return 0;
     KernelImpl& kernel = *CurrentKernel();
-    return Framed(impl::FramePadStack(*found, mask, kernel.PadLocation, kernel.Design().VisibleLayers()), rec);
+    return Framed(impl::FramePadStack(*found, mask, kernel.PadLocation, kernel.Design().VisibleLayers()),
+                  rec);
 }
 
 std::int32_t S_FrameSymbolEntries(SymbolId id, std::int32_t mask, ExtentRec& rec) {
@@ -84,6 +89,20 @@ void T_DrawLayoutText(std::int32_t n) {
     // Layout texts stand in board coordinates of their own.
     if (const impl::Item* item = hier ? Element(hier->LayoutTexts, n) : nullptr)
         CurrentKernel()->Render().DrawItem(*item, impl::Placement{});
+}
+
+std::int32_t OA_Cover(Array array, std::int32_t start, std::int32_t x, std::int32_t y,
+                      std::int32_t aperture) {
+    Store* store = LiveStore();
+    if (!store) return 0;
+    const std::int32_t from = std::max(start, 1);
+    if (auto* items = FindItemArray(array))
+        return impl::CoverItems(*items, from, x, y, aperture, store->VisibleLayers());
+    if (const impl::Slot* slot = store->FindSlot(array.Value);
+        slot && slot->Kind == impl::SlotKind::EntryArray)
+        return impl::CoverEntries(*static_cast<const impl::Symbol*>(slot->Owner), from, x, y, aperture,
+                                  store->VisibleLayers());
+    return 0;
 }
 
 std::int32_t DB_CoverRectangle(std::int32_t x, std::int32_t y, std::int32_t tolerance, std::int32_t cornerX,

@@ -33,28 +33,30 @@ auto Load(LibReader reader, std::string_view tag, Decode decode) -> decltype(dec
 std::int32_t S_SaveSymbol(SymbolId id, LibWriter writer) {
     const impl::Symbol* symbol = FindSymbol(id);
     if (!symbol) return 0;
-    return Save(writer, kSymbolLibTag, [&](const std::string& name) { return impl::EncodeSymbol(*symbol, name); });
+    return Save(writer, kSymbolLibTag,
+                [&](const std::string& name) { return impl::EncodeSymbol(*symbol, name); });
 }
 
 SymbolId S_LoadSymbol(SymbolId id, LibReader reader) {
     Store* store = LiveStore();
     if (!store || !store->Open()) return 0;
-    auto symbol = Load(reader, kSymbolLibTag,
-                       [](std::span<const std::byte> data) { return impl::DecodeSymbol(data); });
+    auto symbol =
+        Load(reader, kSymbolLibTag, [](std::span<const std::byte> data) { return impl::DecodeSymbol(data); });
     return symbol ? store->PutSymbol(id, std::move(symbol)) : 0;
 }
 
 std::int32_t D_SaveDevice(DeviceId id, LibWriter writer) {
     const impl::Device* device = FindDevice(id);
     if (!device) return 0;
-    return Save(writer, kPartLibTag, [&](const std::string& name) { return impl::EncodeDevice(*device, name); });
+    return Save(writer, kPartLibTag,
+                [&](const std::string& name) { return impl::EncodeDevice(*device, name); });
 }
 
 DeviceId D_LoadDevice(DeviceId id, LibReader reader) {
     Store* store = LiveStore();
     if (!store || !store->Open()) return 0;
-    auto device = Load(reader, kPartLibTag,
-                       [](std::span<const std::byte> data) { return impl::DecodeDevice(data); });
+    auto device =
+        Load(reader, kPartLibTag, [](std::span<const std::byte> data) { return impl::DecodeDevice(data); });
     return device ? store->PutDevice(id, std::move(device)) : 0;
 }
 

@@ -21,7 +21,9 @@ constexpr std::string_view kHead = "!P1,";
 constexpr std::size_t kCrcDigits = 8;
 constexpr char kHex[] = "0123456789abcdef";
 
-std::string_view UpToNul(std::string_view text) { return text.substr(0, text.find('\0')); }
+std::string_view UpToNul(std::string_view text) {
+    return text.substr(0, text.find('\0'));
+}
 
 std::string_view TrimBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
@@ -48,8 +50,12 @@ void PutField(std::string& out, std::string_view text, std::string_view marker) 
 }
 
 void PutPins(std::string& out, const DevicePinArray& pins) {
-    for (const DevicePin& pin : pins.Pins)
-        PutPiece(out, "#" + std::to_string(pin.Number) + "," + std::string(UpToNul(pin.EntryName)));
+    for (const DevicePin& pin : pins.Pins) {
+        out += '#';
+        out += std::to_string(pin.Number);
+        out += ',';
+        PutPiece(out, UpToNul(pin.EntryName));
+    }
 }
 
 std::uint32_t CrcOf(std::span<const std::byte> data) {
@@ -101,12 +107,15 @@ bool ParseHeader(std::string_view piece, std::uint32_t& crc, Device& device) {
 std::vector<std::byte> EncodeDevice(const Device& device, std::string_view /*entryName*/) {
     std::string out(kHead);
     out.append(kCrcDigits, '0');
-    PutPiece(out, "," + std::to_string(device.Status & ~kWorkingMarks) + "," +
-                      std::string(UpToNul(device.Prefix)));
+    out += ',';
+    out += std::to_string(device.Status & ~kWorkingMarks);
+    out += ',';
+    PutPiece(out, UpToNul(device.Prefix));
     PutField(out, UpToNul(device.Text), "AS");
     PutPins(out, device.SupplyPins);
     for (const auto& group : device.Groups) {
-        PutPiece(out, "!G" + std::string(UpToNul(group->Name)));
+        out += "!G";
+        PutPiece(out, UpToNul(group->Name));
         PutField(out, UpToNul(group->SymbolName), "AP");
         PutPins(out, group->Pins);
     }

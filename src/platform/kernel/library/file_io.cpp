@@ -16,6 +16,14 @@ void FileIo::FailAt(std::int64_t n, FaultKind kind, bool crash) {
     dead_ = false;
 }
 
+namespace {
+constexpr std::int64_t kPage = 4096;
+
+bool Untearable(std::size_t size, std::int64_t offset) {
+    return size <= kAtomicWrite && offset / kPage == (offset + std::int64_t(size) - 1) / kPage;
+}
+}  // namespace
+
 FileIo::Fate FileIo::Next() {
     if (dead_) return Fate::Dead;
     ++changes_;
@@ -55,7 +63,7 @@ bool FileIo::WriteAt(int fd, std::span<const std::byte> data, std::int64_t offse
         const Fate fate = Next();
         if (fate == Fate::Dead) return false;  // nothing more reaches the disk
         if (fate == Fate::Fault) {
-            if (kind_ == FaultKind::Error) return false;
+            if (kind_ == FaultKind::Error || Untearable(data.size(), offset)) return false;
             want = want / 2;
             fail = kind_ == FaultKind::NoSpace || dead_;
         }
@@ -68,7 +76,9 @@ bool FileIo::WriteAt(int fd, std::span<const std::byte> data, std::int64_t offse
     return true;
 }
 
-bool FileIo::Sync(int fd) { return !Faulty() && ::fsync(fd) == 0; }
+bool FileIo::Sync(int fd) {
+    return !Faulty() && ::fsync(fd) == 0;
+}
 
 bool FileIo::SyncFolder(const std::filesystem::path& folder) {
     if (Faulty()) return false;
@@ -98,7 +108,9 @@ bool FileIo::LockExclusive(int fd) {
     return r == 0;
 }
 
-void FileIo::Unlock(int fd) { ::flock(fd, LOCK_UN); }
+void FileIo::Unlock(int fd) {
+    ::flock(fd, LOCK_UN);
+}
 
 std::int64_t FileIo::Size(int fd) {
     struct stat st {};

@@ -17,6 +17,10 @@ enum class FaultKind : std::uint8_t {
     NoSpace,  // a write puts down half its bytes, then fails with ENOSPC
 };
 
+/// The system never tears a write this small that stays inside one page: it lands whole or not at
+/// all. Changes are made visible by such writes, and a fault leaves them out entirely.
+inline constexpr std::size_t kAtomicWrite = 8;
+
 class FileIo {
   public:
     /// From the nth changing call on (counting from 1): with `crash`, that call tears and every later

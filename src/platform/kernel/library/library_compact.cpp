@@ -14,15 +14,18 @@ constexpr std::size_t kCopyChunk = std::size_t(1) << 20;
 }
 
 std::int64_t LibraryFile::LiveBytes() const {
-    std::int64_t live = header_.DirOffset + std::int64_t(capacity_) * kLibSlotSize;
-    for (const auto& slot : slots_)
-        if (slot.Sound) live += slot.DataLength;
+    std::int64_t live = kLibHeaderSize + 4 + std::int64_t(capacity_) * kLibSlotSize;
+    for (std::size_t at = 0; at < rawSlots_.size(); at += kLibSlotSize) {
+        const std::int64_t offset = LoadI32(&rawSlots_[at + 16]), length = LoadI32(&rawSlots_[at + 20]);
+        if (offset >= 1 && length >= 0 && offset - 1 + length <= size_) live += length;
+    }
     return live;
 }
 
 void LibraryFile::CompactIfWasteful() {
-    const std::int64_t size = io_.Size(fd_);
-    if (size > 0 && (size - LiveBytes()) * 2 > size) Compact();
+    const auto wasteful = [this] { return size_ > 0 && (size_ - liveBytes_) * 2 > size_; };
+    // Replacements elsewhere change the live bytes unseen, so the count is made exact before acting.
+    if (wasteful() && LoadDirectory() && wasteful()) Compact();
 }
 
 bool LibraryFile::Compact() {
@@ -33,8 +36,8 @@ bool LibraryFile::Compact() {
     const int out = io_.Open(temp, O_RDWR | O_CREAT | O_EXCL, st.st_mode & 07777);
     if (out < 0) return false;
 
-    std::vector<LibrarySlot> slots;
-    for (const auto& slot : slots_)
+    std::vector<LibDirEntry> slots;
+    for (const auto& slot : Slots())
         if (slot.Sound) slots.push_back(slot);  // data outside the file is already lost
     const std::int32_t capacity = DirectoryCapacity(slots.size());
     const std::int64_t dirAt = kLibHeaderSize + 4;

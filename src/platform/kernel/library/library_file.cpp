@@ -14,7 +14,9 @@ namespace kernel::impl {
 LibraryFile::LibraryFile(FileIo& io, std::filesystem::path path, std::string_view tag, bool writable)
     : io_(io), path_(std::move(path)), tag_(tag), writable_(writable) {}
 
-LibraryFile::~LibraryFile() { io_.Close(fd_); }
+LibraryFile::~LibraryFile() {
+    io_.Close(fd_);
+}
 
 std::unique_ptr<LibraryFile> LibraryFile::Open(FileIo& io, const std::filesystem::path& path,
                                                std::string_view tag, bool writable, bool create) {
@@ -23,8 +25,8 @@ std::unique_ptr<LibraryFile> LibraryFile::Open(FileIo& io, const std::filesystem
     if (file->Attach()) return file;
     std::error_code error;
     // Anything already there that is not our library stays untouched.
-    if (!create || !writable || std::filesystem::symlink_status(path, error).type() !=
-                                    std::filesystem::file_type::not_found)
+    if (!create || !writable ||
+        std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found)
         return nullptr;
     Create(io, path, tag);  // another process may win the race; then its library is opened
     if (file->Attach()) return file;
@@ -83,16 +85,31 @@ bool LibraryFile::LoadDirectory() {
         return false;
     std::vector<std::byte> raw(std::size_t(header.Count) * kLibSlotSize);
     if (!io_.ReadAt(fd_, raw, header.DirOffset)) return false;
-    std::vector<LibrarySlot> slots(std::size_t(header.Count));
-    for (std::size_t i = 0; i < slots.size(); ++i)
-        slots[i] = ParseLibrarySlot(std::span(raw).subspan(i * kLibSlotSize, kLibSlotSize), size);
     header_ = header;
     capacity_ = capacity;
-    slots_ = std::move(slots);
+    size_ = size;
     rawSlots_ = std::move(raw);
     index_.clear();
     indexed_ = false;
+    scans_ = 0;
+    liveBytes_ = LiveBytes();
+    ++generation_;
     return true;
+}
+
+std::string_view LibraryFile::Name(std::size_t i) const {
+    const auto* name = reinterpret_cast<const char*>(&rawSlots_[i * kLibSlotSize]);
+    return {name, strnlen(name, kLibNameMax + 1)};
+}
+
+LibDirEntry LibraryFile::Slot(std::size_t i) const {
+    return ParseLibDirEntry(std::span(rawSlots_).subspan(i * kLibSlotSize, kLibSlotSize), size_);
+}
+
+std::vector<LibDirEntry> LibraryFile::Slots() const {
+    std::vector<LibDirEntry> slots(Count());
+    for (std::size_t i = 0; i < slots.size(); ++i) slots[i] = Slot(i);
+    return slots;
 }
 
 bool LibraryFile::Replaced() const {
@@ -100,29 +117,38 @@ bool LibraryFile::Replaced() const {
     return ::stat(path_.c_str(), &st) != 0 || Identity{st.st_dev, st.st_ino} != identity_;
 }
 
-bool LibraryFile::Refresh(bool full) {
+bool LibraryFile::Refresh() {
     if (Replaced()) return Attach();
     LibraryHeader header;
     if (!ReadHeader(header)) return false;
     if (header != header_) return LoadDirectory();
-    if (!full) return true;
-    std::vector<std::byte> raw(rawSlots_.size());
-    if (!io_.ReadAt(fd_, raw, header_.DirOffset)) return false;
-    return raw == rawSlots_ || LoadDirectory();
+    size_ = std::max(size_, io_.Size(fd_));  // the file only grows
+    return true;
 }
 
 std::optional<std::size_t> LibraryFile::Find(std::string_view name) {
-    if (!indexed_) {
-        for (std::size_t i = 0; i < slots_.size(); ++i) index_.emplace(slots_[i].Name, i);
+    constexpr int kScansBeforeIndex = 8;
+    if (!indexed_ && ++scans_ > kScansBeforeIndex) {
+        for (std::size_t i = 0; i < Count(); ++i) index_.emplace(Name(i), i);
         indexed_ = true;
     }
-    const auto it = index_.find(std::string(name));
-    if (it == index_.end()) return std::nullopt;
-    return it->second;
+    if (indexed_) {
+        const auto it = index_.find(std::string(name));
+        if (it == index_.end()) return std::nullopt;
+        return it->second;
+    }
+    // A plain scan costs less than building the index for the few searches of one save.
+    for (std::size_t i = 0; i < Count(); ++i) {
+        const std::byte* slot = &rawSlots_[i * kLibSlotSize];
+        if (std::memcmp(slot, name.data(), name.size()) == 0 &&
+            (name.size() == kLibNameMax + 1 || slot[name.size()] == std::byte{0}))
+            return i;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::size_t> LibraryFile::FindFresh(std::string_view name) {
-    if (!Refresh(false)) return std::nullopt;
+    if (!Refresh()) return std::nullopt;
     auto i = Find(name);
     if (!i) return i;  // an entry added or deleted elsewhere changes the header
     // A replacement elsewhere rewrites only its own slot.
@@ -133,13 +159,17 @@ std::optional<std::size_t> LibraryFile::FindFresh(std::string_view name) {
     return Find(name);
 }
 
-bool LibraryFile::Has(std::string_view name) { return FindFresh(name).has_value(); }
+bool LibraryFile::Has(std::string_view name) {
+    return FindFresh(name).has_value();
+}
 
 std::optional<std::vector<std::byte>> LibraryFile::Read(std::string_view name) {
     const auto i = FindFresh(name);
-    if (!i || !slots_[*i].Sound) return std::nullopt;
-    std::vector<std::byte> data(std::size_t(slots_[*i].DataLength));
-    if (!io_.ReadAt(fd_, data, std::int64_t(slots_[*i].DataOffset) - 1)) return std::nullopt;
+    if (!i) return std::nullopt;
+    const LibDirEntry slot = Slot(*i);
+    if (!slot.Sound) return std::nullopt;
+    std::vector<std::byte> data(std::size_t(slot.DataLength));
+    if (!io_.ReadAt(fd_, data, std::int64_t(slot.DataOffset) - 1)) return std::nullopt;
     return data;
 }
 

@@ -1,6 +1,7 @@
 // One open library file. Reading needs no lock: the file only grows, apart from the header and the
-// slots, which change by single small writes once what they point to is on disk. Each change holds an
-// exclusive flock and rereads what another process may have changed first.
+// slots, which change by single small writes once what they point to is on disk, and a compaction
+// puts a new file in its place by a rename, leaving the old one whole for those who still read it.
+// Each change holds an exclusive flock and rereads what another process may have changed first.
 #pragma once
 
 #include <sys/types.h>
@@ -34,8 +35,13 @@ class LibraryFile {
     const std::string& Tag() const { return tag_; }
     bool Writable() const { return writable_; }
     /// The directory as last read, in file order.
-    std::size_t Count() const { return slots_.size(); }
-    const std::string& Name(std::size_t i) const { return slots_[i].Name; }
+    std::size_t Count() const { return std::size_t(header_.Count); }
+    std::string_view Name(std::size_t i) const;
+    /// The counted slots as they stand on file, and a number that changes whenever they do.
+    std::span<const std::byte> RawDirectory() const { return rawSlots_; }
+    std::uint64_t Generation() const { return generation_; }
+    /// Device and inode of the file open now.
+    std::pair<std::uint64_t, std::uint64_t> FileId() const { return {identity_.Device, identity_.Inode}; }
 
     /// Looks at the disk for changes by others first; true when an entry has this name.
     bool Has(std::string_view name);
@@ -59,23 +65,26 @@ class LibraryFile {
     bool Attach();
     bool LoadDirectory();
     bool ReadHeader(LibraryHeader& header);
-    /// Brings the cached directory up to date with the disk; `full` also compares every slot.
-    bool Refresh(bool full);
+    /// Brings the cached directory up to date with the disk as far as the header tells. A slot
+    /// replaced elsewhere shows only in the slot itself.
+    bool Refresh();
+    LibDirEntry Slot(std::size_t i) const;
+    std::vector<LibDirEntry> Slots() const;
     std::optional<std::size_t> Find(std::string_view name);
     std::optional<std::size_t> FindFresh(std::string_view name);
     bool Replaced() const;
     bool Lock();
     bool SaveLocked(std::string_view name, std::span<const std::byte> data);
-    bool DeleteLocked(std::size_t index);
+    bool DeleteLocked(std::string_view name);
     /// Writes a new directory holding `slots`, after `prefix` (new data, appended first), and
     /// publishes it through the header.
-    bool PublishDirectory(std::vector<LibrarySlot> slots, std::span<const std::byte> prefix,
+    bool PublishDirectory(std::vector<LibDirEntry> slots, std::span<const std::byte> prefix,
                           std::int64_t end);
     bool WriteSynced(std::span<const std::byte> bytes, std::int64_t at);
     /// Writes a few bytes that make a change visible, and syncs; puts the old bytes back on failure.
     bool Publish(std::span<const std::byte> bytes, std::span<const std::byte> old, std::int64_t at);
     std::int64_t SlotAt(std::size_t i) const { return header_.DirOffset + std::int64_t(i) * kLibSlotSize; }
-    void Appended(const LibrarySlot& slot);
+    void Appended(const LibDirEntry& slot);
     void CompactIfWasteful();
     bool Compact();
     std::int64_t LiveBytes() const;
@@ -88,10 +97,14 @@ class LibraryFile {
     Identity identity_;
     LibraryHeader header_;
     std::int32_t capacity_ = 0;
-    std::vector<LibrarySlot> slots_;
+    std::int64_t size_ = 0;            // of the file, as last seen
+    std::int64_t liveBytes_ = 0;       // header, directory and the data the slots point to
     std::vector<std::byte> rawSlots_;  // the counted slots as last read or written
-    std::unordered_map<std::string, std::size_t> index_;  // first slot of each name, built on demand
+    // The first slot of each name, built once a library is searched often enough to pay for it.
+    std::unordered_map<std::string, std::size_t> index_;
     bool indexed_ = false;
+    int scans_ = 0;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace kernel::impl

@@ -1,5 +1,7 @@
 #include "platform/kernel/library_registry.h"
 
+#include <algorithm>
+#include <deque>
 #include <limits>
 #include <unordered_map>
 
@@ -12,13 +14,27 @@ namespace kernel::impl {
 namespace {
 
 /// A text as the kernel takes it: it ends at its first NUL.
-std::string_view UpToNul(std::string_view text) { return text.substr(0, text.find('\0')); }
+std::string_view UpToNul(std::string_view text) {
+    return text.substr(0, text.find('\0'));
+}
 
 struct OpenLibrary {
     std::unique_ptr<LibraryFile> File;
     std::vector<std::int32_t> Readers;
     std::int32_t Writer = 0;
+    // The names listed so far, interned, for the directory of this generation.
+    std::vector<TextRef> Names;
+    std::uint64_t NamesGeneration = 0;
 };
+
+/// The listed names of a library closed lately, kept for the next opening of the same directory:
+/// lists are shown again and again, and interning every name anew would cost most of the listing.
+struct ListedNames {
+    std::pair<std::uint64_t, std::uint64_t> FileId;
+    std::vector<std::byte> Directory;
+    std::vector<TextRef> Names;
+};
+constexpr std::size_t kListedKept = 4;
 
 struct Access {
     std::int32_t Library = 0;
@@ -34,6 +50,7 @@ struct LibraryRegistry::State {
     std::unordered_map<std::int32_t, OpenLibrary> libraries;
     std::unordered_map<std::int32_t, Access> readers;
     std::unordered_map<std::int32_t, Access> writers;
+    std::deque<ListedNames> listed;
 
     explicit State(FileIo* given) : io(given ? *given : ownIo) {}
 
@@ -68,22 +85,46 @@ Library LibraryRegistry::Open(const std::filesystem::path& path, std::string_vie
     auto file = LibraryFile::Open(state_->io, path, UpToNul(tag), write, write);
     const std::int32_t handle = file ? state_->NextHandle() : 0;
     if (handle == 0) return {};
-    state_->libraries[handle].File = std::move(file);
+    OpenLibrary& open = state_->libraries[handle];
+    const auto directory = file->RawDirectory();
+    auto& listed = state_->listed;
+    const auto same = std::find_if(listed.begin(), listed.end(), [&](const ListedNames& l) {
+        return l.FileId == file->FileId() &&
+               std::equal(directory.begin(), directory.end(), l.Directory.begin(), l.Directory.end());
+    });
+    if (same != listed.end()) {
+        open.Names = std::move(same->Names);
+        open.NamesGeneration = file->Generation();
+        listed.erase(same);
+    }
+    open.File = std::move(file);
     return Library{handle};
 }
 
 void LibraryRegistry::Close(Library library) {
     auto* open = state_->Find(library);
     if (!open) return;
+    if (!open->Names.empty() && open->NamesGeneration == open->File->Generation()) {
+        const auto directory = open->File->RawDirectory();
+        state_->listed.push_front(
+            {open->File->FileId(), {directory.begin(), directory.end()}, std::move(open->Names)});
+        if (state_->listed.size() > kListedKept) state_->listed.pop_back();
+    }
     for (const std::int32_t reader : open->Readers) state_->readers.erase(reader);
     state_->writers.erase(open->Writer);
     state_->libraries.erase(library.Value);
 }
 
 TextRef LibraryRegistry::DirName(Library library, std::int32_t i) {
-    const auto* open = state_->Find(library);
+    auto* open = state_->Find(library);
     if (!open || i < 0 || std::size_t(i) >= open->File->Count()) return 0;
-    return texts_.Intern(open->File->Name(std::size_t(i)));
+    if (open->NamesGeneration != open->File->Generation() || open->Names.size() != open->File->Count()) {
+        open->Names.assign(open->File->Count(), 0);
+        open->NamesGeneration = open->File->Generation();
+    }
+    TextRef& name = open->Names[std::size_t(i)];
+    if (name == 0) name = texts_.Intern(open->File->Name(std::size_t(i)));
+    return name;
 }
 
 LibReader LibraryRegistry::OpenToRead(Library library, std::string_view name) {

@@ -27,7 +27,7 @@ bool LibraryFile::Lock() {
 
 bool LibraryFile::Save(std::string_view name, std::span<const std::byte> data) {
     if (!writable_ || !ValidLibName(name) || !Lock()) return false;
-    const bool saved = Refresh(true) && SaveLocked(name, data);
+    const bool saved = Refresh() && SaveLocked(name, data);
     if (saved) CompactIfWasteful();
     io_.Unlock(fd_);
     return saved;
@@ -35,11 +35,7 @@ bool LibraryFile::Save(std::string_view name, std::span<const std::byte> data) {
 
 bool LibraryFile::Delete(std::string_view name) {
     if (!writable_ || !ValidLibName(name) || !Lock()) return false;
-    bool deleted = false;
-    if (Refresh(true)) {
-        const auto i = Find(name);
-        deleted = i && DeleteLocked(*i);
-    }
+    const bool deleted = Refresh() && DeleteLocked(name);
     if (deleted) CompactIfWasteful();
     io_.Unlock(fd_);
     return deleted;
@@ -49,8 +45,7 @@ bool LibraryFile::WriteSynced(std::span<const std::byte> bytes, std::int64_t at)
     return io_.WriteAt(fd_, bytes, at) && io_.Sync(fd_);
 }
 
-bool LibraryFile::Publish(std::span<const std::byte> bytes, std::span<const std::byte> old,
-                          std::int64_t at) {
+bool LibraryFile::Publish(std::span<const std::byte> bytes, std::span<const std::byte> old, std::int64_t at) {
     if (WriteSynced(bytes, at)) return true;
     // The write may have reached the file although the sync failed: a failed change must not stay
     // visible, or a later sync would make it durable behind the caller's back.
@@ -58,51 +53,63 @@ bool LibraryFile::Publish(std::span<const std::byte> bytes, std::span<const std:
     return false;
 }
 
-void LibraryFile::Appended(const LibrarySlot& slot) {
+void LibraryFile::Appended(const LibDirEntry& slot) {
     rawSlots_.resize(rawSlots_.size() + kLibSlotSize);
-    EncodeLibrarySlot(slot, std::span(rawSlots_).last(kLibSlotSize));
-    slots_.push_back(slot);
-    if (indexed_) index_.emplace(slot.Name, slots_.size() - 1);
+    EncodeLibDirEntry(slot, std::span(rawSlots_).last(kLibSlotSize));
+    if (indexed_) index_.emplace(slot.Name, Count());
     ++header_.Count;
+    ++generation_;
+    liveBytes_ += slot.DataLength;
 }
 
 bool LibraryFile::SaveLocked(std::string_view name, std::span<const std::byte> data) {
     const std::int64_t end = io_.Size(fd_);
     if (end < kLibHeaderSize || std::int64_t(data.size()) > kMaxFileSize - end) return false;
-    const LibrarySlot slot{std::string(name), std::int32_t(end + 1), std::int32_t(data.size()), true};
+    const LibDirEntry slot{std::string(name), std::int32_t(end + 1), std::int32_t(data.size()), true};
     if (const auto i = Find(name)) {
-        std::byte now[8], old[8];
+        // Its slot as it stands now, which another process may have changed since it was read.
+        std::byte old[kLibSlotSize], now[8];
+        if (!io_.ReadAt(fd_, old, SlotAt(*i))) return false;
         StoreI32(now, slot.DataOffset);
         StoreI32(now + 4, slot.DataLength);
-        std::copy_n(&rawSlots_[*i * kLibSlotSize + 16], 8, old);
-        if (!WriteSynced(data, end) || !Publish(now, old, SlotAt(*i) + 16)) return false;
-        slots_[*i] = slot;
+        if (!WriteSynced(data, end) || !Publish(now, std::span(old).subspan(16), SlotAt(*i) + 16))
+            return false;
+        ++generation_;
+        std::copy_n(old, 16, &rawSlots_[*i * kLibSlotSize]);
         std::copy_n(now, 8, &rawSlots_[*i * kLibSlotSize + 16]);
+        size_ = end + std::int64_t(data.size());
+        liveBytes_ += slot.DataLength - std::max(0, LoadI32(old + 20));
         return true;
     }
     if (header_.Count < capacity_) {
         std::byte raw[kLibSlotSize], count[4], oldCount[4];
-        EncodeLibrarySlot(slot, raw);
+        EncodeLibDirEntry(slot, raw);
         StoreI32(count, header_.Count + 1);
         StoreI32(oldCount, header_.Count);
-        if (!io_.WriteAt(fd_, data, end) || !WriteSynced(raw, SlotAt(slots_.size())) ||
+        if (!io_.WriteAt(fd_, data, end) || !WriteSynced(raw, SlotAt(Count())) ||
             !Publish(count, oldCount, kLibCountAt))
             return false;
+        size_ = end + std::int64_t(data.size());
         Appended(slot);
         return true;
     }
-    auto slots = slots_;
+    // A new directory carries every slot, so it must be written from the slots as they stand.
+    if (!LoadDirectory()) return false;
+    auto slots = Slots();
     slots.push_back(slot);
     return PublishDirectory(std::move(slots), data, end);
 }
 
-bool LibraryFile::DeleteLocked(std::size_t index) {
-    auto slots = slots_;
-    slots.erase(slots.begin() + std::ptrdiff_t(index));
+bool LibraryFile::DeleteLocked(std::string_view name) {
+    if (!LoadDirectory()) return false;
+    const auto i = Find(name);
+    if (!i) return false;
+    auto slots = Slots();
+    slots.erase(slots.begin() + std::ptrdiff_t(*i));
     return PublishDirectory(std::move(slots), {}, io_.Size(fd_));
 }
 
-bool LibraryFile::PublishDirectory(std::vector<LibrarySlot> slots, std::span<const std::byte> prefix,
+bool LibraryFile::PublishDirectory(std::vector<LibDirEntry> slots, std::span<const std::byte> prefix,
                                    std::int64_t end) {
     if (end < kLibHeaderSize) return false;
     const std::int64_t at = PlaceDirectory(end + std::int64_t(prefix.size()));
@@ -123,10 +130,14 @@ bool LibraryFile::PublishDirectory(std::vector<LibrarySlot> slots, std::span<con
 
     header_ = header;
     capacity_ = capacity;
-    rawSlots_.assign(directory.begin() + 4, directory.begin() + 4 + std::ptrdiff_t(slots.size()) * kLibSlotSize);
-    slots_ = std::move(slots);
+    size_ = end + std::int64_t(bytes.size());
+    rawSlots_.assign(directory.begin() + 4,
+                     directory.begin() + 4 + std::ptrdiff_t(slots.size()) * kLibSlotSize);
     index_.clear();
     indexed_ = false;
+    scans_ = 0;
+    liveBytes_ = LiveBytes();
+    ++generation_;
     return true;
 }
 

@@ -36,6 +36,7 @@ void PutItems(ByteWriter& out, const ObjArray<Item>& items) {
 
 bool GetItems(ByteReader& in, ObjArray<Item>& items) {
     const std::size_t count = in.Count(kMinItem);
+    items.Elements.reserve(count);  // a library load makes many symbols: no slack in their arrays
     for (std::size_t i = 0; i < count && in.Ok(); ++i) {
         auto item = std::make_unique<Item>();
         ItemRec& r = item->Rec;
@@ -65,8 +66,8 @@ void PutBody(ByteWriter& out, const Symbol& symbol) {
     PutItems(out, symbol.Items);
     out.U32(std::uint32_t(symbol.PadStacks.Elements.size()));
     for (const auto& [key, stack] : symbol.PadStacks.Elements) {
-        for (const std::int32_t v : {key, stack->Status & ~kWorkingMarks, stack->HoleDiameter,
-                                     stack->HoleCategory})
+        for (const std::int32_t v :
+             {key, stack->Status & ~kWorkingMarks, stack->HoleDiameter, stack->HoleCategory})
             out.I32(v);
         out.Text(stack->Name);
         PutItems(out, stack->Items);
@@ -77,6 +78,7 @@ bool GetBody(ByteReader& in, Symbol& symbol) {
     if (in.I32() != kBodyVersion) return false;
     symbol.Status = in.I32();
     const std::size_t entries = in.Count(kMinEntry);
+    symbol.Entries.Elements.reserve(entries);
     for (std::size_t i = 0; i < entries && in.Ok(); ++i) {
         auto e = std::make_unique<Entry>();
         for (std::int32_t* v : {&e->Status, &e->X, &e->Y, &e->PaShiftX, &e->PaShiftY, &e->PaAngle,

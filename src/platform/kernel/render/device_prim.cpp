@@ -9,11 +9,16 @@ namespace {
 
 QVector<qreal> DashPattern(int dash) {
     switch (dash) {
-        case 1: return {6, 3};
-        case 2: return {1, 2};
-        case 3: return {6, 3, 1, 3};
-        case 4: return {6, 3, 1, 3, 1, 3};
-        default: return {};
+        case 1:
+            return {6, 3};
+        case 2:
+            return {1, 2};
+        case 3:
+            return {6, 3, 1, 3};
+        case 4:
+            return {6, 3, 1, 3, 1, 3};
+        default:
+            return {};
     }
 }
 
@@ -38,8 +43,12 @@ void PaintPrim(QPainter& painter, const DevicePrim& prim, const QColor* colour) 
         case DevicePrim::Kind::Lines:
             painter.drawLines(pts, n / 2);
             break;
-        case DevicePrim::Kind::Polyline: painter.drawPolyline(pts, n); break;
-        case DevicePrim::Kind::Polygon: painter.drawPolygon(pts, n); break;
+        case DevicePrim::Kind::Polyline:
+            painter.drawPolyline(pts, n);
+            break;
+        case DevicePrim::Kind::Polygon:
+            painter.drawPolygon(pts, n);
+            break;
         case DevicePrim::Kind::Ellipse:
             if (n == 0) break;
             if (prim.Radius < 1) {

@@ -17,8 +17,8 @@ struct DevicePrim {
     std::vector<QPointF> Points;  // lines: pairs of ends; polyline and polygon: corners; ellipse: centre
     double Radius = 0;            // ellipse
     QColor Colour;
-    double Width = 1;      // pixels
-    int Dash = 0;          // line style 0 to 4
+    double Width = 1;       // pixels
+    int Dash = 0;           // line style 0 to 4
     double DashOffset = 0;  // in pen widths, so a clipped dashed line keeps its phase
     bool Fill = false;
 };

@@ -15,7 +15,8 @@ DrawScope::DrawScope(RenderState& state) : state_(state) {
         const std::optional<ViewPortRec> view = state.OpenDc == metafile.Dc ? state.View : dc->LastView;
         if (!view) return;
         background_ = dc->Target->Background();
-        canvas_.emplace(*view, state.Font, [&metafile](const DevicePrim& prim) { metafile.Prims.push_back(prim); });
+        canvas_.emplace(*view, state.Font,
+                        [&metafile](const DevicePrim& prim) { metafile.Prims.push_back(prim); });
         return;
     }
     DcData* dc = state.Dc(state.OpenDc);
@@ -63,7 +64,8 @@ QColor DrawScope::PenColour() const {
 
 Ink DrawScope::PenInk() const {
     const std::int32_t style = state_.Pen.Style;
-    return {PenColour(), Pixels(state_.Pen.Width), style >= 0 && style <= 4 ? style : 0, style == kStyleFilled};
+    return {PenColour(), Pixels(state_.Pen.Width), style >= 0 && style <= 4 ? style : 0,
+            style == kStyleFilled};
 }
 
 Ink DrawScope::ItemInk(const Item& item) const {

@@ -62,7 +62,8 @@ std::int32_t CoverEntries(const Symbol& symbol, std::int32_t start, std::int32_t
     const auto count = static_cast<std::int64_t>(symbol.Entries.Elements.size());
     for (std::int64_t n = std::max<std::int64_t>(start, 1); n <= count; ++n) {
         const Entry& entry = *symbol.Entries.Elements[static_cast<std::size_t>(n - 1)];
-        if (std::abs(entry.X - p.X) <= ap && std::abs(entry.Y - p.Y) <= ap) return static_cast<std::int32_t>(n);
+        if (std::abs(entry.X - p.X) <= ap && std::abs(entry.Y - p.Y) <= ap)
+            return static_cast<std::int32_t>(n);
         if (!symbol.IsLayout()) continue;
         const auto corners = PadFrameCorners(symbol, entry, Affine{}, visibleLayers);
         if (corners && ShapeHit(PolygonShape(*corners, 0, true), p, 0)) return static_cast<std::int32_t>(n);
@@ -91,7 +92,9 @@ bool CoverRectangle(std::int32_t x, std::int32_t y, std::int32_t tolerance, std:
            y <= std::max(y0, y1) + tol;
 }
 
-std::int32_t AngleAdj(std::int32_t angle) { return static_cast<std::int32_t>(((angle % 360000) + 360000) % 360000); }
+std::int32_t AngleAdj(std::int32_t angle) {
+    return static_cast<std::int32_t>(((angle % 360000) + 360000) % 360000);
+}
 
 void ArcNormalize(std::int32_t& start, std::int32_t& sweep) {
     std::int64_t s = start, w = sweep;
@@ -104,7 +107,8 @@ void ArcNormalize(std::int32_t& start, std::int32_t& sweep) {
 }
 
 TextExtentRec TextSize(std::int32_t charW, std::int32_t charH, std::int32_t count) {
-    return {Saturate(6 * static_cast<std::int64_t>(charW) * count), Saturate(6 * static_cast<std::int64_t>(charH))};
+    return {Saturate(6 * static_cast<std::int64_t>(charW) * count),
+            Saturate(6 * static_cast<std::int64_t>(charH))};
 }
 
 }  // namespace kernel::impl

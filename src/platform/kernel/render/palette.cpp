@@ -20,7 +20,8 @@ int ReadU8(const SystemTables& tables, int table, std::size_t offset) {
 }  // namespace
 
 QColor FromBgr(std::uint32_t bgr) {
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
 }
 
 QColor Contrast(std::uint32_t backgroundBgr) {
@@ -40,6 +41,8 @@ QColor ResolveColour(const SystemTables& tables, std::int32_t index, std::uint32
     return FromBgr(ReadU32(tables, 0, static_cast<std::size_t>(code) * 4, 0));
 }
 
-std::uint32_t VisibleLayers(const SystemTables& tables) { return ReadU32(tables, 11, 0, 0xFFFFFFFFu); }
+std::uint32_t VisibleLayers(const SystemTables& tables) {
+    return ReadU32(tables, 11, 0, 0xFFFFFFFFu);
+}
 
 }  // namespace kernel::impl

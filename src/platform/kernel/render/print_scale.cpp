@@ -13,7 +13,8 @@ constexpr std::int64_t kMaxScale = 2540000;
 constexpr std::int64_t kIntMax = std::numeric_limits<std::int32_t>::max();
 
 std::int32_t Clamp32(std::int64_t v) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), kIntMax));
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), kIntMax));
 }
 
 /// Lays the frame out at a scale: whole pages over it, the frame centred in their block.
@@ -49,7 +50,8 @@ PrintScaleRec FitToPage(const PrintScaleRequest& r, const PrintScaleRec& in) {
     const double fw = std::abs(static_cast<double>(r.Frame.Xmax) - r.Frame.Xmin);
     const double fh = std::abs(static_cast<double>(r.Frame.Ymax) - r.Frame.Ymin);
     const double need = std::max(fw / std::max(r.Page.Width, 1), fh / std::max(r.Page.Height, 1));
-    return Layout(r, static_cast<std::int64_t>(std::ceil(std::min(need, static_cast<double>(kMaxScale)))), in);
+    return Layout(r, static_cast<std::int64_t>(std::ceil(std::min(need, static_cast<double>(kMaxScale)))),
+                  in);
 }
 
 PrintScaleRec AtPercent(const PrintScaleRequest& r, double percent, const PrintScaleRec& in) {

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QPoint>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/kernel/render/device_prim.h"

@@ -9,6 +9,7 @@
 
 #include "platform/kernel/geometry.h"
 #include "platform/kernel/render/draw_scope.h"
+#include "platform/kernel/render/grid_layer.h"
 #include "platform/kernel/render/palette.h"
 #include "platform/kernel/render/render_state.h"
 
@@ -17,11 +18,14 @@ namespace kernel::impl {
 namespace {
 
 std::int32_t SaturateToInt(double v) {
-    constexpr double lo = std::numeric_limits<std::int32_t>::min(), hi = std::numeric_limits<std::int32_t>::max();
+    constexpr double lo = std::numeric_limits<std::int32_t>::min(),
+                     hi = std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(std::clamp(std::round(v), lo, hi));
 }
 
-Vec At(std::int32_t x, std::int32_t y) { return {static_cast<double>(x), static_cast<double>(y)}; }
+Vec At(std::int32_t x, std::int32_t y) {
+    return {static_cast<double>(x), static_cast<double>(y)};
+}
 
 }  // namespace
 
@@ -83,14 +87,26 @@ void Renderer::Open(DeviceContext dc, const ViewPortRec& view) {
     state_->Pen = PenState{};
 }
 
-void Renderer::Close() { state_->OpenDc = 0; }
+void Renderer::Close() {
+    state_->OpenDc = 0;
+}
 
-bool Renderer::IsOpen() const { return state_->OpenDc != 0; }
+bool Renderer::IsOpen() const {
+    return state_->OpenDc != 0;
+}
 
-void Renderer::SetDrawMode(std::int32_t bits) { state_->Mode = bits; }
-void Renderer::SetColor(std::int32_t index) { state_->Pen.Colour = index; }
-void Renderer::SetStyle(std::int32_t style) { state_->Pen.Style = style; }
-void Renderer::SetWidth(std::int32_t width) { state_->Pen.Width = width; }
+void Renderer::SetDrawMode(std::int32_t bits) {
+    state_->Mode = bits;
+}
+void Renderer::SetColor(std::int32_t index) {
+    state_->Pen.Colour = index;
+}
+void Renderer::SetStyle(std::int32_t style) {
+    state_->Pen.Style = style;
+}
+void Renderer::SetWidth(std::int32_t width) {
+    state_->Pen.Width = width;
+}
 
 void Renderer::SetTextMode(std::int32_t angle, std::int32_t charW, std::int32_t charH) {
     state_->TextAngle = angle;
@@ -105,7 +121,8 @@ void Renderer::Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int3
 
 void Renderer::Circle(std::int32_t x, std::int32_t y, std::int32_t r) {
     DrawScope scope(*state_);
-    if (Canvas* canvas = scope.Target()) canvas->Circle(At(x, y), std::abs(static_cast<double>(r)), scope.PenInk());
+    if (Canvas* canvas = scope.Target())
+        canvas->Circle(At(x, y), std::abs(static_cast<double>(r)), scope.PenInk());
 }
 
 void Renderer::Triangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t x3,
@@ -146,31 +163,12 @@ void Renderer::PixelToWorld(PointRec& point) const {
 std::int32_t Renderer::DrawGrid(const ExtentRec& box, std::int32_t step, std::int32_t on) {
     DcData* data = state_->Dc(state_->OpenDc);
     if (!data) return step;
-    data->Grid.clear();
-    const ViewPortRec& v = state_->View;
-    std::int64_t pitch = step;
-    while (pitch > 0 && pitch < 6 * static_cast<std::int64_t>(v.Scale)) pitch *= 2;
-    const auto result = static_cast<std::int32_t>(std::min<std::int64_t>(pitch, std::numeric_limits<std::int32_t>::max()));
-    if (on != 0 && pitch > 0 && pitch <= 2 * static_cast<std::int64_t>(kWorldLimit)) {
-        // The pixel box, as world ranges inside the world.
-        const double half = v.Width / 2.0, halfH = v.Height / 2.0;
-        const double x0 = std::max<double>(v.OriginX + (std::min(box.Xmin, box.Xmax) - half) * v.Scale, -kWorldLimit);
-        const double x1 = std::min<double>(v.OriginX + (std::max(box.Xmin, box.Xmax) - half) * v.Scale, kWorldLimit);
-        const double y0 = std::max<double>(v.OriginY - (std::max(box.Ymin, box.Ymax) - halfH) * v.Scale, -kWorldLimit);
-        const double y1 = std::min<double>(v.OriginY - (std::min(box.Ymin, box.Ymax) - halfH) * v.Scale, kWorldLimit);
-        const auto p = static_cast<double>(pitch);
-        for (double gy = std::ceil(y0 / p) * p; gy <= y1; gy += p) {
-            const double py = halfH - (gy - v.OriginY) / v.Scale;
-            for (double gx = std::ceil(x0 / p) * p; gx <= x1; gx += p) {
-                data->Grid.emplace_back(static_cast<int>(std::lround((gx - v.OriginX) / v.Scale + half)),
-                                        static_cast<int>(std::lround(py)));
-            }
-        }
-        const std::int32_t colour = (state_->Mode & kModeLayout) != 0 ? 94 : 62;
-        data->GridColour = ResolveColour(state_->Tables, colour, data->Target->Background());
-    }
+    const std::int64_t pitch = GridPitch(step, state_->View.Scale);
+    data->Grid = on != 0 ? GridDots(state_->View, box, pitch) : std::vector<QPoint>{};
+    const std::int32_t colour = (state_->Mode & kModeLayout) != 0 ? 94 : 62;
+    data->GridColour = ResolveColour(state_->Tables, colour, data->Target->Background());
     data->Target->Repaint();
-    return result;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(pitch, std::numeric_limits<std::int32_t>::max()));
 }
 
 Metafile Renderer::OpenMF(DeviceContext dc) {
@@ -218,8 +216,9 @@ void Renderer::CopyScreen(DeviceContext dc, std::int32_t left, std::int32_t top,
     const double ratio = image->devicePixelRatio();
     const QRect area = QRect(QPoint(std::min(left, right), std::min(top, bottom)),
                              QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
-    const QRect pixels(QPoint(static_cast<int>(area.left() * ratio), static_cast<int>(area.top() * ratio)),
-                       QSize(static_cast<int>(area.width() * ratio), static_cast<int>(area.height() * ratio)));
+    const QRect pixels(
+        QPoint(static_cast<int>(area.left() * ratio), static_cast<int>(area.top() * ratio)),
+        QSize(static_cast<int>(area.width() * ratio), static_cast<int>(area.height() * ratio)));
     const QRect clipped = pixels.intersected(image->rect());
     if (clipped.isEmpty()) return;
     QGuiApplication::clipboard()->setImage(image->copy(clipped));

@@ -37,7 +37,8 @@ void PlaceArc(const ItemRec& r, const Affine& place, Shape& s) {
     const double a0 = MilliDegToRad(static_cast<double>(start));
     const double a1 = MilliDegToRad(static_cast<double>(start + sweep));
     // A mirroring placement reverses the sense, so the old end becomes the start.
-    const Vec d = place.ApplyLinear({std::cos(place.Mirrors() ? a1 : a0), std::sin(place.Mirrors() ? a1 : a0)});
+    const Vec d =
+        place.ApplyLinear({std::cos(place.Mirrors() ? a1 : a0), std::sin(place.Mirrors() ? a1 : a0)});
     s.Kind = ShapeKind::Arc;
     s.Start = std::atan2(d.Y, d.X);
     s.Sweep = MilliDegToRad(static_cast<double>(sweep));
@@ -68,8 +69,9 @@ Shape PlaceItem(const Item& item, const Affine& place) {
             break;
         case kItemRectangle: {
             const Affine turn = Affine::Turn(r.Angle).Then(Affine::Move(at.X, at.Y)).Then(place);
-            s = PolygonShape({turn.Apply({0, 0}), turn.Apply({p1.X, 0}), turn.Apply(p1), turn.Apply({0, p1.Y})},
-                             s.HalfWidth, s.Filled);
+            s = PolygonShape(
+                {turn.Apply({0, 0}), turn.Apply({p1.X, 0}), turn.Apply(p1), turn.Apply({0, p1.Y})},
+                s.HalfWidth, s.Filled);
             s.Dash = r.Flags & 0x0F;
             break;
         }

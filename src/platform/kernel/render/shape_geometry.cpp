@@ -22,7 +22,9 @@ void BoxD::Add(const BoxD& b) {
 
 namespace {
 
-BoxD PointBox(Vec p, double grow) { return {p.X - grow, p.Y - grow, p.X + grow, p.Y + grow}; }
+BoxD PointBox(Vec p, double grow) {
+    return {p.X - grow, p.Y - grow, p.X + grow, p.Y + grow};
+}
 
 bool AngleInSweep(double angle, double start, double sweep) {
     double d = std::fmod(angle - start, 2 * kPi);
@@ -45,7 +47,8 @@ bool InsidePolygon(const std::array<Vec, N>& pts, int count, Vec p) {
     bool inside = false;
     for (int i = 0, j = count - 1; i < count; j = i++) {
         const Vec a = pts[static_cast<std::size_t>(i)], b = pts[static_cast<std::size_t>(j)];
-        if ((a.Y > p.Y) != (b.Y > p.Y) && p.X < (b.X - a.X) * (p.Y - a.Y) / (b.Y - a.Y) + a.X) inside = !inside;
+        if ((a.Y > p.Y) != (b.Y > p.Y) && p.X < (b.X - a.X) * (p.Y - a.Y) / (b.Y - a.Y) + a.X)
+            inside = !inside;
     }
     return inside;
 }
@@ -64,7 +67,8 @@ double OutlineDistance(const std::array<Vec, N>& pts, int count, bool closed, Ve
 
 double ArcDistance(const Shape& s, Vec p) {
     const Vec d = p - s.Centre;
-    if (s.FullTurn() || AngleInSweep(std::atan2(d.Y, d.X), s.Start, s.Sweep)) return std::abs(Length(d) - s.Radius);
+    if (s.FullTurn() || AngleInSweep(std::atan2(d.Y, d.X), s.Start, s.Sweep))
+        return std::abs(Length(d) - s.Radius);
     return std::min(Length(p - s.ArcPoint(s.Start)), Length(p - s.ArcPoint(s.Start + s.Sweep)));
 }
 
@@ -86,8 +90,10 @@ std::optional<BoxD> ShapeBox(const Shape& s) {
             for (int i = 1; i < s.Count; ++i) box.Add(s.Points[static_cast<std::size_t>(i)], s.HalfWidth);
             return box;
         }
-        case ShapeKind::Circle: return PointBox(s.Centre, s.Radius + s.HalfWidth);
-        case ShapeKind::Arc: return ArcBox(s);
+        case ShapeKind::Circle:
+            return PointBox(s.Centre, s.Radius + s.HalfWidth);
+        case ShapeKind::Arc:
+            return ArcBox(s);
         case ShapeKind::Text: {
             const auto corners = s.TextBox();
             BoxD box = PointBox(corners[0], s.HalfWidth);
@@ -101,7 +107,8 @@ std::optional<BoxD> ShapeBox(const Shape& s) {
 bool ShapeHit(const Shape& s, Vec p, double tolerance) {
     const double reach = tolerance + s.HalfWidth;
     switch (s.Kind) {
-        case ShapeKind::Polyline: return s.Count > 0 && OutlineDistance(s.Points, s.Count, false, p) <= reach;
+        case ShapeKind::Polyline:
+            return s.Count > 0 && OutlineDistance(s.Points, s.Count, false, p) <= reach;
         case ShapeKind::Polygon:
             if (s.Count == 0) return false;
             return OutlineDistance(s.Points, s.Count, true, p) <= reach ||
@@ -110,7 +117,8 @@ bool ShapeHit(const Shape& s, Vec p, double tolerance) {
             const double d = Length(p - s.Centre);
             return std::abs(d - s.Radius) <= reach || (s.Filled && d <= s.Radius);
         }
-        case ShapeKind::Arc: return ArcDistance(s, p) <= reach;
+        case ShapeKind::Arc:
+            return ArcDistance(s, p) <= reach;
         case ShapeKind::Text: {
             const auto box = s.TextBox();
             return InsidePolygon(box, 4, p) || OutlineDistance(box, 4, true, p) <= reach;
@@ -152,7 +160,8 @@ std::optional<std::array<Vec, 4>> PadFrameCorners(const Symbol& symbol, const En
 
 ExtentRec ToExtent(const BoxD& box) {
     // A hair of slack keeps rounding noise of turned shapes from adding a unit.
-    constexpr double lo = std::numeric_limits<std::int32_t>::min(), hi = std::numeric_limits<std::int32_t>::max();
+    constexpr double lo = std::numeric_limits<std::int32_t>::min(),
+                     hi = std::numeric_limits<std::int32_t>::max();
     auto down = [&](double v) { return static_cast<std::int32_t>(std::clamp(std::floor(v + 1e-6), lo, hi)); };
     auto up = [&](double v) { return static_cast<std::int32_t>(std::clamp(std::ceil(v - 1e-6), lo, hi)); };
     return {down(box.Xmin), down(box.Ymin), up(box.Xmax), up(box.Ymax)};

@@ -47,7 +47,8 @@ std::vector<RawGlyph> ParseRecords(std::string_view data) {
         // Centred between its margins.
         const double mid = ((body[0] - 'R') + (body[1] - 'R')) / 2.0;
         for (int i = 1; i < pairs; ++i) {
-            const char cx = body[static_cast<std::size_t>(2 * i)], cy = body[static_cast<std::size_t>(2 * i + 1)];
+            const char cx = body[static_cast<std::size_t>(2 * i)],
+                       cy = body[static_cast<std::size_t>(2 * i + 1)];
             if (cx == ' ' && cy == 'R') {
                 glyph.Strokes.emplace_back();
                 continue;
@@ -69,7 +70,9 @@ std::vector<Vec> Ring(Vec centre, double r, int steps) {
     return pts;
 }
 
-Glyph Box() { return {{{0.2, 0.2}, {0.8, 0.2}, {0.8, 0.8}, {0.2, 0.8}, {0.2, 0.2}}}; }
+Glyph Box() {
+    return {{{0.2, 0.2}, {0.8, 0.2}, {0.8, 0.8}, {0.2, 0.8}, {0.2, 0.2}}};
+}
 
 }  // namespace
 
@@ -95,7 +98,9 @@ StrokeFont::StrokeFont() {
     Build({});
 }
 
-StrokeFont::StrokeFont(std::string_view data) { Build(data); }
+StrokeFont::StrokeFont(std::string_view data) {
+    Build(data);
+}
 
 void StrokeFont::Build(std::string_view data) {
     std::vector<RawGlyph> raw = ParseRecords(data);
@@ -105,7 +110,8 @@ void StrokeFont::Build(std::string_view data) {
     // Signs the font lacks, drawn in its own units so they match it.
     RawGlyph degree{{Ring({0, -9}, 3, 12)}};
     RawGlyph plusMinus{{{{0, -12}, {0, 2}}, {{-7, -5}, {7, -5}}, {{-7, 8}, {7, 8}}}};
-    RawGlyph micro{{{{-5, -5}, {-5, 16}}, {{-5, 4}, {-4, 7}, {-2, 9}, {1, 9}, {3, 7}, {5, 4}}, {{5, -5}, {5, 9}}}};
+    RawGlyph micro{
+        {{{-5, -5}, {-5, 16}}, {{-5, 4}, {-4, 7}, {-2, 9}, {1, 9}, {3, 7}, {5, 4}}, {{5, -5}, {5, 9}}}};
 
     // One scale for the whole font, so that the widest and tallest glyphs just fit a cell with a
     // small margin; glyphs keep a common baseline.
@@ -126,7 +132,8 @@ void StrokeFont::Build(std::string_view data) {
         Glyph out;
         for (const auto& s : g.Strokes) {
             Stroke stroke;
-            for (const Vec& p : s) stroke.push_back({0.5 + p.X / (2 * halfX) * 0.9, 0.5 - (p.Y - midY) / spanY * 0.9});
+            for (const Vec& p : s)
+                stroke.push_back({0.5 + p.X / (2 * halfX) * 0.9, 0.5 - (p.Y - midY) / spanY * 0.9});
             out.push_back(std::move(stroke));
         }
         return out;

@@ -14,7 +14,9 @@ inline constexpr std::int32_t kTableBase = 0x00200000;
 inline constexpr std::int32_t kTableStride = 0x1000;
 inline constexpr Address kTextSizeAddress{kTableBase + kTableCount * kTableStride};
 
-inline Address TableAddress(int n) { return Address{kTableBase + n * kTableStride}; }
+inline Address TableAddress(int n) {
+    return Address{kTableBase + n * kTableStride};
+}
 
 /// The bytes from an address to the end of the block that holds it; empty outside every block.
 std::span<std::byte> WritableFrom(Store& store, Address address);

@@ -37,7 +37,8 @@ struct Design final : Obj {
 template <class T>
 std::int32_t FreshKey(const ObjMap<T>& map, std::int32_t next) {
     std::int64_t key = next;
-    if (!map.Elements.empty()) key = std::max<std::int64_t>(key, std::int64_t{map.Elements.rbegin()->first} + 1);
+    if (!map.Elements.empty())
+        key = std::max<std::int64_t>(key, std::int64_t{map.Elements.rbegin()->first} + 1);
     key = std::max<std::int64_t>(key, 1);
     return key > INT32_MAX ? 0 : static_cast<std::int32_t>(key);
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/kernel/store/byte_io.h"
+#include "platform/kernel/store/field_bytes.h"
 #include "platform/kernel/store/object_codec.h"
 
 namespace kernel::impl {
@@ -36,43 +36,46 @@ std::uint32_t Crc(std::span<const std::byte> bytes) {
     return static_cast<std::uint32_t>(crc);
 }
 
-bool IsWorkId(std::int32_t id) { return id <= -1 && id >= -99; }
+bool IsWorkId(std::int32_t id) {
+    return id <= -1 && id >= -99;
+}
 
-void WriteHierarchy(ByteWriter& out, const Hierarchy& hier) {
+void WriteHierarchy(OutBytes& out, const Hierarchy& hier) {
     out.I32(hier.Status);
     out.Text(hier.Name);
     out.I32(hier.CurrentPage);
-    WriteMap(out, hier.Pages, [](ByteWriter& o, const Page& page) {
+    WriteMap(out, hier.Pages, [](OutBytes& o, const Page& page) {
         o.I32(page.Status);
         o.Text(page.Name);
     });
-    WriteMap(out, hier.SchComponents, [](ByteWriter& o, const Component& c) { WriteComponent(o, c); });
-    WriteMap(out, hier.LayComponents, [](ByteWriter& o, const Component& c) { WriteComponent(o, c); });
+    WriteMap(out, hier.SchComponents, [](OutBytes& o, const Component& c) { WriteComponent(o, c); });
+    WriteMap(out, hier.LayComponents, [](OutBytes& o, const Component& c) { WriteComponent(o, c); });
     WriteItems(out, hier.LayoutTexts);
 }
 
-std::unique_ptr<Hierarchy> ReadHierarchy(ByteReader& in) {
+std::unique_ptr<Hierarchy> ReadHierarchy(InBytes& in) {
     auto hier = std::make_unique<Hierarchy>();
     hier->Status = in.I32();
     hier->Name = in.Text();
     hier->CurrentPage = in.I32();
-    const bool whole =
-        ReadMap(in, hier->Pages,
-                [](ByteReader& i) {
-                    auto page = std::make_unique<Page>();
-                    page->Status = i.I32();
-                    page->Name = i.Text();
-                    return i.Good() ? std::move(page) : nullptr;
-                }) &&
-        ReadMap(in, hier->SchComponents, [](ByteReader& i) { return ReadComponent(i, ObjKind::SchComponent); }) &&
-        ReadMap(in, hier->LayComponents, [](ByteReader& i) { return ReadComponent(i, ObjKind::LayComponent); }) &&
-        ReadItems(in, hier->LayoutTexts);
+    const bool whole = ReadMap(in, hier->Pages,
+                               [](InBytes& i) {
+                                   auto page = std::make_unique<Page>();
+                                   page->Status = i.I32();
+                                   page->Name = i.Text();
+                                   return i.Good() ? std::move(page) : nullptr;
+                               }) &&
+                       ReadMap(in, hier->SchComponents,
+                               [](InBytes& i) { return ReadComponent(i, ObjKind::SchComponent); }) &&
+                       ReadMap(in, hier->LayComponents,
+                               [](InBytes& i) { return ReadComponent(i, ObjKind::LayComponent); }) &&
+                       ReadItems(in, hier->LayoutTexts);
     return whole ? std::move(hier) : nullptr;
 }
 
 // Writes the objects of a design-wide map, work ids left out.
 template <class T, class WriteOne>
-void WriteDesignMap(ByteWriter& out, const ObjMap<T>& map, WriteOne writeOne) {
+void WriteDesignMap(OutBytes& out, const ObjMap<T>& map, WriteOne writeOne) {
     const auto kept = std::count_if(map.Elements.begin(), map.Elements.end(),
                                     [](const auto& element) { return !IsWorkId(element.first); });
     out.U32(static_cast<std::uint32_t>(kept));
@@ -83,14 +86,14 @@ void WriteDesignMap(ByteWriter& out, const ObjMap<T>& map, WriteOne writeOne) {
     }
 }
 
-void WriteSection(ByteWriter& out, Section id, auto writeBody) {
+void WriteSection(OutBytes& out, Section id, auto writeBody) {
     out.U32(id);
     const std::size_t block = out.Begin();
     writeBody(out);
     out.End(block);
 }
 
-bool ReadSection(ByteReader& in, std::uint32_t id, DesignImage& image, bool& sawHeader) {
+bool ReadSection(InBytes& in, std::uint32_t id, DesignImage& image, bool& sawHeader) {
     Design& design = *image.Body;
     switch (id) {
         case kHeader:
@@ -126,11 +129,16 @@ bool ReadSection(ByteReader& in, std::uint32_t id, DesignImage& image, bool& saw
                 layer->Name = in.Text();
             }
             return in.Good();
-        case kSymbols: return ReadMap(in, design.Symbols, [](ByteReader& i) { return ReadSymbol(i); });
-        case kDevices: return ReadMap(in, design.Devices, [](ByteReader& i) { return ReadDevice(i); });
-        case kPadStacks: return ReadMap(in, design.PadStacks, [](ByteReader& i) { return ReadPadStack(i); });
-        case kHierarchies: return ReadMap(in, design.Hierarchies, [](ByteReader& i) { return ReadHierarchy(i); });
-        default: return true;  // a section of a later version
+        case kSymbols:
+            return ReadMap(in, design.Symbols, [](InBytes& i) { return ReadSymbol(i); });
+        case kDevices:
+            return ReadMap(in, design.Devices, [](InBytes& i) { return ReadDevice(i); });
+        case kPadStacks:
+            return ReadMap(in, design.PadStacks, [](InBytes& i) { return ReadPadStack(i); });
+        case kHierarchies:
+            return ReadMap(in, design.Hierarchies, [](InBytes& i) { return ReadHierarchy(i); });
+        default:
+            return true;  // a section of a later version
     }
 }
 
@@ -143,18 +151,19 @@ std::int32_t NextAbove(const ObjMap<T>& map, std::int32_t next) {
 
 }  // namespace
 
-std::vector<std::byte> EncodeDesign(const Design& design, const SystemTables& tables, const TextSizeTable& sizes) {
-    ByteWriter out;
+std::vector<std::byte> EncodeDesign(const Design& design, const SystemTables& tables,
+                                    const TextSizeTable& sizes) {
+    OutBytes out;
     out.Raw(std::as_bytes(std::span(kTag)));
     out.U32(kDesignFileVersion);
-    WriteSection(out, kHeader, [&](ByteWriter& o) {
+    WriteSection(out, kHeader, [&](OutBytes& o) {
         o.I32(design.Status);
         o.Text(design.Name);
         o.I32(design.NextSymbol);
         o.I32(design.NextDevice);
         o.I32(design.CurrentHier);
     });
-    WriteSection(out, kTables, [&](ByteWriter& o) {
+    WriteSection(out, kTables, [&](OutBytes& o) {
         o.U32(static_cast<std::uint32_t>(kTableCount - 2));
         for (int n = 0; n < kTableCount; ++n) {
             if (IsKernelTable(n)) continue;
@@ -163,24 +172,25 @@ std::vector<std::byte> EncodeDesign(const Design& design, const SystemTables& ta
             o.Raw(tables.Bytes[n]);
         }
     });
-    WriteSection(out, kTextSizes, [&](ByteWriter& o) {
-        for (const TextSizeRec& size : sizes) o.I32(size.CharWidth), o.I32(size.CharHeight), o.I32(size.LineWidth);
+    WriteSection(out, kTextSizes, [&](OutBytes& o) {
+        for (const TextSizeRec& size : sizes)
+            o.I32(size.CharWidth), o.I32(size.CharHeight), o.I32(size.LineWidth);
     });
-    WriteSection(out, kLayers, [&](ByteWriter& o) {
+    WriteSection(out, kLayers, [&](OutBytes& o) {
         o.U32(static_cast<std::uint32_t>(design.Layers.Elements.size()));
         for (const auto& layer : design.Layers.Elements) o.I32(layer->Status), o.Text(layer->Name);
     });
-    WriteSection(out, kSymbols, [&](ByteWriter& o) {
-        WriteDesignMap(o, design.Symbols, [](ByteWriter& w, const Symbol& s) { WriteSymbol(w, s); });
+    WriteSection(out, kSymbols, [&](OutBytes& o) {
+        WriteDesignMap(o, design.Symbols, [](OutBytes& w, const Symbol& s) { WriteSymbol(w, s); });
     });
-    WriteSection(out, kDevices, [&](ByteWriter& o) {
-        WriteDesignMap(o, design.Devices, [](ByteWriter& w, const Device& d) { WriteDevice(w, d); });
+    WriteSection(out, kDevices, [&](OutBytes& o) {
+        WriteDesignMap(o, design.Devices, [](OutBytes& w, const Device& d) { WriteDevice(w, d); });
     });
-    WriteSection(out, kPadStacks, [&](ByteWriter& o) {
-        WriteMap(o, design.PadStacks, [](ByteWriter& w, const PadStack& p) { WritePadStack(w, p); });
+    WriteSection(out, kPadStacks, [&](OutBytes& o) {
+        WriteMap(o, design.PadStacks, [](OutBytes& w, const PadStack& p) { WritePadStack(w, p); });
     });
-    WriteSection(out, kHierarchies, [&](ByteWriter& o) {
-        WriteMap(o, design.Hierarchies, [](ByteWriter& w, const Hierarchy& h) { WriteHierarchy(w, h); });
+    WriteSection(out, kHierarchies, [&](OutBytes& o) {
+        WriteMap(o, design.Hierarchies, [](OutBytes& w, const Hierarchy& h) { WriteHierarchy(w, h); });
     });
     out.U32(Crc(out.Bytes()));
     return std::move(out.Bytes());
@@ -190,9 +200,9 @@ std::optional<DesignImage> DecodeDesign(std::span<const std::byte> bytes) {
     constexpr std::size_t kFrame = sizeof(kTag) + 4 + 4;
     if (bytes.size() < kFrame || std::memcmp(bytes.data(), kTag, sizeof(kTag)) != 0) return std::nullopt;
     const auto body = bytes.first(bytes.size() - 4);
-    ByteReader crcReader(bytes.last(4));
+    InBytes crcReader(bytes.last(4));
     if (crcReader.U32() != Crc(body)) return std::nullopt;
-    ByteReader in(body.subspan(sizeof(kTag)));
+    InBytes in(body.subspan(sizeof(kTag)));
     const std::uint32_t version = in.U32();
     if (version == 0 || version > kDesignFileVersion) return std::nullopt;
 
@@ -201,7 +211,7 @@ std::optional<DesignImage> DecodeDesign(std::span<const std::byte> bytes) {
     bool sawHeader = false;
     while (in.Good() && !in.AtEnd()) {
         const std::uint32_t id = in.U32();
-        ByteReader section = in.Block();
+        InBytes section = in.Block();
         if (!in.Good() || !ReadSection(section, id, image, sawHeader)) return std::nullopt;
     }
     Design& design = *image.Body;

@@ -24,7 +24,8 @@ struct DesignImage {
 };
 
 /// The bytes of a design file. Symbols and parts under work ids are left out.
-std::vector<std::byte> EncodeDesign(const Design& design, const SystemTables& tables, const TextSizeTable& sizes);
+std::vector<std::byte> EncodeDesign(const Design& design, const SystemTables& tables,
+                                    const TextSizeTable& sizes);
 /// A whole design read from file bytes, or nullopt on any damage or a newer version.
 std::optional<DesignImage> DecodeDesign(std::span<const std::byte> bytes);
 

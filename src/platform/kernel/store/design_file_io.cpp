@@ -32,13 +32,17 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes) {
     if (path.empty() || !path.has_filename()) return false;
-    std::string temp = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string name = path.filename().string();
+    name.insert(name.begin(), '.');
+    name.append(".XXXXXX");
+    std::string temp = (path.parent_path() / name).string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;
     // The new file keeps the permissions of the one it replaces.
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
-    const auto mode = error || !std::filesystem::exists(status) ? 0644 : static_cast<int>(status.permissions()) & 07777;
+    const auto mode =
+        error || !std::filesystem::exists(status) ? 0644 : static_cast<int>(status.permissions()) & 07777;
     ::fchmod(fd, static_cast<mode_t>(mode));
     const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;

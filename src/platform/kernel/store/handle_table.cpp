@@ -44,8 +44,9 @@ void HandleTable::Remove(std::int32_t handle) {
 
 void HandleTable::Clear() {
     for (std::uint32_t index = 1; index < slots_.size(); ++index)
-        if (slots_[index].Kind != SlotKind::Free) Remove(static_cast<std::int32_t>(
-            (static_cast<std::uint32_t>(slots_[index].Generation) << kIndexBits) | index));
+        if (slots_[index].Kind != SlotKind::Free)
+            Remove(static_cast<std::int32_t>(
+                (static_cast<std::uint32_t>(slots_[index].Generation) << kIndexBits) | index));
 }
 
 }  // namespace kernel::impl

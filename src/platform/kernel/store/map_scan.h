@@ -2,6 +2,8 @@
 // holding the last key returned, so scans nest and survive the deletion of that key.
 #pragma once
 
+#include <algorithm>
+
 #include "kernel/types.h"
 #include "platform/kernel/model.h"
 
@@ -14,7 +16,7 @@ template <class T, class Test>
 Key ScanNext(const ObjMap<T>& map, MapCursor& cursor, Test test) {
     const auto& elements = map.Elements;
     if (cursor.Phase == kScanStart || cursor.Phase == kScanPositive) {
-        auto it = cursor.Phase == kScanStart ? elements.upper_bound(0) : elements.upper_bound(cursor.LastKey);
+        auto it = elements.upper_bound(cursor.Phase == kScanStart ? 0 : std::max<Key>(cursor.LastKey, 0));
         for (; it != elements.end(); ++it) {
             if (!test(*it->second)) continue;
             cursor.Phase = kScanPositive;
@@ -38,7 +40,9 @@ Key ScanNext(const ObjMap<T>& map, MapCursor& cursor, Test test) {
 }
 
 /// One-mask tests match any bit; mask -1 matches everything, status 0 too.
-inline bool MatchesAnyBit(std::int32_t status, std::int32_t mask) { return mask == -1 || (status & mask) != 0; }
+inline bool MatchesAnyBit(std::int32_t status, std::int32_t mask) {
+    return mask == -1 || (status & mask) != 0;
+}
 /// Two-value tests match (status & mask) == value.
 inline bool MatchesExactly(std::int32_t status, std::int32_t value, std::int32_t mask) {
     return (status & mask) == value;

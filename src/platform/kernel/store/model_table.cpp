@@ -61,7 +61,8 @@ std::optional<std::vector<SimModel>> ParseModelTable(std::string_view text) {
         if (line.empty() || line.front() == '#') continue;
         const auto fields = SplitFields(line);
         const auto code = ParseCode(fields[0]);
-        if (!code || fields.size() < 2 || fields[1].empty() || fields.size() - 2 > kMaxItems) return std::nullopt;
+        if (!code || fields.size() < 2 || fields[1].empty() || fields.size() - 2 > kMaxItems)
+            return std::nullopt;
         if (!codes.insert(*code).second) return std::nullopt;
         SimModel& model = models.emplace_back();
         model.Code = *code;
@@ -133,11 +134,12 @@ bool ModelImage::Build(const std::vector<SimModel>& models) {
             fits = fits && name != 0;
             items.insert(items.end(), {name, 0});
         }
-        const std::int32_t itemList = items.empty() ? AppendInts(std::vector<std::int32_t>{0}) : AppendInts(items);
+        const std::int32_t itemList =
+            items.empty() ? AppendInts(std::vector<std::int32_t>{0}) : AppendInts(items);
         // The 20-byte model record: name at 0, item count as a byte at 11, item list at 16.
         const std::int32_t nameAddress = AppendText(model.Name);
-        const std::vector<std::int32_t> record{nameAddress, 0, static_cast<std::int32_t>(model.Items.size() << 24), 0,
-                                               itemList};
+        const std::vector<std::int32_t> record{
+            nameAddress, 0, static_cast<std::int32_t>(model.Items.size() << 24), 0, itemList};
         const std::int32_t recordAddress = AppendInts(record);
         const std::int32_t exportAddress = AppendInts(std::vector<std::int32_t>{recordAddress});
         fits = fits && itemList && nameAddress && recordAddress && exportAddress;

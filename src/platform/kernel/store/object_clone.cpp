@@ -18,7 +18,9 @@ void CopyItems(const ObjArray<Item>& from, ObjArray<Item>& to) {
 
 }  // namespace
 
-std::unique_ptr<Item> CloneItem(const Item& item) { return CopyPlain(item); }
+std::unique_ptr<Item> CloneItem(const Item& item) {
+    return CopyPlain(item);
+}
 
 std::unique_ptr<PadStack> ClonePadStack(const PadStack& padstack) {
     auto copy = std::make_unique<PadStack>();
@@ -38,7 +40,8 @@ std::unique_ptr<Symbol> CloneSymbol(const Symbol& symbol) {
     copy->Entries.Elements.reserve(symbol.Entries.Elements.size());
     for (const auto& entry : symbol.Entries.Elements) copy->Entries.Elements.push_back(CopyPlain(*entry));
     CopyItems(symbol.Items, copy->Items);
-    for (const auto& [key, padstack] : symbol.PadStacks.Elements) copy->PadStacks.Elements.emplace(key, ClonePadStack(*padstack));
+    for (const auto& [key, padstack] : symbol.PadStacks.Elements)
+        copy->PadStacks.Elements.emplace(key, ClonePadStack(*padstack));
     return copy;
 }
 

@@ -4,28 +4,43 @@ namespace kernel::impl {
 
 namespace {
 
-void WriteHead(ByteWriter& out, const Obj& object) {
-    out.I32(object.Status);
+// Tools leave working marks set on entries, items, padstacks and parts; no save keeps them. Every
+// other status, a symbol's own among them, is stored whole.
+std::int32_t Saved(const Obj& object) {
+    switch (object.Kind) {
+        case ObjKind::Entry:
+        case ObjKind::Item:
+        case ObjKind::PadStack:
+        case ObjKind::Device:
+            return object.Status & ~kWorkingMarks;
+        default:
+            return object.Status;
+    }
+}
+
+void WriteHead(OutBytes& out, const Obj& object) {
+    out.I32(Saved(object));
     out.Text(object.Name);
 }
 
-void ReadHead(ByteReader& in, Obj& object) {
+void ReadHead(InBytes& in, Obj& object) {
     object.Status = in.I32();
     object.Name = in.Text();
 }
 
-void WriteItem(ByteWriter& out, const Item& item) {
+void WriteItem(OutBytes& out, const Item& item) {
     const ItemRec& rec = item.Rec;
     out.I32(rec.Type);
-    out.I32(item.Status);
+    out.I32(Saved(item));
     for (const std::int32_t value : {rec.Link, rec.X, rec.Y}) out.I32(value);
     out.U8(rec.Layer);
     out.U8(rec.Flags);
-    for (const std::int32_t value : {rec.Width, rec.Gap, rec.Angle, rec.P1, rec.P2, rec.P3, rec.P4}) out.I32(value);
+    for (const std::int32_t value : {rec.Width, rec.Gap, rec.Angle, rec.P1, rec.P2, rec.P3, rec.P4})
+        out.I32(value);
     out.Text(item.Text);
 }
 
-std::unique_ptr<Item> ReadItem(ByteReader& in) {
+std::unique_ptr<Item> ReadItem(InBytes& in) {
     auto item = std::make_unique<Item>();
     ItemRec& rec = item->Rec;
     rec.Type = in.I32();
@@ -33,22 +48,24 @@ std::unique_ptr<Item> ReadItem(ByteReader& in) {
     for (std::int32_t* field : {&rec.Link, &rec.X, &rec.Y}) *field = in.I32();
     rec.Layer = in.U8();
     rec.Flags = in.U8();
-    for (std::int32_t* field : {&rec.Width, &rec.Gap, &rec.Angle, &rec.P1, &rec.P2, &rec.P3, &rec.P4}) *field = in.I32();
+    for (std::int32_t* field : {&rec.Width, &rec.Gap, &rec.Angle, &rec.P1, &rec.P2, &rec.P3, &rec.P4})
+        *field = in.I32();
     item->Text = in.Text();
     if (!in.Good() || rec.Type < kItemLine || rec.Type > kItemText) return nullptr;
     return item;
 }
 
-void WriteEntry(ByteWriter& out, const Entry& entry) {
+void WriteEntry(OutBytes& out, const Entry& entry) {
     WriteHead(out, entry);
-    for (const std::int32_t value : {entry.X, entry.Y, entry.PaShiftX, entry.PaShiftY, entry.PaAngle, entry.SwapLevel})
+    for (const std::int32_t value :
+         {entry.X, entry.Y, entry.PaShiftX, entry.PaShiftY, entry.PaAngle, entry.SwapLevel})
         out.I32(value);
     out.Text(entry.SimName);
     out.I32(entry.Rotation);
     out.I32(entry.PadStackKey);
 }
 
-std::unique_ptr<Entry> ReadEntry(ByteReader& in) {
+std::unique_ptr<Entry> ReadEntry(InBytes& in) {
     auto entry = std::make_unique<Entry>();
     ReadHead(in, *entry);
     for (std::int32_t* field :
@@ -60,7 +77,7 @@ std::unique_ptr<Entry> ReadEntry(ByteReader& in) {
     return in.Good() ? std::move(entry) : nullptr;
 }
 
-void WritePins(ByteWriter& out, const DevicePinArray& pins) {
+void WritePins(OutBytes& out, const DevicePinArray& pins) {
     out.U32(static_cast<std::uint32_t>(pins.Pins.size()));
     for (const DevicePin& pin : pins.Pins) {
         out.I32(pin.Number);
@@ -68,7 +85,7 @@ void WritePins(ByteWriter& out, const DevicePinArray& pins) {
     }
 }
 
-bool ReadPins(ByteReader& in, DevicePinArray& pins) {
+bool ReadPins(InBytes& in, DevicePinArray& pins) {
     const std::uint32_t count = in.Count(8);
     pins.Pins.reserve(count);
     for (std::uint32_t i = 0; i < count && in.Good(); ++i) {
@@ -81,12 +98,12 @@ bool ReadPins(ByteReader& in, DevicePinArray& pins) {
 
 }  // namespace
 
-void WriteItems(ByteWriter& out, const ObjArray<Item>& items) {
+void WriteItems(OutBytes& out, const ObjArray<Item>& items) {
     out.U32(static_cast<std::uint32_t>(items.Elements.size()));
     for (const auto& item : items.Elements) WriteItem(out, *item);
 }
 
-bool ReadItems(ByteReader& in, ObjArray<Item>& items) {
+bool ReadItems(InBytes& in, ObjArray<Item>& items) {
     const std::uint32_t count = in.Count(54);
     items.Elements.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -97,14 +114,14 @@ bool ReadItems(ByteReader& in, ObjArray<Item>& items) {
     return in.Good();
 }
 
-void WritePadStack(ByteWriter& out, const PadStack& padstack) {
+void WritePadStack(OutBytes& out, const PadStack& padstack) {
     WriteHead(out, padstack);
     out.I32(padstack.HoleDiameter);
     out.I32(padstack.HoleCategory);
     WriteItems(out, padstack.Items);
 }
 
-std::unique_ptr<PadStack> ReadPadStack(ByteReader& in) {
+std::unique_ptr<PadStack> ReadPadStack(InBytes& in) {
     auto padstack = std::make_unique<PadStack>();
     ReadHead(in, *padstack);
     padstack->HoleDiameter = in.I32();
@@ -113,16 +130,16 @@ std::unique_ptr<PadStack> ReadPadStack(ByteReader& in) {
     return padstack;
 }
 
-void WriteSymbol(ByteWriter& out, const Symbol& symbol) {
+void WriteSymbol(OutBytes& out, const Symbol& symbol) {
     WriteHead(out, symbol);
     out.I32(symbol.SimCode);
     out.U32(static_cast<std::uint32_t>(symbol.Entries.Elements.size()));
     for (const auto& entry : symbol.Entries.Elements) WriteEntry(out, *entry);
     WriteItems(out, symbol.Items);
-    WriteMap(out, symbol.PadStacks, [](ByteWriter& o, const PadStack& p) { WritePadStack(o, p); });
+    WriteMap(out, symbol.PadStacks, [](OutBytes& o, const PadStack& p) { WritePadStack(o, p); });
 }
 
-std::unique_ptr<Symbol> ReadSymbol(ByteReader& in) {
+std::unique_ptr<Symbol> ReadSymbol(InBytes& in) {
     auto symbol = std::make_unique<Symbol>();
     ReadHead(in, *symbol);
     symbol->SimCode = in.I32();
@@ -134,11 +151,11 @@ std::unique_ptr<Symbol> ReadSymbol(ByteReader& in) {
         symbol->Entries.Elements.push_back(std::move(entry));
     }
     if (!ReadItems(in, symbol->Items)) return nullptr;
-    if (!ReadMap(in, symbol->PadStacks, [](ByteReader& i) { return ReadPadStack(i); })) return nullptr;
+    if (!ReadMap(in, symbol->PadStacks, [](InBytes& i) { return ReadPadStack(i); })) return nullptr;
     return symbol;
 }
 
-void WriteDevice(ByteWriter& out, const Device& device) {
+void WriteDevice(OutBytes& out, const Device& device) {
     WriteHead(out, device);
     out.Text(device.Prefix);
     out.Text(device.Text);
@@ -151,7 +168,7 @@ void WriteDevice(ByteWriter& out, const Device& device) {
     }
 }
 
-std::unique_ptr<Device> ReadDevice(ByteReader& in) {
+std::unique_ptr<Device> ReadDevice(InBytes& in) {
     auto device = std::make_unique<Device>();
     ReadHead(in, *device);
     device->Prefix = in.Text();
@@ -168,22 +185,22 @@ std::unique_ptr<Device> ReadDevice(ByteReader& in) {
     return in.Good() ? std::move(device) : nullptr;
 }
 
-void WriteComponent(ByteWriter& out, const Component& component) {
+void WriteComponent(OutBytes& out, const Component& component) {
     const std::size_t block = out.Begin();
     WriteHead(out, component);
-    for (const std::int32_t value : {component.PartId, component.SymbolOrPackageId, component.PageId, component.X,
-                                     component.Y, component.Angle, component.Mirror})
+    for (const std::int32_t value : {component.PartId, component.SymbolOrPackageId, component.PageId,
+                                     component.X, component.Y, component.Angle, component.Mirror})
         out.I32(value);
     WriteItems(out, component.Texts);
     out.End(block);
 }
 
-std::unique_ptr<Component> ReadComponent(ByteReader& outer, ObjKind kind) {
-    ByteReader in = outer.Block();
+std::unique_ptr<Component> ReadComponent(InBytes& outer, ObjKind kind) {
+    InBytes in = outer.Block();
     auto component = std::make_unique<Component>(kind);
     ReadHead(in, *component);
-    for (std::int32_t* field : {&component->PartId, &component->SymbolOrPackageId, &component->PageId, &component->X,
-                                &component->Y, &component->Angle, &component->Mirror})
+    for (std::int32_t* field : {&component->PartId, &component->SymbolOrPackageId, &component->PageId,
+                                &component->X, &component->Y, &component->Angle, &component->Mirror})
         *field = in.I32();
     // Fields a later version adds after the texts are passed over with the rest of the block.
     if (!ReadItems(in, component->Texts) || !outer.Good()) return nullptr;

@@ -16,11 +16,15 @@ std::unique_ptr<Design> NewDesign(std::string_view name) {
     return design;
 }
 
-Store::Store(TextTable& texts) : texts_(texts), textSizes_(DefaultTextSizes()) { ResetTables(tables_, false); }
+Store::Store(TextTable& texts) : texts_(texts), textSizes_(DefaultTextSizes()) {
+    ResetTables(tables_, false);
+}
 
 Store::~Store() = default;
 
-std::uint32_t Store::VisibleLayers() const { return static_cast<std::uint32_t>(ReadTableInt(tables_, 11, 0)); }
+std::uint32_t Store::VisibleLayers() const {
+    return static_cast<std::uint32_t>(ReadTableInt(tables_, 11, 0));
+}
 
 void Store::SetString(std::string_view key, std::string_view value) {
     if (const auto found = strings_.find(key); found != strings_.end())
@@ -70,9 +74,13 @@ std::int32_t Store::Register(std::int32_t& handle, SlotKind kind, void* target, 
     return handle;
 }
 
-Object Store::HandleOf(Obj& object) { return Object{Register(object.Handle, SlotKind::Object, &object)}; }
+Object Store::HandleOf(Obj& object) {
+    return Object{Register(object.Handle, SlotKind::Object, &object)};
+}
 
-Obj* Store::Find(Object object) const { return FindAs<Obj>(object.Value, SlotKind::Object); }
+Obj* Store::Find(Object object) const {
+    return FindAs<Obj>(object.Value, SlotKind::Object);
+}
 
 template <class T>
 void Store::ForgetAll(ObjArray<T>& array) {
@@ -97,7 +105,9 @@ void Store::Forget(Obj& object) {
             ForgetAll(symbol.Entries), ForgetAll(symbol.Items), ForgetAll(symbol.PadStacks);
             break;
         }
-        case ObjKind::PadStack: ForgetAll(static_cast<PadStack&>(object).Items); break;
+        case ObjKind::PadStack:
+            ForgetAll(static_cast<PadStack&>(object).Items);
+            break;
         case ObjKind::Device: {
             auto& device = static_cast<Device&>(object);
             handles_.Remove(device.SupplyPins.Handle);
@@ -106,14 +116,17 @@ void Store::Forget(Obj& object) {
             break;
         }
         case ObjKind::SchComponent:
-        case ObjKind::LayComponent: ForgetAll(static_cast<Component&>(object).Texts); break;
+        case ObjKind::LayComponent:
+            ForgetAll(static_cast<Component&>(object).Texts);
+            break;
         case ObjKind::Hierarchy: {
             auto& hier = static_cast<Hierarchy&>(object);
             ForgetAll(hier.Pages), ForgetAll(hier.SchComponents), ForgetAll(hier.LayComponents);
             ForgetAll(hier.LayoutTexts);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -158,7 +171,8 @@ namespace {
 
 // Puts a whole object under an id of a design-wide map, replacing what stood there.
 template <class T>
-std::int32_t Put(Store& store, ObjMap<T>& map, std::int32_t& next, std::int32_t id, std::unique_ptr<T> object) {
+std::int32_t Put(Store& store, ObjMap<T>& map, std::int32_t& next, std::int32_t id,
+                 std::unique_ptr<T> object) {
     if (!object) return 0;
     if (id == 0) id = FreshKey(map, next);
     if (id == 0) return 0;

@@ -18,17 +18,46 @@
 
 namespace kernel::impl {
 
-template <class T> constexpr SlotKind MapKindOf();
-template <> constexpr SlotKind MapKindOf<Symbol>() { return SlotKind::SymbolMap; }
-template <> constexpr SlotKind MapKindOf<Device>() { return SlotKind::DeviceMap; }
-template <> constexpr SlotKind MapKindOf<PadStack>() { return SlotKind::PadStackMap; }
-template <> constexpr SlotKind MapKindOf<Hierarchy>() { return SlotKind::HierarchyMap; }
-template <> constexpr SlotKind MapKindOf<Page>() { return SlotKind::PageMap; }
-template <> constexpr SlotKind MapKindOf<Component>() { return SlotKind::ComponentMap; }
-template <class T> constexpr SlotKind ArrayKindOf();
-template <> constexpr SlotKind ArrayKindOf<Item>() { return SlotKind::ItemArray; }
-template <> constexpr SlotKind ArrayKindOf<Entry>() { return SlotKind::EntryArray; }
-template <> constexpr SlotKind ArrayKindOf<Layer>() { return SlotKind::LayerArray; }
+template <class T>
+constexpr SlotKind MapKindOf();
+template <>
+constexpr SlotKind MapKindOf<Symbol>() {
+    return SlotKind::SymbolMap;
+}
+template <>
+constexpr SlotKind MapKindOf<Device>() {
+    return SlotKind::DeviceMap;
+}
+template <>
+constexpr SlotKind MapKindOf<PadStack>() {
+    return SlotKind::PadStackMap;
+}
+template <>
+constexpr SlotKind MapKindOf<Hierarchy>() {
+    return SlotKind::HierarchyMap;
+}
+template <>
+constexpr SlotKind MapKindOf<Page>() {
+    return SlotKind::PageMap;
+}
+template <>
+constexpr SlotKind MapKindOf<Component>() {
+    return SlotKind::ComponentMap;
+}
+template <class T>
+constexpr SlotKind ArrayKindOf();
+template <>
+constexpr SlotKind ArrayKindOf<Item>() {
+    return SlotKind::ItemArray;
+}
+template <>
+constexpr SlotKind ArrayKindOf<Entry>() {
+    return SlotKind::EntryArray;
+}
+template <>
+constexpr SlotKind ArrayKindOf<Layer>() {
+    return SlotKind::LayerArray;
+}
 
 class Store {
   public:
@@ -58,19 +87,25 @@ class Store {
 
     // Handles, given when first asked for.
     Object HandleOf(Obj& object);
-    template <class T> Map HandleOf(ObjMap<T>& map) { return Map{Register(map.Handle, MapKindOf<T>(), &map)}; }
-    template <class T> Array HandleOf(ObjArray<T>& array, void* owner = nullptr) {
+    template <class T>
+    Map HandleOf(ObjMap<T>& map) {
+        return Map{Register(map.Handle, MapKindOf<T>(), &map)};
+    }
+    template <class T>
+    Array HandleOf(ObjArray<T>& array, void* owner = nullptr) {
         return Array{Register(array.Handle, ArrayKindOf<T>(), &array, owner)};
     }
     Array HandleOf(DevicePinArray& pins) { return Array{Register(pins.Handle, SlotKind::PinArray, &pins)}; }
 
     Obj* Find(Object object) const;
-    template <class T> T* Find(Object object, ObjKind kind) const {
+    template <class T>
+    T* Find(Object object, ObjKind kind) const {
         Obj* found = Find(object);
         return found && found->Kind == kind ? static_cast<T*>(found) : nullptr;
     }
     const Slot* FindSlot(std::int32_t handle) const { return handles_.Find(handle); }
-    template <class T> T* FindAs(std::int32_t handle, SlotKind kind) const {
+    template <class T>
+    T* FindAs(std::int32_t handle, SlotKind kind) const {
         const Slot* slot = handles_.Find(handle, kind);
         return slot ? static_cast<T*>(slot->Target) : nullptr;
     }
@@ -92,8 +127,10 @@ class Store {
 
   private:
     std::int32_t Register(std::int32_t& handle, SlotKind kind, void* target, void* owner = nullptr);
-    template <class T> void ForgetAll(ObjArray<T>& array);
-    template <class T> void ForgetAll(ObjMap<T>& map);
+    template <class T>
+    void ForgetAll(ObjArray<T>& array);
+    template <class T>
+    void ForgetAll(ObjMap<T>& map);
 
     TextTable& texts_;
     HandleTable handles_;

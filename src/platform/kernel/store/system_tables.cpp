@@ -6,8 +6,8 @@ namespace kernel::impl {
 
 namespace {
 
-constexpr std::size_t kSizes[kTableCount] = {1024, 64, 32, 56, 56, 56, 56, 28, 20, 192, 12,
-                                             4,    2048, 4, 4, 64, 0, 4, 0, 4, 128, 128};
+constexpr std::size_t kSizes[kTableCount] = {1024, 64,   32, 56, 56, 56, 56, 28, 20, 192, 12,
+                                             4,    2048, 4,  4,  64, 0,  4,  0,  4,  128, 128};
 
 // Colour codes 0-15 as 0x00BBGGRR, repeated through the table.
 constexpr std::uint32_t kPalette[16] = {0x000000, 0xAA0000, 0x00AA00, 0xAAAA00, 0x0000AA, 0xAA00AA,
@@ -23,9 +23,11 @@ void PutSteps(SystemTables& tables, int n, int inchIndex, std::initializer_list<
               std::initializer_list<double> mms) {
     std::size_t offset = 0;
     WriteTableInt(tables, n, offset, inchIndex);
-    for (const double mil : mils) WriteTableInt(tables, n, offset += 4, static_cast<std::int32_t>(mil * kUnitsPerMil));
+    for (const double mil : mils)
+        WriteTableInt(tables, n, offset += 4, static_cast<std::int32_t>(mil * kUnitsPerMil));
     WriteTableInt(tables, n, offset += 4, mmIndex);
-    for (const double mm : mms) WriteTableInt(tables, n, offset += 4, static_cast<std::int32_t>(mm * kUnitsPerMm));
+    for (const double mm : mms)
+        WriteTableInt(tables, n, offset += 4, static_cast<std::int32_t>(mm * kUnitsPerMm));
 }
 
 void PutZoom(SystemTables& tables, int n) {
@@ -55,10 +57,18 @@ void FillDefault(SystemTables& tables, int n) {
             PutByte(tables, 2, 0, 12), PutByte(tables, 2, 1, 11), PutByte(tables, 2, 2, 9);
             PutByte(tables, 2, 29, 10), PutByte(tables, 2, 30, 14), PutByte(tables, 2, 31, 12);
             break;
-        case 3: PutSteps(tables, 3, 3, {25, 50, 100, 200, 500, 1000}, 4, {0.25, 0.5, 1, 2.5, 5, 10}); break;
-        case 4: PutSteps(tables, 4, 4, {5, 10, 25, 50, 100, 200}, 5, {0.05, 0.1, 0.25, 0.5, 1.25, 2.5}); break;
-        case 5: PutSteps(tables, 5, 5, {5, 10, 25, 50, 100, 200}, 4, {0.1, 0.25, 0.5, 1, 2.5, 5}); break;
-        case 6: PutSteps(tables, 6, 4, {1, 5, 10, 25, 50, 100}, 4, {0.01, 0.05, 0.1, 0.25, 0.5, 1}); break;
+        case 3:
+            PutSteps(tables, 3, 3, {25, 50, 100, 200, 500, 1000}, 4, {0.25, 0.5, 1, 2.5, 5, 10});
+            break;
+        case 4:
+            PutSteps(tables, 4, 4, {5, 10, 25, 50, 100, 200}, 5, {0.05, 0.1, 0.25, 0.5, 1.25, 2.5});
+            break;
+        case 5:
+            PutSteps(tables, 5, 5, {5, 10, 25, 50, 100, 200}, 4, {0.1, 0.25, 0.5, 1, 2.5, 5});
+            break;
+        case 6:
+            PutSteps(tables, 6, 4, {1, 5, 10, 25, 50, 100}, 4, {0.01, 0.05, 0.1, 0.25, 0.5, 1});
+            break;
         case 7: {
             constexpr std::int32_t kDegrees[6] = {1, 5, 15, 30, 45, 90};
             WriteTableInt(tables, 7, 0, 6);
@@ -72,7 +82,8 @@ void FillDefault(SystemTables& tables, int n) {
             break;
         }
         case 9: {
-            constexpr std::int32_t kMils[16] = {8, 10, 12, 15, 20, 25, 30, 40, 50, 60, 70, 80, 90, 100, 150, 200};
+            constexpr std::int32_t kMils[16] = {8,  10, 12, 15, 20, 25,  30,  40,
+                                                50, 60, 70, 80, 90, 100, 150, 200};
             for (std::size_t i = 0; i < 16; ++i) {
                 const std::int32_t width = kMils[i] * kUnitsPerMil;
                 const std::int32_t clearance = width + 50 * kUnitsPerMil;
@@ -82,21 +93,30 @@ void FillDefault(SystemTables& tables, int n) {
             }
             break;
         }
-        case 10: WriteTableInt(tables, 10, 0, 25400); break;
-        case 11: WriteTableInt(tables, 11, 0, -1); break;
+        case 10:
+            WriteTableInt(tables, 10, 0, 25400);
+            break;
+        case 11:
+            WriteTableInt(tables, 11, 0, -1);
+            break;
         case 15:
             for (std::size_t i = 0; i < 16; ++i)
                 WriteTableInt(tables, 15, 4 * i, static_cast<std::int32_t>(6 + 2 * i) * kUnitsPerMil);
             break;
         case 20:
-        case 21: PutZoom(tables, n); break;
-        default: break;  // zeros
+        case 21:
+            PutZoom(tables, n);
+            break;
+        default:
+            break;  // zeros
     }
 }
 
 }  // namespace
 
-std::size_t TableSize(int n) { return n >= 0 && n < kTableCount ? kSizes[n] : 0; }
+std::size_t TableSize(int n) {
+    return n >= 0 && n < kTableCount ? kSizes[n] : 0;
+}
 
 void ResetTables(SystemTables& tables, bool designOnly) {
     for (int n = 0; n < kTableCount; ++n) {

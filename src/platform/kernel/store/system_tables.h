@@ -18,7 +18,9 @@ using TextSizeTable = std::array<TextSizeRec, kTextSizeCount>;
 /// Byte size of system table n.
 std::size_t TableSize(int n);
 /// Tables 12 and 17 belong to the kernel and outlive a design.
-inline bool IsKernelTable(int n) { return n == 12 || n == 17; }
+inline bool IsKernelTable(int n) {
+    return n == 12 || n == 17;
+}
 /// Sets every table to its default; with designOnly the kernel's own tables are kept.
 void ResetTables(SystemTables& tables, bool designOnly);
 TextSizeTable DefaultTextSizes();

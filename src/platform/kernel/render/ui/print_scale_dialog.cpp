@@ -3,14 +3,10 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPaintDevice>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-
-#include "kernel/env.h"
-#include "platform/kernel/kernel_impl.h"
 
 namespace kernel::impl {
 
@@ -66,22 +62,3 @@ void PrintScaleDialog::ShowPages() {
 }
 
 }  // namespace kernel::impl
-
-namespace kernel {
-
-std::int32_t E_PrintScaleSetupDialog(DeviceContext dc, std::int32_t x1, std::int32_t y1, std::int32_t x2,
-                                     std::int32_t y2, std::int32_t unitsPerInch, PrintScaleRec& rec, QWidget* owner) {
-    auto* k = CurrentKernel();
-    DrawTarget* target = k ? k->Render().Target(dc) : nullptr;
-    QPaintDevice* device = target ? target->SceneDevice() : nullptr;
-    if (!device) return 0;
-    const impl::PrintScaleRequest request{{x1, y1, x2, y2},
-                                          {device->width(), device->height(), device->logicalDpiX()},
-                                          unitsPerInch > 0 ? unitsPerInch : kUnitsPerInch};
-    impl::PrintScaleDialog dialog(request, rec, owner);
-    if (dialog.exec() != QDialog::Accepted) return 0;
-    rec = dialog.Result();
-    return 1;
-}
-
-}  // namespace kernel

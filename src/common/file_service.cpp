@@ -1,0 +1,227 @@
+#include "common/file_service.h"
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "base/paths.h"
+#include "base/text_1252.h"
+#include "base/text_lines.h"
+#include "common/lib_errors.h"
+
+namespace common {
+namespace {
+
+constexpr Msg kPath{"Path: ", 991019};
+constexpr Msg kNotAvailable{" not available", 99961};
+constexpr Msg kCantRead{"Can't read file: ", 99365};
+constexpr Msg kCantWrite{"Can't create/write to file: ", 99335};
+constexpr Msg kErrorTitle{"Zuzud32 - ", 99607};
+
+std::string LastErrorText() {
+    return errno != 0 ? std::strerror(errno) : "Zuzud32";
+}
+
+}  // namespace
+
+FileService::~FileService() {
+    CloseAllFiles();
+}
+
+int FileService::FreeNumber() const {
+    int number = 1;
+    for (const auto& [n, file] : files_) {
+        if (n != number) break;
+        ++number;
+    }
+    return number;
+}
+
+std::optional<int> FileService::OpenForInput(const std::filesystem::path& path) {
+    auto file = std::make_unique<OpenFile>();
+    errno = 0;
+    file->Input.open(base::FindIgnoringCase(path).value_or(path), std::ios::binary);
+    if (!file->Input) {
+        ShowReadError(base::PathText(path));
+        return std::nullopt;
+    }
+    const int number = FreeNumber();
+    files_[number] = std::move(file);
+    return number;
+}
+
+std::optional<int> FileService::OpenForOutput(const std::filesystem::path& path) {
+    auto file = std::make_unique<OpenFile>();
+    errno = 0;
+    file->Output = std::make_unique<base::SafeFile>(base::PathForCreate(path));
+    if (!file->Output->Ok()) {
+        ShowWriteError(base::PathText(path));
+        return std::nullopt;
+    }
+    const int number = FreeNumber();
+    files_[number] = std::move(file);
+    return number;
+}
+
+std::optional<int> FileService::OpenForRandom(const std::filesystem::path& path, std::int32_t recordLength) {
+    const std::filesystem::path real = base::PathForCreate(path);
+    auto file = std::make_unique<OpenFile>();
+    file->RecordLength = recordLength;
+    errno = 0;
+    if (recordLength > 0) {
+        if (!std::filesystem::exists(real)) std::ofstream(real, std::ios::binary | std::ios::app);
+        file->Random.open(real, std::ios::binary | std::ios::in | std::ios::out);
+    }
+    if (!file->Random) {
+        ShowWriteError(base::PathText(path));
+        return std::nullopt;
+    }
+    const int number = FreeNumber();
+    files_[number] = std::move(file);
+    return number;
+}
+
+std::optional<int> FileService::OpenNewRandom(const std::filesystem::path& path, std::int32_t recordLength) {
+    const auto number = OpenForOutput(path);
+    if (!number) return std::nullopt;
+    CloseFile(true, *number, path);
+    std::error_code ignored;
+    std::filesystem::remove(base::PathForCreate(path), ignored);
+    return OpenForRandom(path, recordLength);
+}
+
+std::optional<std::string> FileService::ReadTextLine(int number) {
+    const auto it = files_.find(number);
+    std::optional<std::string> line;
+    if (it != files_.end() && it->second->Input.is_open()) line = base::ReadLine(it->second->Input);
+    if (!line) ShowReadError(state_.CurrentFile);
+    return line;
+}
+
+bool FileService::WriteTextLine(int number, std::string_view text) {
+    const auto it = files_.find(number);
+    const bool ok = it != files_.end() && it->second->Output && it->second->Output->Write(text) &&
+                    it->second->Output->Write(base::kLineEnd);
+    if (!ok) ShowWriteError(state_.CurrentFile);
+    return ok;
+}
+
+std::optional<std::string> FileService::GetRecord(int number, std::int32_t record) {
+    const auto it = files_.find(number);
+    if (it == files_.end() || !it->second->Random.is_open() || record < 1) return std::nullopt;
+    OpenFile& file = *it->second;
+    std::string bytes(static_cast<std::size_t>(file.RecordLength), '\0');
+    file.Random.clear();
+    file.Random.seekg(static_cast<std::streamoff>(record - 1) * file.RecordLength);
+    file.Random.read(bytes.data(), file.RecordLength);
+    if (file.Random.gcount() != file.RecordLength) return std::nullopt;
+    return bytes;
+}
+
+bool FileService::PutRecord(int number, std::int32_t record, std::string_view bytes) {
+    const auto it = files_.find(number);
+    if (it == files_.end() || !it->second->Random.is_open() || record < 1) return false;
+    OpenFile& file = *it->second;
+    std::string padded(bytes.substr(0, static_cast<std::size_t>(file.RecordLength)));
+    padded.resize(static_cast<std::size_t>(file.RecordLength), '\0');
+    file.Random.clear();
+    file.Random.seekp(static_cast<std::streamoff>(record - 1) * file.RecordLength);
+    file.Random.write(padded.data(), file.RecordLength);
+    file.Random.flush();
+    if (!file.Random) {
+        ShowWriteError(state_.CurrentFile);
+        return false;
+    }
+    return true;
+}
+
+bool FileService::CloseFile(bool deleteIt, int number, const std::filesystem::path& path) {
+    const auto it = files_.find(number);
+    bool ok = true;
+    if (it != files_.end()) {
+        std::unique_ptr<OpenFile> file = std::move(it->second);
+        files_.erase(it);
+        // A text file being written is committed unless it is to be deleted anyway.
+        if (file->Output && !deleteIt) {
+            ok = file->Output->Commit();
+            if (!ok) ShowWriteError(base::PathText(path));
+        }
+        if (file->Random.is_open()) {
+            file->Random.clear();
+            file->Random.close();
+            ok = !file->Random.fail();
+        }
+        if (!ok) return false;
+    }
+    if (deleteIt) {
+        std::error_code ignored;
+        if (const auto real = base::FindIgnoringCase(path)) std::filesystem::remove(*real, ignored);
+    }
+    return ok;
+}
+
+void FileService::CloseAllFiles() {
+    while (!files_.empty()) (void)CloseFile(false, files_.begin()->first, {});
+}
+
+bool FileService::CheckDir(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto real = base::FindIgnoringCase(path);
+    if (real && std::filesystem::is_directory(*real, error)) return true;
+    const std::string title =
+        error ? error.message() : std::make_error_code(std::errc::no_such_file_or_directory).message();
+    boxes_.Show(GetLocalMessage(kPath) + base::PathText(path) + GetLocalMessage(kNotAvailable), title,
+                kBoxExclamation + kBoxSystemModal);
+    return false;
+}
+
+bool FileService::CheckFile(const std::filesystem::path& path) {
+    const auto real = base::FindIgnoringCase(path);
+    if (!real) return false;
+    std::ifstream file(*real, std::ios::binary);
+    return file.is_open() && !std::filesystem::is_directory(*real);
+}
+
+void FileService::ShowReadError(std::string_view text) {
+    boxes_.Show(GetLocalMessage(kCantRead) + std::string(text), LastErrorText(), kBoxExclamation);
+}
+
+void FileService::ShowWriteError(std::string_view text) {
+    boxes_.Show(GetLocalMessage(kCantWrite) + std::string(text), LastErrorText(), kBoxExclamation);
+}
+
+void FileService::ShowLibError(std::int32_t code, std::string_view text) {
+    const LibError* row = FindLibError(code);
+    if (!row) return;
+    const std::string shown = TextToDisplay(text);
+    std::string message = GetLocalMessage(row->Prefix);
+    if (row->TakesText) message += shown;
+    if (row->Suffix.Id != 0) message += GetLocalMessage(row->Suffix);
+    const std::string title =
+        GetLocalMessage(kErrorTitle) + state_.ProgramTitle + " (" + state_.DialogTitle + ")";
+    boxes_.Show(message, title, code == 22 ? kBoxSystemModal : kBoxExclamation + kBoxSystemModal);
+}
+
+std::string ApplyDefaultExt(std::string_view fileName, std::string_view defaultExt) {
+    if (base::TrimBlanks(fileName).empty()) return std::string(fileName);
+    const std::filesystem::path path{std::string(fileName)};
+    const std::string name = path.filename().string();
+    const auto dot = name.rfind('.');
+    if (dot == std::string::npos) return {};
+    return base::PathText(path.parent_path() / (name.substr(0, dot + 1) + std::string(defaultExt)));
+}
+
+std::string FirstWord(std::string_view text) {
+    return std::string(text.substr(0, text.find(' ')));
+}
+
+bool ContainsText(std::string_view text, std::string_view part) {
+    if (part.empty()) return !text.empty();
+    return text.find(part) != std::string_view::npos;
+}
+
+void GetServerPath(FileState& state, std::string_view severPathText) {
+    state.ServerDir = std::string(base::TrimBlanks(severPathText));
+}
+
+}  // namespace common

@@ -1,0 +1,77 @@
+// Reading and writing library entries through the kernel, and finding a name along the library
+// search sequence. Every routine reports through its result and leaves messages to the caller.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/configuration.h"
+#include "kernel/types.h"
+
+namespace common {
+
+struct FileState;
+
+/// A library opened through the kernel, closed with the object.
+class KernelLibrary {
+  public:
+    KernelLibrary(const std::filesystem::path& path, std::string_view tag, std::int32_t mode);
+    ~KernelLibrary();
+    KernelLibrary(KernelLibrary&& other) noexcept;
+    KernelLibrary(const KernelLibrary&) = delete;
+    KernelLibrary& operator=(const KernelLibrary&) = delete;
+    KernelLibrary& operator=(KernelLibrary&&) = delete;
+
+    explicit operator bool() const { return static_cast<bool>(handle_); }
+    [[nodiscard]] kernel::Library Handle() const { return handle_; }
+
+  private:
+    kernel::Library handle_;
+};
+
+[[nodiscard]] bool DevEntryExists(const std::filesystem::path& library, std::string_view name);
+[[nodiscard]] bool SymEntryExists(const std::filesystem::path& library, std::string_view name);
+[[nodiscard]] bool DeleteDevEntry(const std::filesystem::path& library, std::string_view name);
+[[nodiscard]] bool DeleteSymEntry(const std::filesystem::path& library, std::string_view name);
+[[nodiscard]] bool SaveDevToLib(const std::filesystem::path& library, kernel::DeviceId part,
+                                std::string_view name);
+[[nodiscard]] bool SaveSymToLib(const std::filesystem::path& library, kernel::SymbolId symbol,
+                                std::string_view name);
+
+/// Loads an entry under the target id and names it after the entry. On success `id` holds the
+/// id loaded under; when the entry was found but failed to load it is 0, and the old object
+/// under the id is gone. A missing entry changes nothing.
+[[nodiscard]] bool LoadDevFromLib(kernel::DeviceId& id, const std::filesystem::path& library,
+                                  std::string_view name);
+[[nodiscard]] bool LoadSymFromLib(kernel::SymbolId& id, const std::filesystem::path& library,
+                                  std::string_view name);
+
+/// The first library of a search sequence that holds the entry, left open with its reader.
+struct FoundLib {
+    std::filesystem::path Path;
+    std::int32_t ListIndex = 0;
+    KernelLibrary FoundLibHandle;
+    kernel::LibReader FoundLibReader;
+};
+
+[[nodiscard]] std::optional<FoundLib> SearchLibs(const Configuration& config, FileState& files, LibList list,
+                                                 std::string_view name);
+
+enum class SymbolKind : std::int32_t { Schematic = 0, Package = 1 };
+
+struct FoundSymbol {
+    kernel::SymbolId Id = 0;
+    /// "Local library" when found in the design, else the library's path.
+    std::string Where;
+    std::int32_t ListIndex = 0;
+};
+
+/// A symbol by name: from the design, else loaded from the search sequence under work id -2
+/// (schematic) or -1 (package).
+[[nodiscard]] std::optional<FoundSymbol> FindLibSymbol(const Configuration& config, FileState& files,
+                                                       SymbolKind kind, std::string_view name);
+
+}  // namespace common

@@ -1,0 +1,82 @@
+#include "common/ui/info_window.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "base/qt_text.h"
+#include "common/ui/help_keys.h"
+#include "common/ui/localise_form.h"
+
+namespace common::ui {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+}  // namespace
+
+LAYINFOB::LAYINFOB(ServerContext& context, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      context_(context),
+      text_(new QPlainTextEdit(this)),
+      frame_(new QGroupBox(this)),
+      close_(new QPushButton("Close", frame_)) {
+    setObjectName("LAYINFOB");
+    setWindowTitle("Zuzud32 Info");
+    SetTag(this, "99635");
+    text_->setObjectName("F_TxtBuffer");
+    frame_->setObjectName("F_FClose");
+    close_->setObjectName("F_Return");
+    SetTag(close_, "99422");
+
+    text_->setReadOnly(true);
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QPalette white = text_->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Text, Qt::black);
+    text_->setPalette(white);
+    QPalette red = frame_->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    frame_->setPalette(red);
+    close_->setDefault(true);
+
+    auto* frameLayout = new QHBoxLayout(frame_);
+    frameLayout->addStretch();
+    frameLayout->addWidget(close_);
+    frameLayout->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(1, 0, 0, 0);
+    layout->addWidget(text_, 1);
+    layout->addWidget(frame_);
+    resize(8145 / kTwipsPerPixel, 2760 / kTwipsPerPixel);
+
+    // Enter and Esc both close the window, like its button.
+    connect(close_, &QPushButton::clicked, this, [this] {
+        close_->setFocus();
+        accept();
+    });
+    InstallHelpKeys(this, context_.Help);
+    LocaliseForm(this, context_.Font);
+}
+
+void LAYINFOB::SetText(std::string_view text) {
+    text_->setPlainText(base::ToQString(text));
+}
+
+void LAYINFOB::resizeEvent(QResizeEvent* event) {
+    LocaliseForm(this, context_.Font);
+    text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QDialog::resizeEvent(event);
+    text_->setFocus();
+}
+
+void ShowInfoText(DialogRunner& runner, ServerContext& context, std::string_view text) {
+    LAYINFOB window(context, runner.MainWindow());
+    window.SetText(text);
+    runner.ShowNestedDialog(window);
+}
+
+}  // namespace common::ui

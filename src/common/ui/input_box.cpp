@@ -1,0 +1,128 @@
+#include "common/ui/input_box.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "base/qt_text.h"
+#include "base/text_1252.h"
+#include "common/localisation.h"
+#include "common/ui/dialog_runner.h"
+#include "common/ui/help_keys.h"
+#include "common/ui/localise_form.h"
+
+namespace common::ui {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+}  // namespace
+
+KvxInpBG::KvxInpBG(ServerContext& context, QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      context_(context),
+      inpPrompt_(new QPlainTextEdit(this)),
+      inpText_(new QLineEdit(this)),
+      inpOK_(new QPushButton("Accept", this)),
+      inpCancel_(new QPushButton("Cancel", this)) {
+    setObjectName("KvxInpBG");
+    inpPrompt_->setObjectName("InpPrompt");
+    inpText_->setObjectName("InpText");
+    inpOK_->setObjectName("InpOK");
+    inpCancel_->setObjectName("InpCancel");
+    SetTag(inpOK_, "99177");
+    SetTag(inpCancel_, "99388 ");
+
+    inpPrompt_->setReadOnly(true);
+    inpPrompt_->setFrameShape(QFrame::NoFrame);
+    inpPrompt_->setFocusPolicy(Qt::NoFocus);
+    inpPrompt_->setBackgroundRole(QPalette::Button);
+    inpPrompt_->viewport()->setBackgroundRole(QPalette::Button);
+    inpPrompt_->setMinimumSize(6465 / kTwipsPerPixel, 855 / kTwipsPerPixel);
+    inpText_->setMinimumWidth(6435 / kTwipsPerPixel);
+    inpOK_->setDefault(true);
+    inpCancel_->setAutoDefault(false);
+
+    auto* buttons = new QGroupBox(this);
+    buttons->setObjectName("InpButtons");
+    auto* buttonColumn = new QVBoxLayout(buttons);
+    buttonColumn->addWidget(inpOK_);
+    buttonColumn->addWidget(inpCancel_);
+    auto* answerColumn = new QVBoxLayout;
+    answerColumn->addWidget(inpPrompt_, 1);
+    answerColumn->addWidget(inpText_);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(buttons);
+    layout->addLayout(answerColumn, 1);
+    resize(8070 / kTwipsPerPixel, 1215 / kTwipsPerPixel);
+
+    connect(inpOK_, &QPushButton::clicked, this, [this] { Accept(); });
+    connect(inpCancel_, &QPushButton::clicked, this, [this] {
+        inputResult_.clear();
+        reject();
+    });
+    LocaliseForm(this, context_.Font);
+    InstallHelpKeys(this, context_.Help);
+    PlaceInputBox(mainWindow);
+}
+
+void KvxInpBG::SetPrompt(std::string_view prompt, std::string_view firstLine) {
+    const std::string shown = TextToDisplay(prompt);
+    const std::string text =
+        base::TrimBlanks(firstLine).empty() ? shown : std::string(firstLine) + "\n" + shown;
+    inpPrompt_->setPlainText(base::ToQString(text));
+}
+
+void KvxInpBG::SetDefaultAnswer(std::string_view answer) {
+    inpText_->setText(base::ToQString(TextToDisplay(answer)));
+    inpText_->selectAll();
+}
+
+void KvxInpBG::Accept() {
+    inputResult_ = std::string(base::TrimBlanks(base::FromQString(inpText_->text())));
+    accept();
+}
+
+void KvxInpBG::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    inpText_->setFocus();
+    raise();
+}
+
+void KvxInpBG::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void KvxInpBG::PlaceInputBox(QWidget* mainWindow) {
+    if (context_.Registry.ModalDepth != 0 || !mainWindow) {
+        CentreForm(this);
+        return;
+    }
+    const QScreen* screen = mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
+    const QRect bounds = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    QPoint corner = mainWindow->frameGeometry().topLeft();
+    const QSize size = frameGeometry().size();
+    if (corner.y() + size.height() > bounds.bottom()) corner.setY(bounds.bottom() - size.height());
+    if (corner.x() + size.width() > bounds.right()) corner.setX(bounds.right() - size.width());
+    move(corner);
+}
+
+std::string ShowInputBox(ServerContext& context, QWidget* mainWindow, std::string_view prompt,
+                         std::string_view firstLine, std::string_view defaultAnswer) {
+    KvxInpBG box(context, mainWindow);
+    box.SetPrompt(prompt, firstLine);
+    box.SetDefaultAnswer(defaultAnswer);
+    box.exec();
+    const std::string answer = box.InputResult();
+    if (answer.empty()) return {};
+    return TextFromDisplay(base::TrimBlanks(answer));
+}
+
+}  // namespace common::ui

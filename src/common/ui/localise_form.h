@@ -1,0 +1,23 @@
+// Localising a window by the message ids of its controls, and the interface font.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "common/ui_font.h"
+
+namespace common::ui {
+
+/// Gives a window or control the message id of its caption (its "Tag").
+void SetTag(QWidget* widget, const QString& id);
+[[nodiscard]] QString TagOf(const QWidget* widget);
+
+/// Chooses the interface font from the system locale and the installed faces.
+[[nodiscard]] UiFont SelectUIFont();
+
+/// Sets every caption that has a message id to its translation, and gives every control the
+/// interface font. The built-in texts are kept, so the window can be localised again when the
+/// message file changes; it then is on every language change event.
+void LocaliseForm(QWidget* form, const UiFont& font);
+
+}  // namespace common::ui

@@ -1,0 +1,77 @@
+// The main window of a library server: the contract every main window offers its server frame.
+// It takes the host's commands, sends requests back through NotifyClass, and says "SHUTDOWN"
+// when it unloads.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "common/app_registry.h"
+#include "common/command_lists.h"
+#include "common/ui/server_context.h"
+
+namespace common::ui {
+
+class ServerMainWindow : public QWidget, public PublishedWindow {
+  public:
+    using Notify = std::function<void(const std::string& aname, const std::string& command)>;
+
+    ServerMainWindow(ServerContext& context, QWidget* parent = nullptr);
+    ~ServerMainWindow() override;
+
+    /// Loads the window: its own set-up, which may refuse and unload it. True when it stayed loaded.
+    bool LoadWindow();
+    [[nodiscard]] bool IsLoaded() const { return loaded_; }
+    /// Unloads the window: hides it, runs its clean-up, empties its record and says "SHUTDOWN".
+    void Unload();
+
+    /// A host command. False, changing nothing, when its target matches but it has no verb.
+    bool AP_ExeCmd(std::string_view command);
+    void AP_SendCmd(const std::string& aname, const std::string& command);
+    void AP_SendCmdAll(const std::string& command);
+    void AP_Shell(const std::string& fileName, std::int16_t mode, const std::string& command);
+    void ShutDown() { Unload(); }
+
+    /// The window's one event towards its server frame.
+    Notify NotifyClass;
+
+    [[nodiscard]] std::string Caption() const override;
+    [[nodiscard]] std::int32_t WindowState() const override;
+    void SetWindowStateCode(std::int32_t state);
+
+    [[nodiscard]] ServerContext& Context() { return context_; }
+    /// Keeps the server's state alive for as long as the window lives: a window released from
+    /// inside its own call goes later than its server.
+    void ShareContext(std::shared_ptr<ServerContext> context) { keepAlive_ = std::move(context); }
+
+  protected:
+    /// The window's own set-up after the shared start; false unloads it.
+    virtual bool OnLoad() = 0;
+    /// The window's own clean-up, before its record is emptied.
+    virtual void OnUnload() {}
+    /// The window's own verbs; fields are those of the whole command. Unknown verbs do nothing.
+    virtual void OnVerb(const std::string& verb, const TokenList& fields) { (void)verb, (void)fields; }
+    /// How the window splits a command; the common parser honours double quotes.
+    [[nodiscard]] virtual TokenList SplitCommand(std::string_view command) const {
+        return UnpackList(command);
+    }
+    /// While true, closing the window is refused (a scan or an edit runs).
+    [[nodiscard]] virtual bool CloseGuard() const { return false; }
+
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    /// The deliverable's modal windows that are open now, the last opened last.
+    [[nodiscard]] QList<QWidget*> OpenModalWindows() const;
+    /// "EX" inside a modal loop: cancels the loops and unloads once they have unwound.
+    void UnloadWhenUnwound();
+    std::shared_ptr<ServerContext> keepAlive_;
+    ServerContext& context_;
+    bool loaded_ = false;
+    bool unloading_ = false;
+};
+
+}  // namespace common::ui

@@ -1,0 +1,29 @@
+#include "listgen/kernel_library_lookup.h"
+
+#include "kernel/env.h"
+
+namespace listgen {
+namespace {
+
+std::set<std::string, std::less<>> ReadNames(const std::filesystem::path& path) {
+    std::set<std::string, std::less<>> names;
+    const kernel::Library library = kernel::E_OpenLibrary(path, kernel::kSymbolLibTag, kernel::kLibRead);
+    if (!library) return names;
+    for (std::int32_t i = 0;; ++i) {
+        const kernel::TextRef name = kernel::E_GetLibDirName(library, i);
+        if (name <= 0) break;
+        names.emplace(kernel::E_Text(name));
+    }
+    kernel::E_CloseLibrary(library);
+    return names;
+}
+
+}  // namespace
+
+bool KernelLibraryLookup::Holds(const std::filesystem::path& library, std::string_view name) {
+    auto found = names_.find(library);
+    if (found == names_.end()) found = names_.emplace(library, ReadNames(library)).first;
+    return found->second.contains(name);
+}
+
+}  // namespace listgen

@@ -1,0 +1,49 @@
+#include "listgen/library_reading.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "base/text_1252.h"
+
+namespace listgen {
+namespace {
+
+constexpr std::size_t kCountAt = 16;
+
+std::int32_t Int32At(std::string_view bytes, std::size_t pos) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[pos + i])) << (8 * i);
+    return static_cast<std::int32_t>(value);
+}
+
+// Only on the failure path: whether the directory is whole and merely holds no listed entry.
+bool IsEmptyLibrary(const std::filesystem::path& path) {
+    std::ifstream in{path, std::ios::binary};
+    if (!in) return false;
+    const std::string bytes{std::istreambuf_iterator<char>{in}, std::istreambuf_iterator<char>{}};
+    const auto table = common::ParseLibDirectory(bytes, bytes.size());
+    return table && (table->Count() < 1 || table->Entries[1].DataOffset == 0);
+}
+
+}  // namespace
+
+ListedLibrary OpenListedLibrary(const std::filesystem::path& path) {
+    ListedLibrary library;
+    library.File = common::LibraryFile::Open(path);
+    library.Unreadable = !library.File && !IsEmptyLibrary(path);
+    return library;
+}
+
+std::optional<std::int32_t> ReadEntryCount(const std::filesystem::path& path) {
+    std::ifstream in{path, std::ios::binary};
+    char header[common::kLibHeaderSize];
+    if (!in.read(header, sizeof header)) return std::nullopt;
+    return Int32At({header, sizeof header}, kCountAt);
+}
+
+std::string ListingText(const std::filesystem::path& path) {
+    return base::Cp1252FromUtf8(path.string());
+}
+
+}  // namespace listgen

@@ -1,0 +1,30 @@
+// Opening the library files that a listing reads, telling an empty library from a damaged one.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "common/lib_directory.h"
+
+namespace listgen {
+
+struct ListedLibrary {
+    /// The open library; nothing when it is empty or could not be read.
+    std::optional<common::LibraryFile> File;
+    /// The file is missing, cut short or its directory lies outside it.
+    bool Unreadable = false;
+};
+
+/// Opens a library for listing. An empty library, or one whose first entry has no data position,
+/// is no error: it simply lists nothing.
+ListedLibrary OpenListedLibrary(const std::filesystem::path& path);
+
+/// The entry count of a library's header, without its directory; nothing when unreadable.
+std::optional<std::int32_t> ReadEntryCount(const std::filesystem::path& path);
+
+/// A path or file name as it is written into a listing (Windows-1252).
+std::string ListingText(const std::filesystem::path& path);
+
+}  // namespace listgen

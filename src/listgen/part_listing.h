@@ -1,0 +1,46 @@
+// The part listing: one block per part library, parts in name order, with the optional package,
+// group and symbol columns, the library check and the two closing sections of missing elements.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "listgen/run_context.h"
+
+namespace listgen {
+
+/// A part whose package or symbol no library holds; each field 15 characters.
+struct MissingRef {
+    std::string PartName;
+    std::string ElementName;
+    std::string PartLibrary;
+};
+
+class PartListing {
+  public:
+    explicit PartListing(RunContext& run) : run_(run) {}
+
+    [[nodiscard]] RunStatus ListParts();
+    /// The rows of one part.
+    [[nodiscard]] RunStatus WritePartRows(std::string_view data, std::string_view entryName,
+                                          std::string_view libraryFile);
+
+  private:
+    enum class ElementKind { Symbol, Package };
+
+    [[nodiscard]] RunStatus ListLibrary(const std::string& fileName);
+    [[nodiscard]] RunStatus WriteLibraryLines(ElementKind kind, const std::string& name15,
+                                              std::size_t column);
+    /// Columns 1 up to the symbol column blank again; returns that column.
+    std::size_t SetContinuation();
+    [[nodiscard]] RunStatus WriteMissingSection(const std::vector<MissingRef>& refs, std::string heading);
+
+    RunContext& run_;
+    std::vector<MissingRef> missingPackages_;
+    std::vector<MissingRef> missingSymbols_;
+    std::string partName_;
+    std::string partLibrary_;
+};
+
+}  // namespace listgen

@@ -1,0 +1,171 @@
+// Every change is cut short at each of its writes, syncs and renames in turn, by an error, a short
+// write, a full disk, or the death of the process there. Afterwards the library must hold the old or
+// the new entry, every other entry whole, and the new one whenever the change said it succeeded.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "library_fixture.h"
+#include "platform/kernel/library/library_file.h"
+
+namespace kernel::impl {
+namespace {
+
+using library_test::Bytes;
+using library_test::ReadFile;
+using library_test::TempDir;
+using library_test::Text;
+using library_test::WriteFile;
+
+using Contents = std::map<std::string, std::string>;
+
+struct Scenario {
+    const char* What;
+    std::function<void(LibraryFile&, Contents&)> Build;
+    std::string Target;
+    std::optional<std::string> After;  // nullopt: the change deletes the target
+    bool Compacts = false;
+};
+
+void PrintTo(const Scenario& scenario, std::ostream* out) {
+    *out << scenario.What;
+}
+
+void Fill(LibraryFile& lib, Contents& contents, int count) {
+    for (int i = 0; i < count; ++i) {
+        const std::string name = "N" + std::to_string(i);
+        contents[name] = name + std::string(std::size_t(40 + i), '.');
+        ASSERT_TRUE(lib.Save(name, Bytes(contents[name])));
+    }
+}
+
+const std::string kBig(30000, 'b');
+
+const Scenario kScenarios[] = {
+    {"replace", [](auto& lib, auto& c) { Fill(lib, c, 5); }, "N3", "new three"},
+    {"add into a spare slot", [](auto& lib, auto& c) { Fill(lib, c, 5); }, "NEW", "new entry"},
+    {"add with a full directory", [](auto& lib, auto& c) { Fill(lib, c, 16); }, "NEW", "new entry"},
+    {"delete", [](auto& lib, auto& c) { Fill(lib, c, 5); }, "N2", std::nullopt},
+    {"replace and compact",
+     [](auto& lib, auto& c) {
+         Fill(lib, c, 3);
+         for (int i = 0; i < 2; ++i) ASSERT_TRUE(lib.Save("BIG", Bytes(kBig)));
+         c["BIG"] = kBig;
+     },
+     "BIG", kBig + "!", true},
+};
+
+class CrashLoopTest : public ::testing::TestWithParam<Scenario> {
+  protected:
+    bool Change(LibraryFile& lib) {
+        const auto& s = GetParam();
+        return s.After ? lib.Save(s.Target, Bytes(*s.After)) : lib.Delete(s.Target);
+    }
+
+    /// What a fresh process finds: the file is a library, the other entries are whole, and the
+    /// target is one of the states allowed.
+    void CheckSurvivor(const std::vector<std::optional<std::string>>& allowed) {
+        FileIo fresh;
+        auto lib = LibraryFile::Open(fresh, path_, kSymbolLibTag, false, false);
+        ASSERT_TRUE(lib) << "no longer a library";
+        for (const auto& [name, data] : base_) {
+            if (name == GetParam().Target) continue;
+            const auto read = lib->Read(name);
+            ASSERT_TRUE(read) << name;
+            EXPECT_EQ(Text(*read), data) << name;
+        }
+        const auto target = lib->Read(GetParam().Target);
+        const std::optional<std::string> found = target ? std::optional(Text(*target)) : std::nullopt;
+        EXPECT_NE(std::find(allowed.begin(), allowed.end(), found), allowed.end());
+        EXPECT_EQ(lib->Count(), base_.size() - (base_.contains(GetParam().Target) ? 1 : 0) + (found ? 1 : 0));
+    }
+
+    void SetUp() override {
+        FileIo io;
+        auto lib = LibraryFile::Open(io, path_, kSymbolLibTag, true, true);
+        ASSERT_TRUE(lib);
+        GetParam().Build(*lib, base_);
+        baseFile_ = ReadFile(path_);
+        const auto it = base_.find(GetParam().Target);
+        before_ = it == base_.end() ? std::nullopt : std::optional(it->second);
+        const std::int64_t start = io.Changes();
+        ASSERT_TRUE(Change(*lib));
+        changes_ = io.Changes() - start;
+        ASSERT_GT(changes_, 1);
+        EXPECT_EQ(std::filesystem::file_size(path_) < baseFile_.size(), GetParam().Compacts);
+    }
+
+    TempDir dir_;
+    std::filesystem::path path_ = dir_ / "CRASH.SYM";
+    Contents base_;
+    std::string baseFile_;
+    std::optional<std::string> before_;
+    std::int64_t changes_ = 0;
+};
+
+TEST_P(CrashLoopTest, EveryCutLeavesTheOldOrTheNewEntryAndAllOthersWhole) {
+    const auto after = GetParam().After;
+    for (const bool crash : {true, false}) {
+        for (const FaultKind kind : {FaultKind::Error, FaultKind::Short, FaultKind::NoSpace}) {
+            for (std::int64_t n = 1; n <= changes_; ++n) {
+                SCOPED_TRACE(::testing::Message() << (crash ? "death" : "failure") << " of kind " << int(kind)
+                                                  << " at change " << n);
+                WriteFile(path_, baseFile_);
+                FileIo io;
+                auto lib = LibraryFile::Open(io, path_, kSymbolLibTag, true, false);
+                ASSERT_TRUE(lib);
+                io.FailAt(n, kind, crash);
+                const bool reported = Change(*lib);
+                if (reported)
+                    CheckSurvivor({after});
+                else if (crash)
+                    CheckSurvivor({before_, after});
+                else
+                    CheckSurvivor({before_});  // a failure that the process lived through is undone
+                if (crash) lib = LibraryFile::Open(io = FileIo{}, path_, kSymbolLibTag, true, false);
+                io.ClearFaults();
+                ASSERT_TRUE(lib);
+                ASSERT_TRUE(Change(*lib) || !after) << "the library takes the change once the disk works";
+                CheckSurvivor({after});
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, CrashLoopTest, ::testing::ValuesIn(kScenarios), [](const auto& param) {
+    std::string name = param.param.What;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+});
+
+}  // namespace
+}  // namespace kernel::impl
+
+namespace kernel::impl {
+namespace {
+
+TEST(CrashLoopTest, CreatingALibraryLeavesNoneOrAWholeOne) {
+    for (const bool crash : {true, false}) {
+        for (std::int64_t n = 1;; ++n) {
+            SCOPED_TRACE(::testing::Message() << (crash ? "death" : "failure") << " at change " << n);
+            library_test::TempDir dir;
+            const auto path = dir / "NEW.PRT";
+            FileIo io;
+            io.FailAt(n, FaultKind::Short, crash);
+            const bool made = LibraryFile::Open(io, path, kPartLibTag, true, true) != nullptr;
+            const bool reached = io.Changes() >= n;
+            FileIo fresh;
+            const bool there = std::filesystem::exists(path);
+            EXPECT_EQ(there, LibraryFile::Open(fresh, path, kPartLibTag, false, false) != nullptr);
+            if (made) {
+                EXPECT_TRUE(there);
+            }
+            if (!reached) break;  // the whole creation ran before the fault
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kernel::impl

@@ -1,0 +1,106 @@
+#include "platform/kernel/library_registry.h"
+
+#include <gtest/gtest.h>
+
+#include "library_fixture.h"
+#include "platform/kernel/library/file_io.h"
+
+namespace kernel::impl {
+namespace {
+
+using library_test::Bytes;
+using library_test::Text;
+
+class RegistryTest : public ::testing::Test {
+  protected:
+    std::string Name(Library lib, std::int32_t i) {
+        return std::string(texts_.Lookup(registry_.DirName(lib, i)));
+    }
+
+    library_test::TempDir dir_;
+    TextTable texts_;
+    FileIo io_;
+    LibraryRegistry registry_{texts_, &io_};
+};
+
+TEST_F(RegistryTest, ModesTagsAndDirectoryOrder) {
+    const auto path = dir_ / "A.SYM";
+    EXPECT_FALSE(registry_.Open(path, kSymbolLibTag, kLibRead));  // only mode -1 creates
+    EXPECT_FALSE(registry_.Open(path, kSymbolLibTag, 5));
+    const Library lib = registry_.Open(path, kSymbolLibTag, kLibWrite);
+    ASSERT_TRUE(lib);
+    EXPECT_FALSE(registry_.Open(path, kPartLibTag, kLibRead));
+    for (const char* name : {"Z", "B", "M"}) {
+        const LibWriter w = registry_.OpenToWrite(lib, name);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(registry_.WriterName(w), name);
+        EXPECT_EQ(registry_.WriterTag(w), kSymbolLibTag);
+        EXPECT_TRUE(registry_.WriteEntry(w, Bytes(std::string("data ") + name)));
+        registry_.CloseWrite(lib);
+        EXPECT_FALSE(registry_.WriteEntry(w, Bytes("late")));
+    }
+    EXPECT_EQ(Name(lib, 0), "Z");
+    EXPECT_EQ(Name(lib, 2), "M");
+    EXPECT_EQ(registry_.DirName(lib, 3), 0);
+    EXPECT_EQ(registry_.DirName(lib, -1), 0);
+
+    const Library reading = registry_.Open(path, kSymbolLibTag, kLibRead);
+    ASSERT_TRUE(reading);
+    EXPECT_FALSE(registry_.OpenToWrite(reading, "X"));
+    EXPECT_FALSE(registry_.Delete(reading, "B"));
+    EXPECT_FALSE(registry_.OpenToRead(reading, "b"));
+    const LibReader r = registry_.OpenToRead(reading, std::string_view("B\0junk", 6));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(registry_.ReaderName(r), "B");
+    EXPECT_EQ(registry_.ReaderTag(r), kSymbolLibTag);
+    EXPECT_EQ(Text(*registry_.ReadEntry(r)), "data B");
+
+    EXPECT_TRUE(registry_.Delete(lib, "B"));
+    EXPECT_FALSE(registry_.ReadEntry(r));  // the reader's entry is gone
+    registry_.Close(reading);
+    EXPECT_FALSE(registry_.ReadEntry(r));
+    EXPECT_EQ(registry_.ReaderName(r), "");
+    EXPECT_EQ(registry_.DirName(reading, 0), 0);
+    registry_.Close(reading);  // twice does no harm
+}
+
+TEST_F(RegistryTest, NamesAreRefusedNotCut) {
+    const Library lib = registry_.Open(dir_ / "N.PRT", kPartLibTag, kLibWrite);
+    EXPECT_FALSE(registry_.OpenToWrite(lib, ""));
+    EXPECT_FALSE(registry_.OpenToWrite(lib, "0123456789ABCDEF"));
+    EXPECT_TRUE(registry_.OpenToWrite(lib, "0123456789ABCDE"));
+    EXPECT_FALSE(registry_.OpenToWrite(Library{9999}, "A"));
+}
+
+TEST_F(RegistryTest, AFailedSaveKeepsTheOldEntryThroughTheWriterClose) {
+    const auto path = dir_ / "F.SYM";
+    Library lib = registry_.Open(path, kSymbolLibTag, kLibWrite);
+    LibWriter w = registry_.OpenToWrite(lib, "R1");
+    ASSERT_TRUE(registry_.WriteEntry(w, Bytes("old")));
+    registry_.CloseWrite(lib);
+    w = registry_.OpenToWrite(lib, "R1");
+    io_.FailAt(1, FaultKind::NoSpace, false);
+    EXPECT_FALSE(registry_.WriteEntry(w, Bytes("new and longer")));
+    registry_.CloseWrite(lib);
+    registry_.Close(lib);
+    io_.ClearFaults();
+    lib = registry_.Open(path, kSymbolLibTag, kLibRead);
+    EXPECT_EQ(Text(*registry_.ReadEntry(registry_.OpenToRead(lib, "R1"))), "old");
+}
+
+TEST_F(RegistryTest, ManyLibrariesAtOnceWithDistinctHandles) {
+    std::vector<Library> libs;
+    for (int i = 0; i < 40; ++i) {
+        libs.push_back(registry_.Open(dir_ / ("L" + std::to_string(i)), kPartLibTag, kLibWrite));
+        ASSERT_TRUE(libs.back());
+        ASSERT_TRUE(registry_.WriteEntry(registry_.OpenToWrite(libs.back(), "P"), Bytes(std::to_string(i))));
+    }
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(Text(*registry_.ReadEntry(registry_.OpenToRead(libs[std::size_t(i)], "P"))),
+                  std::to_string(i));
+    std::sort(libs.begin(), libs.end());
+    EXPECT_EQ(std::adjacent_find(libs.begin(), libs.end()), libs.end());
+}
+
+}  // namespace
+}  // namespace kernel::impl

@@ -1,0 +1,102 @@
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "kernel_fixture.h"
+
+namespace kernel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LibraryIoTest : public KernelTest {
+  protected:
+    void SetUp() override {
+        KernelTest::SetUp();
+        folder_ = fs::temp_directory_path() / ("zuz-libio-" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        symbols_ = E_OpenLibrary(folder_ / "sym.lib", kSymbolLibTag, kLibWrite);
+        parts_ = E_OpenLibrary(folder_ / "part.lib", kPartLibTag, kLibWrite);
+        ASSERT_TRUE(symbols_);
+        ASSERT_TRUE(parts_);
+    }
+    void TearDown() override {
+        E_CloseLibrary(symbols_);
+        E_CloseLibrary(parts_);
+        fs::remove_all(folder_);
+    }
+
+    std::int32_t Save(Library library, std::string_view name, auto save) {
+        const LibWriter writer = E_OpenLibToWrite(library, name);
+        const std::int32_t saved = writer ? save(writer) : 0;
+        E_CloseLibWrite(library);
+        return saved;
+    }
+
+    fs::path folder_;
+    Library symbols_, parts_;
+};
+
+TEST_F(LibraryIoTest, SymbolsComeBackNamedAfterTheirEntryWithStatusesOrderAndKeys) {
+    const SymbolId id = S_CreateSymbol(0, "IN.MEMORY");
+    O_Mask(S_Symbol(id), kSymSchematic | kSymLayout | kMarkShown, -1);
+    S_ChangeSimCode(id, 12);
+    const Object padstack = S_MakePadStack();
+    S_ChangePadStackHole(padstack, 70000, 3);
+    OM_Add(S_SymbolPadStackMap(id), padstack, 9);
+    for (const std::int32_t x : {300, 100, 200}) S_ChangePadPadStack(id, S_InsertEntry(id, 0, x, 0), 9);
+    O_Mask(S_Entry(id, 2), kMarkShown | kMarkScratch, -1);
+    ASSERT_TRUE(Save(symbols_, "SOT23", [&](LibWriter w) { return S_SaveSymbol(id, w); }));
+
+    const SymbolId loaded = S_LoadSymbol(0, E_OpenLibToRead(symbols_, "SOT23"));
+    ASSERT_GT(loaded, id);
+    EXPECT_EQ(NameOf(S_Symbol(loaded)), "SOT23");
+    EXPECT_EQ(O_GetStatus(S_Symbol(loaded)), kSymSchematic | kSymLayout | kMarkShown)
+        << "a symbol's own status is whole";
+    SymbolHeaderRec header;
+    ASSERT_TRUE(S_ReadSymbol(loaded, header));
+    EXPECT_EQ(header.SimCode, 12);
+    EntryRec pad;
+    ASSERT_TRUE(S_ReadEntry(loaded, 2, pad));
+    EXPECT_EQ(pad.X, 100);
+    EXPECT_EQ(pad.PaShiftX, 9);
+    EXPECT_EQ(pad.Mask, 0) << "working marks are left out of entries";
+    PadStackRec hole;
+    ASSERT_TRUE(S_ReadPadStack(OM_Object(S_SymbolPadStackMap(loaded), 9), hole));
+    EXPECT_EQ(hole.HoleCategory, 3);
+
+    // Loading onto a taken id replaces it.
+    EXPECT_EQ(S_LoadSymbol(id, E_OpenLibToRead(symbols_, "SOT23")), id);
+    EXPECT_EQ(NameOf(S_Symbol(id)), "SOT23");
+}
+
+TEST_F(LibraryIoTest, PartsRoundTripAndNeitherKindLandsInTheOtherLibrary) {
+    const DeviceId part = D_CreateDevice(0, "7400", "U", "DIP14");
+    D_AddPin(D_SupplyPinArray(part), 14, "VCC");
+    D_AddGroup(part, "A", "NAND");
+    D_AddPin(D_GroupPinArray(part, 1), 3, "Y");
+    const SymbolId symbol = S_CreateSymbol(0, "NAND");
+
+    EXPECT_EQ(Save(symbols_, "7400", [&](LibWriter w) { return D_SaveDevice(part, w); }), 0);
+    EXPECT_EQ(Save(parts_, "NAND", [&](LibWriter w) { return S_SaveSymbol(symbol, w); }), 0);
+    EXPECT_EQ(E_GetLibDirName(symbols_, 0), 0) << "nothing was written";
+    EXPECT_EQ(E_GetLibDirName(parts_, 0), 0);
+
+    ASSERT_TRUE(Save(parts_, "7400", [&](LibWriter w) { return D_SaveDevice(part, w); }));
+    EXPECT_EQ(S_LoadSymbol(0, E_OpenLibToRead(parts_, "7400")), 0);
+    const DeviceId loaded = D_LoadDevice(-20, E_OpenLibToRead(parts_, "7400"));
+    ASSERT_EQ(loaded, -20);
+    DeviceRec rec;
+    ASSERT_TRUE(D_ReadDevice(loaded, rec));
+    EXPECT_EQ(Text(rec.Text), "DIP14");
+    EXPECT_EQ(rec.SupplyPinCount, 1);
+    DevicePinRec pin;
+    ASSERT_TRUE(D_ReadPin(D_GroupPinArray(loaded, 1), 1, pin));
+    EXPECT_EQ(pin.Number, 3);
+    EXPECT_EQ(D_LoadDevice(0, LibReader{}), 0);
+    EXPECT_EQ(D_SaveDevice(part, LibWriter{}), 0);
+}
+
+}  // namespace
+}  // namespace kernel::testing

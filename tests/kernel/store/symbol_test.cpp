@@ -1,0 +1,145 @@
+#include <cstring>
+
+#include "kernel_fixture.h"
+
+namespace kernel::testing {
+namespace {
+
+using SymbolTest = KernelTest;
+
+ItemRec Line(std::int32_t stat, std::int32_t x) {
+    ItemRec rec;
+    rec.Type = kItemLine;
+    rec.Stat = stat;
+    rec.X = x;
+    rec.Layer = 98;
+    rec.Flags = kStyleDash;
+    rec.Width = 500;
+    rec.P1 = 1000;
+    return rec;
+}
+
+// A package with two pads on one padstack, an outline, a text and the working marks set everywhere.
+SymbolId MakePackage() {
+    const SymbolId id = S_CreateSymbol(0, "SO8");
+    O_Mask(S_Symbol(id), kSymSchematic | kSymLayout | kMarkShown | kSymSimulator, -1);
+    S_ChangeSimCode(id, -7);
+    const Object padstack = S_MakePadStack();
+    S_ChangePadStackHole(padstack, 80000, 2);
+    OA_Add(S_PadStackItemArray(padstack), I_MakeItem(Line(1, 0)));
+    OM_Add(S_SymbolPadStackMap(id), padstack, 4);
+    for (const std::int32_t x : {0, 127000}) {
+        const std::int32_t n = S_InsertEntry(id, 0, x, 0);
+        S_ChangePadPadStack(id, n, 4);
+        S_ChangePadRotation(id, n, 90000);
+        O_Mask(S_Entry(id, n), kMarkShown | kMarkScratch, kMarkShown | kMarkScratch);
+    }
+    OA_Add(S_SymbolItemArray(id), I_MakeItem(Line(kItemRegular | kMarkShown, 5)));
+    OA_Add(S_SymbolItemArray(id), I_MakeText(1, 2, 0, 800, 1000, "REF", kItemNameText, 96, 100));
+    return id;
+}
+
+TEST_F(SymbolTest, CopyIsDeepAndKeepsEveryStatusBit) {
+    const SymbolId source = MakePackage();
+    const SymbolId copy = S_CopySymbol(source, -10);
+    ASSERT_EQ(copy, -10);
+    EXPECT_EQ(NameOf(S_Symbol(copy)), "SO8");
+    EXPECT_EQ(O_GetStatus(S_Symbol(copy)), O_GetStatus(S_Symbol(source)));
+    SymbolHeaderRec header;
+    ASSERT_TRUE(S_ReadSymbol(copy, header));
+    EXPECT_EQ(header.EntryCount, 2);
+    EXPECT_EQ(header.SimCode, -7);
+    EntryRec pad;
+    ASSERT_TRUE(S_ReadEntry(copy, 2, pad));
+    EXPECT_EQ(pad.X, 127000);
+    EXPECT_EQ(pad.PaShiftX, 4);
+    EXPECT_EQ(pad.Mask, kEntryRegular | kMarkShown | kMarkScratch);
+    const Object copied = OM_Object(S_SymbolPadStackMap(copy), 4);
+    PadStackRec hole;
+    ASSERT_TRUE(S_ReadPadStack(copied, hole));
+    EXPECT_EQ(hole.HoleDiameter, 80000);
+    EXPECT_EQ(OA_GetCount(S_PadStackItemArray(copied)), 1);
+    ItemRec text;
+    ASSERT_EQ(I_ReadItem(S_SymbolItem(copy, 2), text), kItemText);
+    EXPECT_EQ(Text(text.P3), "REF");
+    EXPECT_EQ(text.Stat, kItemNameText);
+
+    // The copy shares nothing: changing it leaves the source alone.
+    EXPECT_NE(copied, OM_Object(S_SymbolPadStackMap(source), 4));
+    S_ChangePadStackHole(copied, 1, 1);
+    O_Mask(S_SymbolItem(copy, 1), 0, -1);
+    ASSERT_TRUE(S_ReadPadStack(OM_Object(S_SymbolPadStackMap(source), 4), hole));
+    EXPECT_EQ(hole.HoleDiameter, 80000);
+    EXPECT_EQ(O_GetStatus(S_SymbolItem(source, 1)), kItemRegular | kMarkShown);
+}
+
+TEST_F(SymbolTest, CopyOntoItselfAndOntoAnotherSymbolReplaces) {
+    const SymbolId source = MakePackage();
+    const SymbolId other = S_CreateSymbol(0, "OTHER");
+    const Array oldItems = S_SymbolItemArray(other);
+    EXPECT_EQ(S_CopySymbol(source, other), other);
+    EXPECT_EQ(OA_GetCount(oldItems), 0) << "arrays of the replaced symbol went stale";
+    EXPECT_EQ(OA_GetCount(S_SymbolItemArray(other)), 2);
+    EXPECT_EQ(S_CopySymbol(source, source), source);
+    EXPECT_EQ(OA_GetCount(S_SymbolItemArray(source)), 2);
+}
+
+TEST_F(SymbolTest, ItemsAreStoredAsGiven) {
+    ItemRec rec = Line(static_cast<std::int32_t>(0x80001D21), -4);
+    rec.Gap = 3;
+    rec.Angle = 45000;
+    rec.P4 = -9;
+    const Object item = I_MakeItem(rec);
+    ItemRec back;
+    ASSERT_EQ(I_ReadItem(item, back), kItemLine);
+    EXPECT_EQ(std::memcmp(&back, &rec, sizeof rec), 0);
+
+    for (const std::int32_t type : {0, 7, -1}) {
+        rec.Type = type;
+        EXPECT_EQ(I_MakeItem(rec), Object{});
+    }
+
+    const Object text = I_MakeText(10, 20, 0, 800, 1000, "", 1, 112, 50);
+    I_ChangeItemXY(text, Line(1, 99));
+    I_ChangeTextSize(text, -5, -6);
+    ASSERT_EQ(I_ReadItem(text, back), kItemText);
+    EXPECT_EQ(back.X, 99);
+    EXPECT_EQ(back.P1, -5) << "only the size calls change a text's size";
+    EXPECT_EQ(Text(back.P3), "");
+    I_ChangeItemAttr(text, 0x20, 113, 16, 7);
+    ASSERT_EQ(I_ReadItem(text, back), kItemText);
+    EXPECT_EQ(back.Stat, 0x20);
+    EXPECT_EQ(back.Layer, 113);
+    EXPECT_EQ(back.Flags, 16);
+}
+
+TEST_F(SymbolTest, PartsKeepGroupsAndPinsInOrder) {
+    const DeviceId part = D_CreateDevice(0, "7400", "U", "DIP14");
+    ASSERT_TRUE(D_AddPin(D_SupplyPinArray(part), 14, "VCC"));
+    ASSERT_TRUE(D_AddPin(D_SupplyPinArray(part), 14, "VCC"));
+    EXPECT_EQ(D_AddGroup(part, "A", "NAND"), 1);
+    EXPECT_EQ(D_AddGroup(part, "A", "NAND"), 2);
+    const Array pins = D_GroupPinArray(part, 2);
+    EXPECT_EQ(OA_GetCount(pins), 0) << "good while empty";
+    ASSERT_TRUE(D_AddPin(pins, -3, "Y"));
+    ASSERT_TRUE(D_ChangeDevice(part, "IC", ""));
+
+    DeviceRec rec;
+    ASSERT_TRUE(D_ReadDevice(part, rec));
+    EXPECT_EQ(Text(rec.Prefix), "IC");
+    EXPECT_EQ(rec.SupplyPinCount, 2);
+    EXPECT_EQ(rec.GroupCount, 2);
+    DeviceGroupRec group;
+    ASSERT_TRUE(D_ReadGroup(part, 2, group));
+    EXPECT_EQ(Text(group.Symbol), "NAND");
+    EXPECT_EQ(group.PinCount, 1);
+    DevicePinRec pin;
+    ASSERT_TRUE(D_ReadPin(pins, 1, pin));
+    EXPECT_EQ(pin.Number, -3);
+    EXPECT_EQ(Text(pin.Entry), "Y");
+    EXPECT_EQ(D_ReadPin(pins, 2, pin), 0);
+    EXPECT_EQ(D_ReadGroup(part, 3, group), 0);
+}
+
+}  // namespace
+}  // namespace kernel::testing

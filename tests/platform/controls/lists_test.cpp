@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+#include <fstream>
+
+#include "platform/controls/folder_lists.h"
+#include "platform/controls/sorted_list.h"
+#include "support/input.h"
+#include "support/temp_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace controls {
+namespace {
+
+QPoint RowCentre(QListWidget& list, int row) {
+    return list.visualItemRect(list.item(row)).center();
+}
+
+TEST(SortedList, ChoosingTheSameRowAgainIsReportedEachTime) {
+    SortedList list;
+    list.Assign({"b", "A", "c"});
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QSignalSpy chosen(&list, &SortedList::Chosen);
+    support::Click(list.viewport(), RowCentre(list, 0));
+    support::Click(list.viewport(), RowCentre(list, 0));
+    ASSERT_EQ(chosen.count(), 2);
+    EXPECT_EQ(list.item(0)->text(), "A");
+    list.Insert("B0");
+    EXPECT_EQ(list.item(2)->text(), "B0");
+    EXPECT_EQ(chosen.count(), 2);  // filling is silent
+}
+
+TEST(SortedList, TheCurrentRowIsApartFromTheMarkedRows) {
+    SortedList list(true);
+    list.Assign({"a", "b", "c", "d"});
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    support::Click(list.viewport(), RowCentre(list, 1));
+    support::Click(list.viewport(), RowCentre(list, 3));
+    EXPECT_EQ(list.MarkedRows(), (std::vector<int>{1, 3}));
+    list.SetCurrentRow(0);
+    EXPECT_EQ(list.CurrentRow(), 0);
+    EXPECT_EQ(list.MarkedRows(), (std::vector<int>{1, 3}));
+    list.SetMarked(1, false);
+    EXPECT_EQ(list.MarkedRows(), (std::vector<int>{3}));
+}
+
+struct FolderFixture : ::testing::Test {
+    FolderFixture() {
+        fs::create_directory(root.Path() / "libs");
+        fs::create_directory(root.Path() / "Backup");
+        for (const char* name : {"Zeta.lib", "alpha.LIB", "notes.txt"})
+            std::ofstream(root.Path() / name) << "x";
+    }
+    support::TempFolder root;
+};
+
+TEST_F(FolderFixture, FolderListShowsParentsThenChildrenAndOpensOnActivation) {
+    FolderList folders;
+    ASSERT_FALSE(folders.SetPath(root.Path()));
+    const int depth = static_cast<int>(std::distance(root.Path().begin(), root.Path().end()));
+    EXPECT_EQ(folders.PathAt(0), fs::path("/"));
+    EXPECT_EQ(folders.PathAt(depth - 1), root.Path());
+    EXPECT_EQ(folders.PathAt(depth).filename(), "Backup");
+    EXPECT_EQ(folders.PathAt(depth + 1).filename(), "libs");
+    EXPECT_EQ(folders.currentRow(), depth - 1);
+    folders.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&folders));
+    QSignalSpy changed(&folders, &FolderList::Changed);
+    folders.setCurrentRow(depth + 1);
+    support::Key(&folders, Qt::Key_Return);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(folders.Path(), root.Path() / "libs");
+}
+
+TEST_F(FolderFixture, AnUnreadableFolderIsRefusedAndTheListStays) {
+    FolderList folders;
+    ASSERT_FALSE(folders.SetPath(root.Path()));
+    const int rows = folders.count();
+    EXPECT_TRUE(folders.SetPath(root.Path() / "missing"));
+    EXPECT_EQ(folders.Path(), root.Path());
+    EXPECT_EQ(folders.count(), rows);
+    fs::remove(root.Path() / "libs");
+    QSignalSpy failed(&folders, &FolderList::Failed);
+    const int libsRow = rows - 1;
+    emit folders.itemActivated(folders.item(libsRow));
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(folders.Path(), root.Path());
+}
+
+TEST_F(FolderFixture, FileListMatchesSortsAndRefreshes) {
+    FileList files;
+    files.SetPattern("*.lib");
+    ASSERT_FALSE(files.SetPath(root.Path()));
+    ASSERT_EQ(files.count(), 2);
+    EXPECT_EQ(files.item(0)->text(), "alpha.LIB");
+    EXPECT_EQ(files.FileAt(1), root.Path() / "Zeta.lib");
+    files.setCurrentRow(1);
+    std::ofstream(root.Path() / "beta.lib") << "x";
+    files.Refresh();
+    EXPECT_EQ(files.count(), 3);
+    EXPECT_EQ(files.FileAt(files.currentRow()), root.Path() / "Zeta.lib");
+    EXPECT_TRUE(files.FileAt(7).empty());
+}
+
+TEST(DriveList, TheOneDriveIsTheRoot) {
+    DriveList drives;
+    EXPECT_EQ(drives.count(), 1);
+    EXPECT_EQ(drives.itemText(0), "/");
+    QSignalSpy changed(&drives, &DriveList::Changed);
+    emit drives.activated(0);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(drives.Drive(), fs::path("/"));
+}
+
+}  // namespace
+}  // namespace controls
