@@ -54,6 +54,7 @@ class LDCMAIN final : public common::ui::ServerMainWindow {
 
   protected:
     bool OnLoad() override;
+    [[nodiscard]] common::TokenList SplitCommand(std::string_view command) const override;
     void OnUnload() override;
     void closeEvent(QCloseEvent* event) override;
 
