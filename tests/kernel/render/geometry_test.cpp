@@ -93,6 +93,13 @@ TEST(Geometry, FrameFollowsPlacementMaskAndLayers) {
     ExpectBox(FrameItems(One(MakeItem(kItemLine, 0, 0, 100, 0)), -1, {1000, 0, 90000, 1}, kAllLayers),
               {1000, -100, 1000, 0});
 
+    // A mirrored arc keeps its sweep and reverses its sense: the first quadrant, mirrored and turned a
+    // quarter, is the third.
+    ExpectBox(FrameItems(One(MakeItem(kItemArc, 0, 0, 1000, 0, 90000)), -1, {0, 0, 90000, 1}, kAllLayers),
+              {-1000, -1000, 0, 0});
+    ExpectBox(FrameItems(One(MakeItem(kItemArc, 0, 0, 1000, 0, 90000)), -1, {0, 0, 0, 1}, kAllLayers),
+              {-1000, 0, 0, 1000});
+
     ObjArray<Item> items;
     items.Elements.push_back(MakeItem(kItemLine, 0, 0, 10, 0));
     auto named = MakeItem(kItemLine, 500, 500, 10, 0);

@@ -94,6 +94,19 @@ TEST_F(RendererTest, PixelsAgreeWithTheGeometrysFrames) {
     }
 }
 
+TEST_F(RendererTest, APlacedSymbolIsDrawnWhereItIsFramed) {
+    Symbol symbol;
+    symbol.Items.Elements.push_back(With(MakeItem(kItemArc, 0, 0, 3000, 0, 90000), 4, 0, 200));
+    symbol.Items.Elements.push_back(With(MakeItem(kItemRectangle, 1000, 0, 2000, 1000), 4, 16, 0, 20000));
+    const Placement place{3000, 1000, 120000, 1};
+    renderer_.DrawSymbol(symbol, -1, -1, place);
+    const auto frame = FrameItems(symbol.Items, -1, place, ~0u);
+    ASSERT_TRUE(frame);
+    const QRect want = Pixels(*frame), got = InkBox(target_.Image);
+    EXPECT_TRUE(want.adjusted(-1, -1, 1, 1).contains(got));
+    EXPECT_TRUE(got.adjusted(-1, -1, 1, 1).contains(want));
+}
+
 TEST_F(RendererTest, ColourIndexesGoThroughTheTablesAtEveryDraw) {
     struct Case {
         std::uint8_t Index;
@@ -272,6 +285,27 @@ TEST_F(RendererTest, TheWorldsEdgeAtTheFinestZoomNeitherOverflowsNorCrawls) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
+TEST_F(RendererTest, AHugeCircleMeetsTheViewWhereItsRimRuns) {
+    // The view's centre is on the rim, at 45 degrees, at the finest zoom.
+    const std::int32_t r = 200000000, at = 141421356;
+    Open(0, 1, at, at);
+    renderer_.SetColor(0);
+    renderer_.SetStyle(kStyleFilled);
+    renderer_.Circle(0, 0, r);
+    EXPECT_EQ(target_.Image.pixel(90, 60), qRgb(0, 0, 0));  // inside
+    EXPECT_EQ(target_.Image.pixel(110, 40), kWhite);        // outside
+    renderer_.SetColor(4);
+    renderer_.SetStyle(kStyleSolid);
+    renderer_.Circle(0, 0, r + 30);  // 30 pixels further out, across the view
+    EXPECT_EQ(CountInRow(target_.Image, 50, qRgb(128, 0, 0)), 1);
+    Clear();
+    Symbol symbol;  // an arc that only spans the view
+    symbol.Items.Elements.push_back(MakeItem(kItemArc, 0, 0, r, 44990, 20));
+    renderer_.DrawSymbol(symbol, -1, -1, {});
+    EXPECT_EQ(target_.Image.pixel(100, 50), qRgb(128, 0, 0));
+    EXPECT_NEAR(InkBox(target_.Image).width(), 100, 2);  // down to the right, from edge to edge
+}
+
 TEST_F(RendererTest, PixelsToWorldSaturates) {
     Open(0, 2540000, 0, 0);
     PointRec p{100000, -100000};
@@ -299,6 +333,9 @@ TEST_F(RendererTest, GridDoublesItsPitchAndLivesAboveTheScene) {
     EXPECT_EQ(grid, qRgb(128, 128, 128));
     EXPECT_EQ(shown.pixel(105, 50), kWhite);
     EXPECT_EQ(shown.pixel(110, 50), grid);
+    // A box beyond the view only dots the view.
+    EXPECT_EQ(renderer_.DrawGrid({-2000000000, -2000000000, 2000000000, 2000000000}, 100, 1), 800);
+    EXPECT_EQ(target_.Shown(renderer_, dc_).pixel(108, 50), grid);
     renderer_.DrawGrid(box, 1000, 0);
     EXPECT_TRUE(InkBox(target_.Shown(renderer_, dc_)).isEmpty());
     renderer_.DrawGrid(box, 1000, 1);
@@ -329,6 +366,34 @@ TEST_F(RendererTest, MetafilesRecordAndToggleInTheOverlay) {
     EXPECT_TRUE(InkBox(target_.Shown(renderer_, dc_)).isEmpty());
     renderer_.PlayMF(dc_, mf);  // stale: nothing
     EXPECT_TRUE(InkBox(target_.Shown(renderer_, dc_)).isEmpty());
+
+    // Recorded with no context open, in the pixels of the view last opened on it.
+    Open(0, 200);
+    renderer_.Close();
+    const Metafile later = renderer_.OpenMF(dc_);
+    renderer_.Line(0, 0, 4000, 0);
+    renderer_.CloseMF();
+    renderer_.PlayMF(dc_, later);
+    EXPECT_EQ(InkBox(target_.Shown(renderer_, dc_)), QRect(100, 50, 21, 1));
+}
+
+TEST_F(RendererTest, APrintJobsPainterServesEveryPage) {
+    class Job : public ImageTarget {
+      public:
+        Job() : ImageTarget(200, 100) { Painter.begin(&Image); }
+        QPainter* SharedPainter() override { return &Painter; }
+        QPainter Painter;
+    } job;
+    const DeviceContext dc = renderer_.CreateDC(job);
+    for (int page = 0; page < 2; ++page) {
+        renderer_.Open(dc, {100, 200, 100, page * 20000, 0, kModePrinting});
+        renderer_.SetStyle(kStyleFilled);
+        renderer_.Circle(0, 0, 500);
+        renderer_.Close();
+        EXPECT_TRUE(job.Painter.isActive());
+    }
+    job.Painter.end();
+    EXPECT_EQ(job.Image.pixel(100, 50), qRgb(0, 0, 0));  // the first page's circle
 }
 
 TEST_F(RendererTest, ContextsOpenCloseAndCopy) {

@@ -102,12 +102,12 @@ std::string_view LibraryFile::Name(std::size_t i) const {
     return {name, strnlen(name, kLibNameMax + 1)};
 }
 
-LibrarySlot LibraryFile::Slot(std::size_t i) const {
-    return ParseLibrarySlot(std::span(rawSlots_).subspan(i * kLibSlotSize, kLibSlotSize), size_);
+LibDirEntry LibraryFile::Slot(std::size_t i) const {
+    return ParseLibDirEntry(std::span(rawSlots_).subspan(i * kLibSlotSize, kLibSlotSize), size_);
 }
 
-std::vector<LibrarySlot> LibraryFile::Slots() const {
-    std::vector<LibrarySlot> slots(Count());
+std::vector<LibDirEntry> LibraryFile::Slots() const {
+    std::vector<LibDirEntry> slots(Count());
     for (std::size_t i = 0; i < slots.size(); ++i) slots[i] = Slot(i);
     return slots;
 }
@@ -166,7 +166,7 @@ bool LibraryFile::Has(std::string_view name) {
 std::optional<std::vector<std::byte>> LibraryFile::Read(std::string_view name) {
     const auto i = FindFresh(name);
     if (!i) return std::nullopt;
-    const LibrarySlot slot = Slot(*i);
+    const LibDirEntry slot = Slot(*i);
     if (!slot.Sound) return std::nullopt;
     std::vector<std::byte> data(std::size_t(slot.DataLength));
     if (!io_.ReadAt(fd_, data, std::int64_t(slot.DataOffset) - 1)) return std::nullopt;

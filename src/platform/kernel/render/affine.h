@@ -57,24 +57,21 @@ struct Affine {
         return {ia, ib, ic, id, -(ia * Tx + ib * Ty), -(ic * Tx + id * Ty)};
     }
 
-    static Affine Turn(double milliDeg) {
+    static Affine Turn(std::int64_t milliDeg) {
         // Quarter turns are exact, so frames of unturned and right-angled shapes stay whole numbers.
-        const std::int64_t a = ((static_cast<std::int64_t>(milliDeg) % 360000) + 360000) % 360000;
-        if (static_cast<double>(a) == milliDeg || milliDeg == static_cast<double>(a - 360000)) {
-            switch (a) {
-                case 0:
-                    return {};
-                case 90000:
-                    return {0, -1, 1, 0, 0, 0};
-                case 180000:
-                    return {-1, 0, 0, -1, 0, 0};
-                case 270000:
-                    return {0, 1, -1, 0, 0, 0};
-                default:
-                    break;
-            }
+        switch (((milliDeg % 360000) + 360000) % 360000) {
+            case 0:
+                return {};
+            case 90000:
+                return {0, -1, 1, 0, 0, 0};
+            case 180000:
+                return {-1, 0, 0, -1, 0, 0};
+            case 270000:
+                return {0, 1, -1, 0, 0, 0};
+            default:
+                break;
         }
-        const double r = MilliDegToRad(milliDeg);
+        const double r = MilliDegToRad(static_cast<double>(milliDeg));
         const double c = std::cos(r), s = std::sin(r);
         return {c, -s, s, c, 0, 0};
     }

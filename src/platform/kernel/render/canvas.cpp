@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/kernel/render/clip.h"
+
 namespace kernel::impl {
 
 namespace {
@@ -20,37 +22,9 @@ Ink Held(const Ink& ink) {
     return held;
 }
 
+/// The angle step of a polygon whose chords stray at most a fifth of a pixel from the circle.
 double Step(double radius) {
     return 2 * std::sqrt(0.4 / std::max(radius, 0.4));
-}
-
-/// Sutherland-Hodgman against an axis-aligned box.
-void ClipPolygon(std::vector<QPointF>& pts, double x0, double y0, double x1, double y1) {
-    std::vector<QPointF> out;
-    auto pass = [&](auto inside, auto cut) {
-        out.clear();
-        for (std::size_t i = 0; i < pts.size(); ++i) {
-            const QPointF a = pts[i], b = pts[(i + 1) % pts.size()];
-            const bool ia = inside(a), ib = inside(b);
-            if (ia) out.push_back(a);
-            if (ia != ib) out.push_back(cut(a, b));
-        }
-        pts.swap(out);
-    };
-    auto atX = [](double x) {
-        return [x](QPointF a, QPointF b) {
-            return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()));
-        };
-    };
-    auto atY = [](double y) {
-        return [y](QPointF a, QPointF b) {
-            return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y);
-        };
-    };
-    pass([&](QPointF p) { return p.x() >= x0; }, atX(x0));
-    if (!pts.empty()) pass([&](QPointF p) { return p.x() <= x1; }, atX(x1));
-    if (!pts.empty()) pass([&](QPointF p) { return p.y() >= y0; }, atY(y0));
-    if (!pts.empty()) pass([&](QPointF p) { return p.y() <= y1; }, atY(y1));
 }
 
 }  // namespace
@@ -64,37 +38,25 @@ QPointF Canvas::ToDevice(Vec w) const {
 }
 
 bool Canvas::OutsideView(double xmin, double ymin, double xmax, double ymax, double margin) const {
-    return xmax < -margin || ymax < -margin || xmin > view_.Width + margin || ymin > view_.Height + margin;
+    return Box(margin).Misses(xmin, ymin, xmax, ymax);
 }
 
 void Canvas::Emit(DevicePrim& prim) {
     if (!prim.Points.empty()) sink_(prim);
 }
 
+PixelBox Canvas::Box(double margin) const {
+    return {-margin, -margin, view_.Width + margin, view_.Height + margin};
+}
+
 void Canvas::ClippedLine(QPointF a, QPointF b, const Ink& ink, double margin, std::vector<QPointF>& out,
                          double* dashOffset) const {
-    // Liang-Barsky in doubles.
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    double t0 = 0, t1 = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() + margin, view_.Width + margin - a.x(), a.y() + margin,
-                         view_.Height + margin - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) {
-            t0 = std::max(t0, t);
-        } else {
-            t1 = std::min(t1, t);
-        }
-        if (t0 > t1) return;
-    }
-    out.emplace_back(a.x() + dx * t0, a.y() + dy * t0);
-    out.emplace_back(a.x() + dx * t1, a.y() + dy * t1);
-    if (dashOffset) *dashOffset = t0 * std::hypot(dx, dy) / std::max(ink.Width, 1.0);
+    const QPointF start = a;
+    double t0 = 0;
+    if (!ClipSegment(a, b, Box(margin), t0)) return;
+    out.push_back(a);
+    out.push_back(b);
+    if (dashOffset) *dashOffset = std::hypot(a.x() - start.x(), a.y() - start.y()) / std::max(ink.Width, 1.0);
 }
 
 void Canvas::Draw(const Shape& s, const Ink& ink) {
@@ -151,10 +113,10 @@ void Canvas::Polygon(const Vec* corners, int count, const Ink& wide) {
     const double margin = ink.Width / 2 + 2;
     if (OutsideView(x0, y0, x1, y1, margin)) return;
     DevicePrim prim{DevicePrim::Kind::Polygon, {}, 0, ink.Colour, ink.Width, ink.Dash, 0, ink.Fill};
-    if (x0 >= -margin && y0 >= -margin && x1 <= view_.Width + margin && y1 <= view_.Height + margin) {
+    if (Box(margin).Holds(x0, y0, x1, y1)) {
         prim.Points = std::move(pts);
     } else if (ink.Fill) {
-        ClipPolygon(pts, -margin, -margin, view_.Width + margin, view_.Height + margin);
+        ClipPolygon(pts, Box(margin));
         prim.Points = std::move(pts);
     } else {
         prim.Shape = DevicePrim::Kind::Lines;
@@ -189,51 +151,17 @@ void Canvas::Arc(Vec centre, double radius, double start, double sweep, const In
 
 void Canvas::DeviceArc(QPointF c, double r, double start, double sweep, bool closed, const Ink& ink) {
     const double margin = ink.Width / 2 + 2;
-    const double x0 = -margin, y0 = -margin, x1 = view_.Width + margin, y1 = view_.Height + margin;
     // World angles run counter-clockwise; pixels have y downwards.
     auto at = [&](double t) { return QPointF(c.x() + r * std::cos(t), c.y() - r * std::sin(t)); };
-    std::vector<std::pair<double, double>> ranges{{start, start + sweep}};
+    std::vector<AngleRange> ranges{{start, start + sweep}};
     if (r * sweep > 20000) {
-        // A huge circle crosses the view almost straight: only the angles where it meets the box's edges
-        // matter. Angles are unwrapped about the direction of the box's centre.
-        const double mid = std::atan2(-((y0 + y1) / 2 - c.y()), (x0 + x1) / 2 - c.x());
-        double lo = 1e300, hi = -1e300;
-        auto cross = [&](double px, double py) {
-            const double t = std::remainder(std::atan2(-(py - c.y()), px - c.x()) - mid, 2 * kPi);
-            lo = std::min(lo, t), hi = std::max(hi, t);
-        };
-        for (double x : {x0, x1}) {
-            const double d = r * r - (x - c.x()) * (x - c.x());
-            if (d < 0) continue;
-            for (double y : {c.y() - std::sqrt(d), c.y() + std::sqrt(d)}) {
-                if (y >= y0 && y <= y1) cross(x, y);
-            }
-        }
-        for (double y : {y0, y1}) {
-            const double d = r * r - (y - c.y()) * (y - c.y());
-            if (d < 0) continue;
-            for (double x : {c.x() - std::sqrt(d), c.x() + std::sqrt(d)}) {
-                if (x >= x0 && x <= x1) cross(x, y);
-            }
-        }
-        if (lo > hi) {
-            // No crossing: the box is wholly inside or wholly outside the circle.
-            const double dxc = (x0 + x1) / 2 - c.x(), dyc = (y0 + y1) / 2 - c.y();
-            if (closed && dxc * dxc + dyc * dyc < r * r) {
-                std::vector<QPointF> box{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-                DevicePolygon(box, ink);
-            }
-            return;
-        }
-        ranges.clear();
-        if (sweep >= 2 * kPi - 1e-12) {
-            ranges.emplace_back(mid + lo, mid + hi);
-        } else {
-            const double s = std::remainder(start - mid, 2 * kPi);
-            for (double shift : {0.0, -2 * kPi, 2 * kPi}) {
-                const double a = std::max(lo, s + shift), b = std::min(hi, s + shift + sweep);
-                if (a < b) ranges.emplace_back(mid + a, mid + b);
-            }
+        bool boxInside = false;
+        ranges = VisibleArcRanges(c, r, start, sweep, Box(margin), boxInside);
+        if (ranges.empty() && closed && boxInside) {
+            const PixelBox box = Box(margin);
+            std::vector<QPointF> whole{
+                {box.X0, box.Y0}, {box.X1, box.Y0}, {box.X1, box.Y1}, {box.X0, box.Y1}};
+            DevicePolygon(whole, ink);
         }
     }
     for (const auto& [from, to] : ranges) {
@@ -263,7 +191,7 @@ void Canvas::DeviceArc(QPointF c, double r, double start, double sweep, bool clo
 
 void Canvas::DevicePolygon(std::vector<QPointF>& pts, const Ink& ink) {
     const double margin = ink.Width / 2 + 2;
-    ClipPolygon(pts, -margin, -margin, view_.Width + margin, view_.Height + margin);
+    ClipPolygon(pts, Box(margin));
     DevicePrim prim{DevicePrim::Kind::Polygon, std::move(pts), 0, ink.Colour, ink.Width, ink.Dash, 0, true};
     Emit(prim);
 }

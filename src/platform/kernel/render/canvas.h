@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "kernel/records.h"
+#include "platform/kernel/render/clip.h"
 #include "platform/kernel/render/device_prim.h"
 #include "platform/kernel/render/shape.h"
 #include "platform/kernel/render/stroke_font.h"
@@ -44,6 +45,7 @@ class Canvas {
     void DeviceArc(QPointF centre, double r, double start, double sweep, bool closed, const Ink& ink);
     void DevicePolygon(std::vector<QPointF>& pts, const Ink& ink);
     bool OutsideView(double xmin, double ymin, double xmax, double ymax, double margin) const;
+    PixelBox Box(double margin) const;
 
     ViewPortRec view_;
     double scale_;

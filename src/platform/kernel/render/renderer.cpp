@@ -9,6 +9,7 @@
 
 #include "platform/kernel/geometry.h"
 #include "platform/kernel/render/draw_scope.h"
+#include "platform/kernel/render/grid_layer.h"
 #include "platform/kernel/render/palette.h"
 #include "platform/kernel/render/render_state.h"
 
@@ -162,36 +163,12 @@ void Renderer::PixelToWorld(PointRec& point) const {
 std::int32_t Renderer::DrawGrid(const ExtentRec& box, std::int32_t step, std::int32_t on) {
     DcData* data = state_->Dc(state_->OpenDc);
     if (!data) return step;
-    data->Grid.clear();
-    const ViewPortRec& v = state_->View;
-    std::int64_t pitch = step;
-    while (pitch > 0 && pitch < 6 * static_cast<std::int64_t>(v.Scale)) pitch *= 2;
-    const auto result =
-        static_cast<std::int32_t>(std::min<std::int64_t>(pitch, std::numeric_limits<std::int32_t>::max()));
-    if (on != 0 && pitch > 0 && pitch <= 2 * static_cast<std::int64_t>(kWorldLimit)) {
-        // The pixel box, as world ranges inside the world.
-        const double half = v.Width / 2.0, halfH = v.Height / 2.0;
-        const double x0 =
-            std::max<double>(v.OriginX + (std::min(box.Xmin, box.Xmax) - half) * v.Scale, -kWorldLimit);
-        const double x1 =
-            std::min<double>(v.OriginX + (std::max(box.Xmin, box.Xmax) - half) * v.Scale, kWorldLimit);
-        const double y0 =
-            std::max<double>(v.OriginY - (std::max(box.Ymin, box.Ymax) - halfH) * v.Scale, -kWorldLimit);
-        const double y1 =
-            std::min<double>(v.OriginY - (std::min(box.Ymin, box.Ymax) - halfH) * v.Scale, kWorldLimit);
-        const auto p = static_cast<double>(pitch);
-        for (double gy = std::ceil(y0 / p) * p; gy <= y1; gy += p) {
-            const double py = halfH - (gy - v.OriginY) / v.Scale;
-            for (double gx = std::ceil(x0 / p) * p; gx <= x1; gx += p) {
-                data->Grid.emplace_back(static_cast<int>(std::lround((gx - v.OriginX) / v.Scale + half)),
-                                        static_cast<int>(std::lround(py)));
-            }
-        }
-        const std::int32_t colour = (state_->Mode & kModeLayout) != 0 ? 94 : 62;
-        data->GridColour = ResolveColour(state_->Tables, colour, data->Target->Background());
-    }
+    const std::int64_t pitch = GridPitch(step, state_->View.Scale);
+    data->Grid = on != 0 ? GridDots(state_->View, box, pitch) : std::vector<QPoint>{};
+    const std::int32_t colour = (state_->Mode & kModeLayout) != 0 ? 94 : 62;
+    data->GridColour = ResolveColour(state_->Tables, colour, data->Target->Background());
     data->Target->Repaint();
-    return result;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(pitch, std::numeric_limits<std::int32_t>::max()));
 }
 
 Metafile Renderer::OpenMF(DeviceContext dc) {
