@@ -50,6 +50,8 @@ PropertiesWindow::PropertiesWindow(kernel::SymbolId symbol, PropertiesSetup setu
     grid_->Model().SetCols(2);
     grid_->Model().SetColWidth(0, kLabelTwips);
     grid_->Model().SetColWidth(kValueCol, kValueTwips);
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_ = new QLineEdit(this);
     text_->setObjectName("F_TXT");
     text_->setMaxLength(kTypedLength);
@@ -115,8 +117,11 @@ void PropertiesWindow::FillRows() {
         model.setCell(static_cast<int>(i) + 1, kValueCol, rows[i].Value);
     }
     model.SetColAlign(kValueCol, controls::CellAlign::Left);
-    grid_->SetVisibleRows(model.Rows());
+    // Every row and both columns show; the window grows with the rows of the object it shows.
     grid_->Refresh();
+    grid_->setMinimumWidth(grid_->sizeHint().width());
+    grid_->SetVisibleRows(model.Rows());
+    adjustSize();
     if (editRow_ >= model.Rows()) editRow_ = 0;
     model.SetCurrent(editRow_, kValueCol);
     rowsReady_ = true;
