@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "editor/dialogs/kernel_fixture.h"
+#include "editor/workspace/kernel_fixture.h"
 #include "editor/workspace/symbol_services.h"
 #include "editor/workspace/units.h"
 #include "platform/controls/grid.h"

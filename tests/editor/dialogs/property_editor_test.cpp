@@ -3,7 +3,7 @@
 #include <array>
 #include <cstring>
 
-#include "editor/dialogs/kernel_fixture.h"
+#include "editor/workspace/kernel_fixture.h"
 #include "editor/workspace/symbol_services.h"
 #include "editor/workspace/units.h"
 
