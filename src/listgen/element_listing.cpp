@@ -16,6 +16,13 @@ constexpr std::size_t kCode = 10;
 const std::string kBlankName(kName, ' ');
 const std::string kBlankCode(kCode, ' ');
 
+std::string Parenthesised(std::string_view text) {
+    std::string result{"("};
+    result.append(text);
+    result += ')';
+    return result;
+}
+
 std::string CountText(std::size_t n) {
     return SignedNumberText(static_cast<std::int64_t>(n));
 }
@@ -150,7 +157,7 @@ RunStatus ElementListing::WriteElementBlock(const ListElement& element, const st
         c = 2;
         if (simCode) lines.Set(c++, kBlankCode);
         lines.Set(c, usedIn[i].PartName);
-        lines.Set(c + 1, base::LowerCase1252("(" + std::string{TrimBlanks(usedIn[i].PartLibrary)} + ")"));
+        lines.Set(c + 1, base::LowerCase1252(Parenthesised(TrimBlanks(usedIn[i].PartLibrary))));
         LISTGEN_TRY(lines.Write(c + 1));
     }
     run_.Progress.Advance(false);
