@@ -129,6 +129,18 @@ TEST_F(WindowTest, ExDuringARunStopsItAndUnloadsTheWindow) {
     EXPECT_EQ(kernel::E_Text(kernel::E_GetString("KVXLIBDC")), "");
 }
 
+TEST_F(WindowTest, ClosingDuringARunStopsItFirstThenCloses) {
+    const auto output = folder_ / "PartList.Txt";
+    prompts_->PickFile(output);
+    prompts_->Reply(controls::Answer::Ok);
+    QTimer::singleShot(0, [this] { window_->close(); });
+    window_->ClickStart();
+    ASSERT_EQ(Boxes().size(), 1U);
+    EXPECT_TRUE(Boxes()[0].ends_with("  is not Complete"));
+    EXPECT_FALSE(window_->IsLoaded());
+    EXPECT_EQ(requests_.back(), "KVXLIBDC|SHUTDOWN");
+}
+
 TEST_F(WindowTest, AFileThatCannotBeCreatedIsReportedAndLeftAlone) {
     const auto taken = folder_ / "Taken.Txt";
     std::filesystem::create_directory(taken);
