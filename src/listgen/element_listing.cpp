@@ -16,13 +16,6 @@ constexpr std::size_t kCode = 10;
 const std::string kBlankName(kName, ' ');
 const std::string kBlankCode(kCode, ' ');
 
-std::string Parenthesised(std::string_view text) {
-    std::string result{"("};
-    result.append(text);
-    result += ')';
-    return result;
-}
-
 std::string CountText(std::size_t n) {
     return SignedNumberText(static_cast<std::int64_t>(n));
 }

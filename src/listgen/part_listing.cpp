@@ -152,7 +152,7 @@ RunStatus PartListing::WriteLibraryLines(ElementKind kind, const std::string& na
     for (const auto& file : files) {
         if (!run_.Lookup.Holds(folder / file, name)) continue;
         found = true;
-        run_.Lines.Set(column, "(" + ListingText(file) + ")");
+        run_.Lines.Set(column, Parenthesised(ListingText(file)));
         LISTGEN_TRY(run_.Lines.WriteListLine(column));
     }
     if (found) return RunStatus::Done;
