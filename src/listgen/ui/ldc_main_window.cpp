@@ -223,8 +223,12 @@ common::TokenList LDCMAIN::SplitCommand(std::string_view command) const {
 }
 
 void LDCMAIN::OnUnload() {
-    // "EX" during a run: the run stops at its next line and touches nothing of the window after.
     if (runActive_) RequestStop();
+}
+
+bool LDCMAIN::StopRunningOperation() {
+    if (runActive_) RequestStop();
+    return runActive_;
 }
 
 void LDCMAIN::closeEvent(QCloseEvent* event) {

@@ -55,6 +55,7 @@ class LDCMAIN final : public common::ui::ServerMainWindow {
     bool OnLoad() override;
     [[nodiscard]] common::TokenList SplitCommand(std::string_view command) const override;
     void OnUnload() override;
+    [[nodiscard]] bool StopRunningOperation() override;
     void closeEvent(QCloseEvent* event) override;
 
   private:

@@ -123,6 +123,9 @@ TEST_F(WindowTest, ExDuringARunStopsItAndUnloadsTheWindow) {
     prompts_->PickFile(folder_ / "PartList.Txt");
     QTimer::singleShot(0, [this] { EXPECT_TRUE(frame_->NotifyMe("", "KVXLIBDC,EX")); });
     window_->ClickStart();
+    // The run has stopped and returned while the window still stands; it goes once unwound.
+    EXPECT_TRUE(window_->IsLoaded());
+    QCoreApplication::processEvents();
     EXPECT_FALSE(window_->IsLoaded());
     EXPECT_FALSE(window_->RunActive());
     EXPECT_EQ(requests_.back(), "KVXLIBDC|SHUTDOWN");
