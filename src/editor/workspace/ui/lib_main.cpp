@@ -18,6 +18,7 @@
 
 #include "base/paths.h"
 #include "editor/workspace/comma_tokens.h"
+#include "editor/workspace/design_lookups.h"
 #include "editor/workspace/edit_tables.h"
 #include "editor/workspace/editor_folders.h"
 #include "editor/workspace/host_command.h"
@@ -64,7 +65,9 @@ LibMain::LibMain(common::ui::ServerContext& context)
 LibMain::~LibMain() = default;
 
 bool LibMain::OnLoad() {
-    if (!kernel::DB_DataBase()) {
+    const auto attached = AttachDatabase();
+    if (attached) state_.Design = *attached;
+    if (!attached) {
         controls::MessageRequest request;
         request.Text = prompts_.Local("Start Main Zuzud32 Application", "991254");
         request.Title = prompts_.Local("Zuzud32 - Library Editor", "99624");
@@ -473,7 +476,8 @@ void LibMain::OnVerb(const std::string& verb, const common::TokenList& fields) {
     std::string cmd;
     for (int i = 1; i <= fields.Count(); ++i) cmd += (i > 1 ? "," : "") + fields.Text(i);
     (void)verb;
-    const HostCommand command = ParseHostCommand(cmd, state_.Session.CurSymbolId, kernel::DB_CurHier());
+    const HostCommand command =
+        ParseHostCommand(cmd, state_.Session.CurSymbolId, state_.Design.WorkHierarchy);
     if (std::holds_alternative<Refresh>(command)) RefreshView();
     if (std::holds_alternative<Maximise>(command)) SetWindowStateCode(2);
     if (std::holds_alternative<Reload>(command)) {
