@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "base/paths.h"
+#include "common/design_services.h"
 #include "editor/workspace/comma_tokens.h"
 #include "editor/workspace/design_lookups.h"
 #include "editor/workspace/edit_tables.h"
@@ -136,6 +137,17 @@ void LibMain::LoadSettings(std::int32_t domain) {
     state_.Settings.ActiveSide = 0;
     state_.Options.StyleChoice = 0;
     state_.Options.ColourChoice = 32;
+    LoadSimModels();
+}
+
+void LibMain::LoadSimModels() {
+    state_.Settings.SimModelTable.clear();
+    const std::filesystem::path folder = base::PathFromText(state_.Settings.LibDirPath);
+    if (!Context().FileIo.CheckDir(folder)) return;
+    const common::SimModelTable table = common::BuildSimModelTable(Context().FileIo, folder);
+    for (std::size_t i = 1; i < table.size(); ++i) {
+        state_.Settings.SimModelTable.push_back({table[i].Code, table[i].Items});
+    }
 }
 
 void LibMain::BuildWindow() {

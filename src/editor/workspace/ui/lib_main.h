@@ -51,6 +51,8 @@ class LibMain : public common::ui::ServerMainWindow {
     void WireMenus();
     /// The settings from the INI file and the kernel's tables, at start-up and for "UP".
     void LoadSettings(std::int32_t domain);
+    /// The simulation models of the library folder.
+    void LoadSimModels();
     void BeginEdit(std::int32_t kind);
     void EndEditCommand();
     void RestoreCommand();
