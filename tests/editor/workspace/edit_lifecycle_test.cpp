@@ -124,7 +124,7 @@ TEST_F(EditLifecycleTest, WithoutAModelTableSimulationDataIsLeftAlone) {
     ASSERT_NE(kernel::S_ReadSymbol(id, header), 0);
     EXPECT_EQ(header.SimCode, 12);
     EXPECT_EQ(kernel::E_Text(Entry(id, 1).SimNamePtr), "D");
-    EXPECT_TRUE(prompts_.Messages.empty());
+    EXPECT_TRUE(prompts_.Messages.empty()) << prompts_.Messages.front().first;
 }
 
 TEST_F(EditLifecycleTest, RestorePutsTheBackupBackUnderItsOwnNameAndKeepsIt) {
