@@ -144,8 +144,11 @@ void EditView::RefreshView() {
         DrawLabels();
         if (session_.EditKind == 4) DrawPadstackOrigin();
     }
-    kernel::G_DrawGrid(kernel::ExtentRec{0, 0, size.Width, size.Height}, view_.GridStep,
-                       view_.GridOn ? 1 : 0);
+    const std::int32_t pitch = kernel::G_DrawGrid(kernel::ExtentRec{0, 0, size.Width, size.Height},
+                                                  view_.GridStep, view_.GridOn ? 1 : 0);
+    const bool adjusted = view_.GridOn && pitch != view_.GridStep;
+    if (adjusted != gridAdjusted_ || adjusted) emit GridDrawn(adjusted, pitch);
+    gridAdjusted_ = adjusted;
     kernel::G_CloseDC();
     surface_->update();
 }

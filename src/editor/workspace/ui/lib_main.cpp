@@ -224,6 +224,12 @@ void LibMain::BuildWindow() {
     ribbons_->FillFunctionRibbon(0);
     connect(ribbons_, &ToolRibbons::Hint, this, [this](const QString& text) { SetMsgLine(text); });
     connect(view_, &EditView::PositionChanged, this, &LibMain::ShowPosition);
+    connect(view_, &EditView::GridDrawn, this, [this](bool adjusted, std::int32_t) {
+        if (!adjusted) return SetMsgLine({});
+        desktopPrompts_.Beep();
+        SetMsgLine(controls::ToQt(prompts_.Local(
+            "Selected grid cannot be displayed in current precision. Grid adjusted", "991455")));
+    });
     connect(redraw, &QPushButton::clicked, this, &LibMain::ApplyZoomText);
     connect(zoomCombo_->lineEdit(), &QLineEdit::returnPressed, this, &LibMain::ApplyZoomText);
     connect(zoomCombo_, &QComboBox::activated, this, [this](int) { ApplyZoomText(); });
