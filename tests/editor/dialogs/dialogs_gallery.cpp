@@ -14,7 +14,7 @@
 namespace {
 
 class PlainPrompts : public editor::EditorPrompts {
-public:
+  public:
     void ShowEditorMessage(int, std::string_view) override {}
     bool AskYesNo(std::string_view) override { return false; }
     std::optional<std::string> InputBox(std::string_view, std::string_view) override { return std::nullopt; }
