@@ -135,7 +135,9 @@ void SymbolSelectDialog::FillList(const std::string& firstName) {
     preview_->Clear();
     const auto names = ListDesignSymbols(request_.EditDomain, firstName);
     list_->ClearNames();
-    list_->Assign(names.Names);
+    auto all = names.Names;
+    if (!names.Pinned.empty()) all.push_back(names.Pinned);
+    list_->Assign(std::move(all));
     list_->Pin(names.Pinned);
     const std::size_t count = names.Names.size() + (names.Pinned.empty() ? 0 : 1);
     count_->setText(controls::ToQt(ItemCountText(count, prompts_)));
