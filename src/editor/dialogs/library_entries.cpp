@@ -43,9 +43,8 @@ std::optional<std::filesystem::path> TargetLibrary(const std::filesystem::path& 
 bool LibraryEntries::CopyTo(const std::filesystem::path& target, std::string_view name,
                             const EntryExistsFn& exists, const SaveEntryFn& save) const {
     if (exists(target, name)) {
-        const std::string question = prompts_.Local("Overwrite " + std::string(kind_.Noun) + ": ", "99989") +
-                                     std::string(name) + prompts_.Local(" in library: ", "99766") +
-                                     target.string();
+        const std::string question = prompts_.Local(kind_.Overwrite, "99989") + std::string(name) +
+                                     prompts_.Local(" in library: ", "99766") + target.string();
         if (!prompts_.AskYesNo(question)) return false;
     }
     if (save(target, name)) return true;

@@ -20,13 +20,13 @@ namespace editor::dialogs {
 struct LibraryKind {
     std::string_view Tag;        // the kernel's library tag
     std::string_view Extension;  // "SYMBOL"
-    std::string_view Noun;       // "Symbol", as the questions name an entry
+    std::string_view Overwrite;  // the question before an entry is replaced
     int CantDeleteMessage;       // " from disk library"
     int CantCopyMessage;         // " to lib: " and the target
 };
 
-inline constexpr LibraryKind kSymbolLibraries{kernel::kSymbolLibTag, "SYMBOL", "Symbol", 8, 9};
-inline constexpr LibraryKind kPackageLibraries{kernel::kSymbolLibTag, "PACKAGE", "Package", 8, 9};
+inline constexpr LibraryKind kSymbolLibraries{kernel::kSymbolLibTag, "SYMBOL", "Overwrite Symbol: ", 8, 9};
+inline constexpr LibraryKind kPackageLibraries{kernel::kSymbolLibTag, "PACKAGE", "Overwrite Package: ", 8, 9};
 
 /// The pattern of the kind's files: "*.SYMBOL".
 [[nodiscard]] std::string LibraryPattern(const LibraryKind& kind);

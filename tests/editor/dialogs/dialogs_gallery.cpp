@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     const std::string which = argc > 1 ? argv[1] : "";
     if (which == "select") {
         PlainPrompts plain;
-        editor::dialogs::ui::SymbolSelectDialog dialog({1, false, 63, 0xFFFFFF, 0}, plain, {});
+        editor::dialogs::ui::SymbolSelectDialog dialog({.EditDomain = 1}, plain, {});
         return dialog.exec();
     }
     controls::DesktopPrompts prompts;

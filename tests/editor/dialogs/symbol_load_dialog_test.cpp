@@ -36,7 +36,7 @@ class SymbolLoadDialogTest : public testing::KernelTest {
 TEST_F(SymbolLoadDialogTest, BrowseLoadCopyAndDelete) {
     SaveEntries("A.SYMBOL", {"R", "C"});
     SaveEntries("B.SYMBOL", {"L"});
-    SymbolLoadDialog dialog({0, folder_.Path()}, prompts_, boxes_);
+    SymbolLoadDialog dialog({.LoadSaveKind = 0, .LibDirPath = folder_.Path()}, prompts_, boxes_);
     dialog.show();
     auto* list = dialog.findChild<controls::SortedList*>("F_BrowseList");
     ASSERT_EQ(list->Names().Count(), 2);
@@ -83,7 +83,7 @@ using SymbolSelectDialogTest = SymbolLoadDialogTest;
 TEST_F(SymbolSelectDialogTest, ACopyStandsOnTopAndEditAnswersTheChoice) {
     MakeSymbol("B", 1, {{0, 0}});
     MakeSymbol("A", 1, {{0, 0}});
-    SymbolSelectDialog dialog({1}, prompts_, {});
+    SymbolSelectDialog dialog({.EditDomain = 1}, prompts_, {});
     dialog.show();
     auto* list = dialog.findChild<controls::SortedList*>("F_BrowseList");
     ASSERT_EQ(list->Names().At(0), "A");

@@ -56,6 +56,8 @@ SymbolLoadDialog::SymbolLoadDialog(const SymbolLoadRequest& request, EditorPromp
       boxes_(boxes),
       entries_(kind_, prompts) {
     setObjectName("LIBSLOAD");
+    setWindowTitle("Zuzud32 - Load Symbol(s)");
+    common::ui::SetTag(this, "1156");
     const bool packages = request.LoadSaveKind == kLoadPackages;
 
     auto* select = Frame(this, "F_SelFrame", "Select Library: ", "991181");
@@ -195,6 +197,8 @@ void SymbolLoadDialog::Choose(int row) {
     shown_ = true;
     selectedName_ = name;
     Captions();
+    if (request_.LoadSaveKind == kLoadPackages && request_.ShowLayersOf)
+        request_.ShowLayersOf(kLoadWorkSymbol);
     preview_->ShowSymbol(kLoadWorkSymbol);
 }
 

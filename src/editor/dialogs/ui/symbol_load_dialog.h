@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "common/design_services.h"
@@ -30,6 +31,9 @@ struct SymbolLoadRequest {
     std::int32_t BackgroundIndex = 63;
     std::uint32_t Background = 0xFFFFFF;
     const common::SimModelTable* SimModels = nullptr;
+    /// Switches on every layer a package uses (its used layers marked active and published), so
+    /// that its preview shows them all.
+    std::function<void(kernel::SymbolId)> ShowLayersOf = nullptr;
 };
 
 class SymbolLoadDialog : public QDialog {

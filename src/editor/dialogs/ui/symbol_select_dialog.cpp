@@ -47,6 +47,8 @@ SymbolSelectDialog::SymbolSelectDialog(const SymbolSelectRequest& request, Edito
       prompts_(prompts),
       wizard_(std::move(wizard)) {
     setObjectName("LIBSSEL");
+    setWindowTitle("Zuzud32 - Select Symbol");
+    common::ui::SetTag(this, "99631");
     const bool symbols = request.EditDomain != kDomainLayout;
 
     auto* newFrame = Frame(this, "Frame3D1", "New: ", "1187");
@@ -166,6 +168,7 @@ void SymbolSelectDialog::Choose(int row) {
     selectedId_ = *id;
     selectedName_ = name;
     Captions();
+    if (request_.EditDomain == kDomainLayout && request_.ShowLayersOf) request_.ShowLayersOf(selectedId_);
     preview_->ShowSymbol(selectedId_);
 }
 

@@ -28,6 +28,9 @@ struct SymbolSelectRequest {
     std::int32_t BackgroundIndex = 63;
     std::uint32_t Background = 0xFFFFFF;
     std::int32_t DrawModeBase = 0;
+    /// Switches on every layer a package uses (its used layers marked active and published), so
+    /// that its preview shows them all.
+    std::function<void(kernel::SymbolId)> ShowLayersOf = nullptr;
 };
 
 struct SymbolSelectResult {
