@@ -90,5 +90,8 @@ int main(int argc, char** argv) {
         bare.setCurrentRow(0);
         bare.repaint();
     };
-    return bench::Run({"symbol-list", 2.0, work, floor});
+    const int status = bench::Run({"symbol-list", 2.0, work, floor});
+    const auto* list = dialog.findChild<QListWidget*>("F_BrowseList");
+    bench::Note("listed " + std::to_string(list->count()) + ", shown " + dialog.SelectedName());
+    return list->count() == kEntries ? status : 1;
 }

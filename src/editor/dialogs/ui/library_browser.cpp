@@ -9,7 +9,7 @@
 
 namespace editor::dialogs::ui {
 
-LibraryBrowser::LibraryBrowser(controls::Prompts& prompts, QWidget* parent)
+LibraryBrowser::LibraryBrowser(controls::Prompts& prompts, bool showName, QWidget* parent)
     : QWidget(parent), prompts_(prompts) {
     drive_ = new controls::DriveList(this);
     drive_->setObjectName("F_Drive");
@@ -27,6 +27,7 @@ LibraryBrowser::LibraryBrowser(controls::Prompts& prompts, QWidget* parent)
     layout->addWidget(folders_, 1);
     layout->addWidget(files_, 1);
     layout->addWidget(name_);
+    name_->setVisible(showName);
 
     connect(drive_, &controls::DriveList::Changed, this, [this](const std::filesystem::path& drive) {
         if (const auto error = folders_->SetPath(drive)) {
@@ -78,6 +79,13 @@ void LibraryBrowser::ChooseRow(int row) {
     library_ = row >= 0 ? files_->FileAt(row) : std::filesystem::path();
     name_->setText(controls::PathToQt(library_.filename()));
     emit LibraryChosen(library_);
+}
+
+void LibraryBrowser::RefreshFiles() {
+    const auto chosen = library_;
+    files_->Refresh();
+    for (int row = 0; row < files_->count(); ++row)
+        if (files_->FileAt(row) == chosen) files_->setCurrentRow(row);
 }
 
 int LibraryBrowser::ChosenRow() const {

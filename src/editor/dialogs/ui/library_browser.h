@@ -21,7 +21,10 @@ namespace editor::dialogs::ui {
 class LibraryBrowser : public QWidget {
     Q_OBJECT
   public:
-    LibraryBrowser(controls::Prompts& prompts, QWidget* parent = nullptr);
+    /// With `showName` the chosen file's name shows below the lists, as `F_Lib`.
+    LibraryBrowser(controls::Prompts& prompts, bool showName, QWidget* parent = nullptr);
+    /// Lists the folder's files again, keeping the choice.
+    void RefreshFiles();
 
     void SetPattern(const std::string& pattern);
     /// Goes to the folder and chooses its first library, if it has one.

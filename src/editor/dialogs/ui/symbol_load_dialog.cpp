@@ -61,7 +61,7 @@ SymbolLoadDialog::SymbolLoadDialog(const SymbolLoadRequest& request, EditorPromp
     const bool packages = request.LoadSaveKind == kLoadPackages;
 
     auto* select = Frame(this, "F_SelFrame", "Select Library: ", "991181");
-    browser_ = new LibraryBrowser(boxes, select);
+    browser_ = new LibraryBrowser(boxes, true, select);
     (new QVBoxLayout(select))->addWidget(browser_);
 
     auto* findFrame = Frame(this, "F_SymbolFrame", "Find symbol: ", "1165");
