@@ -59,7 +59,7 @@ RunStatus ElementListing::ReadLibrary(const std::string& fileName) {
 }
 
 RunStatus ElementListing::CollectPartReferences() {
-    references_.clear();
+    references_.Clear();
     std::vector<PartRef> fresh;
     for (const auto& name : run_.Request.PartLibFiles) {
         const auto path = run_.Request.LibFolders[0] / name;
@@ -77,9 +77,9 @@ RunStatus ElementListing::CollectPartReferences() {
         run_.Caption(run_.Text("Sorting ", 3161) + CountText(fresh.size()) +
                      run_.Text(" references...", 3153));
         SortReferences(fresh);
-        run_.Caption(run_.Text("Merging ", 3142) + CountText(references_.size() + fresh.size()) +
+        run_.Caption(run_.Text("Merging ", 3142) + CountText(references_.Size() + fresh.size()) +
                      run_.Text(" references...", 3153));
-        MergeReferences(references_, fresh);
+        references_.Merge(fresh);
     }
     return RunStatus::Done;
 }
@@ -121,7 +121,7 @@ RunStatus ElementListing::ListElementsWithUse(bool libraryColumn) {
             haveName = true;
             usedIn.clear();
             // One walk over the sorted references in step with the sorted elements.
-            for (; cursor < references_.size(); ++cursor) {
+            for (; cursor < references_.Size(); ++cursor) {
                 const std::string_view key = TrimBlanks(references_[cursor].ElementName);
                 if (std::string_view{currentName} < key) break;
                 if (currentName == key) usedIn.push_back(references_[cursor]);

@@ -19,7 +19,6 @@ class ElementListing {
     [[nodiscard]] RunStatus WriteListing(bool libraryColumn);
 
     [[nodiscard]] const std::vector<ListElement>& Elements() const { return elements_; }
-    [[nodiscard]] const std::vector<PartRef>& References() const { return references_; }
 
   private:
     [[nodiscard]] std::size_t KindIndex() const;
@@ -35,7 +34,7 @@ class ElementListing {
 
     RunContext& run_;
     std::vector<ListElement> elements_;
-    std::vector<PartRef> references_;
+    MergedReferences references_;
 };
 
 }  // namespace listgen

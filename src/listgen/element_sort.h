@@ -25,7 +25,23 @@ struct PartRef {
 void SortElements(std::vector<ListElement>& elements);
 /// Exchange sort by element name without surrounding blanks.
 void SortReferences(std::vector<PartRef>& refs);
-/// Merges `fresh` into `merged` by the 45-character key; on equal keys the fresh record comes first.
-void MergeReferences(std::vector<PartRef>& merged, std::vector<PartRef>& fresh);
+/// The references of all part libraries read so far, in merge order. Records stay where they were
+/// first put, so a merge moves positions only.
+class MergedReferences {
+  public:
+    /// Merges a library's sorted references by the 45-character key; on equal keys the fresh record
+    /// comes first. `fresh` is emptied.
+    void Merge(std::vector<PartRef>& fresh);
+    void Clear() {
+        pool_.clear();
+        order_.clear();
+    }
+    [[nodiscard]] std::size_t Size() const { return order_.size(); }
+    [[nodiscard]] const PartRef& operator[](std::size_t k) const { return pool_[order_[k]]; }
+
+  private:
+    std::vector<PartRef> pool_;
+    std::vector<std::uint32_t> order_;
+};
 
 }  // namespace listgen

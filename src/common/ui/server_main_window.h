@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,9 @@ class ServerMainWindow : public QWidget, public PublishedWindow {
     void SetWindowStateCode(std::int32_t state);
 
     [[nodiscard]] ServerContext& Context() { return context_; }
+    /// Keeps the server's state alive for as long as the window lives: a window released from
+    /// inside its own call goes later than its server.
+    void ShareContext(std::shared_ptr<ServerContext> context) { keepAlive_ = std::move(context); }
 
   protected:
     /// The window's own set-up after the shared start; false unloads it.
@@ -60,6 +64,11 @@ class ServerMainWindow : public QWidget, public PublishedWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    /// The deliverable's modal windows that are open now, the last opened last.
+    [[nodiscard]] QList<QWidget*> OpenModalWindows() const;
+    /// "EX" inside a modal loop: cancels the loops and unloads once they have unwound.
+    void UnloadWhenUnwound();
+    std::shared_ptr<ServerContext> keepAlive_;
     ServerContext& context_;
     bool loaded_ = false;
     bool unloading_ = false;

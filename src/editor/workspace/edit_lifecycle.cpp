@@ -1,5 +1,6 @@
 #include "editor/workspace/edit_lifecycle.h"
 
+#include "editor/workspace/edit_tables.h"
 #include "editor/workspace/number_text.h"
 #include "editor/workspace/padstack_services.h"
 #include "editor/workspace/symbol_services.h"
@@ -110,7 +111,7 @@ void EditLifecycle::SwitchDomain(std::int32_t domain) {
     view_.DrawModeBase = layout ? 4 : 0;
     view_.ViewDrawFlags = layout ? options_.LayoutViewFlags : options_.SchematicViewFlags;
     ResetEditDefaults(settings_, domain);
-    settings_.LineSize = layout ? settings_.LayoutLineSizes[0] : settings_.SchLineSizes[0];
+    TakeDomainSteps(settings_, view_, domain);
 }
 
 void EditLifecycle::NormalizeSymbol(std::int32_t domain) {
