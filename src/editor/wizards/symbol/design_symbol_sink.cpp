@@ -47,7 +47,9 @@ bool DesignSymbolSink::AddItem(const kernel::ItemRec& item, std::string_view tex
     return AddItemToOwner(OwnerKind::Symbol, symbol_, item, text).has_value();
 }
 
-kernel::ExtentRec DesignSymbolSink::Frame() { return SymbolFrame(symbol_); }
+kernel::ExtentRec DesignSymbolSink::Frame() {
+    return SymbolFrame(symbol_);
+}
 
 kernel::TextExtentRec DesignSymbolSink::TextSize(std::int32_t charW, std::int32_t charH, std::int32_t count) {
     kernel::TextExtentRec rec;
@@ -55,7 +57,9 @@ kernel::TextExtentRec DesignSymbolSink::TextSize(std::int32_t charW, std::int32_
     return rec;
 }
 
-std::int32_t DesignSymbolSink::AngleAdj(std::int32_t angle) { return kernel::G_AngleAdj(angle); }
+std::int32_t DesignSymbolSink::AngleAdj(std::int32_t angle) {
+    return kernel::G_AngleAdj(angle);
+}
 
 kernel::ExtentRec SymbolFrame(kernel::SymbolId symbol) {
     kernel::S_SetCompLocation(0, 0, 0, 0);

@@ -38,8 +38,8 @@ void MeasureTexts(const GeneralParams& params, SymbolSink& sink, GeneralLayout& 
         const std::int32_t side = entries[n].Side;
         if (side >= kSideLeft && side <= kSideBottom)
             longest[side] = std::max(longest[side], static_cast<std::int32_t>(entries[n].Name.size()));
-        const kernel::TextExtentRec extent = sink.TextSize(size.CharWidth, size.CharHeight,
-                                                           NameLength(entries[n].Name));
+        const kernel::TextExtentRec extent =
+            sink.TextSize(size.CharWidth, size.CharHeight, NameLength(entries[n].Name));
         layout.PinTexts[n].Width = extent.Width;
         layout.PinTexts[n].Height = extent.Height;
     }
@@ -89,11 +89,21 @@ void ApplySpacing(GeneralParams& params, GeneralLayout& layout) {
         const std::int32_t n = insert.Pitches;
         const auto along = static_cast<std::int32_t>(n * p);
         switch (entry.Side) {
-            case kSideLeft: entry.SpaceX = 0, entry.SpaceY = -along; break;
-            case kSideRight: entry.SpaceX = 0, entry.SpaceY = along; break;
-            case kSideTop: entry.SpaceX = -along, entry.SpaceY = 0; break;
-            case kSideBottom: entry.SpaceX = along, entry.SpaceY = 0; break;
-            default: entry.SpaceX = entry.SpaceY = n; break;
+            case kSideLeft:
+                entry.SpaceX = 0, entry.SpaceY = -along;
+                break;
+            case kSideRight:
+                entry.SpaceX = 0, entry.SpaceY = along;
+                break;
+            case kSideTop:
+                entry.SpaceX = -along, entry.SpaceY = 0;
+                break;
+            case kSideBottom:
+                entry.SpaceX = along, entry.SpaceY = 0;
+                break;
+            default:
+                entry.SpaceX = entry.SpaceY = n;
+                break;
         }
     }
     std::int64_t sums[5] = {0, 0, 0, 0, 0};
@@ -110,7 +120,8 @@ SideRule RuleFor(std::int32_t side, const GeneralLayout& l, std::int64_t p) {
     const std::int64_t t = l.TerminalLength;
     const double nw = l.Number.Width, nh = l.Number.Height;
     switch (side) {
-        case kSideLeft: return {0, 0, 0, -p, t, 0, 50800, 50800, 0, -kCircleSpan, 0};
+        case kSideLeft:
+            return {0, 0, 0, -p, t, 0, 50800, 50800, 0, -kCircleSpan, 0};
         case kSideRight: {
             const std::int64_t y = l.MaxTopBottom == 0 ? -(l.BodyHeight - 2 * p) : -(l.BodyHeight - 4 * p);
             const auto shiftX = static_cast<std::int32_t>(RoundHalf(-101600 - nw + nh / 4));
@@ -124,19 +135,28 @@ SideRule RuleFor(std::int32_t side, const GeneralLayout& l, std::int64_t p) {
         }
         default: {
             const auto shiftX = static_cast<std::int32_t>(101600 - l.Number.Height);
-            return {2 * p + t, -(l.BodyHeight + t - 2 * p), p, 0, 0, t, shiftX, 50800, kVertical, 0, kCircleSpan};
+            return {2 * p + t,  -(l.BodyHeight + t - 2 * p), p, 0, 0, t, shiftX, 50800, kVertical, 0,
+                    kCircleSpan};
         }
     }
 }
 
-WizardTextRec PinTextAt(std::int32_t side, std::int64_t x, std::int64_t y, WizardTextRec text,
-                        std::int64_t t, double p) {
+WizardTextRec PinTextAt(std::int32_t side, std::int64_t x, std::int64_t y, WizardTextRec text, std::int64_t t,
+                        double p) {
     const double w = text.Width, h = text.Height;
     switch (side) {
-        case kSideLeft: text.X = RoundHalf(x + t + p / 5), text.Y = RoundHalf(y - h / 2); break;
-        case kSideRight: text.X = RoundHalf(x - t - p / 5 - w), text.Y = RoundHalf(y - h / 2); break;
-        case kSideTop: text.X = RoundHalf(x + h / 2), text.Y = RoundHalf(y - t - w - p / 5); break;
-        default: text.X = RoundHalf(x + h / 2), text.Y = RoundHalf(y + t + p / 5); break;
+        case kSideLeft:
+            text.X = RoundHalf(x + t + p / 5), text.Y = RoundHalf(y - h / 2);
+            break;
+        case kSideRight:
+            text.X = RoundHalf(x - t - p / 5 - w), text.Y = RoundHalf(y - h / 2);
+            break;
+        case kSideTop:
+            text.X = RoundHalf(x + h / 2), text.Y = RoundHalf(y - t - w - p / 5);
+            break;
+        default:
+            text.X = RoundHalf(x + h / 2), text.Y = RoundHalf(y + t + p / 5);
+            break;
     }
     return text;
 }
@@ -213,8 +233,7 @@ GenerateResult GenerateGeneral(GeneralParams& params, SymbolSink& sink, GeneralL
     }
     PlacePins(params, layout, out);
     out.Rectangle(layout.BodyX, layout.BodyY, layout.BodyWidth, -layout.BodyHeight, params.LineWidth);
-    if (out.Ok())
-        AddPlaceholders(sink, out, params.TextSize, {params.CompDescPlace, params.CompNamePlace});
+    if (out.Ok()) AddPlaceholders(sink, out, params.TextSize, {params.CompDescPlace, params.CompNamePlace});
     return out.Result();
 }
 

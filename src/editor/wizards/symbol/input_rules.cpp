@@ -10,7 +10,9 @@
 namespace editor::wizard {
 namespace {
 
-bool Whole(double v) { return std::floor(v) == v; }
+bool Whole(double v) {
+    return std::floor(v) == v;
+}
 
 }  // namespace
 
@@ -20,7 +22,8 @@ std::string TrimBlanks(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
-std::optional<std::int32_t> TakeCount(std::string_view text, std::int32_t lo, std::int32_t hi, bool dropSign) {
+std::optional<std::int32_t> TakeCount(std::string_view text, std::int32_t lo, std::int32_t hi,
+                                      bool dropSign) {
     double v = common::ValText(TrimBlanks(text));
     if (dropSign) v = std::fabs(v);
     if (v < lo || v > hi) return std::nullopt;
@@ -39,7 +42,8 @@ std::string SymbolNameOf(std::string_view typed) {
 
 std::string NormaliseEntryName(std::string_view typed, bool inverted) {
     std::string name = TrimBlanks(typed);
-    name.erase(0, name.find_first_not_of('~') == std::string::npos ? name.size() : name.find_first_not_of('~'));
+    name.erase(0,
+               name.find_first_not_of('~') == std::string::npos ? name.size() : name.find_first_not_of('~'));
     if (inverted && !name.empty()) name.insert(0, 1, '~');
     return name;
 }
@@ -66,8 +70,9 @@ std::int32_t ScanDuplicates(std::int32_t count, std::int32_t row, Value value) {
 
 std::int32_t FindDuplicateName(EntryTable& entries, std::int32_t row) {
     for (std::size_t n = 1; n < entries.size(); ++n) entries[n].Name = TrimBlanks(entries[n].Name);
-    return ScanDuplicates(LastIndex(entries), row,
-                          [&](std::int32_t i) -> const std::string& { return entries[static_cast<std::size_t>(i)].Name; });
+    return ScanDuplicates(LastIndex(entries), row, [&](std::int32_t i) -> const std::string& {
+        return entries[static_cast<std::size_t>(i)].Name;
+    });
 }
 
 std::int32_t FindDuplicateSimName(const EntryTable& entries, std::int32_t row) {
@@ -107,7 +112,8 @@ std::optional<SpacingInsert> SpacingFromText(std::string_view text) {
     return SpacingInsert{value(1), value(2), value(3)};
 }
 
-TapCheck ParseTap(std::string_view text, const CoilTable& coils, const std::vector<TapRec>& taps, TapRec& tap) {
+TapCheck ParseTap(std::string_view text, const CoilTable& coils, const std::vector<TapRec>& taps,
+                  TapRec& tap) {
     const CommaList fields = ParseCommaTokens(TrimBlanks(text));
     if (fields.Count() != 3) return TapCheck::Refused;
     const double c = fields.CommaValues[1], t = fields.CommaValues[2];

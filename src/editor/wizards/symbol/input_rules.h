@@ -37,7 +37,8 @@ inline constexpr std::int32_t kMaxSpacingPitches = 10;
 [[nodiscard]] std::int32_t FindDuplicateSimName(const EntryTable& entries, std::int32_t row);
 
 /// "a , b , n": neighbouring pins of one side with 1..10 pitches, not yet listed.
-[[nodiscard]] std::optional<SpacingInsert> ParseSpacingInsert(std::string_view text, const EntryTable& entries,
+[[nodiscard]] std::optional<SpacingInsert> ParseSpacingInsert(std::string_view text,
+                                                              const EntryTable& entries,
                                                               const std::vector<SpacingInsert>& list);
 [[nodiscard]] std::string SpacingText(const SpacingInsert& insert);
 [[nodiscard]] std::optional<SpacingInsert> SpacingFromText(std::string_view text);
@@ -45,8 +46,8 @@ inline constexpr std::int32_t kMaxSpacingPitches = 10;
 enum class TapCheck { Accepted, Refused, NameTaken };
 
 /// "coil , turn , name": a turn below the coil's turns and a name no coil or listed tap has.
-[[nodiscard]] TapCheck ParseTap(std::string_view text, const CoilTable& coils, const std::vector<TapRec>& taps,
-                                TapRec& tap);
+[[nodiscard]] TapCheck ParseTap(std::string_view text, const CoilTable& coils,
+                                const std::vector<TapRec>& taps, TapRec& tap);
 [[nodiscard]] std::string TapText(const TapRec& tap);
 
 /// "start,end" for coil `coil`: two fields, and when both are named, names no other coil has.

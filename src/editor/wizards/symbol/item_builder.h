@@ -13,7 +13,9 @@ namespace editor::wizard {
 /// Coordinates beyond this are outside the drawing.
 inline constexpr std::int64_t kWorldLimit = 220000000;
 
-[[nodiscard]] constexpr bool InWorld(std::int64_t v) { return v >= -kWorldLimit && v <= kWorldLimit; }
+[[nodiscard]] constexpr bool InWorld(std::int64_t v) {
+    return v >= -kWorldLimit && v <= kWorldLimit;
+}
 
 /// Halves to even; for the half pitches and eighths of the layouts.
 [[nodiscard]] std::int64_t RoundHalf(double value);

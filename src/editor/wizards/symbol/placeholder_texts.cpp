@@ -14,11 +14,14 @@ constexpr std::uint8_t kNameLayer = 33;
 std::optional<std::int64_t> PlaceY(std::int32_t place, const kernel::ExtentRec& f, std::int64_t h8,
                                    std::int64_t lines, std::int64_t middleDrop) {
     switch (place) {
-        case 0: return f.Ymax + lines * h8;
-        case 1: return f.Ymin - lines * h8;
+        case 0:
+            return f.Ymax + lines * h8;
+        case 1:
+            return f.Ymin - lines * h8;
         case 2:
             return RoundHalf(f.Ymax - (static_cast<double>(f.Ymax) - f.Ymin) / 2) - middleDrop * h8;
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -42,6 +42,8 @@ void ZoomPreview(PreviewView& view, ZoomDirection direction, std::int32_t x, std
     view.CentreY = -y;
 }
 
-kernel::PointRec ViewCentre(const PreviewView& view) { return {view.CentreX, -view.CentreY}; }
+kernel::PointRec ViewCentre(const PreviewView& view) {
+    return {view.CentreX, -view.CentreY};
+}
 
 }  // namespace editor::wizard

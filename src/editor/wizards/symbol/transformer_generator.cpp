@@ -26,8 +26,8 @@ struct Terminals {
     std::int64_t Top, Bottom;
 };
 
-void Tap(ItemBuilder& out, const TransformerParams& params, const CoilPlan& c, bool right, std::int64_t centreY,
-         const std::string& name) {
+void Tap(ItemBuilder& out, const TransformerParams& params, const CoilPlan& c, bool right,
+         std::int64_t centreY, const std::string& name) {
     if (name.empty()) return;
     const std::int64_t p = c.P;
     const std::int64_t xw = right ? 2 * p : 0;
@@ -97,7 +97,8 @@ void GenerateCoils(TransformerParams& params, ItemBuilder& out, std::int32_t rig
     DropStaleTaps(params);
     const AlignOffsets offsets = params.AlignCoils == 1 ? ComputeAlignOffsets(params) : AlignOffsets{};
     for (const TapRec& tap : params.Taps)
-        params.Coils[static_cast<std::size_t>(tap.Coil)].TapNames[static_cast<std::size_t>(tap.Turn)] = tap.Name;
+        params.Coils[static_cast<std::size_t>(tap.Coil)].TapNames[static_cast<std::size_t>(tap.Turn)] =
+            tap.Name;
     const std::int64_t p = params.Pitch;
     std::int64_t heights[2] = {0, 0};
     for (std::size_t k = 1; k < params.Coils.size() && out.Ok(); ++k) {
@@ -118,7 +119,9 @@ void DrawCore(const TransformerParams& params, ItemBuilder& out) {
     const std::int64_t x1 = RoundHalf(3.0 * p / 4);
     std::int64_t x2 = RoundHalf(x1 + (params.MagneticShield == 1 ? p / 4.0 : p / 2.0));
     switch (params.CoreType) {
-        case kCoreAirFixed: x2 = RoundHalf(x1 + p / 4.0); break;
+        case kCoreAirFixed:
+            x2 = RoundHalf(x1 + p / 4.0);
+            break;
         case kCoreAirVariable:
             out.Line(p, 0, 0, a * p, 0);
             out.Triangle(p, a * p, RoundHalf(p / 8.0), RoundHalf(-p / 2.0), RoundHalf(-p / 8.0),
@@ -184,11 +187,13 @@ GenerateResult GenerateTransformer(TransformerParams& params, SymbolSink& sink, 
     for (std::size_t k = 1; k < params.Coils.size(); ++k)
         params.Coils[k].Turns = std::clamp(params.Coils[k].Turns, 1, kMaxTurns);
     ItemBuilder out(sink);
-    if (!out.Fits({(CoilColumnLength(params.Coils) + 2) * std::int64_t{params.Pitch}, 5 * std::int64_t{params.Pitch}}))
+    if (!out.Fits({(CoilColumnLength(params.Coils) + 2) * std::int64_t{params.Pitch},
+                   5 * std::int64_t{params.Pitch}}))
         return out.Result();
     symbol = sink.Create(params.SymbolName);
     if (symbol == 0) return GenerateResult::CreateFailed;
-    const kernel::TextExtentRec number = sink.TextSize(params.TextSize.CharWidth, params.TextSize.CharHeight, 2);
+    const kernel::TextExtentRec number =
+        sink.TextSize(params.TextSize.CharWidth, params.TextSize.CharHeight, 2);
     GenerateCoils(params, out, -kPinoutShift - number.Width);
     kernel::TextSizeRec placeholders = params.TextSize;
     placeholders.LineWidth = params.LineWidth;
