@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <fstream>
 #include <memory>
+#include <tuple>
 
 #include "../base/support_temp_dir.h"
 #include "kernel/env.h"
@@ -85,11 +86,16 @@ class TwoServersTest : public ::testing::Test {
         values["MW_KVXTSTA"] = "1";
         values["MW_KVXTSTB"] = "1";
         values["TestDesign"] = "open";
+        kernelState.SetHelpHandler([this](QWidget* window, std::string_view file, std::int32_t topic) {
+            help.emplace_back(window ? window->objectName() : QString(), std::string(file), topic);
+        });
         a.server->SetSeverPath(" /opt/zuzud32 ");
         b.server->SetSeverPath("/opt/zuzud32");
     }
     kernel::KernelState kernelState;
     KernelStore values;
+    // Topics the host's help window was asked for, with the window that asked.
+    std::vector<std::tuple<QString, std::string, std::int32_t>> help;
     LoadedServer a{"KVXTSTA"};
     LoadedServer b{"KVXTSTB"};
 };
@@ -107,8 +113,10 @@ TEST_F(TwoServersTest, LoadSideBySideEachWithItsOwnState) {
     QTest::keyClick(WindowNamed("KVXTSTA"), Qt::Key_F1, Qt::ControlModifier);
     ASSERT_TRUE(b.server->NotifyMe("", "KVXTSTB,CMD,2,0"));
     QTest::keyClick(WindowNamed("KVXTSTB"), Qt::Key_F1, Qt::ControlModifier);
-    EXPECT_EQ(a.Requests, (std::vector<Request>{{"HELP", "/KVXTSTA.HLP,800"}}));
-    EXPECT_EQ(b.Requests, (std::vector<Request>{{"HELP", "/opt/zuzud32/KVXTSTB.HLP,13302"}}));
+    using Shown = std::tuple<QString, std::string, std::int32_t>;
+    EXPECT_EQ(help, (std::vector<Shown>{{"KVXTSTA", "/KVXTSTA.HLP", 800},
+                                        {"KVXTSTB", "/opt/zuzud32/KVXTSTB.HLP", 13302}}));
+    EXPECT_TRUE(a.Requests.empty());
 }
 
 TEST_F(TwoServersTest, AnswerTheCommonVerbs) {

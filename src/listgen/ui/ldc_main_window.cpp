@@ -1,6 +1,7 @@
 #include "listgen/ui/ldc_main_window.h"
 
 #include "listgen/ui/hourglass.h"
+#include "listgen/whole_list.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -222,6 +223,10 @@ bool LDCMAIN::OnLoad() {
     c.Registry.AP_PublishState(true, 0);
     c.Help.SetHelpContext(0, 0, 0, 0, common::ReadAutomaticHelpFlag());
     return true;
+}
+
+common::TokenList LDCMAIN::SplitCommand(std::string_view command) const {
+    return UnpackWholeList(command);
 }
 
 void LDCMAIN::OnUnload() {

@@ -54,6 +54,7 @@ class LDCMAIN final : public common::ui::ServerMainWindow {
 
   protected:
     bool OnLoad() override;
+    [[nodiscard]] common::TokenList SplitCommand(std::string_view command) const override;
     void OnUnload() override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -75,6 +76,8 @@ class LDCMAIN final : public common::ui::ServerMainWindow {
     [[nodiscard]] bool CheckSelection() const;
     [[nodiscard]] std::string Text(std::string_view defaultText, int id) const;
     void RunListingTo(const std::filesystem::path& output);
+    /// The run's error box, for the codes of its table.
+    void ShowRunError(std::int32_t code);
     void ReportRun(const std::filesystem::path& output, const RunOutcome& outcome, bool closed);
     /// Prints a text file line by line; false when it could not be read or printed.
     bool PrintTextFile(const std::filesystem::path& path);

@@ -1,6 +1,6 @@
 // A small library server for tests: a main window with one localised label, which keeps its own
-// state, publishes it in the kernel's string store, reports whether others are busy, and sends its
-// help requests to the host.
+// state, publishes it in the kernel's string store, reports whether others are busy, and shows its
+// help through the kernel.
 #include <QDialog>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -13,22 +13,6 @@
 namespace {
 
 using common::ui::ServerContext;
-
-// Help requests go back to the host as "HELP" commands, so the test hears them.
-class HostHelp final : public common::HelpDisplay {
-  public:
-    explicit HostHelp(ServerContext& context) : context_(context) {}
-    void ShowTopic(std::string_view file, std::int32_t topic) override {
-        if (auto* window = dynamic_cast<common::ui::ServerMainWindow*>(context_.ServerMainForm.data()))
-            window->AP_SendCmd("HELP", std::string(file) + "," + std::to_string(topic));
-    }
-    void PositionHelpWindow(std::string_view) override {}
-    void CloseHelp(std::string_view) override {}
-    void CallWinHelp(std::string_view, std::int32_t, std::string_view) override {}
-
-  private:
-    ServerContext& context_;
-};
 
 class TestMainWindow final : public common::ui::ServerMainWindow {
   public:
@@ -98,11 +82,7 @@ class TestServer final : public common::ui::ServerFrame {
     TestServer() : ServerFrame(Setup(), [](ServerContext& c) { return new TestMainWindow(c); }) {}
 
   private:
-    static common::ui::ServerSetup Setup() {
-        common::ui::ServerSetup setup = common::ui::KernelServerSetup(TEST_APP_ID);
-        setup.MakeHelp = [](ServerContext& c) { return std::make_unique<HostHelp>(c); };
-        return setup;
-    }
+    static common::ui::ServerSetup Setup() { return common::ui::KernelServerSetup(TEST_APP_ID); }
 };
 
 }  // namespace

@@ -163,6 +163,18 @@ TEST_F(WindowTest, ALongRunIsConfirmedAndAnEmptySelectionRefused) {
     EXPECT_EQ(prompts_.Count(controls::PromptKind::File), 0);
 }
 
+TEST_F(WindowTest, PrintsAChosenTextFile) {
+    const auto text = folder_ / "PartList.Txt";
+    std::ofstream{text, std::ios::binary} << "Part\tPackage\r\n7400\tDIL14\r\n";
+    const auto pdf = folder_ / "PartList.pdf";
+    prompts_.PickFile(text);
+    prompts_.PickFile(pdf);  // with no printer the job goes to a PDF file
+    window_->ClickPrint();
+    EXPECT_EQ(prompts_.Pending(), 0U);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_GT(std::filesystem::file_size(pdf), 0U);
+}
+
 TEST_F(WindowTest, OnlyItsOwnCommandsAreObeyed) {
     EXPECT_TRUE(frame_->NotifyMe("", "kvxlibdc,MN"));
     EXPECT_TRUE(frame_->NotifyMe("", "KVXLIBDC,UP"));
