@@ -7,7 +7,7 @@
 
 namespace editor::wizard {
 
-class DesignSymbolSink final : public SymbolSink {
+class DesignSymbolSink : public SymbolSink {
   public:
     [[nodiscard]] kernel::SymbolId Create(std::string_view name) override;
     [[nodiscard]] std::int32_t AddEntry(const NewEntry& entry) override;

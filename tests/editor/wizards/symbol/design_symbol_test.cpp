@@ -6,6 +6,7 @@
 #include "editor/wizards/symbol/input_rules.h"
 #include "editor/wizards/symbol/side_dealing.h"
 #include "editor/wizards/symbol/transformer_generator.h"
+#include "editor/wizards/symbol/wizard_session.h"
 #include "kernel/kernel.h"
 
 namespace editor::wizard {
@@ -75,6 +76,58 @@ TEST_F(DesignSymbol, TransformerFrameHoldsItsCoilsAndTexts) {
     EXPECT_LE(frame.Xmin, 0);
     EXPECT_GE(frame.Xmax, 6 * p);
     EXPECT_GT(frame.Ymax, 3 * p);  // the placeholders above the coils
+}
+
+/// A design sink whose items cannot be added after the first few.
+class FailingSink : public DesignSymbolSink {
+  public:
+    bool AddItem(const kernel::ItemRec& item, std::string_view text) override {
+        return ++added_ <= 2 && DesignSymbolSink::AddItem(item, text);
+    }
+
+  private:
+    int added_ = 0;
+};
+
+std::int32_t SymbolCount() {
+    kernel::MapCursor cursor = kernel::OM_GetFirst(kernel::DB_SymbMap());
+    std::int32_t count = 0;
+    while (kernel::OM_SearchMask(kernel::DB_SymbMap(), cursor, 0, 0) != 0) ++count;
+    return count;
+}
+
+TEST_F(DesignSymbol, SessionRebuildsFinishesWithItsCodeAndCancelsWithoutTrace) {
+    WizardSession session({"U7", p, 0, {10000, 10000, 0}});
+    session.SetEntryCount(3);
+    ASSERT_EQ(session.PrepareEntries(), EntryPageCheck::Ready);
+    DesignSymbolSink sink;
+    ASSERT_EQ(session.Generate(sink, 300, 200), GenerateResult::Done);
+    const kernel::SymbolId first = session.Symbol();
+    ASSERT_EQ(session.Generate(sink, 300, 200), GenerateResult::Done);
+    EXPECT_NE(session.Symbol(), first);
+    EXPECT_EQ(SymbolCount(), 1);  // the one before is gone
+    EXPECT_GE(session.View.Zoom, 1);
+
+    FailingSink failing;
+    EXPECT_EQ(session.Generate(failing, 300, 200), GenerateResult::ItemFailed);
+    EXPECT_EQ(session.Symbol(), 0);
+    EXPECT_EQ(SymbolCount(), 0);  // nothing half-built is left
+
+    ASSERT_EQ(session.Generate(sink, 300, 200), GenerateResult::Done);
+    session.SetSimCode(42, "");
+    const WizardResult done = session.Finish();
+    EXPECT_EQ(done.CurSymbolName, "U7");
+    kernel::SymbolHeaderRec header;
+    ASSERT_NE(kernel::S_ReadSymbol(done.CurSymbolId, header), 0);
+    EXPECT_EQ(header.SimCode, 42);
+    EXPECT_EQ(kernel::O_GetStatus(kernel::S_Entry(done.CurSymbolId, 1)) & 0x400, 0);
+
+    WizardSession cancelled({"U8", p, 0, {10000, 10000, 0}});
+    cancelled.SetEntryCount(2);
+    ASSERT_EQ(cancelled.PrepareEntries(), EntryPageCheck::Ready);
+    ASSERT_EQ(cancelled.Generate(sink, 300, 200), GenerateResult::Done);
+    EXPECT_EQ(cancelled.Cancel().CurSymbolId, 0);
+    EXPECT_EQ(SymbolCount(), 1);
 }
 
 }  // namespace
