@@ -4,7 +4,9 @@
 #include <QGroupBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <cerrno>
 #include <fstream>
+#include <new>
 
 #include "base/paths.h"
 #include "base/qt_text.h"
@@ -14,6 +16,7 @@
 #include "listgen/kernel_library_lookup.h"
 #include "listgen/listing_file.h"
 #include "listgen/listing_run.h"
+#include "listgen/run_errors.h"
 #include "listgen/ui/hourglass.h"
 #include "listgen/ui/ldc_main_window.h"
 #include "platform/controls/printer.h"
@@ -86,17 +89,28 @@ void LDCMAIN::RunListingTo(const std::filesystem::path& output) {
     };
     hooks.Local = [](std::string_view text, int id) { return common::GetLocalMessage(text, id); };
     RunOutcome outcome;
-    {
+    std::int32_t error = 0;
+    try {
         const Hourglass busy;
         const ListingRequest request = MakeRequest();
         KernelLibraryLookup lookup;
         outcome = RunListing(request, hooks, file, lookup);
+    } catch (const std::bad_alloc&) {
+        error = kOutOfMemory;
+    } catch (const std::exception&) {
+        error = kInternalError;
     }
     const bool closed = file.Close();
     if (!self) return;  // the host let the window go while the run served its events
     run_.reset();
     SetRunning(false);
-    if (IsLoaded()) ReportRun(output, outcome, closed);
+    if (file.Failed() && file.Error() == ENOSPC) error = kDiskFull;
+    if (!IsLoaded()) {
+    } else if (error != 0) {
+        ShowRunError(error);
+    } else {
+        ReportRun(output, outcome, closed);
+    }
     if (closeAfterRun_) close();
 }
 
@@ -117,6 +131,14 @@ void LDCMAIN::ReportRun(const std::filesystem::path& output, const RunOutcome& o
         common::ui::DialogRunner runner{c, this};
         (void)runner.OpenInViewer(path);
     }
+}
+
+void LDCMAIN::ShowRunError(std::int32_t code) {
+    const auto error = RunErrorFor(code);
+    if (!error) return;
+    auto& c = Context();
+    const std::string title = Text("Zuzud32 - ", 99607) + ProgramTitle + " (" + c.Files.DialogTitle + ")";
+    c.Boxes.Show(Text(error->Text, error->Id), title, common::kBoxExclamation + common::kBoxSystemModal);
 }
 
 void LDCMAIN::SetRunning(bool running) {

@@ -34,8 +34,7 @@ namespace listgen::ui {
 
 class LDCMAIN final : public common::ui::ServerMainWindow {
   public:
-    /// `prompts` answers the file dialogs; the window's own when null.
-    explicit LDCMAIN(common::ui::ServerContext& context, controls::Prompts* prompts = nullptr);
+    explicit LDCMAIN(common::ui::ServerContext& context);
     ~LDCMAIN() override;
 
     /// The list generator counts as busy to the others for as long as it is loaded.
@@ -54,7 +53,9 @@ class LDCMAIN final : public common::ui::ServerMainWindow {
 
   protected:
     bool OnLoad() override;
+    [[nodiscard]] common::TokenList SplitCommand(std::string_view command) const override;
     void OnUnload() override;
+    [[nodiscard]] bool StopRunningOperation() override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -75,6 +76,8 @@ class LDCMAIN final : public common::ui::ServerMainWindow {
     [[nodiscard]] bool CheckSelection() const;
     [[nodiscard]] std::string Text(std::string_view defaultText, int id) const;
     void RunListingTo(const std::filesystem::path& output);
+    /// The run's error box, for the codes of its table.
+    void ShowRunError(std::int32_t code);
     void ReportRun(const std::filesystem::path& output, const RunOutcome& outcome, bool closed);
     /// Prints a text file line by line; false when it could not be read or printed.
     bool PrintTextFile(const std::filesystem::path& path);
@@ -90,7 +93,6 @@ class LDCMAIN final : public common::ui::ServerMainWindow {
     bool closeAfterRun_ = false;
     std::shared_ptr<RunState> run_;
 
-    std::unique_ptr<controls::Prompts> ownPrompts_;
     controls::Prompts& prompts_;
 
     QFrame* F_OptPan = nullptr;

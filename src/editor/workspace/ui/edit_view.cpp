@@ -1,10 +1,12 @@
 #include "editor/workspace/ui/edit_view.h"
 
-#include <QVBoxLayout>
+#include <QGridLayout>
+#include <QScrollBar>
 #include <array>
 #include <cstring>
 
 #include "editor/workspace/entry_labels.h"
+#include "editor/workspace/number_text.h"
 #include "editor/workspace/view_geometry.h"
 #include "kernel/kernel.h"
 #include "platform/controls/drawing_surface.h"
@@ -57,12 +59,34 @@ EditView::EditView(const EditSession& session, const EditorSettings& settings, V
       settings_(settings),
       view_(view),
       options_(options),
-      surface_(new controls::DrawingSurface(this)) {
+      surface_(new controls::DrawingSurface(this)),
+      hScroll_(new QScrollBar(Qt::Horizontal, this)),
+      vScroll_(new QScrollBar(Qt::Vertical, this)) {
     setObjectName("ViewPicture");
     surface_->setObjectName("ViewSurface");
-    auto* layout = new QVBoxLayout(this);
+    hScroll_->setObjectName("ViewHScroll");
+    vScroll_->setObjectName("ViewVScroll");
+    auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(surface_);
+    layout->setSpacing(0);
+    layout->addWidget(surface_, 0, 0);
+    layout->addWidget(vScroll_, 0, 1);
+    layout->addWidget(hScroll_, 1, 0);
+    for (QScrollBar* bar : {hScroll_, vScroll_}) {
+        // One step is 6875 units, so the 16-bit range covers the world; each move redraws once.
+        bar->setRange(-32000, 32000);
+        bar->setSingleStep(100);
+        bar->setPageStep(1000);
+        bar->setTracking(false);
+    }
+    const auto scrolled = [this](std::int32_t& coordinate, int position) {
+        const std::int32_t target = position * kScrollUnit;
+        if (!scrollSyncOn_ || target == coordinate) return;
+        coordinate = target;
+        RefreshView();
+    };
+    connect(hScroll_, &QScrollBar::valueChanged, this, [this, scrolled](int v) { scrolled(view_.ViewX, v); });
+    connect(vScroll_, &QScrollBar::valueChanged, this, [this, scrolled](int v) { scrolled(view_.ViewY, v); });
     dc_ = kernel::G_CreateDC(*surface_);
     connect(surface_, &controls::DrawingSurface::Resized, this, [this] { RefreshView(); });
     connect(surface_, &controls::DrawingSurface::MouseMoved, this,
@@ -116,11 +140,35 @@ void EditView::RefreshView() {
     if (session_.CurSymbolId != 0) {
         DrawObject();
         DrawLabels();
+        if (session_.EditKind == 4) DrawPadstackOrigin();
     }
     kernel::G_DrawGrid(kernel::ExtentRec{0, 0, size.Width, size.Height}, view_.GridStep,
                        view_.GridOn ? 1 : 0);
     kernel::G_CloseDC();
     surface_->update();
+}
+
+void EditView::DrawPadstackOrigin() {
+    // A circled diagonal cross marks the padstack's origin; a dotted circle shows its hole.
+    const std::int32_t f = view_.ZoomFactor * (session_.EditDomain == kDomainSchematic ? 8 : 16);
+    kernel::G_SetDrawMode(view_.DrawModeBase);
+    kernel::G_SetColor(view_.DrawColor);
+    kernel::G_SetStyle(0);
+    kernel::G_SetWidth(1);
+    kernel::G_Circle(0, 0, std::max(f / 2, 1));
+    kernel::G_Line(-f, f, f, -f);
+    kernel::G_Line(f, f, -f, -f);
+    const kernel::Map map = kernel::S_SymbolPadStackMap(kPadstackWorkSymbol);
+    kernel::MapCursor cursor = kernel::OM_GetFirst(map);
+    const kernel::Key key = kernel::OM_SearchMask(map, cursor, 0, 0);
+    kernel::PadStackRec hole;
+    if (key == 0 || kernel::S_ReadPadStack(kernel::OM_Object(map, key), hole) == 0) return;
+    const std::int32_t radius = RoundToInt32(hole.HoleDiameter / 2.0).value_or(0);
+    if (radius < 1) return;
+    kernel::G_SetDrawMode(36);
+    kernel::G_SetStyle(2);
+    kernel::G_SetColor(view_.DrawColor);
+    kernel::G_Circle(0, 0, radius);
 }
 
 void EditView::DrawLabels() {
@@ -191,6 +239,18 @@ void EditView::DrawWithFrame() {
     DrawSymbolPass();
 }
 
+void EditView::SyncScrollBars() {
+    scrollSyncOn_ = false;
+    hScroll_->setValue(ScrollPosition(view_.ViewX));
+    vScroll_->setValue(ScrollPosition(view_.ViewY));
+    scrollSyncOn_ = true;
+}
+
+void EditView::SetScrollBarsShown(bool shown) {
+    hScroll_->setVisible(shown);
+    vScroll_->setVisible(shown);
+}
+
 void EditView::FitObject() {
     kernel::S_SetCompLocation(0, 0, 0, 0);
     kernel::ExtentRec items{}, entries{};
@@ -203,6 +263,7 @@ void EditView::FitObject() {
     view_.ZoomFactor = placed->ZoomFactor;
     view_.ViewX = placed->ViewX;
     view_.ViewY = placed->ViewY;
+    SyncScrollBars();
 }
 
 }  // namespace editor

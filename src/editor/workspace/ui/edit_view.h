@@ -10,6 +10,8 @@
 #include "editor/workspace/view_state.h"
 #include "kernel/types.h"
 
+class QScrollBar;
+
 namespace controls {
 class DrawingSurface;
 }
@@ -29,6 +31,9 @@ class EditView : public QWidget {
     void FitObject();
     void SetBusy(bool busy) { busy_ = busy; }
     [[nodiscard]] controls::DrawingSurface& Surface() { return *surface_; }
+    /// Moves the scroll bars to the view position without acting on the move.
+    void SyncScrollBars();
+    void SetScrollBarsShown(bool shown);
     /// The database point under a view pixel.
     [[nodiscard]] std::pair<double, double> ToWorld(QPointF pixel) const;
 
@@ -41,6 +46,7 @@ class EditView : public QWidget {
     void DrawWithFrame();
     void DrawSymbolPass();
     void DrawLabels();
+    void DrawPadstackOrigin();
     [[nodiscard]] kernel::ViewPortRec ViewPort() const;
 
     const EditSession& session_;
@@ -48,6 +54,9 @@ class EditView : public QWidget {
     ViewState& view_;
     const DisplayOptions& options_;
     controls::DrawingSurface* surface_;
+    QScrollBar* hScroll_;
+    QScrollBar* vScroll_;
+    bool scrollSyncOn_ = true;
     kernel::DeviceContext dc_;
     bool busy_ = false;
 };

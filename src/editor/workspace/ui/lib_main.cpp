@@ -93,6 +93,7 @@ bool LibMain::Start() {
     state_.View.ZoomFactor = state_.Settings.DefaultZoom;
     state_.Session.EditDomain = kDomainNone;
     state_.Session.EditKind = 0;
+    state_.Options.ScrollBarsOn = false;
     BuildWindow();
     WireMenus();
     ApplyState();
@@ -270,6 +271,10 @@ void LibMain::WireMenus() {
         o.ToolbarOn = !o.ToolbarOn;
         ApplyState();
     });
+    on("M_Sbars", [this, &o] {
+        o.ScrollBarsOn = !o.ScrollBarsOn;
+        ApplyState();
+    });
     on("M_Tpan", [this, &o] {
         o.SettingsPanelOn = !o.SettingsPanelOn;
         ApplyState();
@@ -323,6 +328,8 @@ void LibMain::ApplyState() {
     ribbons_->setVisible(state_.Options.ToolbarOn);
     ribbons_->setEnabled(open);
     settingsPanel_->setVisible(state_.Options.SettingsPanelOn);
+    view_->SetScrollBarsShown(state_.Options.ScrollBarsOn);
+    view_->SyncScrollBars();
     settingsPanel_->setEnabled(open);
     gridCheck_->setChecked(state_.View.GridOn);
     settingsFields_->Fill();
@@ -452,6 +459,7 @@ bool LibMain::ExeCmd(const std::string& cmd) {
     if (const auto* centre = std::get_if<CentreOn>(&command)) {
         state_.View.ViewX = centre->ViewX;
         state_.View.ViewY = centre->ViewY;
+        view_->SyncScrollBars();
         RefreshView();
     }
     if (const auto* zoom = std::get_if<ZoomTo>(&command)) {

@@ -33,6 +33,7 @@ MainMenus::MainMenus(QMenuBar* bar) {
 
     QMenu* prefs = AddMenu(bar, "M_Pref", QObject::tr("&Preferences"));
     AddItem(prefs, "M_Tbar", QObject::tr("Toolbar"), true, QKeySequence(Qt::CTRL | Qt::Key_B));
+    AddItem(prefs, "M_Sbars", QObject::tr("Scroll Bars"), true, QKeySequence(Qt::CTRL | Qt::Key_R));
     AddItem(prefs, "M_Tpan", QObject::tr("Settings Panel"), true, QKeySequence(Qt::CTRL | Qt::Key_U));
     prefs->addSeparator();
     AddItem(prefs, "M_PlayerTop", QObject::tr("Active Layer On &Top"), true);

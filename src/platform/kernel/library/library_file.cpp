@@ -21,9 +21,11 @@ LibraryFile::~LibraryFile() {
 std::unique_ptr<LibraryFile> LibraryFile::Open(FileIo& io, const std::filesystem::path& path,
                                                std::string_view tag, bool writable, bool create) {
     if (tag.size() != kLibTagSize) return nullptr;
-    std::unique_ptr<LibraryFile> file(new LibraryFile(io, path, tag, writable));
-    if (file->Attach()) return file;
+    // Through a link, the library is the file it names: a compaction must replace that file.
     std::error_code error;
+    const auto resolved = std::filesystem::canonical(path, error);
+    std::unique_ptr<LibraryFile> file(new LibraryFile(io, error ? path : resolved, tag, writable));
+    if (file->Attach()) return file;
     // Anything already there that is not our library stays untouched.
     if (!create || !writable ||
         std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found)
@@ -51,7 +53,8 @@ bool LibraryFile::Create(FileIo& io, const std::filesystem::path& path, std::str
 }
 
 bool LibraryFile::Attach() {
-    const int fd = io_.Open(path_, writable_ ? O_RDWR : O_RDONLY);
+    // Without blocking, so that a pipe or device under the name cannot hang the open.
+    const int fd = io_.Open(path_, (writable_ ? O_RDWR : O_RDONLY) | O_NONBLOCK);
     struct stat st {};
     if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         io_.Close(fd);

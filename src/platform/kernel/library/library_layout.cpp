@@ -44,7 +44,8 @@ LibDirEntry ParseLibDirEntry(std::span<const std::byte> bytes, std::int64_t file
 
 void EncodeLibDirEntry(const LibDirEntry& slot, std::span<std::byte> out) {
     std::fill(out.begin(), out.begin() + 16, std::byte{0});
-    std::memcpy(out.data(), slot.Name.data(), std::min(slot.Name.size(), kLibNameMax));
+    std::memcpy(out.data(), slot.Name.data(),
+                std::min<std::size_t>(slot.Name.size(), 16));  // a foreign full name stays whole
     StoreI32(&out[16], slot.DataOffset);
     StoreI32(&out[20], slot.DataLength);
 }

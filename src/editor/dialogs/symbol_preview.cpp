@@ -1,0 +1,72 @@
+#include "editor/dialogs/symbol_preview.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/rounding.h"
+#include "common/symbol_drawing.h"
+#include "kernel/graphics.h"
+#include "kernel/symbols.h"
+
+namespace editor::dialogs {
+namespace {
+
+constexpr double kPadstackMargin = 62.0;
+constexpr double kZoomMargin = 635.0;
+constexpr std::int32_t kLargestZoom = 2540;
+
+std::int32_t Rounded(double value) {
+    return base::RoundToInt32(value).value_or(value < 0 ? INT32_MIN : INT32_MAX);
+}
+
+}  // namespace
+
+PreviewFrame FitPreview(const kernel::ExtentRec& box, double pictureWidth, double pictureHeight,
+                        PreviewKind kind) {
+    PreviewFrame frame;
+    frame.PreviewBox = box;
+    const double xmin = box.Xmin, ymin = box.Ymin, xmax = box.Xmax, ymax = box.Ymax;
+    frame.PreviewX = Rounded(-((xmax - xmin) / 2.0 + xmin));
+    frame.PreviewY = Rounded(-((ymax - ymin) / 2.0 + ymin));
+    const double margin = kind == PreviewKind::Padstack ? kPadstackMargin : 0.0;
+    double w = std::fabs(xmax - xmin + margin);
+    double h = std::fabs(ymax - ymin + margin);
+    if (w == 0) w = 1;
+    if (h == 0) h = 1;
+    const double pw = std::max(std::fabs(std::round(pictureWidth)), 1.0);
+    const double ph = std::max(std::fabs(std::round(pictureHeight)), 1.0);
+    const double r = std::max(w / pw, h / ph);
+    frame.PreviewZoom = r > 1 ? Rounded(r + kZoomMargin) : kLargestZoom;
+    return frame;
+}
+
+PreviewFrame FramePreview(kernel::SymbolId symbol, double pictureWidth, double pictureHeight,
+                          PreviewKind kind) {
+    kernel::S_SetCompLocation(0, 0, 0, 0);
+    kernel::ExtentRec box;
+    if (kernel::S_FrameSymbolItems(symbol, -1, box) == 0) box = {};
+    if (kind == PreviewKind::Symbol) {
+        kernel::ExtentRec entries;
+        if (kernel::S_FrameSymbolEntries(symbol, -1, entries) == 0) entries = {};
+        box.Xmin = std::min(box.Xmin, entries.Xmin);
+        box.Ymin = std::min(box.Ymin, entries.Ymin);
+        box.Xmax = std::max(box.Xmax, entries.Xmax);
+        box.Ymax = std::max(box.Ymax, entries.Ymax);
+    }
+    return FitPreview(box, pictureWidth, pictureHeight, kind);
+}
+
+void DrawPreview(kernel::DeviceContext dc, kernel::SymbolId symbol, const PreviewFrame& frame,
+                 std::int32_t width, std::int32_t height, const PreviewStyle& style) {
+    kernel::ViewPortRec view;
+    view.Scale = frame.PreviewZoom;
+    view.Width = width;
+    view.Height = height;
+    view.Mode = style.DrawMode;
+    kernel::G_OpenDC(dc, view);
+    if (symbol != 0)
+        common::PlaceSymbol(symbol, frame.PreviewX, frame.PreviewY, 0, 0, style.ItemMask, style.EntryMask);
+    kernel::G_CloseDC();
+}
+
+}  // namespace editor::dialogs

@@ -1,0 +1,41 @@
+// The one preview of the dialogs: the whole symbol, package or padstack centred and scaled to fit a
+// small picture.
+#pragma once
+
+#include <cstdint>
+
+#include "kernel/records.h"
+#include "kernel/types.h"
+
+namespace editor::dialogs {
+
+enum class PreviewKind { Symbol, Padstack };
+
+struct PreviewFrame {
+    kernel::ExtentRec PreviewBox{};
+    std::int32_t PreviewX = 0;
+    std::int32_t PreviewY = 0;
+    std::int32_t PreviewZoom = 0;  // database units a pixel
+};
+
+/// Fits a framed box into a picture of the given size in pixels.
+[[nodiscard]] PreviewFrame FitPreview(const kernel::ExtentRec& box, double pictureWidth, double pictureHeight,
+                                      PreviewKind kind);
+
+/// Frames a symbol (items and entries, with the origin when either frames nothing) or a padstack
+/// symbol (items alone) and fits it.
+[[nodiscard]] PreviewFrame FramePreview(kernel::SymbolId symbol, double pictureWidth, double pictureHeight,
+                                        PreviewKind kind);
+
+/// What a dialog's preview draws with.
+struct PreviewStyle {
+    std::int32_t DrawMode = 0;
+    std::int32_t ItemMask = -1;
+    std::int32_t EntryMask = -1;
+};
+
+/// Draws the framed symbol into the context, opening and closing it around the drawing.
+void DrawPreview(kernel::DeviceContext dc, kernel::SymbolId symbol, const PreviewFrame& frame,
+                 std::int32_t width, std::int32_t height, const PreviewStyle& style);
+
+}  // namespace editor::dialogs
