@@ -41,15 +41,19 @@ std::optional<PackageLayout> GenerateDipPackage(const GeneratorInput& input) {
     for (std::int32_t side = kLeftColumn; side <= kBottomRow; ++side) {
         Row row;
         switch (side) {
-            case kLeftColumn: row = {0, 0, 0, -p}; break;
+            case kLeftColumn:
+                row = {0, 0, 0, -p};
+                break;
             case kRightColumn:
                 row = {rows ? static_cast<double>(RoundWhole((k - 1) * q + 2 * e)) : q, lastY, 0, p};
                 break;
             case kTopRow:
-                row = {static_cast<double>(RoundWhole((k - 1) * q + e)), static_cast<double>(RoundWhole(e)), -q, 0};
+                row = {static_cast<double>(RoundWhole((k - 1) * q + e)), static_cast<double>(RoundWhole(e)),
+                       -q, 0};
                 break;
             default:
-                row = {static_cast<double>(RoundWhole(e)), static_cast<double>(RoundWhole(-((k - 1) * p + e))), q, 0};
+                row = {static_cast<double>(RoundWhole(e)),
+                       static_cast<double>(RoundWhole(-((k - 1) * p + e))), q, 0};
                 break;
         }
         for (std::int32_t j = 1; j <= n; ++j) {
@@ -63,7 +67,8 @@ std::optional<PackageLayout> GenerateDipPackage(const GeneratorInput& input) {
     }
     const bool hasOutline = params.PackageType == kDip || params.PackageType == kSip;
     if (hasOutline && params.OutlineWidth != 0 && params.OutlineLength != 0)
-        builder.AddRectangle(input.Offsets.X, input.Offsets.Y, params.OutlineWidth, -static_cast<double>(params.OutlineLength));
+        builder.AddRectangle(input.Offsets.X, input.Offsets.Y, params.OutlineWidth,
+                             -static_cast<double>(params.OutlineLength));
     if (params.PackageType == kPlcc) AddPlccCornerMarks(builder, k, p, q, e);
     return builder.Take();
 }

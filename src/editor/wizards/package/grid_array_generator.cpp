@@ -13,19 +13,27 @@ struct Point {
 Point SideStart(std::int32_t side, double r, double m, double p, double q) {
     const bool outer = r == 0;
     switch (side) {
-        case kBottomRow: return {r * q, r * p};
-        case kRightColumn: return {(m - 1 - r) * q, (r + 1) * p};
-        case kTopRow: return {(m - 1 - r) * q, (m - 1 - r) * p};
-        default: return {r * q, outer ? (m - 2) * p : (m - 1 - r) * p};
+        case kBottomRow:
+            return {r * q, r * p};
+        case kRightColumn:
+            return {(m - 1 - r) * q, (r + 1) * p};
+        case kTopRow:
+            return {(m - 1 - r) * q, (m - 1 - r) * p};
+        default:
+            return {r * q, outer ? (m - 2) * p : (m - 1 - r) * p};
     }
 }
 
 Point SideStep(std::int32_t side, double p, double q) {
     switch (side) {
-        case kBottomRow: return {q, 0};
-        case kRightColumn: return {0, p};
-        case kTopRow: return {-q, 0};
-        default: return {0, -p};
+        case kBottomRow:
+            return {q, 0};
+        case kRightColumn:
+            return {0, p};
+        case kTopRow:
+            return {-q, 0};
+        default:
+            return {0, -p};
     }
 }
 

@@ -7,7 +7,9 @@
 namespace editor::wizards {
 namespace {
 
-std::int64_t RoundedQuarter(std::int32_t n) { return *base::RoundHalfEven<std::int64_t>(n / 4.0); }
+std::int64_t RoundedQuarter(std::int32_t n) {
+    return *base::RoundHalfEven<std::int64_t>(n / 4.0);
+}
 
 std::optional<std::int32_t> CheckPlccPins(std::int32_t n) {
     const std::int64_t m = 4 * RoundedQuarter(n);
@@ -34,18 +36,24 @@ std::string Trimmed(std::string_view text) {
 
 std::optional<std::int32_t> CheckFirstPagePins(std::int32_t packageType, std::int32_t n) {
     switch (packageType) {
-        case kDip: return n % 2 == 0 ? std::nullopt : std::optional<std::int32_t>(kMsgDipPinsEven);
-        case kSip: return std::nullopt;
-        case kPlcc: return CheckPlccPins(n);
-        case kPinGridArray: return n >= 20 ? std::nullopt : std::optional<std::int32_t>(kMsgPgaMinimumPins);
-        case kZigzagGridArray: return CheckZigzagPins(n);
+        case kDip:
+            return n % 2 == 0 ? std::nullopt : std::optional<std::int32_t>(kMsgDipPinsEven);
+        case kSip:
+            return std::nullopt;
+        case kPlcc:
+            return CheckPlccPins(n);
+        case kPinGridArray:
+            return n >= 20 ? std::nullopt : std::optional<std::int32_t>(kMsgPgaMinimumPins);
+        case kZigzagGridArray:
+            return CheckZigzagPins(n);
         case kDConnector:
             if (n <= 1) return kMsgPinsMoreThanOne;
             return n % 2 == 1 ? std::nullopt : std::optional<std::int32_t>(kMsgDConnectorOdd);
         case kDilConnector:
             if (n <= 1) return kMsgPinsMoreThanOne;
             return n % 2 == 0 ? std::nullopt : std::optional<std::int32_t>(kMsgDilConnectorEven);
-        default: return n > 1 ? std::nullopt : std::optional<std::int32_t>(kMsgPinsMoreThanOne);
+        default:
+            return n > 1 ? std::nullopt : std::optional<std::int32_t>(kMsgPinsMoreThanOne);
     }
 }
 
@@ -80,15 +88,21 @@ bool AcceptPitch(double units) {
     return rounded && *rounded >= 1 && *rounded <= kOneInch;
 }
 
-bool AcceptOutline(double units) { return std::isfinite(units) && units > 0 && units < 2.0 * kWorldLimit; }
+bool AcceptOutline(double units) {
+    return std::isfinite(units) && units > 0 && units < 2.0 * kWorldLimit;
+}
 
-bool AcceptBottomRowPins(double value) { return std::isfinite(value) && value > 0 && value < 100; }
+bool AcceptBottomRowPins(double value) {
+    return std::isfinite(value) && value > 0 && value < 100;
+}
 
-bool AcceptPadAngle(double degrees) { return std::isfinite(degrees) && degrees >= 1 && degrees <= 360; }
+bool AcceptPadAngle(double degrees) {
+    return std::isfinite(degrees) && degrees >= 1 && degrees <= 360;
+}
 
 bool ParamMemory::Track(std::string_view name, std::int32_t type, std::int32_t pinCount) {
-    const bool same = ParamsRemembered && name == LastPackageName && type == LastPackageType &&
-                      pinCount == LastPinCount;
+    const bool same =
+        ParamsRemembered && name == LastPackageName && type == LastPackageType && pinCount == LastPinCount;
     const bool first = !ParamsRemembered;
     ParamsRemembered = true;
     LastPackageName = std::string(name);

@@ -35,7 +35,8 @@ inline constexpr std::int64_t kWorldLimit = 220000000;
 [[nodiscard]] std::optional<std::int32_t> CheckFirstPagePins(std::int32_t packageType, std::int32_t pinCount);
 
 /// The bottom row rule of a pin grid array.
-[[nodiscard]] std::optional<std::int32_t> CheckBottomRowPins(std::int32_t pinCount, std::int32_t bottomRowPins);
+[[nodiscard]] std::optional<std::int32_t> CheckBottomRowPins(std::int32_t pinCount,
+                                                             std::int32_t bottomRowPins);
 
 /// The pads of a T.O package must stand on a circle and fit in one turn. The proposed step 360/n is
 /// shown with two decimals, so the turn may be passed by the rounding of the shown digits.

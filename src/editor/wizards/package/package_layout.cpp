@@ -21,7 +21,8 @@ void NormalisePadRotations(PadTable& pads, std::int32_t pinCount) {
 LayoutBuilder::LayoutBuilder(const GeneratorInput& input) : style_(input.Style) {
     const std::int32_t n = std::max(input.Params.PinCount, 0);
     layout_.Pads.resize(static_cast<std::size_t>(n));
-    for (std::int32_t i = 1; i <= n; ++i) layout_.Pads[static_cast<std::size_t>(i - 1)].Rotation = Rotation(input.Pads[i].PadRotation);
+    for (std::int32_t i = 1; i <= n; ++i)
+        layout_.Pads[static_cast<std::size_t>(i - 1)].Rotation = Rotation(input.Pads[i].PadRotation);
 }
 
 std::int32_t LayoutBuilder::Rotation(std::int32_t degrees) {
@@ -79,7 +80,9 @@ void LayoutBuilder::AddCircle(double radius) {
     layout_.Items.push_back(item);
 }
 
-void LayoutBuilder::SetReference(double x, double y) { layout_.ReferenceText = {Coord(x), Coord(y)}; }
+void LayoutBuilder::SetReference(double x, double y) {
+    layout_.ReferenceText = {Coord(x), Coord(y)};
+}
 
 std::optional<PackageLayout> LayoutBuilder::Take() {
     if (outOfWorld_) return std::nullopt;

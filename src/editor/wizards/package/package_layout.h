@@ -46,7 +46,7 @@ struct GeneratorInput {
 
 /// Collects a layout and remembers whether any value left the world.
 class LayoutBuilder {
-public:
+  public:
     /// Every pad starts at the origin with its own rotation, where the pad pass inserts it.
     explicit LayoutBuilder(const GeneratorInput& input);
 
@@ -59,7 +59,7 @@ public:
     /// The layout, or nothing when a coordinate lies beyond the world.
     [[nodiscard]] std::optional<PackageLayout> Take();
 
-private:
+  private:
     [[nodiscard]] std::int32_t Coord(double v);
     [[nodiscard]] static std::int32_t Rotation(std::int32_t degrees);
     [[nodiscard]] kernel::ItemRec Item(std::int32_t type, double x, double y);

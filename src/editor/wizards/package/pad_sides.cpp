@@ -10,7 +10,9 @@
 namespace editor::wizards {
 namespace {
 
-std::int64_t R(double v) { return base::RoundHalfEven<std::int64_t>(v).value_or(0); }
+std::int64_t R(double v) {
+    return base::RoundHalfEven<std::int64_t>(v).value_or(0);
+}
 
 void DealIntoGroups(std::int32_t n, std::span<const std::int32_t> sides, PadTable& pads) {
     const auto a = static_cast<std::int64_t>(sides.size());
@@ -43,18 +45,30 @@ void AssignPadSides(const PackageParams& params, PadTable& pads) {
     const std::int32_t n = params.PinCount;
     const bool vertical = params.Orientation == kVertical;
     switch (params.PackageType) {
-        case kDip: DealIntoGroups(n, kDipSides, pads); break;
-        case kSip: DealIntoGroups(n, kLeft, pads); break;
-        case kPlcc: DealIntoGroups(n, kPlccSides, pads); break;
-        case kDConnector: DealIntoGroups(n, vertical ? std::span(kColumns) : std::span(kRows), pads); break;
-        case kFingerConnector: DealIntoGroups(n, vertical ? std::span(kLeft) : std::span(kBottom), pads); break;
+        case kDip:
+            DealIntoGroups(n, kDipSides, pads);
+            break;
+        case kSip:
+            DealIntoGroups(n, kLeft, pads);
+            break;
+        case kPlcc:
+            DealIntoGroups(n, kPlccSides, pads);
+            break;
+        case kDConnector:
+            DealIntoGroups(n, vertical ? std::span(kColumns) : std::span(kRows), pads);
+            break;
+        case kFingerConnector:
+            DealIntoGroups(n, vertical ? std::span(kLeft) : std::span(kBottom), pads);
+            break;
         case kDilConnector:
             for (std::int32_t j = 1; j <= n; ++j) {
                 const bool odd = j % 2 == 1;
-                pads[j].PadSide = vertical ? (odd ? kLeftColumn : kRightColumn) : (odd ? kBottomRow : kTopRow);
+                pads[j].PadSide =
+                    vertical ? (odd ? kLeftColumn : kRightColumn) : (odd ? kBottomRow : kTopRow);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -104,7 +118,7 @@ SideCounts CountSidePads(const PackageParams& params, const PadTable& pads) {
     SideCounts counts;
     for (std::int32_t j = 1; j <= params.PinCount; ++j) {
         const std::int32_t side = pads[j].PadSide;
-        const bool counted = params.PackageType == kPlcc ? side >= kLeftColumn && side <= kBottomRow
+        const bool counted = params.PackageType == kPlcc  ? side >= kLeftColumn && side <= kBottomRow
                              : params.PackageType == kDip ? side == kLeftColumn || side == kRightColumn
                              : params.PackageType == kSip ? side == kLeftColumn
                                                           : false;
@@ -125,14 +139,18 @@ OutlineOffsets ComputeOutlineOffsets(const PackageParams& params, OutlineOffsets
         return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
     };
     switch (params.PackageType) {
-        case kDip: return {clamp(q < b ? -R((b - q) / 2) : R((q - b) / 2)), clamp(R((l - (n / 2 - 1) * p) / 2))};
-        case kSip: return {clamp(-R(b / 2)), clamp(R((l - (n - 1) * p) / 2))};
-        case kPinGridArray: return {clamp(-R((b - (m - 1) * q) / 2)), clamp(-R((l - (m - 1) * p) / 2))};
+        case kDip:
+            return {clamp(q < b ? -R((b - q) / 2) : R((q - b) / 2)), clamp(R((l - (n / 2 - 1) * p) / 2))};
+        case kSip:
+            return {clamp(-R(b / 2)), clamp(R((l - (n - 1) * p) / 2))};
+        case kPinGridArray:
+            return {clamp(-R((b - (m - 1) * q) / 2)), clamp(-R((l - (m - 1) * p) / 2))};
         case kZigzagGridArray: {
             const double k = static_cast<double>(R(n / 8) + 2);
             return {clamp(-R((b - q * k) / 2 + q)), clamp(-R((l - p * k) / 2))};
         }
-        default: return previous;
+        default:
+            return previous;
     }
 }
 

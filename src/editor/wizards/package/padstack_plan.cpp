@@ -24,7 +24,8 @@ bool SameLayers(const WizardPadRec& a, const WizardPadRec& b) {
     for (int slot = 0; slot < kLayerSlots; ++slot) {
         const WizardLayerShape& x = a.PadLayers[slot];
         const WizardLayerShape& y = b.PadLayers[slot];
-        if (ShapeKey(x.ShapeName) != ShapeKey(y.ShapeName) || x.SizeX != y.SizeX || x.SizeY != y.SizeY) return false;
+        if (ShapeKey(x.ShapeName) != ShapeKey(y.ShapeName) || x.SizeX != y.SizeX || x.SizeY != y.SizeY)
+            return false;
     }
     return true;
 }

@@ -20,7 +20,8 @@ std::int32_t Clamped(double v) {
 }  // namespace
 
 Extent Union(const Extent& a, const Extent& b) {
-    return {std::min(a.XMin, b.XMin), std::min(a.YMin, b.YMin), std::max(a.XMax, b.XMax), std::max(a.YMax, b.YMax)};
+    return {std::min(a.XMin, b.XMin), std::min(a.YMin, b.YMin), std::max(a.XMax, b.XMax),
+            std::max(a.YMax, b.YMax)};
 }
 
 PreviewFit FitPackage(const Extent& frame, std::int32_t widthPx, std::int32_t heightPx) {

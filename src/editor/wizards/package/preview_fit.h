@@ -35,6 +35,7 @@ struct PackageTextPlaces {
 
 /// "COMPNAME" three text heights above the frame, "COMPDESC" three below, centred on it; the
 /// text block measures `width` by `height`.
-[[nodiscard]] PackageTextPlaces PlacePackageTexts(const Extent& frame, std::int32_t width, std::int32_t height);
+[[nodiscard]] PackageTextPlaces PlacePackageTexts(const Extent& frame, std::int32_t width,
+                                                  std::int32_t height);
 
 }  // namespace editor::wizards

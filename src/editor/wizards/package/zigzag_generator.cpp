@@ -14,7 +14,8 @@ Point StripPosition(std::int32_t side, std::int64_t j, double strip, double p, d
     const bool oddJ = j % 2 == 1;
     const double pairs = static_cast<double>((j - 1) / 2);
     switch (side) {
-        case kBottomRow: return {pairs * q, oddJ ? 0 : p};
+        case kBottomRow:
+            return {pairs * q, oddJ ? 0 : p};
         case kRightColumn: {
             const double x2 = static_cast<double>(RoundWhole(strip / 2 * q));
             return {oddJ ? x2 : x2 - q, static_cast<double>((j + 1) / 2) * p};
@@ -46,7 +47,8 @@ std::optional<PackageLayout> GenerateZigzagGridArray(const GeneratorInput& input
             ++j;
             // Pad 1 stays where it was inserted: the bottom strip's first place.
             if (i == 1) continue;
-            const Point at = StripPosition(side, j, static_cast<double>(strip), params.PadPitch, params.RowPitch);
+            const Point at =
+                StripPosition(side, j, static_cast<double>(strip), params.PadPitch, params.RowPitch);
             builder.Place(i, at.X, at.Y, input.Pads[i].PadRotation);
         }
     }
