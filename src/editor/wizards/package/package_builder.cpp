@@ -22,35 +22,41 @@ constexpr std::int32_t kDescriptionText = 4;
 constexpr std::int32_t kReferenceText = 8;
 constexpr std::int32_t kPadEntry = 2;
 
-void DeleteWorkSymbol() { kernel::OM_Delete(kernel::DB_SymbMap(), kPadstackWorkSymbol); }
+void DeleteWorkSymbol() {
+    kernel::OM_Delete(kernel::DB_SymbMap(), kPadstackWorkSymbol);
+}
 
-std::string Before(std::string_view text, char mark) { return std::string(text.substr(0, text.find(mark))); }
+std::string Before(std::string_view text, char mark) {
+    return std::string(text.substr(0, text.find(mark)));
+}
 
 std::string After(std::string_view text, char mark) {
     const auto at = text.find(mark);
     return at == std::string_view::npos ? std::string() : std::string(text.substr(at + 1));
 }
 
-std::optional<kernel::Key> LibraryPadstack(EditorPrompts& prompts, const WizardPadRec& pad, kernel::SymbolId package,
-                                           kernel::Key key) {
+std::optional<kernel::Key> LibraryPadstack(EditorPrompts& prompts, const WizardPadRec& pad,
+                                           kernel::SymbolId package, kernel::Key key) {
     kernel::SymbolId temp = kPadstackWorkSymbol;
     const std::string& library = pad.PadstackLibrary;
     const auto first = library.find_first_not_of(' ');
     if (first == std::string::npos) return std::nullopt;
     const std::string path = library.substr(first, library.find_last_not_of(' ') - first + 1);
-    if (!common::LoadSymFromLib(temp, std::filesystem::path(path), Before(pad.PadstackRef, '/'))) return std::nullopt;
+    if (!common::LoadSymFromLib(temp, std::filesystem::path(path), Before(pad.PadstackRef, '/')))
+        return std::nullopt;
     return TempSymbolToPadstack(prompts, kPadstackWorkSymbol, package, key);
 }
 
 // A package padstack is named "#" and its key with a blank for the sign.
-std::optional<kernel::Key> PackagePadstack(EditorPrompts& prompts, const WizardPadRec& pad, kernel::SymbolId package,
-                                           kernel::Key key) {
+std::optional<kernel::Key> PackagePadstack(EditorPrompts& prompts, const WizardPadRec& pad,
+                                           kernel::SymbolId package, kernel::Key key) {
     const std::string name = Before(pad.PadstackRef, '/');
     const auto source = FindSymbolInDatabase(SymbolKindFilter::Package, After(pad.PadstackRef, ':'));
     if (!source) return std::nullopt;
     const kernel::Map map = kernel::S_SymbolPadStackMap(*source);
     kernel::MapCursor cursor = kernel::OM_GetFirst(map);
-    for (kernel::Key k = kernel::OM_SearchMask(map, cursor, 0, 0); k != 0; k = kernel::OM_SearchMask(map, cursor, 0, 0)) {
+    for (kernel::Key k = kernel::OM_SearchMask(map, cursor, 0, 0); k != 0;
+         k = kernel::OM_SearchMask(map, cursor, 0, 0)) {
         if ("# " + std::to_string(k) != name) continue;
         if (!PadstackToTempSymbol(prompts, kPadstackWorkSymbol, name, *source, k)) return std::nullopt;
         return TempSymbolToPadstack(prompts, kPadstackWorkSymbol, package, key);
@@ -72,14 +78,20 @@ std::optional<kernel::Key> ExplicitPadstackKey(const WizardPadRec& pad, kernel::
     return made->Key;
 }
 
-std::optional<kernel::Key> MakePadstack(EditorPrompts& prompts, const WizardPadRec& pad, const PadstackUse& use,
-                                        kernel::SymbolId package) {
+std::optional<kernel::Key> MakePadstack(EditorPrompts& prompts, const WizardPadRec& pad,
+                                        const PadstackUse& use, kernel::SymbolId package) {
     DeleteWorkSymbol();
     std::optional<kernel::Key> key;
     switch (use.Source) {
-        case PadstackSource::Library: key = LibraryPadstack(prompts, pad, package, use.Key); break;
-        case PadstackSource::OtherPackage: key = PackagePadstack(prompts, pad, package, use.Key); break;
-        case PadstackSource::Explicit: key = ExplicitPadstackKey(pad, package); break;
+        case PadstackSource::Library:
+            key = LibraryPadstack(prompts, pad, package, use.Key);
+            break;
+        case PadstackSource::OtherPackage:
+            key = PackagePadstack(prompts, pad, package, use.Key);
+            break;
+        case PadstackSource::Explicit:
+            key = ExplicitPadstackKey(pad, package);
+            break;
     }
     DeleteWorkSymbol();
     return key;
@@ -115,8 +127,8 @@ bool AddPads(EditorPrompts& prompts, const PackageLayout& layout, PadTable& pads
     return true;
 }
 
-bool AddText(kernel::SymbolId package, const kernel::TextSizeRec& size, std::int32_t role, kernel::PointRec at,
-             std::string_view text) {
+bool AddText(kernel::SymbolId package, const kernel::TextSizeRec& size, std::int32_t role,
+             kernel::PointRec at, std::string_view text) {
     kernel::ItemRec item;
     item.Type = kernel::kItemText;
     item.Stat = role;
@@ -132,7 +144,8 @@ bool AddText(kernel::SymbolId package, const kernel::TextSizeRec& size, std::int
 bool AddPackageTexts(kernel::SymbolId package, const kernel::TextSizeRec& size, kernel::PointRec reference) {
     kernel::TextExtentRec measured;
     kernel::G_GetTextSize(size.CharWidth, size.CharHeight, 8, measured);
-    const PackageTextPlaces places = PlacePackageTexts(FramePackage(package), measured.Width, measured.Height);
+    const PackageTextPlaces places =
+        PlacePackageTexts(FramePackage(package), measured.Width, measured.Height);
     return AddText(package, size, kNameText, places.Name, "COMPNAME") &&
            AddText(package, size, kDescriptionText, places.Description, "COMPDESC") &&
            AddText(package, size, kReferenceText, reference, "\x0Buser ref.");
@@ -146,7 +159,8 @@ Extent FramePackage(kernel::SymbolId package) {
     if (kernel::S_FrameSymbolItems(package, -1, items) == 0) items = {};
     kernel::ExtentRec pads;
     if (kernel::S_FrameSymbolEntries(package, -1, pads) == 0) pads = {};
-    return Union({items.Xmin, items.Ymin, items.Xmax, items.Ymax}, {pads.Xmin, pads.Ymin, pads.Xmax, pads.Ymax});
+    return Union({items.Xmin, items.Ymin, items.Xmax, items.Ymax},
+                 {pads.Xmin, pads.Ymin, pads.Xmax, pads.Ymax});
 }
 
 PackageBuildResult BuildPackage(EditorPrompts& prompts, const PackageBuildRequest& request) {
