@@ -32,3 +32,44 @@ TEST(PreviewFit, TextsThreeHeightsAboveAndBelowTheFrame) {
 
 }  // namespace
 }  // namespace editor::wizards
+
+#include "editor/wizards/package/preview_state.h"
+
+namespace editor::wizards {
+namespace {
+
+TEST(PreviewState, ZoomStaysWithinTheFittedLimitsAboutTheMouse) {
+    PreviewState state;
+    state.Fit = FitPackage({-100000, 0, 300000, 100000}, 400, 300);  // 1635, limits 82 and 3270
+    state.TrackMouse(5000.4, -7000);
+    state.Zoom(ZoomStep::Closer);
+    EXPECT_EQ(state.Fit.ViewScale, 1000);
+    EXPECT_EQ(state.Fit.ViewCentreX, 5000);
+    EXPECT_EQ(state.Fit.ViewCentreY, 7000);
+    state.Zoom(ZoomStep::Closer);
+    state.Zoom(ZoomStep::Closer);
+    EXPECT_EQ(state.Fit.ViewScale, 82);
+    for (int i = 0; i < 9; ++i) state.Zoom(ZoomStep::Farther);
+    EXPECT_EQ(state.Fit.ViewScale, 3270);
+    state.Fit = FitPackage({0, 0, 10, 10}, 400, 300);
+    state.Zoom(ZoomStep::Closer);
+    EXPECT_EQ(state.Fit.ViewScale, 1);
+    state.TrackMouse(-1e12, 1e12);
+    EXPECT_EQ(state.MouseX, -220000000);
+    EXPECT_EQ(state.MouseY, 220000000);
+}
+
+TEST(PreviewState, OptionBitsAndTheFlagsHandedBack) {
+    PreviewState state;
+    state.SetTrueSize(true);
+    state.SetPadFrames(true);
+    EXPECT_EQ(state.PreviewDrawFlags, kPadFramesBit);
+    state.SetTrueSize(false);
+    state.SetPadFrames(false);
+    EXPECT_EQ(state.PreviewDrawFlags, kTrueSizeOffBit);
+    EXPECT_EQ(EditorDrawFlags(true, false), 32 | 0x80);
+    EXPECT_EQ(EditorDrawFlags(false, true), 0);
+}
+
+}  // namespace
+}  // namespace editor::wizards
