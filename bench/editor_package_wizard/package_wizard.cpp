@@ -36,9 +36,9 @@ void GenerateAndPreview(std::int32_t pins, std::int32_t bottomRow) {
     OutlineOffsets offsets;
     SilentPrompts prompts;
     const PackageBuildResult built =
-        BuildPackage(prompts, {"PGA", params, pads, {2540, 0}, {5000, 8000, 500}, offsets});
+        GeneratePackage(prompts, {"PGA", params, pads, {2540, 0}, {5000, 8000, 500}, offsets});
     if (built.Id == 0) std::abort();
-    const PreviewFit fit = FitPackage(FramePackage(built.Id), 640, 480);
+    const PreviewFit fit = FitPackageView(FramePackage(built.Id), 640, 480);
     if (fit.ViewScale < 1) std::abort();
     kernel::OM_Delete(kernel::DB_SymbMap(), built.Id);
 }

@@ -12,8 +12,8 @@ struct GenerationResult {
     std::int32_t Message = 0;             // the editor message of a refusal, or 0
 };
 
-/// Assigns the sides, normalises the rotations in `pads` and lays the package out. `previous`
-/// is the outline corner left by an earlier pass, which types without an outline keep.
+/// Assigns the sides, normalises the rotations in `pads` and lays the package out. `offsets`
+/// comes in as an earlier pass left it, which types without an outline keep, and goes out as used.
 [[nodiscard]] GenerationResult LayOutPackage(const PackageParams& params, PadTable& pads, OutlineStyle style,
                                              OutlineOffsets& offsets);
 

@@ -64,7 +64,7 @@ std::optional<kernel::Key> PackagePadstack(EditorPrompts& prompts, const WizardP
     return std::nullopt;
 }
 
-std::optional<kernel::Key> ExplicitPadstackKey(const WizardPadRec& pad, kernel::SymbolId package) {
+std::optional<kernel::Key> BuildExplicitPadstack(const WizardPadRec& pad, kernel::SymbolId package) {
     const ExplicitPadstack description = DescribeExplicitPadstack(pad);
     const auto made = MakeSymbolPadstack(package, 0, description.HoleCategory, description.HoleDiameter);
     if (!made) return std::nullopt;
@@ -90,15 +90,15 @@ std::optional<kernel::Key> MakePadstack(EditorPrompts& prompts, const WizardPadR
             key = PackagePadstack(prompts, pad, package, use.Key);
             break;
         case PadstackSource::Explicit:
-            key = ExplicitPadstackKey(pad, package);
+            key = BuildExplicitPadstack(pad, package);
             break;
     }
     DeleteWorkSymbol();
     return key;
 }
 
-bool AddPads(EditorPrompts& prompts, const PackageLayout& layout, PadTable& pads, kernel::SymbolId package,
-             std::int32_t& lastKey) {
+bool AddPackagePads(EditorPrompts& prompts, const PackageLayout& layout, PadTable& pads,
+                    kernel::SymbolId package, std::int32_t& lastKey) {
     const std::vector<PadstackUse> uses = PlanPadstacks(pads, static_cast<std::int32_t>(layout.Pads.size()));
     kernel::Key key = 0;
     for (std::size_t n = 0; n < layout.Pads.size(); ++n) {
@@ -163,7 +163,7 @@ Extent FramePackage(kernel::SymbolId package) {
                  {pads.Xmin, pads.Ymin, pads.Xmax, pads.Ymax});
 }
 
-PackageBuildResult BuildPackage(EditorPrompts& prompts, const PackageBuildRequest& request) {
+PackageBuildResult GeneratePackage(EditorPrompts& prompts, const PackageBuildRequest& request) {
     const std::string name = KeptPackageName(request.Name);
     GenerationResult generated = LayOutPackage(request.Params, request.Pads, request.Style, request.Offsets);
     if (!generated.Layout) {
@@ -177,7 +177,7 @@ PackageBuildResult BuildPackage(EditorPrompts& prompts, const PackageBuildReques
     }
     kernel::O_Mask(kernel::S_Symbol(package), kPackageMark, kPackageMark);
     PackageBuildResult result{package, {}, 0};
-    bool whole = AddPads(prompts, *generated.Layout, request.Pads, package, result.LastPadstackKey);
+    bool whole = AddPackagePads(prompts, *generated.Layout, request.Pads, package, result.LastPadstackKey);
     for (std::size_t i = 0; whole && i < generated.Layout->Items.size(); ++i)
         whole = AddItemToOwner(OwnerKind::Symbol, package, generated.Layout->Items[i], "").has_value();
     whole = whole && AddPackageTexts(package, request.TextSize, generated.Layout->ReferenceText);

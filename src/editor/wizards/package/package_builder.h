@@ -31,7 +31,7 @@ struct PackageBuildResult {
 
 /// Builds the package under its name. Every failure is shown through `prompts` and leaves neither
 /// the package nor the padstack work symbol behind.
-[[nodiscard]] PackageBuildResult BuildPackage(EditorPrompts& prompts, const PackageBuildRequest& request);
+[[nodiscard]] PackageBuildResult GeneratePackage(EditorPrompts& prompts, const PackageBuildRequest& request);
 
 /// The frame of the package's items and pads, as the preview fits it.
 [[nodiscard]] Extent FramePackage(kernel::SymbolId package);

@@ -65,7 +65,7 @@ std::optional<std::int32_t> CheckBottomRowPins(std::int32_t n, std::int32_t b) {
     return std::nullopt;
 }
 
-std::optional<std::int32_t> CheckToPackage(const PackageParams& params) {
+std::optional<std::int32_t> CheckTOPackage(const PackageParams& params) {
     // Two decimals are shown: each step may read up to half a hundredth above its true value.
     constexpr double kShownHalfDigit = 0.005;
     const double turn = params.PinCount * params.PadAngleStep;
@@ -100,7 +100,7 @@ bool AcceptPadAngle(double degrees) {
     return std::isfinite(degrees) && degrees >= 1 && degrees <= 360;
 }
 
-bool ParamMemory::Track(std::string_view name, std::int32_t type, std::int32_t pinCount) {
+bool ParamMemory::TrackParamChanges(std::string_view name, std::int32_t type, std::int32_t pinCount) {
     const bool same =
         ParamsRemembered && name == LastPackageName && type == LastPackageType && pinCount == LastPinCount;
     const bool first = !ParamsRemembered;

@@ -40,7 +40,7 @@ inline constexpr std::int64_t kWorldLimit = 220000000;
 
 /// The pads of a T.O package must stand on a circle and fit in one turn. The proposed step 360/n is
 /// shown with two decimals, so the turn may be passed by the rounding of the shown digits.
-[[nodiscard]] std::optional<std::int32_t> CheckToPackage(const PackageParams& params);
+[[nodiscard]] std::optional<std::int32_t> CheckTOPackage(const PackageParams& params);
 
 /// The proposed angle between the pads of a T.O package: the step kept, else 360/n.
 [[nodiscard]] double ProposedPadAngle(double padAngleStep, std::int32_t pinCount);
@@ -65,7 +65,7 @@ struct ParamMemory {
     std::int32_t LastPinCount = 0;
 
     /// False when the pads grid must be built again.
-    [[nodiscard]] bool Track(std::string_view name, std::int32_t type, std::int32_t pinCount);
+    [[nodiscard]] bool TrackParamChanges(std::string_view name, std::int32_t type, std::int32_t pinCount);
 };
 
 }  // namespace editor::wizards

@@ -24,7 +24,7 @@ Extent Union(const Extent& a, const Extent& b) {
             std::max(a.YMax, b.YMax)};
 }
 
-PreviewFit FitPackage(const Extent& frame, std::int32_t widthPx, std::int32_t heightPx) {
+PreviewFit FitPackageView(const Extent& frame, std::int32_t widthPx, std::int32_t heightPx) {
     const double xmin = frame.XMin;
     const double xmax = frame.XMax;
     const double ymin = frame.YMin;

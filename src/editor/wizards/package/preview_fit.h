@@ -26,7 +26,7 @@ struct Extent {
 [[nodiscard]] Extent Union(const Extent& a, const Extent& b);
 
 /// The frame into a preview of the given size in pixels, with a margin. No scale is below 1.
-[[nodiscard]] PreviewFit FitPackage(const Extent& frame, std::int32_t widthPx, std::int32_t heightPx);
+[[nodiscard]] PreviewFit FitPackageView(const Extent& frame, std::int32_t widthPx, std::int32_t heightPx);
 
 struct PackageTextPlaces {
     kernel::PointRec Name;

@@ -18,7 +18,7 @@ namespace {
 class PackageBuilderTest : public editor::testing::KernelTest {
   protected:
     PackageBuildResult Build(std::string_view name, const PackageParams& params, PadTable& pads) {
-        return BuildPackage(prompts_, {name, params, pads, {100, 0}, {500, 800, 50}, offsets_});
+        return GeneratePackage(prompts_, {name, params, pads, {100, 0}, {500, 800, 50}, offsets_});
     }
 
     std::set<std::int32_t> PadstackKeys(kernel::SymbolId id, std::int32_t pads) {

@@ -53,15 +53,15 @@ TEST(PackageChecks, ToPadsFitOneTurnAndTheProposedStepPasses) {
     PackageParams params;
     params.PinCount = 8;
     params.PadAngleStep = 45;
-    EXPECT_EQ(CheckToPackage(params), kMsgToShape);  // no radius taken yet
+    EXPECT_EQ(CheckTOPackage(params), kMsgToShape);  // no radius taken yet
     params.PadCircleRadius = 100000;
-    EXPECT_FALSE(CheckToPackage(params));
+    EXPECT_FALSE(CheckTOPackage(params));
     params.PadAngleStep = 46;
-    EXPECT_EQ(CheckToPackage(params), kMsgToShape);
+    EXPECT_EQ(CheckTOPackage(params), kMsgToShape);
     // 360/7 is shown and read back as 51.43, whose sevenfold is a hair above a turn.
     params.PinCount = 7;
     params.PadAngleStep = 51.43;
-    EXPECT_FALSE(CheckToPackage(params));
+    EXPECT_FALSE(CheckTOPackage(params));
     EXPECT_DOUBLE_EQ(ProposedPadAngle(0, 7), 360.0 / 7);
     EXPECT_DOUBLE_EQ(ProposedPadAngle(45, 7), 45);
 }
@@ -88,12 +88,12 @@ TEST(PackageChecks, NameIsCutBeforeItIsLookedUp) {
 
 TEST(PackageChecks, TrackingKeepsTheGridUntilNameTypeOrCountChange) {
     ParamMemory memory;
-    EXPECT_TRUE(memory.Track("DIP14", kDip, 14));
-    EXPECT_TRUE(memory.Track("DIP14", kDip, 14));
-    EXPECT_FALSE(memory.Track("DIP14", kDip, 16));
-    EXPECT_TRUE(memory.Track("DIP14", kDip, 16));
-    EXPECT_FALSE(memory.Track("DIP14", kSip, 16));
-    EXPECT_FALSE(memory.Track("DIP16", kSip, 16));
+    EXPECT_TRUE(memory.TrackParamChanges("DIP14", kDip, 14));
+    EXPECT_TRUE(memory.TrackParamChanges("DIP14", kDip, 14));
+    EXPECT_FALSE(memory.TrackParamChanges("DIP14", kDip, 16));
+    EXPECT_TRUE(memory.TrackParamChanges("DIP14", kDip, 16));
+    EXPECT_FALSE(memory.TrackParamChanges("DIP14", kSip, 16));
+    EXPECT_FALSE(memory.TrackParamChanges("DIP16", kSip, 16));
 }
 
 }  // namespace

@@ -7,17 +7,17 @@ namespace {
 
 TEST(PreviewFit, ScaleFollowsTheWiderNeedAndNeverFallsBelowOne) {
     // 400000 units across 400 pixels need 1000 a pixel; 100000 up 300 pixels need less.
-    PreviewFit fit = FitPackage({-100000, 0, 300000, 100000}, 400, 300);
+    PreviewFit fit = FitPackageView({-100000, 0, 300000, 100000}, 400, 300);
     EXPECT_EQ(fit.ViewScale, 1635);
     EXPECT_EQ(fit.ViewScaleMin, 82);  // 81.75
     EXPECT_EQ(fit.ViewScaleMax, 3270);
     EXPECT_EQ(fit.ViewCentreX, 100000);
     EXPECT_EQ(fit.ViewCentreY, -50000);
-    fit = FitPackage({0, 0, 100, 100}, 400, 300);
+    fit = FitPackageView({0, 0, 100, 100}, 400, 300);
     EXPECT_EQ(fit.ViewScale, 1);
     EXPECT_EQ(fit.ViewScaleMin, 1);
     EXPECT_EQ(fit.ViewScaleMax, 2);
-    fit = FitPackage({0, 0, 0, 0}, 0, 0);  // an unshown preview divides by nothing
+    fit = FitPackageView({0, 0, 0, 0}, 0, 0);  // an unshown preview divides by nothing
     EXPECT_GE(fit.ViewScale, 1);
 }
 
@@ -40,7 +40,7 @@ namespace {
 
 TEST(PreviewState, ZoomStaysWithinTheFittedLimitsAboutTheMouse) {
     PreviewState state;
-    state.Fit = FitPackage({-100000, 0, 300000, 100000}, 400, 300);  // 1635, limits 82 and 3270
+    state.Fit = FitPackageView({-100000, 0, 300000, 100000}, 400, 300);  // 1635, limits 82 and 3270
     state.TrackMouse(5000.4, -7000);
     state.Zoom(ZoomStep::Closer);
     EXPECT_EQ(state.Fit.ViewScale, 1000);
@@ -51,7 +51,7 @@ TEST(PreviewState, ZoomStaysWithinTheFittedLimitsAboutTheMouse) {
     EXPECT_EQ(state.Fit.ViewScale, 82);
     for (int i = 0; i < 9; ++i) state.Zoom(ZoomStep::Farther);
     EXPECT_EQ(state.Fit.ViewScale, 3270);
-    state.Fit = FitPackage({0, 0, 10, 10}, 400, 300);
+    state.Fit = FitPackageView({0, 0, 10, 10}, 400, 300);
     state.Zoom(ZoomStep::Closer);
     EXPECT_EQ(state.Fit.ViewScale, 1);
     state.TrackMouse(-1e12, 1e12);
