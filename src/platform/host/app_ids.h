@@ -19,17 +19,21 @@ struct KnownApp {
     AppKind Kind;
     /// What the application says of itself; the launcher shows it as the button's tip.
     std::string_view Description;
+    /// The letter of the title that starts it from the launcher with Alt; none for the text viewer.
+    char Key = '\0';
 };
 
 inline constexpr std::string_view kHostId = "ZUZUD32";
 inline constexpr std::string_view kTextViewerId = "KVXSPCVR";
 
 inline constexpr std::array<KnownApp, 6> kKnownApps{{
-    {"KVXLIBED", "Kvxlibed.so", "Library Editor", AppKind::Module, "Zuzud32 Library Editor"},
-    {"KVXLIBSV", "Kvxlibsv.so", "Library Viewer", AppKind::Module, "Zuzud32 Library Viewer"},
-    {"KVXLIBSC", "Kvxlibsc.so", "Library Search Engine", AppKind::Module, "Zuzud32 Library Search Engine"},
-    {"KVXLIBDC", "Kvxlibdc.so", "Library List Generator", AppKind::Module, "Zuzud32  Library List Generator"},
-    {"KVXCONVT", "Kvxconvt", "Conversion Manager", AppKind::Program, "Zuzud32 Conversion Manager"},
+    {"KVXLIBED", "Kvxlibed.so", "Library Editor", AppKind::Module, "Zuzud32 Library Editor", 'E'},
+    {"KVXLIBSV", "Kvxlibsv.so", "Library Viewer", AppKind::Module, "Zuzud32 Library Viewer", 'V'},
+    {"KVXLIBSC", "Kvxlibsc.so", "Library Search Engine", AppKind::Module, "Zuzud32 Library Search Engine",
+     'S'},
+    {"KVXLIBDC", "Kvxlibdc.so", "Library List Generator", AppKind::Module, "Zuzud32  Library List Generator",
+     'L'},
+    {"KVXCONVT", "Kvxconvt", "Conversion Manager", AppKind::Program, "Zuzud32 Conversion Manager", 'C'},
     {"KVXSPCVR", "", "Text Viewer", AppKind::BuiltIn, "Zuzud32 Text Viewer"},
 }};
 

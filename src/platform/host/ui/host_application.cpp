@@ -65,7 +65,7 @@ std::vector<LauncherEntry> RegisterApps(ServerHost& servers, ModuleLibrary& modu
                     id, [&store](std::string&) { return std::make_unique<TextViewerServer>(store); });
                 continue;  // reached through the other applications, not the launcher
         }
-        entries.push_back({id, std::string(app.Title), std::string(app.Description)});
+        entries.push_back({id, std::string(app.Title), std::string(app.Description), app.Key});
     }
     return entries;
 }

@@ -27,6 +27,17 @@ QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The title as a button text: "&" doubled, and one before the entry's key letter.
+QString ButtonText(const LauncherEntry& entry) {
+    QString text = FromUtf8(entry.Title);
+    text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    if (entry.Key != '\0') {
+        const qsizetype at = text.indexOf(QLatin1Char(entry.Key));
+        if (at >= 0) text.insert(at, QLatin1Char('&'));
+    }
+    return text;
+}
+
 }  // namespace
 
 LauncherWindow::LauncherWindow(const std::vector<LauncherEntry>& entries)
@@ -48,7 +59,7 @@ LauncherWindow::LauncherWindow(const std::vector<LauncherEntry>& entries)
     auto* grid = new QGridLayout();
     int n = 0;
     for (const auto& entry : entries) {
-        auto* button = new QPushButton(FromUtf8(entry.Title), central);
+        auto* button = new QPushButton(ButtonText(entry), central);
         button->setObjectName(FromUtf8(entry.Id));
         button->setToolTip(FromUtf8(entry.Tip));
         button->setAutoDefault(false);

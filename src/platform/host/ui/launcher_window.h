@@ -15,6 +15,8 @@ struct LauncherEntry {
     std::string Id;
     std::string Title;
     std::string Tip;
+    /// The letter of the title that Alt presses the button with; none when 0 or not in the title.
+    char Key = '\0';
 };
 
 class LauncherWindow : public QMainWindow {
