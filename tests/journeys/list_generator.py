@@ -1,0 +1,47 @@
+"""The list generator from the launcher: the parts of the sample library listed into a file named in
+the file dialog, the listing shown in the text viewer."""
+
+import os
+
+from checks import expect, expect_equal
+
+LIST_GENERATOR = "Zuzud32 - Library List Generator"
+FILE_DIALOG = "Zuzud32 Library List File Name:"
+TEXT_VIEWER = "Zuzud32 - Text Viewer"
+# A part of the sample library as the listing gives it: name, full name and index code on one line,
+# then package, group count and symbol.
+SAMPLE_PART = (["R-0805", "Resistor 0805", "RES-0805", "R"], ["", "R0805", "1", "R"])
+
+
+def run(journey):
+    session = journey.session
+    program = journey.start_program()
+    session.keys(program.wait_launcher(), "alt+l")
+    generator = session.wait_window(program.pid, LIST_GENERATOR)
+
+    # Parts of all files is where the window starts; Start asks where the listing goes.
+    session.keys(generator, "alt+s")
+    dialog = session.wait_window(program.pid, FILE_DIALOG)
+    listing = os.path.join(journey.home.data, "JOB", "PARTS.TXT")
+    session.keys(dialog, "ctrl+a")
+    session.type(dialog, listing)
+    session.keys(dialog, "Return")
+    session.wait_gone(program.pid, FILE_DIALOG)
+
+    known = {wid for wid, _ in session.windows(program.pid)}
+    done = journey.wait_new_window(program, known, "the message that the list is made")
+    session.keys(done, "Return")
+    session.wait_window(program.pid, TEXT_VIEWER)
+
+    expect(os.path.isfile(listing), f"no listing in {listing}")
+    with open(listing, "rb") as f:
+        text = f.read().decode("cp1252")
+    expect(text.endswith("\r\n") and "\n" not in text.replace("\r\n", ""), "lines not ended by CR LF")
+    expect(os.path.join(journey.home.lib_dir, "SAMPLE.PART") in text, "the user's library is not named")
+    rows = [[cell.strip() for cell in row.split("\t")] for row in text.split("\r\n")]
+    name = SAMPLE_PART[0][0]
+    at = next((i for i, row in enumerate(rows) if row[0] == name), None)
+    expect(at is not None and at + 1 < len(rows), f"{name} is not listed:\n{text}")
+    expect_equal(rows[at:at + 2], list(SAMPLE_PART), f"the lines of {name}")
+
+    expect_equal(program.exit_from_launcher(), 0, "the exit code")
