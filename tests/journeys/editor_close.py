@@ -9,6 +9,7 @@ EDITOR = r"Zuzud32 - Library Editor.*"
 
 
 def run(journey):
+    journey.require("Kvxlibed.so")
     session = journey.session
     first = journey.start_program()
     session.keys(first.wait_launcher(), "alt+e")

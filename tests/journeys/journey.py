@@ -14,6 +14,7 @@ import sys
 import time
 import traceback
 
+sys.dont_write_bytecode = True  # nothing is left in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from program import Home, Program  # noqa: E402
@@ -39,6 +40,12 @@ class Journey:
         self.session = session
         self.home = Home(folder)
         self.programs = []
+
+    def require(self, *files):
+        """Fails at once, and says why, when the program folder lacks a file the journey needs."""
+        missing = [f for f in files if not os.path.exists(os.path.join(self.bin_dir, f))]
+        if missing:
+            raise AssertionError(f"not in the program folder {self.bin_dir}: {', '.join(missing)}")
 
     def start_program(self, *args):
         program = Program(self.bin_dir, self.home, self.session, self.folder,

@@ -4,6 +4,7 @@ the file dialog, the listing shown in the text viewer."""
 import os
 
 from checks import expect, expect_equal
+from xsession import wait_for
 
 LIST_GENERATOR = "Zuzud32 - Library List Generator"
 FILE_DIALOG = "Zuzud32 Library List File Name:"
@@ -14,6 +15,7 @@ SAMPLE_PART = (["R-0805", "Resistor 0805", "RES-0805", "R"], ["", "R0805", "1", 
 
 
 def run(journey):
+    journey.require("Kvxlibdc.so")
     session = journey.session
     program = journey.start_program()
     session.keys(program.wait_launcher(), "alt+l")
@@ -23,12 +25,14 @@ def run(journey):
     session.keys(generator, "alt+s")
     dialog = session.wait_window(program.pid, FILE_DIALOG)
     listing = os.path.join(journey.home.data, "JOB", "PARTS.TXT")
+    known = {wid for wid, _ in session.windows(program.pid)}
     session.keys(dialog, "ctrl+a")
     session.type(dialog, listing)
+    # Enter goes to the name field only once the completer's list of the folder has gone.
+    wait_for(lambda: {wid for wid, _ in session.windows(program.pid)} == known, 10,
+             "the file dialog without its completer")
     session.keys(dialog, "Return")
     session.wait_gone(program.pid, FILE_DIALOG)
-
-    known = {wid for wid, _ in session.windows(program.pid)}
     done = journey.wait_new_window(program, known, "the message that the list is made")
     session.keys(done, "Return")
     session.wait_window(program.pid, TEXT_VIEWER)

@@ -6,6 +6,7 @@ import ctypes
 import os
 import re
 import secrets
+import select
 import shutil
 import subprocess
 import time
@@ -72,7 +73,6 @@ class XSession:
         self._xauth("add", self.display, "MIT-MAGIC-COOKIE-1", cookie)
 
     def _read_display_number(self, read_end):
-        import select
         text = b""
         deadline = time.monotonic() + 10
         try:
