@@ -9,6 +9,7 @@ from xsession import wait_for
 LIST_GENERATOR = "Zuzud32 - Library List Generator"
 FILE_DIALOG = "Zuzud32 Library List File Name:"
 TEXT_VIEWER = "Zuzud32 - Text Viewer"
+DONE_BOX = "Library List Generator"
 # A part of the sample library as the listing gives it: name, full name and index code on one line,
 # then package, group count and symbol.
 SAMPLE_PART = (["R-0805", "Resistor 0805", "RES-0805", "R"], ["", "R0805", "1", "R"])
@@ -34,6 +35,7 @@ def run(journey):
     session.keys(dialog, "Return")
     session.wait_gone(program.pid, FILE_DIALOG)
     done = journey.wait_new_window(program, known, "the message that the list is made")
+    expect_equal(session.title(done), DONE_BOX, "the title of the box after the run (an error box?)")
     session.keys(done, "Return")
     session.wait_window(program.pid, TEXT_VIEWER)
 

@@ -119,11 +119,10 @@ class XSession:
     def windows(self, pid):
         """The visible top-level windows of process `pid`, as (id, title) pairs."""
         out = self.run("xdotool", "search", "--onlyvisible", "--pid", str(pid), check=False)
-        found = []
-        for line in out.split():
-            title = self.run("xdotool", "getwindowname", line, check=False).strip()
-            found.append((line, title))
-        return found
+        return [(wid, self.title(wid)) for wid in out.split()]
+
+    def title(self, wid):
+        return self.run("xdotool", "getwindowname", wid, check=False).strip()
 
     def find_window(self, pid, title):
         """The id of the visible window of `pid` whose title matches the regular expression."""
