@@ -60,6 +60,14 @@ class Journey:
             return fresh[0] if fresh else None
         return wait_for(new_window, timeout, what)
 
+    def check_logs(self):
+        """A sanitizer's report in the program's output fails the journey, even when all else held."""
+        for program in self.programs:
+            text = program.log()
+            for mark in ("runtime error:", "ERROR: AddressSanitizer", "ERROR: LeakSanitizer"):
+                if mark in text:
+                    raise AssertionError(f"{program.log_path} has a sanitizer report:\n{text}")
+
     def tear_down(self):
         for program in self.programs:
             program.kill()
@@ -89,6 +97,7 @@ def main():
     signal.alarm(BUDGET_SECONDS)
     try:
         journey_module.run(journey)
+        journey.check_logs()
         print(f"{args.name}: passed in {time.monotonic() - started:.1f} s")
         return 0
     except Exception:
