@@ -71,6 +71,20 @@ kernel::ItemRec PadItem(const PadstackRow& row, std::int32_t layer, std::int32_t
 
 }  // namespace
 
+std::string NextShape(std::string_view shape, bool smd) {
+    std::string lower(shape);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!smd) {
+        if (lower == "square") return "Round";
+        if (lower == "round") return "Square";
+        return std::string(shape);
+    }
+    const std::string trimmed = Upper(lower);
+    if (trimmed == "RECTANGLE") return "Round";
+    if (trimmed == "ROUND") return "Line";
+    return "Rectangle";
+}
+
 std::vector<kernel::ItemRec> PadItems(const PadstackSpec& spec) {
     std::vector<kernel::ItemRec> items;
     for (std::size_t n = 0; n < spec.Rows.size(); ++n) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kernel/records.h"
@@ -29,6 +30,10 @@ struct PadstackSpec {
     std::int32_t Airgap = 0;        // every pad item's gap
     std::vector<PadstackRow> Rows;  // row n is layer n, from 1
 };
+
+/// The shape a click in the shape column gives: through-hole pads swap "Round" and "Square";
+/// surface pads go "Rectangle", "Round", "Line" and round again.
+[[nodiscard]] std::string NextShape(std::string_view shape, bool smd);
 
 /// The pad items of the rows, in row order; a row with a zero size has none.
 [[nodiscard]] std::vector<kernel::ItemRec> PadItems(const PadstackSpec& spec);

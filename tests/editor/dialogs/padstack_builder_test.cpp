@@ -86,3 +86,18 @@ TEST_F(PadstackBuild, ThroughHoleWithArcsAndSurfaceWithout) {
 
 }  // namespace
 }  // namespace editor::dialogs
+
+namespace editor::dialogs {
+namespace {
+
+TEST(PadstackBuilder, ShapeClicks) {
+    EXPECT_EQ(NextShape("Round", false), "Square");
+    EXPECT_EQ(NextShape("Square", false), "Round");
+    EXPECT_EQ(NextShape(" Round", false), " Round") << "untrimmed text stays";
+    EXPECT_EQ(NextShape(" Rectangle ", true), "Round");
+    EXPECT_EQ(NextShape("Round", true), "Line");
+    EXPECT_EQ(NextShape("Line", true), "Rectangle");
+}
+
+}  // namespace
+}  // namespace editor::dialogs
