@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "editor/dialogs/ui/padstack_create_dialog.h"
 #include "editor/dialogs/ui/properties_window.h"
 #include "editor/dialogs/ui/symbol_select_dialog.h"
 #include "editor/workspace/editor_prompts.h"
@@ -54,6 +55,11 @@ int main(int argc, char** argv) {
     if (which == "select") {
         PlainPrompts plain;
         editor::dialogs::ui::SymbolSelectDialog dialog({.EditDomain = 1}, plain, {});
+        return dialog.exec();
+    }
+    if (which == "padstack") {
+        PlainPrompts plain;
+        editor::dialogs::ui::PadstackCreateDialog dialog({symbol, false, 0, layers}, settings, plain);
         return dialog.exec();
     }
     controls::DesktopPrompts prompts;

@@ -81,6 +81,7 @@ PadstackCreateDialog::PadstackCreateDialog(const PadstackCreateRequest& request,
     pmdOnly_ = {holeLabel, holeBox_, categoryLabel, categoryBox_, hrf_};
     grid_ = Named(new controls::Grid(frame), "F_Layer");
     grid_->Model().SetHeading(true);
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->SetVisibleRows(17);
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->addLayout(form);
