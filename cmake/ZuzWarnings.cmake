@@ -7,6 +7,11 @@ if(ZUZ_WERROR)
   target_compile_options(zuz_warnings INTERFACE -Werror)
 endif()
 
+# The fuzzer needs coverage of every object it reaches, not just of the target's own sources.
+if(ZUZ_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 if(ZUZ_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

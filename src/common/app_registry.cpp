@@ -30,9 +30,9 @@ std::string AppRegistry::RunningKey(std::string_view id) {
     return base::UpperCase1252("mw_" + std::string(base::TrimBlanks(id)));
 }
 
-AppStateRec AppRegistry::ParseRecord(std::string_view record) {
+AppStateRec AppRegistry::ParseRecord(std::string_view record) const {
     // A short record (no application writes one) reads its missing fields as 0.
-    const TokenList fields = UnpackList(record);
+    const TokenList fields = Split(record);
     AppStateRec state;
     state.Caption = fields.Text(1);
     state.WindowState = FieldNumber(fields, 2);
@@ -64,7 +64,7 @@ void AppRegistry::AP_ReadAppList() {
     AppIndex = 0;
     const auto all = store_.Get("AllAps");
     if (!all || all->empty()) return;
-    const TokenList ids = UnpackList(*all);
+    const TokenList ids = Split(*all);
     AppCount = ids.Count();
     for (int i = 1; i <= ids.Count(); ++i) {
         AppList.push_back(ids.Text(i));

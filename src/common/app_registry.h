@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include <functional>
+
+#include "common/command_lists.h"
 #include "common/message_boxes.h"
 #include "common/string_store.h"
 
@@ -67,12 +70,14 @@ class AppRegistry {
     std::vector<std::string> AppList{std::string()};  // from 1
     std::int32_t AppCount = 0;
     std::int32_t AppIndex = 0;
+    /// How the list and the records are split; the list generator reads whole numbers only.
+    std::function<TokenList(std::string_view)> Split = UnpackList;
 
     [[nodiscard]] const std::string& OwnId() const { return ownId_; }
 
   private:
     static std::string RunningKey(std::string_view id);
-    static AppStateRec ParseRecord(std::string_view record);
+    AppStateRec ParseRecord(std::string_view record) const;
     StringStore& store_;
     MessageBoxes& boxes_;
     std::string ownId_;

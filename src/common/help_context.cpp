@@ -51,6 +51,13 @@ void HelpContextState::SetHelpContext(std::int32_t menu, std::int32_t submenu, s
     if (automaticHelp) ShowContextHelp();
 }
 
+std::string HelpFilePath(std::string_view serverDir, std::string_view programName) {
+    std::string folder(serverDir);
+    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder + std::string(programName) + ".HLP";
+}
+
 void HelpContextState::ShowContextHelp() {
     display_.ShowTopic(HelpFile, HelpContext);
     display_.PositionHelpWindow(HelpFile);

@@ -57,6 +57,9 @@ class HelpContextState {
     MessageBoxes& boxes_;
 };
 
+/// The help file of a program: the server folder, the program's file name and ".HLP".
+[[nodiscard]] std::string HelpFilePath(std::string_view serverDir, std::string_view programName);
+
 /// The suite's automatic help setting, kept by the kernel in system table 12.
 [[nodiscard]] bool ReadAutomaticHelpFlag();
 

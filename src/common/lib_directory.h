@@ -64,4 +64,9 @@ class LibraryFile {
     LibEntryTable table_;
 };
 
+/// Opens a library file and reads its directory, as LibraryFile::Open does.
+[[nodiscard]] inline std::optional<LibraryFile> OpenLibDirectory(const std::filesystem::path& path) {
+    return LibraryFile::Open(path);
+}
+
 }  // namespace common

@@ -129,7 +129,7 @@ std::optional<FoundSymbol> FindLibSymbol(const Configuration& config, FileState&
     if (!found) return std::nullopt;
     kernel::SymbolId id = kind == SymbolKind::Package ? -1 : -2;
     if (kernel::S_Symbol(id)) kernel::OM_Delete(kernel::DB_SymbMap(), id);
-    id = kernel::S_LoadSymbol(id, found->Reader);
+    id = kernel::S_LoadSymbol(id, found->FoundLibReader);
     if (id == 0) return std::nullopt;
     return FoundSymbol{id, base::PathText(found->Path), found->ListIndex};
 }

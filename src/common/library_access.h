@@ -53,8 +53,8 @@ class KernelLibrary {
 struct FoundLib {
     std::filesystem::path Path;
     std::int32_t ListIndex = 0;
-    KernelLibrary Library;
-    kernel::LibReader Reader;
+    KernelLibrary FoundLibHandle;
+    kernel::LibReader FoundLibReader;
 };
 
 [[nodiscard]] std::optional<FoundLib> SearchLibs(const Configuration& config, FileState& files, LibList list,

@@ -18,6 +18,11 @@ struct UiFont {
 }
 [[nodiscard]] std::int16_t SubLangId(std::int32_t lcid);
 
+/// The character set of the user's locale. Texts here are always Windows-1252, whose set is 0.
+[[nodiscard]] constexpr std::int16_t GetLocaleCharset() {
+    return 0;
+}
+
 /// Face lookups of the desktop: whether a face is installed (giving back its own spelling) and
 /// the desktop's own face.
 struct FontQuery {

@@ -1,7 +1,9 @@
 #include "listgen/element_sort.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "listgen/list_text.h"
@@ -48,8 +50,28 @@ void Quicksort(std::vector<ListElement>& e) {
     }
 }
 
-std::string MergeKey(const PartRef& ref) {
-    return ref.ElementName + ref.PartName + ref.PartLibrary;
+// The fields are 15 characters each, so comparing them in turn is comparing the 45-character key.
+bool KeyGreater(const PartRefRec& a, const PartRefRec& b) {
+    return std::tie(a.ElementName, a.PartName, a.PartLibrary) >
+           std::tie(b.ElementName, b.PartName, b.PartLibrary);
+}
+
+// For each position in turn, every later reference of a lower rank is exchanged into it. A slot
+// packs the rank above the reference's position, and the exchange is written without a branch:
+// the outcome of each comparison is as good as random, and this loop is most of the listing's work.
+void ExchangeSort(std::vector<std::uint64_t>& slots) {
+    constexpr std::uint64_t kRankBits = 0xFFFFFFFF00000000ULL;
+    for (std::size_t i = 0; i + 1 < slots.size(); ++i) {
+        std::uint64_t current = slots[i];
+        for (std::size_t j = i + 1; j < slots.size(); ++j) {
+            const std::uint64_t slot = slots[j];
+            const std::uint64_t lower = 0 - static_cast<std::uint64_t>(slot < (current & kRankBits));
+            const std::uint64_t exchanged = (slot ^ current) & lower;
+            slots[j] = slot ^ exchanged;
+            current ^= exchanged;
+        }
+        slots[i] = current;
+    }
 }
 
 }  // namespace
@@ -59,43 +81,46 @@ void SortElements(std::vector<ListElement>& elements) {
     if (!AllDistinctSorted(elements)) Quicksort(elements);
 }
 
-void SortReferences(std::vector<PartRef>& refs) {
+void SortReferences(std::vector<PartRefRec>& refs) {
     std::vector<std::string_view> names;
     names.reserve(refs.size());
     for (const auto& ref : refs) names.push_back(TrimBlanks(ref.ElementName));
     if (std::is_sorted(names.begin(), names.end())) return;  // no pair would be exchanged
 
-    std::vector<std::size_t> order(refs.size());
-    for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
-    for (std::size_t i = 0; i + 1 < order.size(); ++i)
-        for (std::size_t j = i + 1; j < order.size(); ++j)
-            if (names[order[i]] > names[order[j]]) std::swap(order[i], order[j]);
+    // The exchanges themselves decide the order of equal names, so they are kept, on the names'
+    // ranks rather than on the texts.
+    std::vector<std::string_view> distinct = names;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    std::vector<std::uint64_t> slots;
+    slots.reserve(refs.size());
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        const auto rank = std::lower_bound(distinct.begin(), distinct.end(), names[k]) - distinct.begin();
+        slots.push_back(static_cast<std::uint64_t>(rank) << 32 | k);
+    }
+    ExchangeSort(slots);
 
-    std::vector<PartRef> sorted;
+    std::vector<PartRefRec> sorted;
     sorted.reserve(refs.size());
-    for (const std::size_t k : order) sorted.push_back(std::move(refs[k]));
+    for (const std::uint64_t slot : slots) sorted.push_back(std::move(refs[slot & 0xFFFFFFFFU]));
     refs = std::move(sorted);
 }
 
-void MergeReferences(std::vector<PartRef>& merged, std::vector<PartRef>& fresh) {
-    std::vector<PartRef> buffer;
-    buffer.reserve(merged.size() + fresh.size());
-    std::size_t m = 0, f = 0;
-    std::string mergedKey = m < merged.size() ? MergeKey(merged[m]) : std::string{};
-    std::string freshKey = f < fresh.size() ? MergeKey(fresh[f]) : std::string{};
-    // The ends are tested as such, so names holding byte 255 cannot pass for the end of a list.
-    while (m < merged.size() || f < fresh.size()) {
-        const bool takeMerged = f == fresh.size() || (m < merged.size() && freshKey > mergedKey);
-        if (takeMerged) {
-            buffer.push_back(std::move(merged[m++]));
-            if (m < merged.size()) mergedKey = MergeKey(merged[m]);
-        } else {
-            buffer.push_back(std::move(fresh[f++]));
-            if (f < fresh.size()) freshKey = MergeKey(fresh[f]);
-        }
-    }
-    merged = std::move(buffer);
+void MergedReferences::Merge(std::vector<PartRefRec>& fresh) {
+    const auto first = static_cast<std::uint32_t>(pool_.size());
+    const auto last = first + static_cast<std::uint32_t>(fresh.size());
+    for (auto& ref : fresh) pool_.push_back(std::move(ref));
     fresh.clear();
+    std::vector<std::uint32_t> buffer;
+    buffer.reserve(order_.size() + (last - first));
+    std::size_t m = 0;
+    std::uint32_t f = first;
+    // The ends are tested as such, so names holding byte 255 cannot pass for the end of a list.
+    while (m < order_.size() || f < last) {
+        const bool takeMerged = f == last || (m < order_.size() && KeyGreater(pool_[f], pool_[order_[m]]));
+        buffer.push_back(takeMerged ? order_[m++] : f++);
+    }
+    order_ = std::move(buffer);
 }
 
 }  // namespace listgen

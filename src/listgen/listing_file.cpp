@@ -1,5 +1,6 @@
 #include "listgen/listing_file.h"
 
+#include <cerrno>
 #include <system_error>
 
 namespace listgen {
@@ -13,6 +14,7 @@ bool ListingFile::Open() {
     madeByThisRun_ = !std::filesystem::exists(path_, error);
     file_ = std::fopen(path_.c_str(), "wb");
     failed_ = file_ == nullptr;
+    if (failed_) error_ = errno;
     return !failed_;
 }
 
@@ -22,6 +24,7 @@ bool ListingFile::WriteLine(std::string_view line) {
         return false;
     }
     if (std::fwrite(line.data(), 1, line.size(), file_) != line.size()) {
+        error_ = errno;
         Abandon();
         return false;
     }
@@ -31,7 +34,9 @@ bool ListingFile::WriteLine(std::string_view line) {
 bool ListingFile::Close() {
     if (!file_) return !failed_;
     const bool flushed = std::fflush(file_) == 0;
+    if (!flushed) error_ = errno;
     const bool closed = std::fclose(file_) == 0;
+    if (!closed && flushed) error_ = errno;
     file_ = nullptr;
     if (flushed && closed) return true;
     failed_ = true;

@@ -26,6 +26,8 @@ class ListingFile final : public LineSink {
 
     [[nodiscard]] bool IsOpen() const { return file_ != nullptr; }
     [[nodiscard]] bool Failed() const { return failed_; }
+    /// The system's error number of the failure, 0 when there was none.
+    [[nodiscard]] int Error() const { return error_; }
     [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
 
   private:
@@ -35,6 +37,7 @@ class ListingFile final : public LineSink {
     std::FILE* file_ = nullptr;
     bool madeByThisRun_ = false;
     bool failed_ = false;
+    int error_ = 0;
 };
 
 }  // namespace listgen

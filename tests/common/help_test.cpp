@@ -50,3 +50,13 @@ TEST_F(HelpTest, AutomaticHelpShowsTheTopicAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HelpFilePath, JoinsFolderAndProgramName) {
+    EXPECT_EQ(common::HelpFilePath("/opt/zuzud32", "KVXLIBSV"), "/opt/zuzud32/KVXLIBSV.HLP");
+    EXPECT_EQ(common::HelpFilePath("/opt/zuzud32/", "KVXLIBSV"), "/opt/zuzud32/KVXLIBSV.HLP");
+    EXPECT_EQ(common::HelpFilePath("/", "KVXLIBSV"), "/KVXLIBSV.HLP");
+}
+
+}  // namespace

@@ -7,13 +7,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <memory>
+#include <tuple>
 
 #include "../base/support_temp_dir.h"
+#include "kernel/env.h"
+#include "kernel/kernel_state.h"
 #include "platform/locale/locale.h"
 #include "platform/server/library_server.h"
-#include "servers/shared_test_store.h"
 
 namespace {
 
@@ -61,15 +64,38 @@ QWidget* WindowNamed(const QString& name) {
     return nullptr;
 }
 
+// The string store as the host and the servers share it, through the kernel.
+class KernelStore {
+  public:
+    struct Value {
+        std::string Key;
+        Value& operator=(std::string_view text) {
+            kernel::E_SetString(Key, text);
+            return *this;
+        }
+        operator std::string() const { return std::string(kernel::E_Text(kernel::E_GetString(Key))); }
+        bool operator==(const char* text) const { return std::string(*this) == text; }
+    };
+    Value operator[](std::string key) const { return {std::move(key)}; }
+};
+
 class TwoServersTest : public ::testing::Test {
   protected:
     TwoServersTest() {
-        store.Values = {
-            {"AllAps", "KVXTSTA,KVXTSTB"}, {"MW_KVXTSTA", "1"}, {"MW_KVXTSTB", "1"}, {"TestDesign", "open"}};
+        values["AllAps"] = "KVXTSTA,KVXTSTB";
+        values["MW_KVXTSTA"] = "1";
+        values["MW_KVXTSTB"] = "1";
+        values["TestDesign"] = "open";
+        kernelState.SetHelpHandler([this](QWidget* window, std::string_view file, std::int32_t topic) {
+            help.emplace_back(window ? window->objectName() : QString(), std::string(file), topic);
+        });
         a.server->SetSeverPath(" /opt/zuzud32 ");
         b.server->SetSeverPath("/opt/zuzud32");
     }
-    support::SharedStoreOwner store;
+    kernel::KernelState kernelState;
+    KernelStore values;
+    // Topics the host's help window was asked for, with the window that asked.
+    std::vector<std::tuple<QString, std::string, std::int32_t>> help;
     LoadedServer a{"KVXTSTA"};
     LoadedServer b{"KVXTSTB"};
 };
@@ -81,14 +107,16 @@ TEST_F(TwoServersTest, LoadSideBySideEachWithItsOwnState) {
     ASSERT_TRUE(a.server->Load(0));
     ASSERT_TRUE(WindowNamed("KVXTSTA"));
     ASSERT_TRUE(WindowNamed("KVXTSTB"));
-    EXPECT_EQ(store.Values["KVXTSTA"], "Zuzud32 - KVXTSTA, 0, 0, 0, 0");
-    EXPECT_EQ(store.Values["KVXTSTB"], "Zuzud32 - KVXTSTB, 0, 0, 0, 0");
+    EXPECT_EQ(values["KVXTSTA"], "Zuzud32 - KVXTSTA, 0, 0, 0, 0");
+    EXPECT_EQ(values["KVXTSTB"], "Zuzud32 - KVXTSTB, 0, 0, 0, 0");
     ASSERT_TRUE(a.server->NotifyMe("", "KVXTSTA,CMD,1,7"));
     QTest::keyClick(WindowNamed("KVXTSTA"), Qt::Key_F1, Qt::ControlModifier);
     ASSERT_TRUE(b.server->NotifyMe("", "KVXTSTB,CMD,2,0"));
     QTest::keyClick(WindowNamed("KVXTSTB"), Qt::Key_F1, Qt::ControlModifier);
-    EXPECT_EQ(a.Requests, (std::vector<Request>{{"HELP", "/KVXTSTA.HLP,800"}}));
-    EXPECT_EQ(b.Requests, (std::vector<Request>{{"HELP", "/opt/zuzud32/KVXTSTB.HLP,13302"}}));
+    using Shown = std::tuple<QString, std::string, std::int32_t>;
+    EXPECT_EQ(help, (std::vector<Shown>{{"KVXTSTA", "/KVXTSTA.HLP", 800},
+                                        {"KVXTSTB", "/opt/zuzud32/KVXTSTB.HLP", 13302}}));
+    EXPECT_TRUE(a.Requests.empty());
 }
 
 TEST_F(TwoServersTest, AnswerTheCommonVerbs) {
@@ -110,11 +138,24 @@ TEST_F(TwoServersTest, AnswerTheCommonVerbs) {
     EXPECT_TRUE(a.server->NotifyMe("", "All,EX"));
     EXPECT_FALSE(WindowNamed("KVXTSTA"));
     EXPECT_EQ(a.Requests, (std::vector<Request>{{"KVXTSTA", "SHUTDOWN"}}));
-    EXPECT_EQ(store.Values["KVXTSTA"], "");
+    EXPECT_EQ(values["KVXTSTA"], "");
     EXPECT_TRUE(WindowNamed("KVXTSTB"));
     // Closed, it starts again.
     ASSERT_TRUE(a.server->Load(1));
     EXPECT_TRUE(WindowNamed("KVXTSTA")->isMinimized());
+}
+
+TEST_F(TwoServersTest, CloseWaitsForAModalLoopToUnwind) {
+    ASSERT_TRUE(a.server->Load(0));
+    QTimer::singleShot(0, [this] {
+        ASSERT_TRUE(WindowNamed("F_Modal"));
+        EXPECT_TRUE(a.server->NotifyMe("", "All,EX"));
+        EXPECT_TRUE(a.Requests.empty());  // not while the handler is still inside its dialog
+    });
+    ASSERT_TRUE(a.server->NotifyMe("", "KVXTSTA,MODAL"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(a.Requests, (std::vector<Request>{{"HOST", "AFTER MODAL, LOADED"}, {"KVXTSTA", "SHUTDOWN"}}));
+    EXPECT_FALSE(WindowNamed("KVXTSTA"));
 }
 
 TEST_F(TwoServersTest, SeeEachOtherBusy) {
@@ -134,10 +175,10 @@ TEST_F(TwoServersTest, ReleasingOneLeavesTheOther) {
     ASSERT_TRUE(a.server->Load(0));
     {
         LoadedServer c{"KVXTSTB"};
-        store.Values["TestDesign"] = "closed";
+        values["TestDesign"] = "closed";
         EXPECT_FALSE(c.server->Load(0));
         EXPECT_EQ(c.Requests, (std::vector<Request>{{"KVXTSTB", "SHUTDOWN"}}));
-        store.Values["TestDesign"] = "open";
+        values["TestDesign"] = "open";
         ASSERT_TRUE(c.server->Load(0));
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -151,11 +192,11 @@ TEST_F(TwoServersTest, HandsAListingToTheTextViewer) {
     ASSERT_TRUE(a.server->NotifyMe("", "KVXTSTA,VIEW,/tmp/LIST.TXT"));
     EXPECT_EQ(a.Requests, (std::vector<Request>{{"KVXSPCVR", "SHELL,0,/tmp/LIST.TXT"}, {"HOST", "HANDED"}}));
     a.Requests.clear();
-    store.Values["MW_KVXSPCVR"] = "1";
+    values["MW_KVXSPCVR"] = "1";
     ASSERT_TRUE(a.server->NotifyMe("", "KVXTSTA,VIEW,/tmp/LIST.TXT"));
     EXPECT_EQ(a.Requests, (std::vector<Request>{{"HOST", "NOT HANDED"}}));
     a.Requests.clear();
-    store.Values["KVXSPCVR"] = "Text Viewer, 0, 0, 0, 0";
+    values["KVXSPCVR"] = "Text Viewer, 0, 0, 0, 0";
     ASSERT_TRUE(a.server->NotifyMe("", "KVXTSTA,VIEW,/tmp/LIST.TXT"));
     EXPECT_EQ(a.Requests,
               (std::vector<Request>{{"KVXSPCVR", "KVXSPCVR,NF,/tmp/LIST.TXT"}, {"HOST", "HANDED"}}));

@@ -63,17 +63,28 @@ TEST_F(Keeper, WithoutASampleTheDesignIsUntitled) {
     EXPECT_EQ(store_.Name, "UNTITLED");
 }
 
-TEST_F(Keeper, ADamagedFileIsNeverOverwritten) {
+TEST_F(Keeper, ADamagedFileIsMovedAsideWholeAndTheNewWorkIsOpenedNextTime) {
     test::WriteFile(Design(), "garbage");
-    host::DesignKeeper keeper(store_, Design(), Sample());
-    std::string notice, error;
+    test::WriteFile(temp_.Path() / "design-damaged-1.QPB", "older damage");
+    {
+        host::DesignKeeper keeper(store_, Design(), Sample());
+        std::string notice, error;
+        ASSERT_TRUE(keeper.Open(notice));
+        const auto aside = temp_.Path() / "design-damaged-2.QPB";
+        EXPECT_EQ(notice, "The design file " + Design().string() + " is damaged; it is kept as " +
+                              aside.string() + " and a new design starts.");
+        EXPECT_EQ(test::ReadFile(aside), "garbage");
+        EXPECT_EQ(test::ReadFile(temp_.Path() / "design-damaged-1.QPB"), "older damage");
+        EXPECT_EQ(keeper.SavePath(), Design());
+        store_.Name = "NEW WORK";
+        ASSERT_TRUE(keeper.Save(error)) << error;
+    }
+    FakeStore next;
+    host::DesignKeeper keeper(next, Design(), Sample());
+    std::string notice;
     ASSERT_TRUE(keeper.Open(notice));
-    EXPECT_NE(notice.find("is damaged and is kept as it is"), std::string::npos) << notice;
-    EXPECT_EQ(keeper.SavePath(), temp_.Path() / "design-1.QPB");
-    EXPECT_NE(notice.find(keeper.SavePath().string()), std::string::npos);
-    ASSERT_TRUE(keeper.Save(error));
-    EXPECT_EQ(test::ReadFile(Design()), "garbage");
-    EXPECT_EQ(test::ReadFile(temp_.Path() / "design-1.QPB"), "DESIGN:UNTITLED");
+    EXPECT_TRUE(notice.empty()) << notice;
+    EXPECT_EQ(next.Name, "NEW WORK");
 }
 
 TEST_F(Keeper, ASecondHostWorksReadOnly) {

@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 
@@ -28,6 +31,26 @@ bool PressButton(QWidget* window, const QString& text) {
         }
     }
     return false;
+}
+
+ModalRule TypeInto(const QString& text) {
+    return {{}, [text](QWidget* modal) {
+                if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+                    input->setTextValue(text);
+                    input->accept();
+                }
+            }};
+}
+
+ModalRule ChooseFile(const QString& path) {
+    return {{}, [path](QWidget* modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+                if (!name) return;
+                // Typed and confirmed with Enter, as the user does, so the dialog's own checks run.
+                name->setText(path);
+                QTest::keyClick(name, Qt::Key_Return);
+            }};
 }
 
 ModalWatcher::ModalWatcher() {
@@ -60,13 +83,18 @@ void ModalWatcher::Poll() {
     if (!rules_.empty() && (rules_.front().Name.isEmpty() || rules_.front().Name == modal->objectName())) {
         ModalRule rule = std::move(rules_.front());
         rules_.pop_front();
-        if (rule.Handle)
-            rule.Handle(modal);
-        else if (auto* dialog = qobject_cast<QDialog*>(modal))
-            dialog->reject();
+        // Run from an event of its own: a box the handler opens must find the watcher free.
+        QTimer::singleShot(0, this, [handle = std::move(rule.Handle), window = QPointer<QWidget>(modal)] {
+            if (!window) return;
+            if (handle)
+                handle(window);
+            else if (auto* dialog = qobject_cast<QDialog*>(window.data()))
+                dialog->reject();
+        });
         return;
     }
     ++unexpected_;
+    last_ = nullptr;
     if (auto* dialog = qobject_cast<QDialog*>(modal))
         dialog->reject();
     else

@@ -47,6 +47,10 @@ class ModalWatcher : public QObject {
     QElapsedTimer since_;
 };
 
+/// Rules for the real input box and file dialog: type the answer and accept.
+ModalRule TypeInto(const QString& text);
+ModalRule ChooseFile(const QString& path);
+
 /// Clicks the button whose text is that, mnemonics ignored. False when there is none.
 bool PressButton(QWidget* window, const QString& text);
 

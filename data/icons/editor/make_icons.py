@@ -1,5 +1,5 @@
-# Draws the tool pictures: one file per picture cell of the function strip (fsi_NN) and of each
-# kind's option strip (ostK_NNN), for every slot that LIBFSI.MEN offers. Run after editing the table.
+# Draws the tool pictures into the function strip P_FSI.svg and each kind's option strip P_OSTk.svg,
+# a cell for every slot that LIBFSI.MEN offers. Run after editing the table.
 import os
 HERE = os.path.dirname(os.path.abspath(__file__))
 INK = '#22303c'; ACC = '#2f7ed8'; RED = '#c8372d'
@@ -99,17 +99,17 @@ O = {0:{0:'rp_first',1:'rp_second',2:'rp_third',3:'rp_clear',4:'rp_grid',5:'rp_e
      6:{0:'at_width',1:'at_gap',2:'at_colour',3:'at_layer',4:'at_style',5:'at_textsize'}}
 men = open(os.path.join(HERE, '..', '..', 'editor', 'LIBFSI.MEN')).read().splitlines()
 out = HERE
-os.makedirs(out, exist_ok=True)
 for f in os.listdir(out):
     if f.endswith('.svg'): os.remove(os.path.join(out,f))
 used=set()
-def write(name, concept):
-    open(os.path.join(out,name),'w').write(svg(I[concept])); used.add(concept)
+strips = {}  # file name -> {cell: concept}
+def put(strip, cell, concept):
+    strips.setdefault(strip, {})[cell] = concept; used.add(concept)
 for line in men:
     p=line.split(',')
     if p[0]=='FSIKEY':
         k,f=int(p[1]),int(p[2])
-        write('fsi_%02d.svg'%(11*(k-1)+f), F10[k] if f==10 else F[f])
+        put('P_FSI.svg', 11*(k-1)+f, F10[k] if f==10 else F[f])
     if p[0]=='OSTKEY':
         k,f,o=int(p[1]),int(p[2]),int(p[3])
         if o==10: c='cancel'
@@ -118,5 +118,14 @@ for line in men:
         elif (f,o)==(1,5) and k==3: c='ad_pad'
         elif (f,o)==(6,2) and k!=2: c='at_side'
         else: c=O[f][o]
-        write('ost%d_%03d.svg'%(k,11*f+o), c)
-print(len(os.listdir(out)), 'files; unused concepts:', set(I)-used)
+        put('P_OST%d.svg'%k, 11*f+o, c)
+# A strip is one row of 32-unit cells; the function strip has 11 cells for each of kinds 1 to 4 and
+# each option strip 11 for each of functions 0 to 10. A cell left out stays empty.
+CELLS = {'P_FSI.svg': 44}
+for name, cells in strips.items():
+    count = CELLS.get(name, 121)
+    body = '\n'.join('<g id="cell-%d" transform="translate(%d 0)">%s</g>' % (n, 32*n, I[c]) for n, c in sorted(cells.items()))
+    open(os.path.join(out, name), 'w').write(
+        '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="32" viewBox="0 0 %d 32" fill="none" '
+        'stroke="%s" stroke-width="2" stroke-linecap="round" stroke-linejoin="round">\n%s\n</svg>\n' % (32*count, 32*count, INK, body))
+print(len(strips), 'strips; unused concepts:', set(I)-used)

@@ -29,7 +29,7 @@ ServerSetup KernelServerSetup(std::string appId) {
     setup.AppId = std::move(appId);
     setup.MakeStore = [] { return std::make_unique<KernelStringStore>(); };
     setup.MakeHelp = [](ServerContext& context) {
-        return std::make_unique<KernelHelpDisplay>(context.MainWindow);
+        return std::make_unique<KernelHelpDisplay>(context.ServerMainForm);
     };
     return setup;
 }

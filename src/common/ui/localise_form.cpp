@@ -101,7 +101,7 @@ UiFont SelectUIFont() {
         lcid = system.territory() == QLocale::China    ? 0x0804
                : system.territory() == QLocale::Taiwan ? 0x0404
                                                        : 0x0C04;
-    UiFont font = ChooseUiFont(lcid, 0, query);
+    UiFont font = ChooseUiFont(lcid, GetLocaleCharset(), query);
     // A chosen face that is not installed falls back to the desktop's own.
     std::string face = font.UIFontName;
     if (face.empty() || !query.IsFontAvailable(face)) face = query.DesktopFace();

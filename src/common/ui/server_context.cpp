@@ -6,6 +6,7 @@ ServerContext::ServerContext(ServerSetup setup)
     : AppId(std::move(setup.AppId)),
       Store(setup.MakeStore()),
       HelpSystem(setup.MakeHelp(*this)),
+      Prompts(setup.MakePrompts ? setup.MakePrompts() : std::make_unique<controls::DesktopPrompts>()),
       Registry(*Store, Boxes, AppId),
       Help(*HelpSystem, Boxes) {}
 

@@ -13,7 +13,7 @@
 #include "common/help_context.h"
 #include "common/string_store.h"
 #include "common/ui/help_keys.h"
-#include "common/ui/qt_message_boxes.h"
+#include "common/ui/prompt_boxes.h"
 #include "common/ui_font.h"
 #include "common/units.h"
 
@@ -26,6 +26,8 @@ struct ServerSetup {
     std::string AppId;
     std::function<std::unique_ptr<StringStore>()> MakeStore;
     std::function<std::unique_ptr<HelpDisplay>(ServerContext&)> MakeHelp;
+    /// The boxes and dialogs that ask the user; the desktop's when not given.
+    std::function<std::unique_ptr<controls::Prompts>()> MakePrompts;
 };
 
 /// A server on the kernel's string store and help call.
@@ -38,13 +40,14 @@ struct ServerContext {
 
     const std::string AppId;
     /// The main window, once it exists.
-    QPointer<QWidget> MainWindow;
+    QPointer<QWidget> ServerMainForm;
     /// The program folder the host gave, read by the main window's load.
     std::string SeverPathText;
 
     std::unique_ptr<StringStore> Store;
     std::unique_ptr<HelpDisplay> HelpSystem;
-    QtMessageBoxes Boxes;
+    std::unique_ptr<controls::Prompts> Prompts;
+    PromptBoxes Boxes{*Prompts, ServerMainForm};
     FileState Files;
     FileService FileIo{Files, Boxes};
     AppRegistry Registry;

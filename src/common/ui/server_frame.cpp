@@ -22,7 +22,7 @@ bool IsFormShown(const ServerMainWindow* window) {
 }
 
 ServerFrame::ServerFrame(ServerSetup setup, WindowFactory makeWindow)
-    : context_(std::move(setup)), makeWindow_(std::move(makeWindow)) {}
+    : context_(std::make_shared<ServerContext>(std::move(setup))), makeWindow_(std::move(makeWindow)) {}
 
 ServerFrame::~ServerFrame() {
     if (!window_) return;
@@ -35,7 +35,8 @@ ServerFrame::~ServerFrame() {
 
 ServerMainWindow& ServerFrame::BoundWindow() {
     if (!window_) {
-        window_ = makeWindow_(context_);
+        window_ = makeWindow_(*context_);
+        window_->ShareContext(context_);
         window_->NotifyClass = [this](const std::string& aname, const std::string& command) {
             if (notifyServer_) notifyServer_(aname, command);
         };
@@ -53,11 +54,11 @@ bool ServerFrame::NotifyMe(std::string_view, std::string_view command) {
 }
 
 void ServerFrame::SetSeverPath(std::string_view path) {
-    context_.SeverPathText = std::string(path);
+    context_->SeverPathText = std::string(path);
 }
 
 std::string ServerFrame::SeverPath() {
-    context_.SeverPathText.clear();
+    context_->SeverPathText.clear();
     return {};
 }
 

@@ -26,12 +26,12 @@ class ServerFrame : public server::LibraryServerClass {
     bool Load(std::int16_t mode) override;
     void SetNotifyServer(NotifyServerHandler handler) override;
 
-    [[nodiscard]] ServerContext& Context() { return context_; }
+    [[nodiscard]] ServerContext& Context() { return *context_; }
     [[nodiscard]] ServerMainWindow* MainWindow() const { return window_.data(); }
 
   private:
     ServerMainWindow& BoundWindow();
-    ServerContext context_;
+    std::shared_ptr<ServerContext> context_;
     WindowFactory makeWindow_;
     QPointer<ServerMainWindow> window_;
     NotifyServerHandler notifyServer_;

@@ -1,6 +1,8 @@
 #include "common/ui/server_main_window.h"
 
 #include <QCloseEvent>
+#include <QDialog>
+#include <QTimer>
 
 #include "base/qt_text.h"
 
@@ -8,9 +10,8 @@ namespace common::ui {
 
 ServerMainWindow::ServerMainWindow(ServerContext& context, QWidget* parent)
     : QWidget(parent), context_(context) {
-    context_.Boxes.SetOwner(this);
     context_.Registry.SetWindow(this);
-    context_.MainWindow = this;
+    context_.ServerMainForm = this;
 }
 
 ServerMainWindow::~ServerMainWindow() {
@@ -55,7 +56,7 @@ bool ServerMainWindow::AP_ExeCmd(std::string_view command) {
     else if (verb == "DF")
         SetWindowStateCode(0);
     else if (verb == "EX")
-        Unload();
+        UnloadWhenUnwound();
     else
         OnVerb(verb, fields);
     return true;
@@ -95,6 +96,31 @@ void ServerMainWindow::SetWindowStateCode(std::int32_t state) {
             setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
             break;
     }
+}
+
+QList<QWidget*> ServerMainWindow::OpenModalWindows() const {
+    QList<QWidget*> open;
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (child->isWindow() && child->isVisible() && child->isModal()) open.push_back(child);
+    }
+    return open;
+}
+
+void ServerMainWindow::UnloadWhenUnwound() {
+    const QList<QWidget*> modal = OpenModalWindows();
+    const bool running = StopRunningOperation();
+    if (modal.isEmpty() && !running) {
+        Unload();
+        return;
+    }
+    for (auto it = modal.rbegin(); it != modal.rend(); ++it) {
+        if (auto* dialog = qobject_cast<QDialog*>(*it))
+            dialog->reject();
+        else
+            (*it)->close();
+    }
+    // The handlers that opened them return first; the window goes once the last has.
+    QTimer::singleShot(0, this, [this] { UnloadWhenUnwound(); });
 }
 
 void ServerMainWindow::closeEvent(QCloseEvent* event) {

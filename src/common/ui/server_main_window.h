@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,9 @@ class ServerMainWindow : public QWidget, public PublishedWindow {
     void SetWindowStateCode(std::int32_t state);
 
     [[nodiscard]] ServerContext& Context() { return context_; }
+    /// Keeps the server's state alive for as long as the window lives: a window released from
+    /// inside its own call goes later than its server.
+    void ShareContext(std::shared_ptr<ServerContext> context) { keepAlive_ = std::move(context); }
 
   protected:
     /// The window's own set-up after the shared start; false unloads it.
@@ -56,10 +60,18 @@ class ServerMainWindow : public QWidget, public PublishedWindow {
     }
     /// While true, closing the window is refused (a scan or an edit runs).
     [[nodiscard]] virtual bool CloseGuard() const { return false; }
+    /// "EX" during a long operation: asks it to stop, and is true while it still runs, so that the
+    /// window goes only once the operation has unwound.
+    [[nodiscard]] virtual bool StopRunningOperation() { return false; }
 
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    /// The deliverable's modal windows that are open now, the last opened last.
+    [[nodiscard]] QList<QWidget*> OpenModalWindows() const;
+    /// "EX" inside a modal loop: cancels the loops and unloads once they have unwound.
+    void UnloadWhenUnwound();
+    std::shared_ptr<ServerContext> keepAlive_;
     ServerContext& context_;
     bool loaded_ = false;
     bool unloading_ = false;

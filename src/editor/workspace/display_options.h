@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/workspace/editor_settings.h"
+#include "editor/workspace/layers.h"
 
 namespace editor {
 
@@ -36,6 +37,8 @@ struct DisplayOptions {
     bool ToolbarOn = true;
     bool ScrollBarsOn = true;
     bool SettingsPanelOn = true;
+    /// The layers drawn; the active-layers dialog and the layers an object uses set them.
+    LayerFlags ActiveLayers = AllLayers();
 };
 
 /// The colour of markers and labels: the domain's contrast colour, or 0 while it is shown in

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace editor {
@@ -19,6 +20,12 @@ struct LayerMasks {
 
 /// The editor's active flags by layer: 1 drawn, 0 not.
 using LayerFlags = std::array<std::int32_t, kLayerCount>;
+
+[[nodiscard]] constexpr LayerFlags AllLayers() {
+    LayerFlags flags{};
+    for (auto& flag : flags) flag = 1;
+    return flags;
+}
 
 [[nodiscard]] LayerMasks MasksFromFlags(const LayerFlags& flags);
 
@@ -43,5 +50,8 @@ struct LayerOrder {
 /// stacked mode its flag is set afterwards.
 [[nodiscard]] std::vector<LayerMasks> LayerPasses(LayerMasks visible, LayerFlags& flags,
                                                   const LayerOrder& order);
+
+/// The layers a symbol's items and its pads' padstacks use; nothing when the symbol cannot be read.
+[[nodiscard]] std::optional<LayerFlags> UsedLayers(std::int32_t symbol);
 
 }  // namespace editor

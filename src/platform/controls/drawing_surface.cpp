@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/controls/surface_cursors.h"
 
@@ -55,6 +57,21 @@ void DrawingSurface::MakeScene() {
     image_.setDevicePixelRatio(ratio);
     image_.fill(ColourFromBgr(background_));
     mapping_.SetPixelSize(width(), height());
+}
+
+kernel::ViewPortRec DrawingSurface::ViewPort(std::int32_t mode) const {
+    const auto toInt = [](double value) {
+        constexpr double kLimit = 2147483647.0;
+        return static_cast<std::int32_t>(std::clamp(std::nearbyint(value), -kLimit, kLimit));
+    };
+    kernel::ViewPortRec view;
+    view.Scale = std::max(toInt(mapping_.UnitsPerPixel()), 1);
+    view.Width = width();
+    view.Height = height();
+    view.OriginX = toInt(mapping_.Centre().X);
+    view.OriginY = toInt(mapping_.Centre().Y);
+    view.Mode = mode;
+    return view;
 }
 
 QImage DrawingSurface::Grab(const QRect& area) const {

@@ -33,6 +33,8 @@ class DrawingSurface : public QWidget, public kernel::DrawTarget {
     ViewMapping& Mapping() { return mapping_; }
     const ViewMapping& Mapping() const { return mapping_; }
     WorldPoint ToWorld(QPointF pixel) const { return mapping_.PixelToWorld({pixel.x(), pixel.y()}); }
+    /// The view block for G_OpenDC: the mapping's centre and whole units per pixel, the logical size.
+    kernel::ViewPortRec ViewPort(std::int32_t mode) const;
     void SetCursorKind(kernel::CursorKind kind);
     kernel::CursorKind CursorKind() const { return cursorKind_; }
 

@@ -34,6 +34,7 @@ Grid::Grid(QWidget* parent) : QAbstractScrollArea(parent) {
 
 void Grid::Refresh() {
     UpdateScrollBars();
+    FitVisibleRows();
     updateGeometry();
     viewport()->update();
 }
@@ -44,15 +45,20 @@ void Grid::setCell(int row, int col, std::string text) {
 
 void Grid::SetVisibleRows(int rows) {
     visibleRows_ = std::max(rows, 0);
-    if (visibleRows_ > 0) {
-        const int frame = 2 * frameWidth();
-        const int hbar = horizontalScrollBar()->isVisible() ? horizontalScrollBar()->sizeHint().height() : 0;
-        setFixedHeight(frame + hbar + visibleRows_ * LinePixels());
-    } else {
+    if (visibleRows_ == 0) {
         setMinimumHeight(0);
         setMaximumHeight(QWIDGETSIZE_MAX);
     }
     Refresh();
+}
+
+void Grid::FitVisibleRows() {
+    if (visibleRows_ == 0) return;
+    // The horizontal bar takes its height from the rows, so it is counted when it shows.
+    const bool hbar = horizontalScrollBar()->maximum() > 0;
+    const int height = 2 * frameWidth() + (hbar ? horizontalScrollBar()->sizeHint().height() : 0) +
+                       visibleRows_ * LinePixels();
+    if (minimumHeight() != height || maximumHeight() != height) setFixedHeight(height);
 }
 
 int Grid::LinePixels() const {
@@ -134,14 +140,12 @@ void Grid::ShowRow(int row) {
 void Grid::UpdateScrollBars() {
     model_.SetTopRow(std::max(model_.TopRow(), FixedRows()));
     QScrollBar* v = verticalScrollBar();
-    const QSignalBlocker blockV(v);
     v->setRange(FixedRows(), std::max(FixedRows(), model_.Rows() - 1));
     v->setPageStep(std::max(1, viewport()->height() / std::max(1, LinePixels())));
     v->setValue(model_.TopRow());
     int total = 0;
     for (int c = 0; c < model_.Cols(); ++c) total += ColPixels(c);
     QScrollBar* h = horizontalScrollBar();
-    const QSignalBlocker blockH(h);
     h->setRange(0, std::max(0, total - viewport()->width()));
     h->setPageStep(viewport()->width());
 }
@@ -154,6 +158,18 @@ void Grid::scrollContentsBy(int, int) {
 void Grid::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollBars();
+    FitVisibleRows();
+}
+
+// The current cell's frame shows the focus.
+void Grid::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void Grid::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
 }
 
 QSize Grid::sizeHint() const {

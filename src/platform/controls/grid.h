@@ -51,6 +51,8 @@ class Grid : public QAbstractScrollArea {
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
   private:
@@ -61,6 +63,7 @@ class Grid : public QAbstractScrollArea {
     int RowTop(int row) const;
     int ColLeft(int col) const;
     void UpdateScrollBars();
+    void FitVisibleRows();
     void MoveCurrent(int row, int col, bool extend);
     void PaintCell(QPainter& painter, int row, int col, const QRect& rect) const;
 

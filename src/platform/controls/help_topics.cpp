@@ -11,7 +11,7 @@ namespace {
 constexpr std::int32_t kMenuNodes = 13301;
 constexpr std::int32_t kSubmenuNodes = 133;
 constexpr std::int32_t kToolNodes = 12;
-constexpr CommandPosition kLimits = {11, 100, 11, 11};
+constexpr std::int32_t kMenus = 11;
 constexpr std::string_view kContentsPage = "index.md";
 
 bool IsFile(const std::filesystem::path& path) {
@@ -23,21 +23,24 @@ bool IsFile(const std::filesystem::path& path) {
 
 std::int32_t HelpTopicId(const CommandPosition& p) {
     const auto [m, s, t, u] = p;
-    for (std::size_t level = 0; level < p.size(); ++level) {
-        if (p[level] > kLimits[level]) return 0;
-    }
-    if (u != 0 && (t == 0 || s == 0 || m == 0)) return 0;
-    if (t != 0 && (s == 0 || m == 0)) return 0;
-    if (s != 0 && m == 0) return 0;
-    if (m == 0) return 0;
-    std::int32_t id = (m - 1) * kMenuNodes + 1;
-    if (s != 0) id += (s - 1) * kSubmenuNodes + 1;
-    if (t != 0) id += (t - 1) * kToolNodes + 1;
-    return id + u;
+    // The numbers are not checked against the tree's limits here; 64 bits keep the products whole.
+    const std::int64_t menuNode = (std::int64_t{m} - 1) * kMenuNodes + 1;
+    const std::int64_t submenuNode = menuNode + (std::int64_t{s} - 1) * kSubmenuNodes + 1;
+    const std::int64_t toolNode = submenuNode + (std::int64_t{t} - 1) * kToolNodes + 1;
+    std::int64_t id = 0;
+    if (u != 0)
+        id = (t != 0 && s != 0 && m != 0) ? toolNode + u : 0;
+    else if (t != 0)
+        id = (s != 0 && m != 0) ? toolNode : 0;
+    else if (s != 0)
+        id = m != 0 ? submenuNode : 0;
+    else if (m != 0)
+        id = menuNode;
+    return static_cast<std::int32_t>(id);
 }
 
 std::optional<CommandPosition> HelpTopicPosition(std::int32_t topic) {
-    if (topic <= 0 || topic > kLimits[0] * kMenuNodes) return std::nullopt;
+    if (topic <= 0 || topic > kMenus * kMenuNodes) return std::nullopt;
     CommandPosition p{};
     std::int32_t rest = topic - 1;
     p[0] = rest / kMenuNodes + 1;

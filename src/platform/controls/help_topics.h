@@ -14,7 +14,8 @@ namespace controls {
 using CommandPosition = std::array<std::int32_t, 4>;
 
 /// The node number of a position when the whole tree (11 menus, 100 submenus, 11 tools, 11 subtools)
-/// is counted depth first from 1. A level whose parents are not all given is 0.
+/// is counted depth first from 1. A level whose parents are not all given is 0. The limits are the
+/// caller's to check.
 std::int32_t HelpTopicId(const CommandPosition& position);
 /// The position of a topic id, or nothing for 0 and ids outside the tree.
 std::optional<CommandPosition> HelpTopicPosition(std::int32_t topic);

@@ -1,6 +1,7 @@
 #include "platform/controls/help_window.h"
 
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QPointer>
 #include <QStyle>
 #include <QTextBrowser>
@@ -34,6 +35,8 @@ HelpWindow::HelpWindow(std::filesystem::path root, QWidget* parent)
     setWindowTitle(tr("Help"));
     back_ = NavButton(this, "HelpBack", QStyle::SP_ArrowBack, tr("Back"));
     forward_ = NavButton(this, "HelpForward", QStyle::SP_ArrowForward, tr("Forward"));
+    back_->setShortcut(QKeySequence::Back);
+    forward_->setShortcut(QKeySequence::Forward);
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpPage"));
     browser_->setOpenLinks(false);

@@ -19,20 +19,21 @@ constexpr int kMaxCopies = 999;
 
 }  // namespace
 
-PrintJob::PrintJob(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
+PrintJob::PrintJob(std::unique_ptr<QPrinter> printer, std::string title)
+    : printer_(std::move(printer)), title_(std::move(title)) {}
 
 PrintJob::~PrintJob() {
-    if (!finished_) (void)Finish();
+    if (Started()) (void)Finish();
 }
 
 bool PrintJob::NewPage() {
-    if (finished_ || !printer_->newPage()) return false;
+    if (!Started() || !printer_->newPage()) return false;
     ++pages_;
     return true;
 }
 
 bool PrintJob::Finish() {
-    if (finished_) return false;
+    if (finished_ || !Started()) return false;
     finished_ = true;
     return painter_.end() && printer_->printerState() != QPrinter::Error;
 }
@@ -69,32 +70,38 @@ bool Printer::Setup(QWidget* owner, PrintSettings& settings) {
     return true;
 }
 
-std::unique_ptr<PrintJob> Printer::Begin(QWidget* owner, const std::string& title,
-                                         const PrintSettings& settings) {
+std::unique_ptr<PrintJob> Printer::Prepare(const std::string& title, const PrintSettings& settings) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     // Orientation and copies go first: a painter begun before them would not see them.
     printer->setPageOrientation(OrientationOf(settings.Orientation));
     printer->setCopyCount(std::clamp(settings.Copies, 1, kMaxCopies));
     printer->setDocName(ToQt(title));
-    if (!Installed()) {
+    if (!Installed()) printer->setOutputFormat(QPrinter::PdfFormat);
+    return std::unique_ptr<PrintJob>(new PrintJob(std::move(printer), title));
+}
+
+bool Printer::Start(QWidget* owner, PrintJob& job) {
+    if (job.Started() || job.finished_) return false;
+    if (job.printer_->outputFormat() == QPrinter::PdfFormat) {
         FileRequest request;
-        request.Title = title;
+        request.Title = job.title_;
         request.Filter = "PDF|*.pdf";
         request.Folder = PathFromQt(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-        request.FileName = title + ".pdf";
+        request.FileName = job.title_ + ".pdf";
         request.DefaultSuffix = "pdf";
         request.Save = true;
         const auto file = prompts_.File(owner, request);
-        if (!file) return nullptr;
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(PathToQt(*file));
+        if (!file) return false;
+        job.printer_->setOutputFileName(PathToQt(*file));
         lastPdf_ = *file;
     }
-    std::unique_ptr<PrintJob> job(new PrintJob(std::move(printer)));
-    if (!job->painter_.begin(job->printer_.get())) {
-        job->finished_ = true;
-        return nullptr;
-    }
+    return job.painter_.begin(job.printer_.get());
+}
+
+std::unique_ptr<PrintJob> Printer::Begin(QWidget* owner, const std::string& title,
+                                         const PrintSettings& settings) {
+    std::unique_ptr<PrintJob> job = Prepare(title, settings);
+    if (!Start(owner, *job)) return nullptr;
     return job;
 }
 

@@ -26,15 +26,18 @@ struct PrintSettings {
 };
 
 /// One job: each page is drawn through the DrawTarget face with one painter for the whole job.
+/// Prepared, it already has the page's size and resolution (for choosing a scale); it prints only
+/// once started, so that a job given up before then leaves no document behind.
 class PrintJob : public kernel::DrawTarget {
   public:
     ~PrintJob() override;
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;
 
-    /// Starts the next page: the first one is begun already.
+    bool Started() const { return painter_.isActive(); }
+    /// Starts the next page: the first one is begun by starting the job.
     [[nodiscard]] bool NewPage();
-    /// Ends the document. False when the printer or the file failed.
+    /// Ends the document. False when it never started, or the printer or the file failed.
     [[nodiscard]] bool Finish();
     int Pages() const { return pages_; }
     /// The page's printable area in device pixels, and its resolution.
@@ -42,14 +45,16 @@ class PrintJob : public kernel::DrawTarget {
     int Resolution() const;
 
     QPaintDevice* SceneDevice() override { return printer_.get(); }
-    QPainter* SharedPainter() override { return &painter_; }
+    /// Null until the job has started: nothing may begin a document behind the job's back.
+    QPainter* SharedPainter() override { return Started() ? &painter_ : nullptr; }
     std::uint32_t Background() const override { return 0x00FFFFFF; }
     void Repaint() override {}
 
   private:
     friend class Printer;
-    explicit PrintJob(std::unique_ptr<QPrinter> printer);
+    PrintJob(std::unique_ptr<QPrinter> printer, std::string title);
     std::unique_ptr<QPrinter> printer_;
+    std::string title_;
     QPainter painter_;
     int pages_ = 1;
     bool finished_ = false;
@@ -63,8 +68,12 @@ class Printer {
     static bool Installed();
     /// The printer dialog. Cancelled, it returns false quietly and keeps the settings.
     bool Setup(QWidget* owner, PrintSettings& settings);
-    /// Starts a job with the settings; nothing when the user declined to name the PDF file or the
-    /// printer could not start.
+    /// A job with the settings, not yet started.
+    std::unique_ptr<PrintJob> Prepare(const std::string& title, const PrintSettings& settings);
+    /// Starts it: without a printer the user names the PDF file first. False when the user declined
+    /// or the printer could not start; nothing was printed then.
+    [[nodiscard]] bool Start(QWidget* owner, PrintJob& job);
+    /// Prepare and Start in one; nothing when it did not start.
     std::unique_ptr<PrintJob> Begin(QWidget* owner, const std::string& title, const PrintSettings& settings);
     /// The PDF file of the last job that went to one.
     const std::filesystem::path& LastPdf() const { return lastPdf_; }

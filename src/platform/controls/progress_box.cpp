@@ -10,7 +10,7 @@
 
 namespace controls {
 
-ProgressBox::ProgressBox(QWidget* owner, const QString& name) : QDialog(owner, Qt::Dialog) {
+ProgressBox::ProgressBox(QWidget* owner, const QString& name) : QDialog(nullptr, Qt::Tool), owner_(owner) {
     setObjectName(name);
     setModal(false);
     auto* layout = new QVBoxLayout(this);
@@ -32,6 +32,11 @@ ProgressBox::ProgressBox(QWidget* owner, const QString& name) : QDialog(owner, Q
     layout->addWidget(bar_);
     layout->addWidget(cancel_, 0, Qt::AlignHCenter);
     connect(cancel_, &QPushButton::clicked, this, &ProgressBox::reject);
+}
+
+void ProgressBox::showEvent(QShowEvent* event) {
+    if (owner_) move(owner_->window()->geometry().topLeft());
+    QDialog::showEvent(event);
 }
 
 void ProgressBox::SetText(const QString& text) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class QLabel;
 class QProgressBar;
@@ -12,7 +13,8 @@ namespace controls {
 class ProgressBox : public QDialog {
     Q_OBJECT
   public:
-    /// Not modal; the owner stays usable for Cancel to reach the box.
+    /// Not modal, and a window of its own rather than the owner's child: the owner is disabled
+    /// while work runs, and Cancel must still act. It opens at the owner's top left corner.
     explicit ProgressBox(QWidget* owner, const QString& name = QStringLiteral("ProgressBox"));
 
     void SetText(const QString& text);
@@ -30,10 +32,12 @@ class ProgressBox : public QDialog {
     void CancelRequested();
 
   protected:
+    void showEvent(QShowEvent* event) override;
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    QPointer<QWidget> owner_;
     QLabel* text_ = nullptr;
     QProgressBar* bar_ = nullptr;
     QPushButton* cancel_ = nullptr;

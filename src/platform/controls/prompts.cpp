@@ -97,11 +97,17 @@ Answer DesktopPrompts::Message(QWidget* owner, const MessageRequest& request) {
 }
 
 std::optional<std::string> DesktopPrompts::Input(QWidget* owner, const InputRequest& request) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(owner, ToQt(request.Title), ToQt(request.Prompt),
-                                               QLineEdit::Normal, ToQt(request.Default), &ok);
-    if (!ok) return std::nullopt;
-    return FromQt(text);
+    QPointer<QInputDialog> dialog = new QInputDialog(owner);
+    dialog->setObjectName(QStringLiteral("InputBox"));
+    dialog->setWindowTitle(ToQt(request.Title));
+    dialog->setLabelText(ToQt(request.Prompt));
+    dialog->setTextValue(ToQt(request.Default));
+    const int result = dialog->exec();
+    if (!dialog) return std::nullopt;
+    std::optional<std::string> text;
+    if (result == QDialog::Accepted) text = FromQt(dialog->textValue());
+    delete dialog;
+    return text;
 }
 
 int DesktopPrompts::Popup(QWidget* owner, const std::vector<std::string>& items, QPoint globalPos) {

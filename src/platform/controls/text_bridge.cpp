@@ -1,24 +1,15 @@
 #include "platform/controls/text_bridge.h"
 
-#include <QList>
-
-#include "platform/controls/cp1252.h"
+#include "base/qt_text.h"
 
 namespace controls {
 
 QString ToQt(std::string_view cp1252) {
-    QString text;
-    text.reserve(static_cast<qsizetype>(cp1252.size()));
-    for (const char byte : cp1252)
-        text.append(QChar(static_cast<char16_t>(Cp1252ToUnicode(static_cast<unsigned char>(byte)))));
-    return text;
+    return base::ToQString(cp1252);
 }
 
 std::string FromQt(const QString& text) {
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (const uint codePoint : text.toUcs4()) bytes.push_back(static_cast<char>(UnicodeToCp1252(codePoint)));
-    return bytes;
+    return base::FromQString(text);
 }
 
 QString PathToQt(const std::filesystem::path& path) {

@@ -1,4 +1,4 @@
-// File name patterns of the file list: "*" and "?", ignoring case, several patterns split by ";".
+// File name patterns of the file list: several wildcard patterns split by ";", matched ignoring case.
 #pragma once
 
 #include <string_view>

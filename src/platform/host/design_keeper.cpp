@@ -5,11 +5,11 @@
 
 namespace host {
 
-std::filesystem::path FreeNameBeside(const std::filesystem::path& path) {
+std::filesystem::path FreeNameBeside(const std::filesystem::path& path, std::string_view tag) {
     std::error_code ec;
     for (int n = 1;; ++n) {
-        auto candidate =
-            path.parent_path() / (path.stem().string() + "-" + std::to_string(n) + path.extension().string());
+        auto candidate = path.parent_path() / (path.stem().string() + "-" + std::string(tag) +
+                                               std::to_string(n) + path.extension().string());
         if (!std::filesystem::exists(candidate, ec)) return candidate;
     }
 }
@@ -27,19 +27,29 @@ bool DesignKeeper::StartFresh() {
 bool DesignKeeper::Open(std::string& notice) {
     lock_ = DesignLock(design_);
     if (!lock_.Held()) {
-        notice = lock_.Error() + "; this window works on it read-only and saves nothing.";
+        notice = lock_.Error() + "; this one opens it read-only and saves nothing.";
     }
     std::error_code ec;
     if (!std::filesystem::exists(design_, ec)) return StartFresh();
     if (store_.Load(design_)) return true;
 
-    // The damaged file is left exactly as it is; this run's work goes to a file of its own.
-    std::string readOnly = lock_.Held() ? std::string() : " " + notice;
-    savePath_ = FreeNameBeside(design_);
+    // The damaged file keeps every byte: it is moved aside, so that this run's work is saved under
+    // the usual name and opened next time. A host that may not write leaves it where it is.
+    if (!lock_.Held()) {
+        notice = "The design file " + design_.string() + " is damaged. " + notice;
+        return StartFresh();
+    }
+    const auto aside = FreeNameBeside(design_, "damaged-");
+    std::filesystem::rename(design_, aside, ec);
+    if (!ec) {
+        notice = "The design file " + design_.string() + " is damaged; it is kept as " + aside.string() +
+                 " and a new design starts.";
+        return StartFresh();
+    }
+    savePath_ = FreeNameBeside(design_, "");
     lock_ = DesignLock(savePath_);
     notice = "The design file " + design_.string() + " is damaged and is kept as it is. " +
-             (lock_.Held() ? "Your work is saved as " + savePath_.string() + "." : lock_.Error() + ".") +
-             readOnly;
+             (lock_.Held() ? "Your work is saved as " + savePath_.string() + "." : lock_.Error() + ".");
     return StartFresh();
 }
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/host/design_lock.h"
 
@@ -41,7 +42,7 @@ class DesignKeeper {
     DesignLock lock_;
 };
 
-/// The first name "<stem>-N<ext>" beside `path` that names no file.
-[[nodiscard]] std::filesystem::path FreeNameBeside(const std::filesystem::path& path);
+/// The first name "<stem>-<tag>N<ext>" beside `path` that names no file.
+[[nodiscard]] std::filesystem::path FreeNameBeside(const std::filesystem::path& path, std::string_view tag);
 
 }  // namespace host

@@ -47,6 +47,10 @@ int main(int argc, char** argv) {
             return Fail(id + ": " + (start.Layout.Modules / app->File).string() + " is missing", 1);
         }
     }
+    std::error_code ec;
+    if (!start.Args.IniFile.empty() && !std::filesystem::is_regular_file(start.Args.IniFile, ec)) {
+        return Fail("--ini: " + start.Args.IniFile.string() + " is not a file", 1);
+    }
     if (!HasDisplay()) return Fail("no display: set DISPLAY (or start Xvfb) to run the library tools", 1);
 
     std::string error;

@@ -1,5 +1,7 @@
 // A small library server for tests: a main window with one localised label, which keeps its own
-// state, publishes it, reports whether others are busy, and sends its help requests to the host.
+// state, publishes it in the kernel's string store, reports whether others are busy, and shows its
+// help through the kernel.
+#include <QDialog>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -7,27 +9,10 @@
 #include "common/ui/info_window.h"
 #include "common/ui/localise_form.h"
 #include "common/ui/server_frame.h"
-#include "shared_test_store.h"
 
 namespace {
 
 using common::ui::ServerContext;
-
-// Help requests go back to the host as "HELP" commands, so the test hears them.
-class HostHelp final : public common::HelpDisplay {
-  public:
-    explicit HostHelp(ServerContext& context) : context_(context) {}
-    void ShowTopic(std::string_view file, std::int32_t topic) override {
-        if (auto* window = dynamic_cast<common::ui::ServerMainWindow*>(context_.MainWindow.data()))
-            window->AP_SendCmd("HELP", std::string(file) + "," + std::to_string(topic));
-    }
-    void PositionHelpWindow(std::string_view) override {}
-    void CloseHelp(std::string_view) override {}
-    void CallWinHelp(std::string_view, std::int32_t, std::string_view) override {}
-
-  private:
-    ServerContext& context_;
-};
 
 class TestMainWindow final : public common::ui::ServerMainWindow {
   public:
@@ -48,7 +33,7 @@ class TestMainWindow final : public common::ui::ServerMainWindow {
         c.Registry.AP_ReadAppList();
         if (c.Store->Get("TestDesign").value_or("") != "open") return false;
         common::GetServerPath(c.Files, c.SeverPathText);
-        c.Help.HelpFile = c.Files.ServerDir + "/" TEST_APP_ID ".HLP";
+        c.Help.HelpFile = common::HelpFilePath(c.Files.ServerDir, TEST_APP_ID);
         setWindowTitle("Zuzud32 - " TEST_APP_ID);
         c.Registry.AP_PublishState(true, -1);
         common::ui::InstallHelpKeys(this, c.Help);
@@ -76,6 +61,12 @@ class TestMainWindow final : public common::ui::ServerMainWindow {
             info->setAttribute(Qt::WA_DeleteOnClose);
             info->SetText(fields.Text(3));
             info->show();
+        } else if (verb == "MODAL") {
+            // A handler that waits in a modal dialog, and carries on when it ends.
+            QDialog dialog(this);
+            dialog.setObjectName("F_Modal");
+            dialog.exec();
+            AP_SendCmd("HOST", IsLoaded() ? "AFTER MODAL, LOADED" : "AFTER MODAL, UNLOADED");
         } else if (verb == "VIEW") {
             common::ui::DialogRunner runner(c, this);
             AP_SendCmd("HOST", runner.OpenInViewer(fields.Text(3)) ? "HANDED" : "NOT HANDED");
@@ -91,13 +82,7 @@ class TestServer final : public common::ui::ServerFrame {
     TestServer() : ServerFrame(Setup(), [](ServerContext& c) { return new TestMainWindow(c); }) {}
 
   private:
-    static common::ui::ServerSetup Setup() {
-        common::ui::ServerSetup setup;
-        setup.AppId = TEST_APP_ID;
-        setup.MakeStore = [] { return std::make_unique<support::SharedStore>(); };
-        setup.MakeHelp = [](ServerContext& c) { return std::make_unique<HostHelp>(c); };
-        return setup;
-    }
+    static common::ui::ServerSetup Setup() { return common::ui::KernelServerSetup(TEST_APP_ID); }
 };
 
 }  // namespace

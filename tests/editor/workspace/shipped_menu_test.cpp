@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "editor/workspace/menu_reader.h"
@@ -70,20 +71,30 @@ TEST_F(ShippedMenu, AtMostOneOptionOfAGroupStartsPressedAndDragOptionsStartUp) {
     }
 }
 
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool HasCell(const std::string& strip, int cell) {
+    return strip.find("id=\"cell-" + std::to_string(cell) + "\"") != std::string::npos;
+}
+
 TEST_F(ShippedMenu, EveryShownFunctionAndOptionHasItsPicture) {
     const std::filesystem::path icons(ZUZ_ICON_DIR);
-    char name[32];
+    const std::string functions = ReadFile(icons / "P_FSI.svg");
+    ASSERT_FALSE(functions.empty());
     for (int kind = 2; kind <= 4; ++kind) {
+        const std::string options = ReadFile(icons / ("P_OST" + std::to_string(kind) + ".svg"));
+        ASSERT_FALSE(options.empty()) << kind;
         const MenuKindRec& rec = table_[static_cast<std::size_t>(kind)];
         for (int f = 0; f < kMenuSlots; ++f) {
             const MenuFunctionRec& function = rec.Functions[static_cast<std::size_t>(f)];
             if (function.Enabled == 0) continue;
-            std::snprintf(name, sizeof name, "fsi_%02d.svg", rec.PictureBase + f);
-            EXPECT_TRUE(std::filesystem::exists(icons / name)) << name;
+            EXPECT_TRUE(HasCell(functions, rec.PictureBase + f)) << kind << '/' << f;
             for (int o = 0; o < kMenuSlots; ++o) {
                 if (function.Options[static_cast<std::size_t>(o)].Enabled == 0) continue;
-                std::snprintf(name, sizeof name, "ost%d_%03d.svg", kind, function.OptionPictureBase + o);
-                EXPECT_TRUE(std::filesystem::exists(icons / name)) << name;
+                EXPECT_TRUE(HasCell(options, function.OptionPictureBase + o)) << kind << '/' << f << '/' << o;
             }
         }
     }

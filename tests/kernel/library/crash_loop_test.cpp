@@ -26,7 +26,12 @@ struct Scenario {
     std::function<void(LibraryFile&, Contents&)> Build;
     std::string Target;
     std::optional<std::string> After;  // nullopt: the change deletes the target
+    bool Compacts = false;
 };
+
+void PrintTo(const Scenario& scenario, std::ostream* out) {
+    *out << scenario.What;
+}
 
 void Fill(LibraryFile& lib, Contents& contents, int count) {
     for (int i = 0; i < count; ++i) {
@@ -49,7 +54,7 @@ const Scenario kScenarios[] = {
          for (int i = 0; i < 2; ++i) ASSERT_TRUE(lib.Save("BIG", Bytes(kBig)));
          c["BIG"] = kBig;
      },
-     "BIG", kBig + "!"},
+     "BIG", kBig + "!", true},
 };
 
 class CrashLoopTest : public ::testing::TestWithParam<Scenario> {
@@ -89,6 +94,7 @@ class CrashLoopTest : public ::testing::TestWithParam<Scenario> {
         ASSERT_TRUE(Change(*lib));
         changes_ = io.Changes() - start;
         ASSERT_GT(changes_, 1);
+        EXPECT_EQ(std::filesystem::file_size(path_) < baseFile_.size(), GetParam().Compacts);
     }
 
     TempDir dir_;

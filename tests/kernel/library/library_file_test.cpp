@@ -1,5 +1,7 @@
 #include "platform/kernel/library/library_file.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "library_fixture.h"
@@ -133,6 +135,8 @@ TEST_F(LibraryFileTest, ForeignOrDamagedFilesAreRefusedAndLeftAlone) {
     EXPECT_FALSE(LibraryFile::Open(io_, dir_ / "missing", kSymbolLibTag, false, false));
     EXPECT_FALSE(std::filesystem::exists(dir_ / "missing"));
     EXPECT_FALSE(LibraryFile::Open(io_, dir_.Path(), kSymbolLibTag, true, true));  // a folder
+    ASSERT_EQ(::mkfifo((dir_ / "PIPE").c_str(), 0600), 0);
+    EXPECT_FALSE(LibraryFile::Open(io_, dir_ / "PIPE", kSymbolLibTag, false, false));  // no hang
 }
 
 TEST_F(LibraryFileTest, OneDamagedSlotLeavesTheOthersReadable) {
@@ -144,6 +148,7 @@ TEST_F(LibraryFileTest, OneDamagedSlotLeavesTheOthersReadable) {
     const std::size_t slotB = std::size_t(Int32At(file, 12)) + 24;
     file[slotB + 16] = '\x7f';  // B's offset now lies far beyond the end
     file[slotB + 19] = '\x10';
+    file.replace(slotB - 24, 16, "SIXTEEN_BYTES_16");  // A's name fills its field, as others may write
     WriteFile(path_, file);
     auto lib = Open();
     ASSERT_TRUE(lib);
@@ -151,18 +156,27 @@ TEST_F(LibraryFileTest, OneDamagedSlotLeavesTheOthersReadable) {
     EXPECT_FALSE(lib->Read("B"));
     EXPECT_EQ(Text(*lib->Read("C")), "C");
     ASSERT_TRUE(lib->Save("D", Bytes("D")));
-    EXPECT_EQ(Text(*lib->Read("A")), "A");
+    ASSERT_TRUE(lib->Delete("C"));  // a new directory keeps the full name whole
+    EXPECT_EQ(lib->Name(0), "SIXTEEN_BYTES_16");
+    EXPECT_EQ(Text(*Open(false)->Read("D")), "D");
 }
 
 TEST_F(LibraryFileTest, RepeatedReplacementsAreCompactedAway) {
-    auto lib = Open();
+    ASSERT_TRUE(Open());
+    // Opened through a link, as a shared library folder often is: the file it names is compacted.
+    const auto link = dir_ / "LINK.SYM";
+    std::filesystem::create_symlink(path_, link);
+    auto lib = LibraryFile::Open(io_, link, kSymbolLibTag, true, false);
+    ASSERT_TRUE(lib);
     ASSERT_TRUE(lib->Save("KEEP", Bytes("kept")));
     const std::string big(20000, 'x');
     for (int i = 0; i < 50; ++i) ASSERT_TRUE(lib->Save("BIG", Bytes(big + std::to_string(i))));
     EXPECT_LT(std::filesystem::file_size(path_), 3 * big.size());
     EXPECT_EQ(Text(*lib->Read("BIG")), big + "49");
     EXPECT_EQ(Text(*lib->Read("KEEP")), "kept");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(Text(*Open(false)->Read("BIG")), big + "49");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 2);  // no temp left
 }
 
 TEST_F(LibraryFileTest, AnOpenLibrarySeesChangesMadeThroughAnotherOpening) {

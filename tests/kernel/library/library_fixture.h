@@ -1,4 +1,4 @@
-// What the library tests share: a scratch folder, byte helpers, and a reader of the directory that
+// What the library tests share: a scratch folder, conversions of bytes, and a reader of the directory that
 // works from the raw file the way programs outside the kernel do.
 #pragma once
 
@@ -20,7 +20,7 @@ namespace library_test {
 
 inline std::vector<std::byte> Bytes(std::string_view text) {
     std::vector<std::byte> bytes(text.size());
-    std::memcpy(bytes.data(), text.data(), text.size());
+    if (!text.empty()) std::memcpy(bytes.data(), text.data(), text.size());
     return bytes;
 }
 

@@ -40,8 +40,9 @@ TEST_F(SurfaceFixture, PaintCopiesTheSceneAndDrawsTheOverlayAbove) {
     }
     surface.SetOverlayPainter([](QPainter& painter) { painter.fillRect(20, 20, 5, 5, Qt::green); });
     const QImage shown = surface.grab().toImage();
-    EXPECT_EQ(shown.pixelColor(2, 2), QColor(Qt::blue));
-    EXPECT_EQ(shown.pixelColor(22, 22), QColor(Qt::green));
+    const double ratio = shown.devicePixelRatio();
+    EXPECT_EQ(shown.pixelColor((QPointF(2, 2) * ratio).toPoint()), QColor(Qt::blue));
+    EXPECT_EQ(shown.pixelColor((QPointF(22, 22) * ratio).toPoint()), QColor(Qt::green));
     EXPECT_EQ(surface.Scene().pixelColor(22, 22), QColor(Qt::white));  // the overlay is not in the scene
     EXPECT_EQ(surface.Grab(QRect(0, 0, 10, 10)).pixelColor(9, 9), QColor(Qt::blue));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -28,9 +29,18 @@ TEST_F(GridFixture, ShowsExactlyTheVisibleRows) {
     GridCell cell;
     EXPECT_TRUE(grid.CellAt(CentreOf(3, 0), cell));
     EXPECT_TRUE(grid.CellRect(4, 0).isNull() || grid.CellRect(4, 0).top() >= grid.viewport()->height());
-    grid.SetVisibleRows(17);
+    for (const int width : {2000, 60}) {  // without and with the horizontal bar
+        grid.resize(width, grid.height());
+        grid.SetVisibleRows(17);
+        EXPECT_GE(grid.viewport()->height() + 1, 17 * grid.CellRect(1, 0).height()) << width;
+        EXPECT_LT(grid.viewport()->height(), 18 * grid.CellRect(1, 0).height()) << width;
+        EXPECT_EQ(grid.horizontalScrollBar()->isVisible(), width < 100);
+    }
+    grid.resize(2000, grid.height());
+    grid.Model().SetCols(60);  // wider than the grid without any resize
+    grid.Refresh();
+    EXPECT_TRUE(grid.horizontalScrollBar()->isVisible());
     EXPECT_GE(grid.viewport()->height() + 1, 17 * grid.CellRect(1, 0).height());
-    EXPECT_LT(grid.viewport()->height(), 18 * grid.CellRect(1, 0).height());
 }
 
 TEST_F(GridFixture, ClickReportsAlsoOnTheCurrentRowAndDownUpCarryTheButton) {

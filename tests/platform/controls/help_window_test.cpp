@@ -63,6 +63,14 @@ TEST_F(HelpFixture, BackAndForwardWalkTheHistory) {
     EXPECT_NE(Shown().find("Contents"), std::string::npos);
     ASSERT_TRUE(support::Click(forward));
     EXPECT_EQ(window.Page(), folder / (std::to_string(gridTopic) + ".md"));
+    EXPECT_EQ(back->shortcut(), QKeySequence(QKeySequence::Back));
+}
+
+TEST_F(HelpFixture, ALinkOpensTheOtherPage) {
+    window.ShowTopic("KVXLIBED.HLP", 0);
+    emit window.Browser()->anchorClicked(QUrl(QString::fromStdString(std::to_string(gridTopic) + ".md")));
+    EXPECT_EQ(window.Page(), folder / (std::to_string(gridTopic) + ".md"));
+    EXPECT_NE(Shown().find("Grid settings"), std::string::npos);
 }
 
 TEST_F(HelpFixture, TheKernelsHandlerReachesTheWindowWhileItLives) {

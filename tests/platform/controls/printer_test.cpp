@@ -1,31 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
-#include <fstream>
-#include <sstream>
 
 #include "platform/controls/printer.h"
 #include "platform/controls/scripted_prompts.h"
 #include "platform/controls/text_printout.h"
 #include "support/modal_watcher.h"
+#include "support/pdf_pages.h"
 #include "support/temp_folder.h"
 
 namespace controls {
 namespace {
 
-// The number of page objects in a PDF file.
-int PdfPages(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    const std::string text = content.str();
-    int pages = 0;
-    for (std::size_t at = text.find("/Type /Page"); at != std::string::npos;
-         at = text.find("/Type /Page", at + 1)) {
-        if (text.compare(at, 12, "/Type /Pages") != 0) ++pages;
-    }
-    return pages;
-}
+using support::PdfPages;
 
 struct PrinterFixture : ::testing::Test {
     void SetUp() override {
@@ -51,6 +38,22 @@ TEST_F(PrinterFixture, DrawnPagesGoToThePdfTheUserNames) {
     EXPECT_TRUE(job->Finish());
     EXPECT_EQ(printer.LastPdf(), folder.Path() / "listing.pdf");
     EXPECT_EQ(PdfPages(folder.Path() / "listing.pdf"), 3);  // no blank page at the end
+}
+
+TEST_F(PrinterFixture, APreparedJobMeasuresThePageAndPrintsNothingUntilStarted) {
+    auto job = printer.Prepare("Package Printout", {PrintOrientation::Portrait, 1});
+    ASSERT_TRUE(job);
+    EXPECT_GT(job->SceneDevice()->height(), job->SceneDevice()->width());
+    EXPECT_GT(job->SceneDevice()->logicalDpiX(), 0);
+    EXPECT_EQ(job->SharedPainter(), nullptr);
+    EXPECT_FALSE(job->NewPage());
+    EXPECT_FALSE(job->Finish());
+    EXPECT_EQ(prompts.Count(PromptKind::File), 0);  // given up before it started: no file asked for
+    prompts.PickFile(folder.Path() / "late.pdf");
+    ASSERT_TRUE(printer.Start(nullptr, *job));
+    EXPECT_NE(job->SharedPainter(), nullptr);
+    EXPECT_TRUE(job->Finish());
+    EXPECT_EQ(PdfPages(folder.Path() / "late.pdf"), 1);
 }
 
 TEST_F(PrinterFixture, DecliningThePdfFileEndsQuietly) {

@@ -42,6 +42,18 @@ TEST(ProgressBox, CancelDuringPumpedWorkStopsIt) {
     EXPECT_TRUE(box.Cancelled());
 }
 
+TEST(ProgressBox, CancelStillActsWhileTheOwnerIsDisabled) {
+    QWidget owner;
+    owner.show();
+    ProgressBox box(&owner);
+    owner.setEnabled(false);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    EXPECT_TRUE(box.CancelButton()->isEnabled());
+    EXPECT_TRUE(support::Click(box.CancelButton()));
+    EXPECT_TRUE(box.Cancelled());
+}
+
 TEST(ProgressBox, EscapeAndTheCloseButtonCancelOnce) {
     ProgressBox box(nullptr);
     box.show();

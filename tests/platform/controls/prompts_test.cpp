@@ -2,9 +2,11 @@
 
 #include <QMessageBox>
 #include <QTimer>
+#include <fstream>
 
 #include "platform/controls/scripted_prompts.h"
 #include "support/modal_watcher.h"
+#include "support/temp_folder.h"
 
 namespace controls {
 namespace {
@@ -66,6 +68,48 @@ TEST(DesktopPrompts, TheRealBoxShowsPlainTextAndGivesTheButtonPressed) {
     EXPECT_EQ(prompts.Message(nullptr, {"Stop?", "", MessageButtons::YesNoCancel}), Answer::Cancel);
     ASSERT_EQ(watcher.Texts().size(), 2);
     EXPECT_EQ(watcher.Texts()[0], "Delete <b>R&1</b>?");
+    EXPECT_EQ(watcher.Unexpected(), 0);
+}
+
+TEST(DesktopPrompts, TheRealInputBoxAndFileDialogGiveWhatWasTyped) {
+    DesktopPrompts prompts;
+    support::ModalWatcher watcher;
+    watcher.Expect(support::TypeInto(QStringLiteral("R\u00e9sistance")));
+    EXPECT_EQ(prompts.Input(nullptr, {"Name:", "New part", "R"}), "R\xE9sistance");
+    watcher.Expect({});
+    EXPECT_FALSE(prompts.Input(nullptr, {"Name:", "", ""}));
+    support::TempFolder folder;
+    watcher.Expect(support::ChooseFile(QString::fromStdString((folder.Path() / "parts").string())));
+    FileRequest save;
+    save.Save = true;
+    save.Folder = folder.Path();
+    save.DefaultSuffix = "lib";
+    save.Filter = "Libraries|*.lib";
+    EXPECT_EQ(prompts.File(nullptr, save), folder.Path() / "parts.lib");
+    EXPECT_EQ(watcher.Unexpected(), 0);
+}
+
+TEST(DesktopPrompts, OverwritingAskedOnlyWhenTheRequestSaysSo) {
+    DesktopPrompts prompts;
+    support::TempFolder folder;
+    const auto existing = folder.Path() / "parts.lib";
+    std::ofstream(existing) << "x";
+    const QString typed = QString::fromStdString(existing.string());
+    FileRequest save;
+    save.Save = true;
+    save.Folder = folder.Path();
+
+    support::ModalWatcher watcher;
+    watcher.Expect(support::ChooseFile(typed));
+    watcher.ExpectButton(QMessageBox::tr("&No"));  // "replace it?" refused: the dialog stays
+    watcher.Expect({});                            // and is then cancelled
+    EXPECT_FALSE(prompts.File(nullptr, save));
+    EXPECT_EQ(watcher.Texts().size(), 1);
+
+    save.ConfirmOverwrite = false;
+    watcher.Expect(support::ChooseFile(typed));
+    EXPECT_EQ(prompts.File(nullptr, save), existing);
+    EXPECT_EQ(watcher.Texts().size(), 1);
     EXPECT_EQ(watcher.Unexpected(), 0);
 }
 

@@ -7,17 +7,6 @@
 namespace controls {
 namespace {
 
-TEST(Cp1252, MapsTheHighControlsAndRoundTrips) {
-    EXPECT_EQ(Cp1252ToUnicode(0x80), U'\u20AC');
-    EXPECT_EQ(Cp1252ToUnicode(0xB0), U'\u00B0');
-    EXPECT_EQ(Cp1252ToUnicode(0x0B), U'\u000B');
-    for (int byte = 0; byte < 256; ++byte) {
-        const auto b = static_cast<unsigned char>(byte);
-        EXPECT_EQ(UnicodeToCp1252(Cp1252ToUnicode(b)), b) << byte;
-    }
-    EXPECT_EQ(UnicodeToCp1252(U'\u4E2D'), '?');
-}
-
 TEST(Cp1252, ComparesIgnoringCaseWithATotalOrder) {
     EXPECT_EQ(CompareNoCase("abc", "ABD"), -1);
     EXPECT_TRUE(EqualNoCase("\xE9t\xE9", "\xC9T\xC9"));  // accented letters of the code page

@@ -1,6 +1,7 @@
 #include "platform/host/ui/host_application.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QProcess>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "kernel/kernel_state.h"
+#include "platform/controls/help_window.h"
 #include "platform/host/app_ids.h"
 #include "platform/host/design_keeper.h"
 #include "platform/host/registry.h"
@@ -63,7 +65,7 @@ std::vector<LauncherEntry> RegisterApps(ServerHost& servers, ModuleLibrary& modu
                     id, [&store](std::string&) { return std::make_unique<TextViewerServer>(store); });
                 continue;  // reached through the other applications, not the launcher
         }
-        entries.push_back({id, std::string(app.Title)});
+        entries.push_back({id, std::string(app.Title), std::string(app.Description)});
     }
     return entries;
 }
@@ -72,6 +74,8 @@ std::vector<LauncherEntry> RegisterApps(ServerHost& servers, ModuleLibrary& modu
 
 int RunHost(const HostStart& start) {
     kernel::KernelState kernelState;
+    controls::HelpWindow help(start.Layout.HelpFolder());
+    kernelState.SetHelpHandler(help.Handler());
     locale::LocaleState localeState;
     std::string error;
     std::vector<std::string> skipped;
@@ -122,6 +126,8 @@ int RunHost(const HostStart& start) {
         QApplication::quit();
     });
 
+    QApplication::setWindowIcon(QIcon(Path(start.Layout.Icon())));
+    launcher.ShowNote(QObject::tr("Ready."));
     launcher.show();
     for (const auto& id : start.Args.Apps) {
         std::string startError;

@@ -50,6 +50,7 @@ LauncherWindow::LauncherWindow(const std::vector<LauncherEntry>& entries)
     for (const auto& entry : entries) {
         auto* button = new QPushButton(FromUtf8(entry.Title), central);
         button->setObjectName(FromUtf8(entry.Id));
+        button->setToolTip(FromUtf8(entry.Tip));
         button->setAutoDefault(false);
         button->setMinimumHeight(button->sizeHint().height() * 3 / 2);
         const QString id = FromUtf8(entry.Id);
@@ -69,6 +70,7 @@ LauncherWindow::LauncherWindow(const std::vector<LauncherEntry>& entries)
     layout->addWidget(design_);
     layout->addStretch(1);
     setCentralWidget(central);
+    setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 60);
 
     note_->setObjectName(QStringLiteral("F_Note"));
     note_->setTextFormat(Qt::PlainText);

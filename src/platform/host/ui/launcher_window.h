@@ -14,6 +14,7 @@ namespace host {
 struct LauncherEntry {
     std::string Id;
     std::string Title;
+    std::string Tip;
 };
 
 class LauncherWindow : public QMainWindow {

@@ -69,7 +69,7 @@ bool FileIo::WriteAt(int fd, std::span<const std::byte> data, std::int64_t offse
         }
         ssize_t n = want == 0 ? 0 : ::pwrite(fd, data.data() + done, want, offset + std::int64_t(done));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
+        if (n < 0 || (n == 0 && want > 0)) return false;
         done += std::size_t(n);
         if (fail) return false;
     }

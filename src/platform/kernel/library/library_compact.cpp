@@ -36,7 +36,7 @@ bool LibraryFile::Compact() {
     const int out = io_.Open(temp, O_RDWR | O_CREAT | O_EXCL, st.st_mode & 07777);
     if (out < 0) return false;
 
-    std::vector<LibrarySlot> slots;
+    std::vector<LibDirEntry> slots;
     for (const auto& slot : Slots())
         if (slot.Sound) slots.push_back(slot);  // data outside the file is already lost
     const std::int32_t capacity = DirectoryCapacity(slots.size());

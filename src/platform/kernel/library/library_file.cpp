@@ -21,9 +21,11 @@ LibraryFile::~LibraryFile() {
 std::unique_ptr<LibraryFile> LibraryFile::Open(FileIo& io, const std::filesystem::path& path,
                                                std::string_view tag, bool writable, bool create) {
     if (tag.size() != kLibTagSize) return nullptr;
-    std::unique_ptr<LibraryFile> file(new LibraryFile(io, path, tag, writable));
-    if (file->Attach()) return file;
+    // Through a link, the library is the file it names: a compaction must replace that file.
     std::error_code error;
+    const auto resolved = std::filesystem::canonical(path, error);
+    std::unique_ptr<LibraryFile> file(new LibraryFile(io, error ? path : resolved, tag, writable));
+    if (file->Attach()) return file;
     // Anything already there that is not our library stays untouched.
     if (!create || !writable ||
         std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found)
@@ -51,7 +53,8 @@ bool LibraryFile::Create(FileIo& io, const std::filesystem::path& path, std::str
 }
 
 bool LibraryFile::Attach() {
-    const int fd = io_.Open(path_, writable_ ? O_RDWR : O_RDONLY);
+    // Without blocking, so that a pipe or device under the name cannot hang the open.
+    const int fd = io_.Open(path_, (writable_ ? O_RDWR : O_RDONLY) | O_NONBLOCK);
     struct stat st {};
     if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         io_.Close(fd);
@@ -102,12 +105,12 @@ std::string_view LibraryFile::Name(std::size_t i) const {
     return {name, strnlen(name, kLibNameMax + 1)};
 }
 
-LibrarySlot LibraryFile::Slot(std::size_t i) const {
-    return ParseLibrarySlot(std::span(rawSlots_).subspan(i * kLibSlotSize, kLibSlotSize), size_);
+LibDirEntry LibraryFile::Slot(std::size_t i) const {
+    return ParseLibDirEntry(std::span(rawSlots_).subspan(i * kLibSlotSize, kLibSlotSize), size_);
 }
 
-std::vector<LibrarySlot> LibraryFile::Slots() const {
-    std::vector<LibrarySlot> slots(Count());
+std::vector<LibDirEntry> LibraryFile::Slots() const {
+    std::vector<LibDirEntry> slots(Count());
     for (std::size_t i = 0; i < slots.size(); ++i) slots[i] = Slot(i);
     return slots;
 }
@@ -166,7 +169,7 @@ bool LibraryFile::Has(std::string_view name) {
 std::optional<std::vector<std::byte>> LibraryFile::Read(std::string_view name) {
     const auto i = FindFresh(name);
     if (!i) return std::nullopt;
-    const LibrarySlot slot = Slot(*i);
+    const LibDirEntry slot = Slot(*i);
     if (!slot.Sound) return std::nullopt;
     std::vector<std::byte> data(std::size_t(slot.DataLength));
     if (!io_.ReadAt(fd_, data, std::int64_t(slot.DataOffset) - 1)) return std::nullopt;

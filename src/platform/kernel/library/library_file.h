@@ -1,6 +1,7 @@
 // One open library file. Reading needs no lock: the file only grows, apart from the header and the
-// slots, which change by single small writes once what they point to is on disk. Each change holds an
-// exclusive flock and rereads what another process may have changed first.
+// slots, which change by single small writes once what they point to is on disk, and a compaction
+// puts a new file in its place by a rename, leaving the old one whole for those who still read it.
+// Each change holds an exclusive flock and rereads what another process may have changed first.
 #pragma once
 
 #include <sys/types.h>
@@ -67,8 +68,8 @@ class LibraryFile {
     /// Brings the cached directory up to date with the disk as far as the header tells. A slot
     /// replaced elsewhere shows only in the slot itself.
     bool Refresh();
-    LibrarySlot Slot(std::size_t i) const;
-    std::vector<LibrarySlot> Slots() const;
+    LibDirEntry Slot(std::size_t i) const;
+    std::vector<LibDirEntry> Slots() const;
     std::optional<std::size_t> Find(std::string_view name);
     std::optional<std::size_t> FindFresh(std::string_view name);
     bool Replaced() const;
@@ -77,13 +78,13 @@ class LibraryFile {
     bool DeleteLocked(std::string_view name);
     /// Writes a new directory holding `slots`, after `prefix` (new data, appended first), and
     /// publishes it through the header.
-    bool PublishDirectory(std::vector<LibrarySlot> slots, std::span<const std::byte> prefix,
+    bool PublishDirectory(std::vector<LibDirEntry> slots, std::span<const std::byte> prefix,
                           std::int64_t end);
     bool WriteSynced(std::span<const std::byte> bytes, std::int64_t at);
     /// Writes a few bytes that make a change visible, and syncs; puts the old bytes back on failure.
     bool Publish(std::span<const std::byte> bytes, std::span<const std::byte> old, std::int64_t at);
     std::int64_t SlotAt(std::size_t i) const { return header_.DirOffset + std::int64_t(i) * kLibSlotSize; }
-    void Appended(const LibrarySlot& slot);
+    void Appended(const LibDirEntry& slot);
     void CompactIfWasteful();
     bool Compact();
     std::int64_t LiveBytes() const;

@@ -31,8 +31,8 @@ std::vector<std::byte> EncodeLibraryHeader(std::string_view tag, LibraryHeader h
     return bytes;
 }
 
-LibrarySlot ParseLibrarySlot(std::span<const std::byte> bytes, std::int64_t fileSize) {
-    LibrarySlot slot;
+LibDirEntry ParseLibDirEntry(std::span<const std::byte> bytes, std::int64_t fileSize) {
+    LibDirEntry slot;
     const auto* name = reinterpret_cast<const char*>(bytes.data());
     slot.Name.assign(name, strnlen(name, 16));
     slot.DataOffset = LoadI32(&bytes[16]);
@@ -42,9 +42,10 @@ LibrarySlot ParseLibrarySlot(std::span<const std::byte> bytes, std::int64_t file
     return slot;
 }
 
-void EncodeLibrarySlot(const LibrarySlot& slot, std::span<std::byte> out) {
+void EncodeLibDirEntry(const LibDirEntry& slot, std::span<std::byte> out) {
     std::fill(out.begin(), out.begin() + 16, std::byte{0});
-    std::memcpy(out.data(), slot.Name.data(), std::min(slot.Name.size(), kLibNameMax));
+    std::memcpy(out.data(), slot.Name.data(),
+                std::min<std::size_t>(slot.Name.size(), 16));  // a foreign full name stays whole
     StoreI32(&out[16], slot.DataOffset);
     StoreI32(&out[20], slot.DataLength);
 }
@@ -53,11 +54,11 @@ std::int64_t PlaceDirectory(std::int64_t end) {
     return (end + 4 + 7) / 8 * 8;
 }
 
-std::vector<std::byte> EncodeDirectory(std::span<const LibrarySlot> slots, std::int32_t capacity) {
+std::vector<std::byte> EncodeDirectory(std::span<const LibDirEntry> slots, std::int32_t capacity) {
     std::vector<std::byte> bytes(4 + std::size_t(capacity) * kLibSlotSize);
     StoreI32(bytes.data(), capacity);
     for (std::size_t i = 0; i < slots.size(); ++i)
-        EncodeLibrarySlot(slots[i], std::span(bytes).subspan(4 + i * kLibSlotSize, kLibSlotSize));
+        EncodeLibDirEntry(slots[i], std::span(bytes).subspan(4 + i * kLibSlotSize, kLibSlotSize));
     return bytes;
 }
 

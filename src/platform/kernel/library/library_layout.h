@@ -27,7 +27,7 @@ struct LibraryHeader {
     bool operator==(const LibraryHeader&) const = default;
 };
 
-struct LibrarySlot {
+struct LibDirEntry {
     std::string Name;
     std::int32_t DataOffset = 0;  // from 1
     std::int32_t DataLength = 0;
@@ -38,13 +38,13 @@ struct LibrarySlot {
 /// The header when these are the first 20 bytes of a library of this tag and our version.
 std::optional<LibraryHeader> ParseLibraryHeader(std::span<const std::byte> bytes, std::string_view tag);
 std::vector<std::byte> EncodeLibraryHeader(std::string_view tag, LibraryHeader header);
-LibrarySlot ParseLibrarySlot(std::span<const std::byte> bytes, std::int64_t fileSize);
-void EncodeLibrarySlot(const LibrarySlot& slot, std::span<std::byte> out);
+LibDirEntry ParseLibDirEntry(std::span<const std::byte> bytes, std::int64_t fileSize);
+void EncodeLibDirEntry(const LibDirEntry& slot, std::span<std::byte> out);
 /// Where a directory of `capacity` slots goes when written after `end`: the next multiple of 8 that
 /// leaves room for the capacity before it.
 std::int64_t PlaceDirectory(std::int64_t end);
 /// The capacity and zeroed slots of a new directory, from the int32 before it to its last spare slot.
-std::vector<std::byte> EncodeDirectory(std::span<const LibrarySlot> slots, std::int32_t capacity);
+std::vector<std::byte> EncodeDirectory(std::span<const LibDirEntry> slots, std::int32_t capacity);
 /// The capacity a new directory of `count` slots gets: room for them to double.
 std::int32_t DirectoryCapacity(std::size_t count);
 /// A name as libraries take it: 1 to 15 bytes. Longer or empty names are refused, never cut.

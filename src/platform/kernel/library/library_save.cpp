@@ -53,9 +53,9 @@ bool LibraryFile::Publish(std::span<const std::byte> bytes, std::span<const std:
     return false;
 }
 
-void LibraryFile::Appended(const LibrarySlot& slot) {
+void LibraryFile::Appended(const LibDirEntry& slot) {
     rawSlots_.resize(rawSlots_.size() + kLibSlotSize);
-    EncodeLibrarySlot(slot, std::span(rawSlots_).last(kLibSlotSize));
+    EncodeLibDirEntry(slot, std::span(rawSlots_).last(kLibSlotSize));
     if (indexed_) index_.emplace(slot.Name, Count());
     ++header_.Count;
     ++generation_;
@@ -65,7 +65,7 @@ void LibraryFile::Appended(const LibrarySlot& slot) {
 bool LibraryFile::SaveLocked(std::string_view name, std::span<const std::byte> data) {
     const std::int64_t end = io_.Size(fd_);
     if (end < kLibHeaderSize || std::int64_t(data.size()) > kMaxFileSize - end) return false;
-    const LibrarySlot slot{std::string(name), std::int32_t(end + 1), std::int32_t(data.size()), true};
+    const LibDirEntry slot{std::string(name), std::int32_t(end + 1), std::int32_t(data.size()), true};
     if (const auto i = Find(name)) {
         // Its slot as it stands now, which another process may have changed since it was read.
         std::byte old[kLibSlotSize], now[8];
@@ -83,7 +83,7 @@ bool LibraryFile::SaveLocked(std::string_view name, std::span<const std::byte> d
     }
     if (header_.Count < capacity_) {
         std::byte raw[kLibSlotSize], count[4], oldCount[4];
-        EncodeLibrarySlot(slot, raw);
+        EncodeLibDirEntry(slot, raw);
         StoreI32(count, header_.Count + 1);
         StoreI32(oldCount, header_.Count);
         if (!io_.WriteAt(fd_, data, end) || !WriteSynced(raw, SlotAt(Count())) ||
@@ -109,7 +109,7 @@ bool LibraryFile::DeleteLocked(std::string_view name) {
     return PublishDirectory(std::move(slots), {}, io_.Size(fd_));
 }
 
-bool LibraryFile::PublishDirectory(std::vector<LibrarySlot> slots, std::span<const std::byte> prefix,
+bool LibraryFile::PublishDirectory(std::vector<LibDirEntry> slots, std::span<const std::byte> prefix,
                                    std::int64_t end) {
     if (end < kLibHeaderSize) return false;
     const std::int64_t at = PlaceDirectory(end + std::int64_t(prefix.size()));

@@ -121,6 +121,7 @@ bool GetNulText(ByteReader& in, std::string& text, std::size_t max) {
 }  // namespace
 
 std::vector<std::byte> EncodeSymbol(const Symbol& symbol, std::string_view entryName) {
+    entryName = entryName.substr(0, entryName.find('\0'));
     const std::uint8_t flag = IsSimulator(symbol) ? kSimulatorFlag : kPlainFlag;
     ByteWriter out;
     if (entryName.find("AI") == std::string_view::npos) out.Raw(entryName);

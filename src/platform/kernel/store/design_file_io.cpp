@@ -32,7 +32,10 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes) {
     if (path.empty() || !path.has_filename()) return false;
-    std::string temp = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string name = path.filename().string();
+    name.insert(name.begin(), '.');
+    name.append(".XXXXXX");
+    std::string temp = (path.parent_path() / name).string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;
     // The new file keeps the permissions of the one it replaces.

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,7 +23,12 @@ class OutBytes {
         U32(static_cast<std::uint32_t>(text.size()));
         Raw(std::as_bytes(std::span(text.data(), text.size())));
     }
-    void Raw(std::span<const std::byte> data) { bytes_.insert(bytes_.end(), data.begin(), data.end()); }
+    void Raw(std::span<const std::byte> data) {
+        if (data.empty()) return;
+        const std::size_t at = bytes_.size();
+        bytes_.resize(at + data.size());
+        std::memcpy(bytes_.data() + at, data.data(), data.size());
+    }
     /// Starts a length-prefixed block; End fills in its length.
     std::size_t Begin() {
         const std::size_t at = bytes_.size();

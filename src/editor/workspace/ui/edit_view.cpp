@@ -1,0 +1,274 @@
+#include "editor/workspace/ui/edit_view.h"
+
+#include <QGridLayout>
+#include <QScrollBar>
+#include <array>
+#include <cstring>
+
+#include "editor/workspace/design_lookups.h"
+#include "editor/workspace/entry_labels.h"
+#include "editor/workspace/number_text.h"
+#include "editor/workspace/view_geometry.h"
+#include "kernel/kernel.h"
+#include "platform/controls/drawing_surface.h"
+
+namespace editor {
+namespace {
+
+constexpr std::int32_t kVisibleLayersTable = 11;
+constexpr std::int32_t kColoursTable = 0;
+constexpr std::int32_t kCategoriesTable = 1;
+constexpr std::int32_t kDrawAll = 8;
+constexpr std::int32_t kGrowByGap = 0x100;
+constexpr std::int32_t kFilled = 16;
+constexpr std::uint32_t kWhite = 0x00FFFFFF;
+constexpr std::int32_t kWhiteIndex = 15;
+
+LayerMasks ReadMasks() {
+    std::array<std::byte, 4> bytes{};
+    kernel::E_MemCopy(bytes, kernel::E_SysTable(kVisibleLayersTable));
+    LayerMasks masks;
+    std::memcpy(&masks.Component, bytes.data(), 2);
+    std::memcpy(&masks.Solder, bytes.data() + 2, 2);
+    return masks;
+}
+
+void WriteMasks(const LayerMasks& masks) {
+    std::array<std::byte, 4> bytes{};
+    std::memcpy(bytes.data(), &masks.Component, 2);
+    std::memcpy(bytes.data() + 2, &masks.Solder, 2);
+    kernel::E_MemCopy(kernel::E_SysTable(kVisibleLayersTable), bytes);
+}
+
+/// The stored colour (0x00BBGGRR) of a colour category of the design.
+std::uint32_t CategoryColour(int category) {
+    std::array<std::byte, 1> code{};
+    kernel::E_MemCopy(code, kernel::E_SysTable(kCategoriesTable) + category);
+    std::array<std::byte, 4> colour{};
+    kernel::E_MemCopy(colour, kernel::E_SysTable(kColoursTable) + 4 * std::to_integer<int>(code[0]));
+    std::uint32_t value = 0;
+    std::memcpy(&value, colour.data(), 4);
+    return value;
+}
+
+}  // namespace
+
+EditView::EditView(const EditSession& session, const EditorSettings& settings, ViewState& view,
+                   const DisplayOptions& options, QWidget* parent)
+    : QWidget(parent),
+      session_(session),
+      settings_(settings),
+      view_(view),
+      options_(options),
+      surface_(new controls::DrawingSurface(this)),
+      hScroll_(new QScrollBar(Qt::Horizontal, this)),
+      vScroll_(new QScrollBar(Qt::Vertical, this)) {
+    setObjectName("ViewPicture");
+    surface_->setObjectName("ViewSurface");
+    hScroll_->setObjectName("ViewHScroll");
+    vScroll_->setObjectName("ViewVScroll");
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(surface_, 0, 0);
+    layout->addWidget(vScroll_, 0, 1);
+    layout->addWidget(hScroll_, 1, 0);
+    for (QScrollBar* bar : {hScroll_, vScroll_}) {
+        // One step is 6875 units, so the 16-bit range covers the world; each move redraws once.
+        bar->setRange(-32000, 32000);
+        bar->setSingleStep(100);
+        bar->setPageStep(1000);
+        bar->setTracking(false);
+    }
+    const auto scrolled = [this](std::int32_t& coordinate, int position) {
+        const std::int32_t target = position * kScrollUnit;
+        if (!scrollSyncOn_ || target == coordinate) return;
+        coordinate = target;
+        RefreshView();
+    };
+    connect(hScroll_, &QScrollBar::valueChanged, this, [this, scrolled](int v) { scrolled(view_.ViewX, v); });
+    connect(vScroll_, &QScrollBar::valueChanged, this, [this, scrolled](int v) { scrolled(view_.ViewY, v); });
+    dc_ = kernel::G_CreateDC(*surface_);
+    connect(surface_, &controls::DrawingSurface::Resized, this, [this] { RefreshView(); });
+    connect(surface_, &controls::DrawingSurface::MouseMoved, this,
+            [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPointF pixel) {
+                const auto [x, y] = ToWorld(pixel);
+                emit PositionChanged(x, y);
+            });
+}
+
+EditView::~EditView() {
+    kernel::G_DeleteDC(dc_);
+}
+
+kernel::ViewPortRec EditView::ViewPort() const {
+    kernel::ViewPortRec rec;
+    rec.Scale = view_.ZoomFactor;
+    // The scene is what the kernel draws into; it follows the widget's size on the next resize.
+    const QSizeF scene = surface_->Scene().deviceIndependentSize();
+    rec.Width = static_cast<std::int32_t>(scene.width());
+    rec.Height = static_cast<std::int32_t>(scene.height());
+    rec.OriginX = view_.ViewX;
+    rec.OriginY = -view_.ViewY;
+    rec.Mode = view_.ViewDrawFlags | view_.DrawModeBase;
+    return rec;
+}
+
+std::pair<double, double> EditView::ToWorld(QPointF pixel) const {
+    const double x = view_.ViewX + (pixel.x() - surface_->width() / 2.0) * view_.ZoomFactor;
+    const double y = -view_.ViewY - (pixel.y() - surface_->height() / 2.0) * view_.ZoomFactor;
+    return {std::clamp(x, -double{kWorldLimit}, double{kWorldLimit}),
+            std::clamp(y, -double{kWorldLimit}, double{kWorldLimit})};
+}
+
+void EditView::RefreshView() {
+    // While the kernel works for another application the view stays as it is; the next refresh draws.
+    if (busy_ || !dc_ || GetKernelBusy()) return;
+    const ViewSize size{surface_->width(), surface_->height()};
+    const ViewPlacement placed = ClampToWorld({view_.ZoomFactor, view_.ViewX, view_.ViewY}, size);
+    view_.ZoomFactor = placed.ZoomFactor;
+    view_.ViewX = placed.ViewX;
+    view_.ViewY = placed.ViewY;
+    const bool layout = session_.EditDomain == kDomainLayout;
+    // Monochrome draws in black, on white paper whatever the design's background.
+    const bool mono = layout ? options_.MonoLayout : options_.MonoSchematic;
+    surface_->SetBackground(mono ? kWhite : CategoryColour(layout ? 63 : 31));
+    if (layout) WriteMasks(MasksFromFlags(options_.ActiveLayers));
+    kernel::G_OpenDC(dc_, ViewPort());
+    kernel::G_ClearDC(dc_, mono ? kWhiteIndex : layout ? 95 : 63);
+    kernel::G_SetStyle(2);
+    kernel::G_SetColor(layout ? 223 : 191);
+    kernel::G_Rectangle(-kWorldLimit, -kWorldLimit, 2 * kWorldLimit, 2 * kWorldLimit, 0);
+    if (session_.CurSymbolId != 0) {
+        DrawObject();
+        DrawLabels();
+        if (session_.EditKind == 4) DrawPadstackOrigin();
+    }
+    const std::int32_t pitch = kernel::G_DrawGrid(kernel::ExtentRec{0, 0, size.Width, size.Height},
+                                                  view_.GridStep, view_.GridOn ? 1 : 0);
+    const bool adjusted = view_.GridOn && pitch != view_.GridStep;
+    if (adjusted != gridAdjusted_ || adjusted) emit GridDrawn(adjusted, pitch);
+    gridAdjusted_ = adjusted;
+    kernel::G_CloseDC();
+    surface_->update();
+}
+
+void EditView::DrawPadstackOrigin() {
+    // A circled diagonal cross marks the padstack's origin; a dotted circle shows its hole.
+    const std::int32_t f = view_.ZoomFactor * (session_.EditDomain == kDomainSchematic ? 8 : 16);
+    kernel::G_SetDrawMode(view_.DrawModeBase);
+    kernel::G_SetColor(view_.DrawColor);
+    kernel::G_SetStyle(0);
+    kernel::G_SetWidth(1);
+    kernel::G_Circle(0, 0, std::max(f / 2, 1));
+    kernel::G_Line(-f, f, f, -f);
+    kernel::G_Line(f, f, -f, -f);
+    const kernel::Map map = kernel::S_SymbolPadStackMap(kPadstackWorkSymbol);
+    kernel::MapCursor cursor = kernel::OM_GetFirst(map);
+    const kernel::Key key = kernel::OM_SearchMask(map, cursor, 0, 0);
+    kernel::PadStackRec hole;
+    if (key == 0 || kernel::S_ReadPadStack(kernel::OM_Object(map, key), hole) == 0) return;
+    const std::int32_t radius = RoundToInt32(hole.HoleDiameter / 2.0).value_or(0);
+    if (radius < 1) return;
+    kernel::G_SetDrawMode(36);
+    kernel::G_SetStyle(2);
+    kernel::G_SetColor(view_.DrawColor);
+    kernel::G_Circle(0, 0, radius);
+}
+
+void EditView::DrawLabels() {
+    const bool schematic = session_.EditDomain == kDomainSchematic;
+    const LabelStyle style{session_.EditDomain, view_.DrawModeBase, view_.DrawColor, options_.MonoSchematic};
+    if (schematic && options_.ShowPaText) {
+        DrawEntryLabels(session_.CurSymbolId, LabelKind::PinTextMarkers, 0x400, style, settings_);
+    }
+    if (options_.ShowNumbers)
+        DrawEntryLabels(session_.CurSymbolId, LabelKind::Numbers, 0x400, style, settings_);
+}
+
+void EditView::DrawSymbolPass() {
+    kernel::S_SetCompLocation(0, 0, 0, 0);
+    kernel::S_DrawSymbol(session_.CurSymbolId, 0x400, view_.SymbolDrawFilter);
+}
+
+void EditView::DrawObject() {
+    const bool layout = session_.EditDomain == kDomainLayout;
+    if (layout && options_.AirgapView) {
+        DrawWithFrame();
+    } else if (!layout) {
+        if (options_.MonoSchematic) {
+            kernel::G_SetDrawMode(view_.DrawModeBase | kDrawAll);
+            kernel::G_SetColor(0);
+        }
+        DrawSymbolPass();
+    } else {
+        if (options_.MonoLayout) {
+            kernel::G_SetDrawMode(view_.ViewDrawFlags | kDrawAll);
+            kernel::G_SetColor(0);
+        }
+        DrawByLayers();
+    }
+}
+
+void EditView::DrawByLayers() {
+    const LayerMasks saved = ReadMasks();
+    LayerFlags flags = options_.ActiveLayers;
+    const LayerOrder order{settings_.SelectedLayer[static_cast<std::size_t>(settings_.ActiveSide == 1)],
+                           options_.ActiveLayerOnTop, options_.StackedLayers};
+    for (const LayerMasks& pass : LayerPasses(saved, flags, order)) {
+        WriteMasks(pass);
+        DrawSymbolPass();
+    }
+    WriteMasks(saved);
+}
+
+void EditView::DrawWithFrame() {
+    kernel::S_SetCompLocation(0, 0, 0, 0);
+    kernel::ExtentRec items{}, entries{};
+    const bool hasItems = kernel::S_FrameSymbolItems(session_.CurSymbolId, -1, items) != 0;
+    const bool hasEntries = kernel::S_FrameSymbolEntries(session_.CurSymbolId, -1, entries) != 0;
+    const kernel::ExtentRec a = hasItems ? items : kernel::ExtentRec{};
+    const kernel::ExtentRec b = hasEntries ? entries : kernel::ExtentRec{};
+    const std::int32_t x1 = std::min(a.Xmin, b.Xmin), y1 = std::min(a.Ymin, b.Ymin);
+    const std::int32_t x2 = std::max(a.Xmax, b.Xmax), y2 = std::max(a.Ymax, b.Ymax);
+    const std::int32_t margin = settings_.CoordScale / 2;
+    kernel::G_SetDrawMode(view_.DrawModeBase | kDrawAll);
+    kernel::G_SetColor(0);
+    kernel::G_SetStyle(kFilled);
+    kernel::G_Rectangle(x1 - margin, y1 - margin, x2 - x1 + 2 * margin, y2 - y1 + 2 * margin, 0);
+    kernel::G_SetDrawMode(view_.DrawModeBase | kDrawAll | kGrowByGap);
+    kernel::G_SetColor(15);
+    DrawSymbolPass();
+    kernel::G_SetDrawMode(view_.DrawModeBase | kDrawAll);
+    kernel::G_SetColor(0);
+    DrawSymbolPass();
+}
+
+void EditView::SyncScrollBars() {
+    scrollSyncOn_ = false;
+    hScroll_->setValue(ScrollPosition(view_.ViewX));
+    vScroll_->setValue(ScrollPosition(view_.ViewY));
+    scrollSyncOn_ = true;
+}
+
+void EditView::SetScrollBarsShown(bool shown) {
+    hScroll_->setVisible(shown);
+    vScroll_->setVisible(shown);
+}
+
+void EditView::FitObject() {
+    kernel::S_SetCompLocation(0, 0, 0, 0);
+    kernel::ExtentRec items{}, entries{};
+    const bool hasItems = kernel::S_FrameSymbolItems(session_.CurSymbolId, -1, items) != 0;
+    const bool hasEntries = kernel::S_FrameSymbolEntries(session_.CurSymbolId, -1, entries) != 0;
+    const auto placed = FitFrames(hasItems ? std::optional(items) : std::nullopt,
+                                  hasEntries ? std::optional(entries) : std::nullopt,
+                                  {surface_->width(), surface_->height()});
+    if (!placed) return;
+    view_.ZoomFactor = placed->ZoomFactor;
+    view_.ViewX = placed->ViewX;
+    view_.ViewY = placed->ViewY;
+    SyncScrollBars();
+}
+
+}  // namespace editor

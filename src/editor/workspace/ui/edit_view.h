@@ -1,0 +1,67 @@
+// The edit view: the object under edit drawn through the kernel into a drawing surface.
+#pragma once
+
+#include <QWidget>
+
+#include "editor/workspace/display_options.h"
+#include "editor/workspace/edit_session.h"
+#include "editor/workspace/editor_settings.h"
+#include "editor/workspace/layers.h"
+#include "editor/workspace/view_state.h"
+#include "kernel/types.h"
+
+class QScrollBar;
+
+namespace controls {
+class DrawingSurface;
+}
+
+namespace editor {
+
+class EditView : public QWidget {
+    Q_OBJECT
+  public:
+    EditView(const EditSession& session, const EditorSettings& settings, ViewState& view,
+             const DisplayOptions& options, QWidget* parent = nullptr);
+    ~EditView() override;
+
+    /// Draws the whole picture at once: background, object, labels, grid.
+    void RefreshView();
+    /// Fits the whole object into the view.
+    void FitObject();
+    void SetBusy(bool busy) { busy_ = busy; }
+    [[nodiscard]] controls::DrawingSurface& Surface() { return *surface_; }
+    /// Moves the scroll bars to the view position without acting on the move.
+    void SyncScrollBars();
+    void SetScrollBarsShown(bool shown);
+    /// The database point under a view pixel.
+    [[nodiscard]] std::pair<double, double> ToWorld(QPointF pixel) const;
+
+  signals:
+    void PositionChanged(double x, double y);
+    /// The grid was drawn at `pitch`; `adjusted` when the selected step cannot be shown at this zoom.
+    void GridDrawn(bool adjusted, std::int32_t pitch);
+
+  private:
+    void DrawObject();
+    void DrawByLayers();
+    void DrawWithFrame();
+    void DrawSymbolPass();
+    void DrawLabels();
+    void DrawPadstackOrigin();
+    [[nodiscard]] kernel::ViewPortRec ViewPort() const;
+
+    const EditSession& session_;
+    const EditorSettings& settings_;
+    ViewState& view_;
+    const DisplayOptions& options_;
+    controls::DrawingSurface* surface_;
+    QScrollBar* hScroll_;
+    QScrollBar* vScroll_;
+    bool scrollSyncOn_ = true;
+    kernel::DeviceContext dc_;
+    bool busy_ = false;
+    bool gridAdjusted_ = false;
+};
+
+}  // namespace editor

@@ -1,0 +1,521 @@
+#include "editor/workspace/ui/lib_main.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "base/paths.h"
+#include "common/design_services.h"
+#include "editor/workspace/comma_tokens.h"
+#include "editor/workspace/design_lookups.h"
+#include "editor/workspace/edit_tables.h"
+#include "editor/workspace/editor_folders.h"
+#include "editor/workspace/host_command.h"
+#include "editor/workspace/menu_reader.h"
+#include "editor/workspace/panel_values.h"
+#include "editor/workspace/ui/edit_view.h"
+#include "editor/workspace/ui/main_menus.h"
+#include "editor/workspace/ui/settings_panel.h"
+#include "editor/workspace/ui/tool_ribbons.h"
+#include "editor/workspace/ui/view_printer.h"
+#include "editor/workspace/units.h"
+#include "editor/workspace/view_geometry.h"
+#include "kernel/kernel.h"
+#include "platform/controls/drawing_surface.h"
+#include "platform/controls/text_bridge.h"
+
+namespace editor {
+namespace {
+
+constexpr std::int32_t kKindPart = 1;
+constexpr std::int32_t kKindSymbol = 2;
+constexpr std::int32_t kKindPackage = 3;
+constexpr std::int32_t kKindPadstack = 4;
+
+std::int32_t DomainOf(std::int32_t kind) {
+    return kind == kKindSymbol || kind == kKindPart ? kDomainSchematic : kDomainLayout;
+}
+
+}  // namespace
+
+LibMain::LibMain(common::ui::ServerContext& context)
+    : ServerMainWindow(context),
+      stateOwner_(std::make_unique<EditorState>()),
+      state_(*stateOwner_),
+      programDir_(base::PathFromText(context.SeverPathText)),
+      desktopPrompts_(*context.Prompts),
+      prompts_(desktopPrompts_, state_.ProgramTitle, state_.DialogTitle),
+      lifecycle_(state_.Session, state_.Settings, state_.Picked, state_.View, state_.Options, prompts_) {
+    setObjectName("LIBMAIN");
+    prompts_.SetOwner(this);
+    prompts_.SetMsgLineSink([this](std::string_view text) { SetMsgLine(controls::ToQt(text)); });
+}
+
+LibMain::~LibMain() = default;
+
+bool LibMain::OnLoad() {
+    const auto attached = AttachDatabase();
+    if (attached) state_.Design = *attached;
+    if (!attached) {
+        controls::MessageRequest request;
+        request.Text = prompts_.Local("Start Main Zuzud32 Application", "991254");
+        request.Title = prompts_.Local("Zuzud32 - Library Editor", "99624");
+        request.Icon = controls::MessageIcon::Critical;
+        desktopPrompts_.Message(this, request);
+        return false;
+    }
+    state_.ProgramTitle = prompts_.Local("Library Editor", "99827");
+    state_.Session.EditDomain = kDomainLayout;
+    InitEditUnits(state_.Settings);
+    const auto menuFile = programDir_ / kMenuFileName;
+    const MenuReadResult menu = ReadMenuTable(menuFile, state_.Menu);
+    if (!menu.Ok) {
+        if (menu.FileUnreadable) {
+            controls::MessageRequest request;
+            request.Text = prompts_.Local("Can't read file: ", "99365") + menuFile.string();
+            request.Title = state_.ProgramTitle;
+            request.Icon = controls::MessageIcon::Warning;
+            desktopPrompts_.Message(this, request);
+        }
+        prompts_.ShowEditorMessage(kMenuProfileMessage, "");
+        return false;
+    }
+    state_.View.DrawModeBase = 4;
+    state_.View.ViewDrawFlags = kTrueSizeOff;
+    state_.Options.LayoutViewFlags = kTrueSizeOff;
+    state_.Options.SchematicViewFlags = 0;
+    LoadSettings(kDomainLayout);
+    state_.View.ZoomFactor = state_.Settings.DefaultZoom;
+    state_.Session.EditDomain = kDomainNone;
+    state_.Session.EditKind = 0;
+    state_.Options.ScrollBarsOn = false;
+    BuildWindow();
+    WireMenus();
+    ApplyState();
+    started_ = true;
+    show();
+    return true;
+}
+
+void LibMain::OnUnload() {
+    // A host's "EX" closes whatever runs; an open edit is ended as End Edit ends it, unasked.
+    state_.Operation = OperationState{};
+    if (state_.Session.CurSymbolId != 0 && state_.Session.EditDomain != kDomainNone) {
+        lifecycle_.EndEdit(state_.Session.EditKind, state_.Session.EditDomain);
+    }
+}
+
+common::TokenList LibMain::SplitCommand(std::string_view command) const {
+    const CommaList list = ParseCommaTokens(command);
+    common::TokenList tokens;
+    for (std::size_t i = 1; i < list.CommaTokens.size(); ++i) {
+        tokens.TokenText.push_back(list.CommaTokens[i]);
+        tokens.TokenValue.push_back(static_cast<float>(list.CommaValues[i]));
+    }
+    return tokens;
+}
+
+void LibMain::LoadSettings(std::int32_t domain) {
+    const base::IniFile ini = LoadSuiteIni();
+    LoadEditTables(state_.Settings, state_.View.DrawModeBase);
+    ReadIniDirectories(state_.Settings, ini);
+    ReadPadstackIni(state_.Settings, ini);
+    ResetEditDefaults(state_.Settings, domain);
+    TakeDomainDefaults(state_.Settings, state_.View, domain);
+    state_.Settings.ActiveSide = 0;
+    state_.Options.StyleChoice = 0;
+    state_.Options.ColourChoice = 32;
+    LoadSimModels();
+}
+
+void LibMain::LoadSimModels() {
+    state_.Settings.SimModelTable.clear();
+    const std::filesystem::path folder = base::PathFromText(state_.Settings.LibDirPath);
+    if (!Context().FileIo.CheckDir(folder)) return;
+    const common::SimModelTable table = common::BuildSimModelTable(Context().FileIo, folder);
+    for (std::size_t i = 1; i < table.size(); ++i) {
+        state_.Settings.SimModelTable.push_back({table[i].Code, table[i].Items});
+    }
+}
+
+void LibMain::BuildWindow() {
+    resize(9540 / 15, 5970 / 15);
+    menuBar_ = new QMenuBar(this);
+    menus_ = std::make_unique<MainMenus>(menuBar_);
+    printer_ = std::make_unique<ViewPrinter>(state_, desktopPrompts_);
+    auto* central = this;
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(2, 2, 2, 2);
+    outer->setMenuBar(menuBar_);
+
+    settingsPanel_ = new QWidget(central);
+    settingsPanel_->setObjectName("F_MenuPan");
+    // Two rows, so that the panel fits the window's starting width.
+    auto* rows = new QVBoxLayout(settingsPanel_);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* panel = new QHBoxLayout;
+    rows->addLayout(panel);
+    auto* zoomLabel = new QLabel(tr("Zoom  Precision"), settingsPanel_);
+    zoomLabel->setObjectName("Label1");
+    zoomCombo_ = new QComboBox(settingsPanel_);
+    zoomCombo_->setObjectName("ZoomCombo");
+    zoomCombo_->setEditable(true);
+    zoomCombo_->setInsertPolicy(QComboBox::NoInsert);
+    zoomCombo_->setMinimumContentsLength(10);
+    zoomCombo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    auto* redraw = new QPushButton(tr("Redra&w"), settingsPanel_);
+    redraw->setObjectName("RedrawBtn");
+    redraw->setAutoDefault(false);
+    auto* magnifyIn = new QToolButton(settingsPanel_);
+    magnifyIn->setObjectName("cmdMagnify(0)");
+    magnifyIn->setText("+");
+    magnifyIn->setToolTip(tr("Zoom in"));
+    auto* magnifyOut = new QToolButton(settingsPanel_);
+    magnifyOut->setObjectName("cmdMagnify(1)");
+    magnifyOut->setText("-");
+    magnifyOut->setToolTip(tr("Zoom out"));
+    gridCheck_ = new QCheckBox(tr("Grid:"), settingsPanel_);
+    gridCheck_->setObjectName("GridCheck3D");
+    for (QWidget* w : std::initializer_list<QWidget*>{zoomLabel, zoomCombo_, redraw, magnifyIn, magnifyOut}) {
+        panel->addWidget(w);
+    }
+    panel->addStretch(1);
+    settingsFields_ = new SettingsPanel(state_, desktopPrompts_, settingsPanel_);
+    auto* fields = new QHBoxLayout;
+    fields->addWidget(gridCheck_);
+    fields->addWidget(settingsFields_);
+    fields->addStretch(1);
+    rows->addLayout(fields);
+    outer->addWidget(settingsPanel_);
+    connect(settingsFields_, &SettingsPanel::GridChanged, this, &LibMain::RefreshView);
+
+    auto* middle = new QHBoxLayout;
+    ribbons_ = new ToolRibbons(state_.Menu, controls::PathToQt(programDir_ / "icons" / "editor"), central);
+    view_ = new EditView(state_.Session, state_.Settings, state_.View, state_.Options, central);
+    middle->addWidget(ribbons_);
+    middle->addWidget(view_, 1);
+    outer->addLayout(middle, 1);
+
+    auto* status = new QHBoxLayout;
+    msgLine_ = new QLabel(this);
+    msgLine_->setObjectName("F_MsgLine");
+    msgLine_->setTextFormat(Qt::PlainText);
+    xPos_ = new QLabel(this);
+    xPos_->setObjectName("F_Xpos");
+    yPos_ = new QLabel(this);
+    yPos_->setObjectName("F_Ypos");
+    status->addWidget(msgLine_, 1);
+    status->addWidget(xPos_);
+    status->addWidget(yPos_);
+    outer->addLayout(status);
+
+    ribbons_->FillFunctionRibbon(0);
+    connect(ribbons_, &ToolRibbons::Hint, this, [this](const QString& text) { SetMsgLine(text); });
+    connect(view_, &EditView::PositionChanged, this, &LibMain::ShowPosition);
+    connect(view_, &EditView::GridDrawn, this, [this](bool adjusted, std::int32_t) {
+        if (!adjusted) return SetMsgLine({});
+        desktopPrompts_.Beep();
+        SetMsgLine(controls::ToQt(prompts_.Local(
+            "Selected grid cannot be displayed in current precision. Grid adjusted", "991455")));
+    });
+    connect(redraw, &QPushButton::clicked, this, &LibMain::ApplyZoomText);
+    connect(zoomCombo_->lineEdit(), &QLineEdit::returnPressed, this, &LibMain::ApplyZoomText);
+    connect(zoomCombo_, &QComboBox::activated, this, [this](int) { ApplyZoomText(); });
+    connect(magnifyIn, &QToolButton::clicked, this, [this] {
+        state_.View.ZoomFactor = MagnifiedZoom(state_.View.ZoomFactor, 0);
+        ApplyState();
+    });
+    connect(magnifyOut, &QToolButton::clicked, this, [this] {
+        state_.View.ZoomFactor = MagnifiedZoom(state_.View.ZoomFactor, 1);
+        ApplyState();
+    });
+    connect(gridCheck_, &QCheckBox::clicked, this, [this](bool on) {
+        state_.View.GridOn = on;
+        RefreshView();
+    });
+}
+
+void LibMain::WireMenus() {
+    const auto on = [this](const char* name, auto handler) {
+        if (QAction* action = menus_->Action(name)) connect(action, &QAction::triggered, this, handler);
+    };
+    on("M_Exit", [this] { close(); });
+    on("M_Print", [this] { PrintCommand(); });
+    on("M_Psetup", [this] { printer_->Setup(this); });
+    on("M_Scopy", [this] { CopyViewCommand(); });
+    for (std::int32_t kind = kKindPart; kind <= kKindPadstack; ++kind) {
+        on(("M_FSI(" + std::to_string(kind) + ")").c_str(), [this, kind] { BeginEdit(kind); });
+    }
+    on("M_EndEdit", [this] { EndEditCommand(); });
+    on("M_Restore", [this] { RestoreCommand(); });
+    DisplayOptions& o = state_.Options;
+    on("M_TrueSize", [this, &o] {
+        o.LayoutViewFlags ^= kTrueSizeOff;
+        if (state_.Session.EditDomain == kDomainLayout) state_.View.ViewDrawFlags = o.LayoutViewFlags;
+        ApplyState();
+    });
+    on("M_PadFrame", [this, &o] {
+        o.LayoutViewFlags ^= kPadFramesOn;
+        if (state_.Session.EditDomain == kDomainLayout) state_.View.ViewDrawFlags = o.LayoutViewFlags;
+        ApplyState();
+    });
+    on("M_AgapView", [this, &o] { Toggle(o.AirgapView); });
+    on("M_MonoLay", [this, &o] { Toggle(o.MonoLayout); });
+    on("M_MonoSch", [this, &o] { Toggle(o.MonoSchematic); });
+    on("M_HrfView", [this, &o] {
+        o.ShowHrfItems = !o.ShowHrfItems;
+        if (state_.Session.CurSymbolId != 0) {
+            MarkHrfItems(state_.Session.CurSymbolId, o.ShowHrfItems ? kEditMark : 0,
+                         state_.Session.EditDomain);
+        }
+        ApplyState();
+    });
+    on("M_PAtext", [this, &o] { Toggle(o.ShowPaText); });
+    on("M_Enumber", [this, &o] {
+        if (state_.Session.RenumberActive) return;
+        o.ShowEntryNumbers = !o.ShowEntryNumbers;
+        o.ShowNumbers = o.ShowEntryNumbers;
+        ApplyState();
+    });
+    on("M_Pnumber", [this, &o] {
+        if (state_.Session.RenumberActive) return;
+        o.ShowPadNumbers = !o.ShowPadNumbers;
+        o.ShowNumbers = o.ShowPadNumbers;
+        ApplyState();
+    });
+    on("M_PlayerTop", [this, &o] {
+        o.ActiveLayerOnTop = 1 - o.ActiveLayerOnTop;
+        ApplyState();
+    });
+    on("M_LayerSq", [this, &o] {
+        o.StackedLayers = 2 - o.StackedLayers;
+        ApplyState();
+    });
+    on("M_Measure", [this, &o] {
+        o.MeasureMode = !o.MeasureMode;
+        menus_->Action("M_Measure")->setText(o.MeasureMode ? tr("Distance:") : tr("X/Y Coords:"));
+    });
+    for (int i = 0; i < 3; ++i) {
+        on(("M_XYmeasure(" + std::to_string(i) + ")").c_str(), [this, &o, i] {
+            o.CoordOrigin = i;
+            ApplyState();
+        });
+    }
+    on("M_Tbar", [this, &o] {
+        o.ToolbarOn = !o.ToolbarOn;
+        ApplyState();
+    });
+    on("M_Sbars", [this, &o] {
+        o.ScrollBarsOn = !o.ScrollBarsOn;
+        ApplyState();
+    });
+    on("M_Tpan", [this, &o] {
+        o.SettingsPanelOn = !o.SettingsPanelOn;
+        ApplyState();
+    });
+    on("M_Inches", [this] { SetUnit(kUnitInch); });
+    on("M_Mm", [this] { SetUnit(kUnitMm); });
+}
+
+void LibMain::SetEditDialogs(EditDialogs* dialogs) {
+    dialogs_ = dialogs;
+    if (started_) ApplyState();
+}
+
+void LibMain::Toggle(bool& flag) {
+    flag = !flag;
+    state_.View.DrawColor = DrawColourFor(state_.Session.EditDomain, state_.Options);
+    ApplyState();
+}
+
+void LibMain::SetUnit(std::int32_t unit) {
+    if (state_.Settings.UnitIndex == unit) return ApplyState();
+    state_.Settings.UnitIndex = unit;
+    ApplyState();
+}
+
+/// Menu ticks, enabled states and visible parts all follow from the state, in one place.
+void LibMain::ApplyState() {
+    const EditSession& s = state_.Session;
+    const bool open = s.EditOpen;
+    const bool canEdit = dialogs_ != nullptr;
+    menus_->ApplyChecks(MenuChecks(state_.Options, state_.Settings));
+    for (std::int32_t kind = kKindPart; kind <= kKindPadstack; ++kind) {
+        QAction* item = menus_->Action("M_FSI(" + std::to_string(kind) + ")");
+        item->setEnabled(canEdit);
+        item->setChecked(open && s.EditKind == kind);
+    }
+    menus_->Action("M_EndEdit")->setEnabled(open);
+    menus_->Action("M_Print")->setEnabled(open);
+    menus_->Action("M_Scopy")->setEnabled(open);
+    menus_->Action("M_Restore")->setEnabled(open && s.BackupSymbolId != 0);
+    for (const char* name :
+         {"M_LoadSmbS", "M_SaveSmbS", "M_LoadSmbL", "M_SaveSmbL", "M_LoadDevice", "M_SaveDevice"}) {
+        menus_->Action(name)->setEnabled(!open && canEdit);
+    }
+    menus_->Menu("M_View")->setEnabled(open);
+    menus_->Menu("M_ViewSch")->setEnabled(s.EditDomain == kDomainSchematic);
+    menus_->Menu("M_ViewLay")->setEnabled(s.EditDomain == kDomainLayout);
+    menus_->Action("M_HrfView")->setEnabled(s.EditKind == kKindPadstack);
+    menus_->Action("M_Pnumber")->setEnabled(s.EditKind == kKindPackage);
+    menus_->Menu("M_ViewLay")->setTitle(s.EditKind == kKindPadstack ? tr("&Padstack") : tr("&Package"));
+    ribbons_->setVisible(state_.Options.ToolbarOn);
+    ribbons_->setEnabled(open);
+    settingsPanel_->setVisible(state_.Options.SettingsPanelOn);
+    view_->SetScrollBarsShown(state_.Options.ScrollBarsOn);
+    view_->SyncScrollBars();
+    settingsPanel_->setEnabled(open);
+    gridCheck_->setChecked(state_.View.GridOn);
+    settingsFields_->Fill();
+    zoomCombo_->clear();
+    for (const std::string& text : ZoomTexts(state_.Settings, s.EditDomain))
+        zoomCombo_->addItem(controls::ToQt(text));
+    zoomCombo_->setEditText(controls::ToQt(LengthText(state_.Settings, state_.View.ZoomFactor)));
+    view_->setEnabled(open);
+    setWindowTitle(controls::ToQt(prompts_.Local("Zuzud32 - Library Editor ()", "1154")));
+    if (open) {
+        const bool padstack = s.EditKind == kKindPadstack;
+        const std::string title =
+            padstack ? prompts_.Local("Zuzud32 - Editing Padstack (", "1152") + s.CurSymbolName + "/" +
+                           s.CurPadstackSource + ")"
+                     : (s.EditKind == kKindSymbol ? prompts_.Local("Zuzud32 - Editing Symbol (", "1153")
+                                                  : prompts_.Local("Zuzud32 - Editing Package (", "1153")) +
+                           s.CurSymbolName + ")";
+        setWindowTitle(controls::ToQt(title));
+    }
+    state_.Settings.ActiveSide = state_.Settings.ActiveSide == 1 ? 1 : 0;
+    RefreshView();
+}
+
+void LibMain::RefreshView() {
+    if (view_ != nullptr) view_->RefreshView();
+}
+
+void LibMain::ApplyZoomText() {
+    state_.View.ZoomFactor =
+        ZoomFromText(state_.Settings, controls::FromQt(zoomCombo_->currentText()), state_.View.ZoomFactor);
+    ApplyState();
+}
+
+void LibMain::BeginEdit(std::int32_t kind) {
+    if (dialogs_ == nullptr || lifecycle_.WantsToReturnToEdit()) return;
+    EditSession& s = state_.Session;
+    view_->SetBusy(true);
+    const EditEnd end = lifecycle_.EndEdit(kind, DomainOf(kind));
+    if (end.KindChanged) ribbons_->FillFunctionRibbon(kind);
+    state_.DialogTitle = kind == kKindPart      ? "Part"
+                         : kind == kKindSymbol  ? "Symbol"
+                         : kind == kKindPackage ? "Package"
+                                                : "Padstack ";
+    QPointer<LibMain> alive(this);
+    if (kind == kKindPart) {
+        dialogs_->RunPartEditor(s);
+    } else if (kind == kKindPadstack) {
+        s.PadstackEditing = true;
+        dialogs_->ChoosePadstack(s);
+    } else {
+        s.PadstackEditing = false;
+        dialogs_->ChooseSymbol(s);
+        if (alive && s.CurSymbolId == 0 && s.DialogChoice != 0) {
+            if (kind == kKindSymbol) {
+                lifecycle_.CreateNewSymbol();
+            } else {
+                lifecycle_.CreateNewPackage(*dialogs_);
+            }
+        }
+    }
+    if (!alive) return;
+    view_->SetBusy(false);
+    if (kind != kKindPart && lifecycle_.OpenEdit(kind)) {
+        // The layers drawn are those of the object chosen, as its preview showed them.
+        if (DomainOf(kind) == kDomainLayout) {
+            if (const auto used = UsedLayers(s.CurSymbolId)) state_.Options.ActiveLayers = *used;
+        }
+        view_->FitObject();
+    }
+    ApplyState();
+}
+
+void LibMain::EndEditCommand() {
+    if (lifecycle_.WantsToReturnToEdit()) return;
+    lifecycle_.EndEdit(state_.Session.EditKind, state_.Session.EditDomain);
+    ApplyState();
+}
+
+void LibMain::RestoreCommand() {
+    if (lifecycle_.Restore()) RefreshView();
+}
+
+void LibMain::PrintCommand() {
+    view_->SetBusy(true);
+    printer_->Print(this);
+    view_->SetBusy(false);
+    RefreshView();
+}
+
+void LibMain::CopyViewCommand() {
+    RefreshView();
+    QGuiApplication::clipboard()->setImage(view_->Surface().Scene());
+}
+
+void LibMain::SetMsgLine(const QString& text) {
+    msgLine_->setText(" " + text);
+    msgLine_->repaint();
+}
+
+void LibMain::ShowPosition(double x, double y) {
+    double dx = x;
+    double dy = y;
+    kernel::EntryRec first;
+    if (state_.Options.CoordOrigin == kOriginSymbolDatum &&
+        kernel::S_ReadEntry(state_.Session.CurSymbolId, 1, first) != 0) {
+        dx -= first.X;
+        dy -= first.Y;
+    }
+    const Readout readout = CursorReadout(state_.Settings, dx, dy, state_.Options.MeasureMode);
+    xPos_->setText(controls::ToQt(readout.X));
+    yPos_->setText(controls::ToQt(readout.Y));
+}
+
+void LibMain::OnVerb(const std::string& verb, const common::TokenList& fields) {
+    using namespace host_command;
+    std::string cmd;
+    for (int i = 1; i <= fields.Count(); ++i) cmd += (i > 1 ? "," : "") + fields.Text(i);
+    (void)verb;
+    const HostCommand command =
+        ParseHostCommand(cmd, state_.Session.CurSymbolId, state_.Design.WorkHierarchy);
+    if (std::holds_alternative<Refresh>(command)) RefreshView();
+    if (std::holds_alternative<Maximise>(command)) SetWindowStateCode(2);
+    if (std::holds_alternative<Reload>(command)) {
+        LoadSettings(state_.Session.EditDomain == kDomainSchematic ? kDomainSchematic : kDomainLayout);
+        ApplyState();
+    }
+    if (const auto* centre = std::get_if<CentreOn>(&command)) {
+        state_.View.ViewX = centre->ViewX;
+        state_.View.ViewY = centre->ViewY;
+        view_->SyncScrollBars();
+        RefreshView();
+    }
+    if (const auto* zoom = std::get_if<ZoomTo>(&command)) {
+        if (const auto placed = PlaceOnBox(zoom->Box, {view_->width(), view_->height()})) {
+            state_.View.ViewX = placed->ViewX;
+            state_.View.ViewY = placed->ViewY;
+            state_.View.ZoomFactor = std::clamp(placed->ZoomFactor, kMinZoom, kMaxZoom);
+        }
+        ApplyState();
+    }
+}
+
+}  // namespace editor

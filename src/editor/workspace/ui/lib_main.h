@@ -1,0 +1,90 @@
+// LIBMAIN, the editor's main window: widgets, wiring and host commands over the workspace's logic.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "common/ui/server_main_window.h"
+#include "editor/workspace/edit_lifecycle.h"
+#include "editor/workspace/editor_state.h"
+#include "editor/workspace/ui/editor_prompts_qt.h"
+#include "platform/controls/prompts.h"
+
+class QComboBox;
+class QCheckBox;
+class QLabel;
+class QMenuBar;
+
+namespace editor {
+
+class EditView;
+class MainMenus;
+class SettingsPanel;
+class ToolRibbons;
+class ViewPrinter;
+
+class LibMain : public common::ui::ServerMainWindow {
+    Q_OBJECT
+  public:
+    explicit LibMain(common::ui::ServerContext& context);
+    ~LibMain() override;
+
+    [[nodiscard]] EditorState& State() { return *stateOwner_; }
+
+    /// The Edit dialogs, once they are there; until then Edit offers only End Edit and Restore.
+    void SetEditDialogs(EditDialogs* dialogs);
+
+    void RefreshView();
+
+  protected:
+    /// Attaches to the design and reads the tool table; false when the editor cannot run, after
+    /// the user has been told why.
+    bool OnLoad() override;
+    void OnUnload() override;
+    void OnVerb(const std::string& verb, const common::TokenList& fields) override;
+    /// Every comma separates, quotes included: the editor's commands have always been read so.
+    [[nodiscard]] common::TokenList SplitCommand(std::string_view command) const override;
+    [[nodiscard]] bool CloseGuard() const override { return stateOwner_->Operation.Busy(); }
+
+  private:
+    void BuildWindow();
+    void WireMenus();
+    /// The settings from the INI file and the kernel's tables, at start-up and for "UP".
+    void LoadSettings(std::int32_t domain);
+    /// The simulation models of the library folder.
+    void LoadSimModels();
+    void BeginEdit(std::int32_t kind);
+    void EndEditCommand();
+    void RestoreCommand();
+    void ApplyState();
+    void ApplyZoomText();
+    void Toggle(bool& flag);
+    void SetUnit(std::int32_t unit);
+    void SetMsgLine(const QString& text);
+    void ShowPosition(double x, double y);
+    void PrintCommand();
+    void CopyViewCommand();
+
+    std::unique_ptr<EditorState> stateOwner_;
+    EditorState& state_;
+    std::filesystem::path programDir_;
+    controls::Prompts& desktopPrompts_;
+    QtEditorPrompts prompts_;
+    EditLifecycle lifecycle_;
+    EditDialogs* dialogs_ = nullptr;
+    std::unique_ptr<MainMenus> menus_;
+    std::unique_ptr<ViewPrinter> printer_;
+    QMenuBar* menuBar_ = nullptr;
+    ToolRibbons* ribbons_ = nullptr;
+    EditView* view_ = nullptr;
+    QWidget* settingsPanel_ = nullptr;
+    SettingsPanel* settingsFields_ = nullptr;
+    QComboBox* zoomCombo_ = nullptr;
+    QCheckBox* gridCheck_ = nullptr;
+    QLabel* msgLine_ = nullptr;
+    QLabel* xPos_ = nullptr;
+    QLabel* yPos_ = nullptr;
+    bool started_ = false;
+};
+
+}  // namespace editor

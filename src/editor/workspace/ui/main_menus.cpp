@@ -1,0 +1,103 @@
+#include "editor/workspace/ui/main_menus.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace editor {
+
+MainMenus::MainMenus(QMenuBar* bar) {
+    bar->setNativeMenuBar(false);
+    QMenu* file = AddMenu(bar, "M_File", QObject::tr("&File"));
+    AddItem(file, "M_LoadSmbS", QObject::tr("Load Symbol(s)"));
+    AddItem(file, "M_SaveSmbS", QObject::tr("Save Symbol(s)"));
+    AddItem(file, "M_LoadSmbL", QObject::tr("Load Package(s)"));
+    AddItem(file, "M_SaveSmbL", QObject::tr("Save Package(s)"));
+    AddItem(file, "M_LoadDevice", QObject::tr("Load Part(s)"));
+    AddItem(file, "M_SaveDevice", QObject::tr("Save Part(s)"));
+    file->addSeparator();
+    AddItem(file, "M_Print", QObject::tr("&Print"));
+    AddItem(file, "M_Psetup", QObject::tr("Printer &Setup"));
+    AddItem(file, "M_Scopy", QObject::tr("Copy Screen to Clipboard"), false,
+            QKeySequence(Qt::CTRL | Qt::Key_C));
+    file->addSeparator();
+    AddItem(file, "M_Exit", QObject::tr("E&xit"));
+
+    QMenu* edit = AddMenu(bar, "M_Edit", QObject::tr("&Edit"));
+    AddItem(edit, "M_FSI(1)", QObject::tr("Par&t"), true);
+    AddItem(edit, "M_FSI(2)", QObject::tr("&Symbol"), true);
+    AddItem(edit, "M_FSI(3)", QObject::tr("Pac&kage"), true);
+    AddItem(edit, "M_FSI(4)", QObject::tr("&Padstack"), true);
+    edit->addSeparator();
+    AddItem(edit, "M_Restore", QObject::tr("&Restore"));
+    AddItem(edit, "M_EndEdit", QObject::tr("&End Edit"));
+
+    QMenu* prefs = AddMenu(bar, "M_Pref", QObject::tr("&Preferences"));
+    AddItem(prefs, "M_Tbar", QObject::tr("Toolbar"), true, QKeySequence(Qt::CTRL | Qt::Key_B));
+    AddItem(prefs, "M_Sbars", QObject::tr("Scroll Bars"), true, QKeySequence(Qt::CTRL | Qt::Key_R));
+    AddItem(prefs, "M_Tpan", QObject::tr("Settings Panel"), true, QKeySequence(Qt::CTRL | Qt::Key_U));
+    prefs->addSeparator();
+    AddItem(prefs, "M_PlayerTop", QObject::tr("Active Layer On &Top"), true);
+    AddItem(prefs, "M_LayerSq", QObject::tr("&Stacked Layers"), true);
+    prefs->addSeparator();
+    AddItem(prefs, "M_Measure", QObject::tr("X/Y Coords:"), false, QKeySequence(Qt::CTRL | Qt::Key_M));
+    AddItem(prefs, "M_XYmeasure(0)", QObject::tr("Centre"), true);
+    AddItem(prefs, "M_XYmeasure(1)", QObject::tr("Symbol Datum"), true);
+    AddItem(prefs, "M_XYmeasure(2)", QObject::tr("RefPoint"), true);
+
+    QMenu* view = AddMenu(bar, "M_View", QObject::tr("&View"));
+    QMenu* symbol = AddMenu(view, "M_ViewSch", QObject::tr("&Symbol"));
+    AddItem(symbol, "M_PAtext", QObject::tr("&PA Text"), true);
+    AddItem(symbol, "M_Enumber", QObject::tr("&Entry Number"), true);
+    AddItem(symbol, "M_MonoSch", QObject::tr("&Monochrome"), true);
+    QMenu* package = AddMenu(view, "M_ViewLay", QObject::tr("&Package"));
+    AddItem(package, "M_TrueSize", QObject::tr("&True Size"), true);
+    AddItem(package, "M_PadFrame", QObject::tr("&Pad Frames"), true);
+    AddItem(package, "M_AgapView", QObject::tr("&Airgap View"), true);
+    AddItem(package, "M_HrfView", QObject::tr("&Hrf Items"), true);
+    AddItem(package, "M_Pnumber", QObject::tr("Pad &Numbers"), true);
+    AddItem(package, "M_MonoLay", QObject::tr("&Monochrome"), true);
+
+    QMenu* unit = AddMenu(bar, "M_UnitType", QObject::tr("&Unit"));
+    AddItem(unit, "M_Inches", QObject::tr("&Inches"), true);
+    AddItem(unit, "M_Mm", QObject::tr("&Millimeters"), true);
+}
+
+QMenu* MainMenus::AddMenu(QWidget* parent, const std::string& name, const QString& caption) {
+    auto* menu = new QMenu(caption, parent);
+    menu->setObjectName(QString::fromStdString(name));
+    if (auto* bar = qobject_cast<QMenuBar*>(parent)) {
+        bar->addMenu(menu);
+    } else if (auto* owner = qobject_cast<QMenu*>(parent)) {
+        owner->addMenu(menu);
+    }
+    menus_[name] = menu;
+    return menu;
+}
+
+QAction* MainMenus::AddItem(QMenu* menu, const std::string& name, const QString& caption, bool checkable,
+                            const QKeySequence& shortcut) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromStdString(name));
+    action->setCheckable(checkable);
+    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+    actions_[name] = action;
+    return action;
+}
+
+QAction* MainMenus::Action(const std::string& name) const {
+    const auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+QMenu* MainMenus::Menu(const std::string& name) const {
+    const auto it = menus_.find(name);
+    return it == menus_.end() ? nullptr : it->second;
+}
+
+void MainMenus::ApplyChecks(const std::vector<MenuCheck>& checks) const {
+    for (const MenuCheck& check : checks) {
+        if (QAction* action = Action(check.Name)) action->setChecked(check.Checked);
+    }
+}
+
+}  // namespace editor

@@ -1,0 +1,113 @@
+#include "editor/workspace/ui/settings_panel.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "editor/workspace/drawing_math.h"
+#include "editor/workspace/panel_values.h"
+#include "editor/workspace/units.h"
+#include "platform/controls/text_bridge.h"
+#include "platform/controls/value_field.h"
+
+namespace editor {
+namespace {
+
+QStringList ToQt(const std::vector<std::string>& texts) {
+    QStringList list;
+    for (const std::string& text : texts) list << controls::ToQt(text);
+    return list;
+}
+
+}  // namespace
+
+SettingsPanel::SettingsPanel(EditorState& state, controls::Prompts& prompts, QWidget* parent)
+    : QWidget(parent), state_(state), prompts_(prompts) {
+    setObjectName("F_Settings");
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    steps_[0] = AddField("F_GridSnap(0)", {}, true);
+    steps_[1] = AddField("F_GridSnap(1)", tr("Snap:"), true);
+    steps_[2] = AddField("F_GridSnap(2)", tr("Asnap:"), true);
+    lineSize_ = AddField("F_Tsizes", tr("Lsizes:"), true);
+    airgap_ = AddField("F_Tgap", tr("Agap:"), false);
+    airgapLabel_ = findChild<QLabel*>("F_TgapL");
+    auto* textLabel = new QLabel(tr("Txtsizes:"), this);
+    textLabel->setObjectName("Label5");
+    textSize_ = new QComboBox(this);
+    textSize_->setObjectName("F_Tsize");
+    layout->addWidget(textLabel);
+    layout->addWidget(textSize_);
+    itemSizes_[0] = AddField("F_Isizes(0)", tr("D:"), true);
+    itemSizes_[1] = AddField("F_Isizes(1)", tr("S:"), true);
+    itemLabels_ = {findChild<QLabel*>("F_Ilab(0)"), findChild<QLabel*>("F_Ilab(1)")};
+
+    const auto accept = [this](PanelValue kind, std::int32_t& target) {
+        return [this, kind, &target](const std::string& text) {
+            const auto value = AcceptPanelValue(state_.Settings, kind, text);
+            if (value) target = *value;
+            return value.has_value();
+        };
+    };
+    steps_[0]->SetAcceptor(accept(PanelValue::Grid, state_.View.GridStep));
+    steps_[1]->SetAcceptor(accept(PanelValue::Snap, state_.View.SnapStep));
+    steps_[2]->SetAcceptor(accept(PanelValue::Angle, state_.View.AngleStep));
+    lineSize_->SetAcceptor(accept(PanelValue::LineSize, state_.Settings.LineSize));
+    airgap_->SetAcceptor(accept(PanelValue::Airgap, state_.Settings.Airgap));
+    itemSizes_[0]->SetAcceptor(accept(PanelValue::ItemSize, state_.Settings.ItemSizeD));
+    itemSizes_[1]->SetAcceptor(accept(PanelValue::ItemSize, state_.Settings.ItemSizeS));
+    connect(steps_[0], &controls::ValueField::Committed, this, [this] {
+        if (state_.View.GridOn) emit GridChanged();
+    });
+    connect(textSize_, &QComboBox::activated, this,
+            [this](int index) { state_.Settings.TextSizeChoice = index + 1; });
+}
+
+controls::ValueField* SettingsPanel::AddField(const char* name, const QString& label, bool combo) {
+    if (!label.isEmpty()) {
+        auto* caption = new QLabel(label, this);
+        const QString field = QString::fromLatin1(name);
+        caption->setObjectName(field.startsWith("F_Isizes") ? QString("F_Ilab(%1)").arg(field.at(9))
+                               : field == "F_Tgap"          ? "F_TgapL"
+                                                            : field + "_L");
+        layout()->addWidget(caption);
+    }
+    auto* value = new controls::ValueField(
+        combo ? controls::ValueField::Kind::Combo : controls::ValueField::Kind::Text, this);
+    value->setObjectName(name);
+    value->SetPrompts(&prompts_);
+    layout()->addWidget(value);
+    return value;
+}
+
+void SettingsPanel::Fill() {
+    const EditorSettings& s = state_.Settings;
+    const std::int32_t domain = state_.Session.EditDomain;
+    const bool layout = domain == kDomainLayout;
+    steps_[0]->SetItems(StepTexts(s, s.GridSteps, domain));
+    steps_[1]->SetItems(StepTexts(s, s.SnapSteps, domain));
+    steps_[2]->SetItems(AngleTexts(s));
+    steps_[0]->SetValue(LengthText(s, state_.View.GridStep));
+    steps_[1]->SetValue(LengthText(s, state_.View.SnapStep));
+    steps_[2]->SetValue(AngleText(s, state_.View.AngleStep));
+    lineSize_->SetItems(SizeTexts(s, domain, 0));
+    lineSize_->SetValue(LengthText(s, s.LineSize));
+    airgap_->SetValue(LengthText(s, s.Airgap));
+    for (int i = 0; i < 2; ++i) {
+        itemSizes_[static_cast<std::size_t>(i)]->SetItems(SizeTexts(s, kDomainLayout, i + 1));
+        itemSizes_[static_cast<std::size_t>(i)]->SetValue(LengthText(s, i == 0 ? s.ItemSizeD : s.ItemSizeS));
+    }
+    const bool padstack = state_.Session.EditKind == 4;
+    for (int i = 0; i < 2; ++i) {
+        itemSizes_[static_cast<std::size_t>(i)]->setVisible(padstack);
+        if (itemLabels_[static_cast<std::size_t>(i)] != nullptr)
+            itemLabels_[static_cast<std::size_t>(i)]->setVisible(padstack);
+    }
+    airgap_->setVisible(layout);
+    if (airgapLabel_ != nullptr) airgapLabel_->setVisible(layout);
+    textSize_->clear();
+    textSize_->addItems(ToQt(TextSizeTexts(s)));
+    textSize_->setCurrentIndex(s.TextSizeChoice - 1);
+}
+
+}  // namespace editor

@@ -1,0 +1,99 @@
+#include "editor/workspace/ui/tool_ribbons.h"
+
+#include <QHBoxLayout>
+
+#include "platform/controls/ribbon_bar.h"
+#include "platform/controls/text_bridge.h"
+
+namespace editor {
+namespace {
+
+constexpr int kFunctionGroup = 1;
+constexpr int kStripCells = kMenuSlots * kMenuSlots;
+
+QString FromModel(const std::string& text) {
+    return controls::ToQt(text);
+}
+
+}  // namespace
+
+ToolRibbons::ToolRibbons(MenuTable& table, const QString& pictures, QWidget* parent)
+    : QWidget(parent),
+      table_(table),
+      functions_(new controls::RibbonBar("F_FSI", kMenuSlots, Qt::Vertical, this)),
+      options_(new controls::RibbonBar("F_OST", kMenuSlots, Qt::Vertical, this)) {
+    functions_->setObjectName("F_FSIPan");
+    options_->setObjectName("F_OSTPan");
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(functions_);
+    layout->addWidget(options_);
+    // A missing strip leaves its buttons without pictures, which the tips still name.
+    (void)functionPictures_.Load(pictures + "/P_FSI.svg", 4 * kMenuSlots);
+    for (int kind = 2; kind <= 4; ++kind) {
+        (void)optionPictures_[static_cast<std::size_t>(kind)].Load(
+            pictures + QString("/P_OST%1.svg").arg(kind), kStripCells);
+    }
+    functions_->SetPictures(&functionPictures_);
+    connect(functions_, &controls::RibbonBar::Changed, this, &ToolRibbons::FunctionChanged);
+    connect(options_, &controls::RibbonBar::Changed, this, &ToolRibbons::OptionChanged);
+    connect(functions_, &controls::RibbonBar::Hovered, this, [this](int index) {
+        if (kind_ > 0)
+            emit Hint(FromModel(
+                table_[static_cast<std::size_t>(kind_)].Functions[static_cast<std::size_t>(index)].Tip));
+    });
+    connect(options_, &controls::RibbonBar::Hovered, this, [this](int index) {
+        const MenuKindRec& kind = table_[static_cast<std::size_t>(kind_)];
+        const auto& function = kind.Functions[static_cast<std::size_t>(kind.SelectedFunction)];
+        emit Hint(FromModel(function.Options[static_cast<std::size_t>(index)].Tip));
+    });
+}
+
+void ToolRibbons::FillFunctionRibbon(int kind) {
+    kind_ = kind >= 0 && kind < kMenuKinds ? kind : 0;
+    const MenuKindRec& rec = table_[static_cast<std::size_t>(kind_)];
+    for (int i = 0; i < kMenuSlots; ++i) {
+        const MenuFunctionRec& function = rec.Functions[static_cast<std::size_t>(i)];
+        controls::RibbonButton button;
+        button.Pressed = function.Pressed != 0;
+        button.Group = kFunctionGroup;
+        button.Enabled = button.Visible = function.Enabled != 0;
+        button.Tip = function.Tip;
+        button.Picture = rec.PictureBase + i;
+        functions_->Model().Fill(i, button);
+    }
+    FillOptionRibbon();
+}
+
+void ToolRibbons::FillOptionRibbon() {
+    MenuKindRec& rec = table_[static_cast<std::size_t>(kind_)];
+    MenuFunctionRec& function = rec.Functions[static_cast<std::size_t>(rec.SelectedFunction)];
+    // Cancel is momentary: it is up whenever the options are shown afresh.
+    function.Options[kCancelOption].Pressed = 0;
+    options_->SetPictures(&optionPictures_[static_cast<std::size_t>(kind_)]);
+    for (int i = 0; i < kMenuSlots; ++i) {
+        const MenuOptionRec& option = function.Options[static_cast<std::size_t>(i)];
+        controls::RibbonButton button;
+        button.Pressed = option.Pressed != 0;
+        button.Group = option.Group;
+        button.Enabled = button.Visible = option.Enabled != 0 && function.Enabled != 0;
+        button.Tip = option.Tip;
+        button.Picture = function.OptionPictureBase + i;
+        options_->Model().Fill(i, button);
+    }
+}
+
+void ToolRibbons::FunctionChanged(int index, bool pressed) {
+    if (!pressed || kind_ <= 0) return;
+    SelectFunction(table_[static_cast<std::size_t>(kind_)], index);
+    FillOptionRibbon();
+}
+
+void ToolRibbons::OptionChanged(int index, bool pressed) {
+    if (kind_ <= 0) return;
+    MenuKindRec& rec = table_[static_cast<std::size_t>(kind_)];
+    PressOption(rec.Functions[static_cast<std::size_t>(rec.SelectedFunction)], index, pressed);
+}
+
+}  // namespace editor

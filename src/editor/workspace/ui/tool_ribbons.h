@@ -1,0 +1,42 @@
+// The function ribbon and the option ribbon, filled from the tool table of the current edit kind.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "editor/workspace/menu_table.h"
+#include "platform/controls/picture_strip.h"
+
+namespace controls {
+class RibbonBar;
+}
+
+namespace editor {
+
+class ToolRibbons : public QWidget {
+    Q_OBJECT
+  public:
+    /// `pictures` is the folder of the picture strips.
+    ToolRibbons(MenuTable& table, const QString& pictures, QWidget* parent = nullptr);
+
+    /// Shows the functions of `kind` and the options of its selected function.
+    void FillFunctionRibbon(int kind);
+    void FillOptionRibbon();
+
+  signals:
+    /// A ribbon hint for the message line, or the kind's caption over the frame.
+    void Hint(const QString& text);
+
+  private:
+    void FunctionChanged(int index, bool pressed);
+    void OptionChanged(int index, bool pressed);
+
+    MenuTable& table_;
+    int kind_ = 0;
+    controls::RibbonBar* functions_;
+    controls::RibbonBar* options_;
+    controls::PictureStrip functionPictures_;
+    std::array<controls::PictureStrip, kMenuKinds> optionPictures_;
+};
+
+}  // namespace editor

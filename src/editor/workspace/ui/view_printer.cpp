@@ -1,0 +1,93 @@
+#include "editor/workspace/ui/view_printer.h"
+
+#include <QPointer>
+
+#include "editor/workspace/print_plan.h"
+#include "kernel/kernel.h"
+#include "platform/controls/progress_box.h"
+#include "platform/controls/text_bridge.h"
+
+namespace editor {
+namespace {
+
+constexpr std::int32_t kPrinting = 0x40;
+constexpr std::int32_t kDrawAll = 8;
+constexpr std::int32_t kGrowByGap = 0x100;
+
+/// Closes the kernel's printer context and deletes it with the job, whatever path the print takes.
+class PrintContext {
+  public:
+    explicit PrintContext(kernel::DrawTarget& job) : dc_(kernel::G_CreateDC(job)) {}
+    ~PrintContext() {
+        kernel::G_CloseDC();
+        kernel::G_DeleteDC(dc_);
+    }
+    PrintContext(const PrintContext&) = delete;
+    PrintContext& operator=(const PrintContext&) = delete;
+    [[nodiscard]] kernel::DeviceContext Handle() const { return dc_; }
+
+  private:
+    kernel::DeviceContext dc_;
+};
+
+std::string PrintoutTitle(std::int32_t kind) {
+    if (kind == 2) return "Symbol Printout";
+    if (kind == 3) return "Package Printout";
+    return "Padstack Printout";
+}
+
+void DrawPage(const EditorState& state) {
+    const ViewState& view = state.View;
+    const std::int32_t mode = view.ViewDrawFlags | view.DrawModeBase | kPrinting;
+    kernel::G_SetDrawMode(mode);
+    kernel::S_SetCompLocation(0, 0, 0, 0);
+    if (state.Session.EditDomain == kDomainLayout && state.Options.AirgapView) {
+        kernel::G_SetDrawMode(mode | kDrawAll | kGrowByGap);
+        kernel::G_SetColor(15);
+        kernel::S_DrawSymbol(state.Session.CurSymbolId, 0x400, view.SymbolDrawFilter);
+        kernel::G_SetDrawMode(mode | kDrawAll);
+        kernel::G_SetColor(0);
+    }
+    kernel::S_DrawSymbol(state.Session.CurSymbolId, 0x400, view.SymbolDrawFilter);
+}
+
+}  // namespace
+
+int ViewPrinter::Print(QWidget* owner) {
+    const EditSession& session = state_.Session;
+    if (session.CurSymbolId == 0 || session.EditKind < 2) return 0;
+    kernel::S_SetCompLocation(0, 0, 0, 0);
+    kernel::ExtentRec items{}, entries{};
+    const bool hasItems = kernel::S_FrameSymbolItems(session.CurSymbolId, -1, items) != 0;
+    const bool hasEntries = kernel::S_FrameSymbolEntries(session.CurSymbolId, -1, entries) != 0;
+    const auto margin = static_cast<std::int32_t>(state_.Settings.CoordScale * state_.Settings.DefaultBoxMm);
+    const kernel::ExtentRec frame = PrintFrame(hasItems ? std::optional(items) : std::nullopt,
+                                               hasEntries ? std::optional(entries) : std::nullopt, margin);
+    const auto job = printer_.Begin(owner, PrintoutTitle(session.EditKind), settings_);
+    if (!job) return 0;
+    const PrintContext context(*job);
+    kernel::PrintScaleRec scale;
+    scale.Init0 = scale.Init1 = 1;
+    const std::int32_t unitsPerInch = state_.Settings.PrintScaleBase * 254 / 10;
+    if (kernel::E_PrintScaleSetupDialog(context.Handle(), frame.Xmin, frame.Ymin, frame.Xmax, frame.Ymax,
+                                        unitsPerInch, scale, owner) == 0) {
+        return 0;
+    }
+    QPointer<QWidget> alive(owner);
+    controls::ProgressBox progress(owner, "LIBCNCL");
+    progress.SetText(controls::ToQt(PrintoutTitle(session.EditKind)));
+    progress.show();
+    int printed = 0;
+    for (const kernel::ViewPortRec& page : PrintPages(scale)) {
+        if (!progress.Pump() || !alive) break;
+        if (printed > 0 && !job->NewPage()) break;
+        kernel::G_OpenDC(context.Handle(), page);
+        DrawPage(state_);
+        kernel::G_CloseDC();
+        ++printed;
+    }
+    (void)job->Finish();
+    return printed;
+}
+
+}  // namespace editor

@@ -1,0 +1,37 @@
+#include <set>
+
+#include "editor/workspace/layers.h"
+#include "kernel/kernel.h"
+
+namespace editor {
+namespace {
+
+void MarkItems(kernel::Array items, LayerFlags& flags) {
+    const std::int32_t count = kernel::OA_GetCount(items);
+    for (std::int32_t n = 1; n <= count; ++n) {
+        kernel::ItemRec rec;
+        if (kernel::I_ReadItem(kernel::OA_Object(items, n), rec) != 0) {
+            flags[static_cast<std::size_t>(LayerOfByte(rec.Layer))] = 1;
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<LayerFlags> UsedLayers(std::int32_t symbol) {
+    kernel::SymbolHeaderRec header;
+    if (kernel::S_ReadSymbol(symbol, header) == 0) return std::nullopt;
+    LayerFlags flags{};
+    MarkItems(kernel::S_SymbolItemArray(symbol), flags);
+    const kernel::Map padstacks = kernel::S_SymbolPadStackMap(symbol);
+    // Many pads share a padstack; each is looked at once.
+    std::set<kernel::Key> seen;
+    for (std::int32_t n = 1; n <= header.EntryCount; ++n) {
+        kernel::EntryRec pad;
+        if (kernel::S_ReadEntry(symbol, n, pad) == 0 || !seen.insert(pad.PaShiftX).second) continue;
+        MarkItems(kernel::S_PadStackItemArray(kernel::OM_Object(padstacks, pad.PaShiftX)), flags);
+    }
+    return flags;
+}
+
+}  // namespace editor

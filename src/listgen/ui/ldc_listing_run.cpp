@@ -1,0 +1,185 @@
+// The Start and Print buttons of LDCMAIN: a listing run from the file dialog to the text viewer,
+// and the printing of a text file.
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <cerrno>
+#include <fstream>
+#include <new>
+
+#include "base/paths.h"
+#include "base/qt_text.h"
+#include "base/text_lines.h"
+#include "common/localisation.h"
+#include "common/ui/dialog_runner.h"
+#include "listgen/kernel_library_lookup.h"
+#include "listgen/listing_file.h"
+#include "listgen/listing_run.h"
+#include "listgen/run_errors.h"
+#include "listgen/ui/hourglass.h"
+#include "listgen/ui/ldc_main_window.h"
+#include "platform/controls/printer.h"
+#include "platform/controls/text_printout.h"
+
+namespace listgen::ui {
+namespace {
+
+constexpr char kTextFilter[] = "Text files (*.TXT)|*.TXT";
+constexpr char kCrLf[] = "\r\n";
+
+}  // namespace
+
+/// Shared with the run's hooks, so that a run can stop even when the window is gone.
+struct LDCMAIN::RunState {
+    bool Stop = false;
+};
+
+void LDCMAIN::ClickStart() {
+    if (runActive_) {
+        RequestStop();
+        return;
+    }
+    auto& boxes = Context().Boxes;
+    if (options_.ConfirmLongRun()) {
+        const std::string question = Text(" Current operation takes time  ", 3115) + kCrLf +
+                                     Text("  Do you want to Continue ? ", 99580);
+        if (boxes.Show(question, ProgramTitle, common::kBoxYesNoCancel + common::kBoxQuestion) !=
+            common::kAnswerYes)
+            return;
+    } else if (!options_.ListAllFiles() && !CheckSelection()) {
+        boxes.Show(Text(" No files selected ", 3144), ProgramTitle, common::kBoxStop);
+        return;
+    }
+    controls::FileRequest request;
+    request.Title = Text("Zuzud32 Library List File Name:", 3127);
+    request.Filter = kTextFilter;
+    request.Folder = LibFolders()[0];
+    request.FileName = options_.DefaultListFile();
+    request.DefaultSuffix = "TXT";
+    request.Save = true;
+    const auto chosen = prompts_.File(this, request);
+    if (!chosen || chosen->empty()) return;
+    RunListingTo(*chosen);
+}
+
+void LDCMAIN::RequestStop() {
+    if (run_) run_->Stop = true;
+    F_Start->setText(base::ToQString(Text("&Start", 9984)));
+}
+
+void LDCMAIN::RunListingTo(const std::filesystem::path& output) {
+    ListingFile file{output};
+    if (!file.Open()) {
+        Context().FileIo.ShowWriteError(base::PathText(output));
+        return;
+    }
+    const QPointer<LDCMAIN> self{this};
+    const auto state = std::make_shared<RunState>();
+    run_ = state;
+    SetRunning(true);
+    RunHooks hooks;
+    hooks.PumpEvents = [] { QCoreApplication::processEvents(); };
+    hooks.StopRequested = [state] { return state->Stop; };
+    hooks.Caption = [self](const std::string& text) {
+        if (self) self->setWindowTitle(base::ToQString(text));
+    };
+    hooks.ShowProgress = [self](int value) {
+        if (self) self->F_Stat->setValue(value);
+    };
+    hooks.Local = [](std::string_view text, int id) { return common::GetLocalMessage(text, id); };
+    RunOutcome outcome;
+    std::int32_t error = 0;
+    try {
+        const Hourglass busy;
+        const ListingRequest request = MakeRequest();
+        KernelLibraryLookup lookup;
+        outcome = RunListing(request, hooks, file, lookup);
+    } catch (const std::bad_alloc&) {
+        error = kOutOfMemory;
+    } catch (const std::exception&) {
+        error = kInternalError;
+    }
+    const bool closed = file.Close();
+    if (!self) return;  // the host let the window go while the run served its events
+    run_.reset();
+    SetRunning(false);
+    if (file.Failed() && file.Error() == ENOSPC) error = kDiskFull;
+    if (!IsLoaded()) {
+    } else if (error != 0) {
+        ShowRunError(error);
+    } else {
+        ReportRun(output, outcome, closed);
+    }
+    if (closeAfterRun_) close();
+}
+
+void LDCMAIN::ReportRun(const std::filesystem::path& output, const RunOutcome& outcome, bool closed) {
+    auto& c = Context();
+    const std::string path = base::PathText(output);
+    if (outcome.Status == RunStatus::ReadFailed) {
+        c.FileIo.ShowReadError(base::PathText(outcome.FailedFile));
+    } else if (!closed || outcome.Status == RunStatus::WriteFailed) {
+        c.FileIo.ShowWriteError(path);
+    } else if (outcome.Status == RunStatus::Stopped) {
+        c.Boxes.Show(
+            Text("The list created in the file   ", 3165) + kCrLf + path + Text("  is not Complete", 3136),
+            ProgramTitle, common::kBoxOk);
+    } else {
+        c.Boxes.Show(Text("The list is created in the file  ", 3166) + kCrLf + path, ProgramTitle,
+                     common::kBoxOk);
+        common::ui::DialogRunner runner{c, this};
+        (void)runner.OpenInViewer(path);
+    }
+}
+
+void LDCMAIN::ShowRunError(std::int32_t code) {
+    const auto error = RunErrorFor(code);
+    if (!error) return;
+    auto& c = Context();
+    const std::string title = Text("Zuzud32 - ", 99607) + ProgramTitle + " (" + c.Files.DialogTitle + ")";
+    c.Boxes.Show(Text(error->Text, error->Id), title, common::kBoxExclamation + common::kBoxSystemModal);
+}
+
+void LDCMAIN::SetRunning(bool running) {
+    runActive_ = running;
+    F_Start->setText(base::ToQString(running ? Text("Cancel", 99388) : Text("&Start", 9984)));
+    for (QWidget* panel :
+         {static_cast<QWidget*>(F_PrfO), static_cast<QWidget*>(F_PrS), static_cast<QWidget*>(F_Fflst),
+          static_cast<QWidget*>(F_OptPan), static_cast<QWidget*>(F_Print)})
+        panel->setEnabled(!running);
+    F_Stat->setValue(running ? 1 : 0);
+    F_Stat->setVisible(running);
+    if (!running) setWindowTitle(base::ToQString(Text("Zuzud32 - Library List Generator", 3125)));
+}
+
+void LDCMAIN::ClickPrint() {
+    controls::FileRequest request;
+    request.Title = Text("Zuzud32 Part list File Name:", 3126);
+    request.Filter = kTextFilter;
+    request.Folder = LibFolders()[0];
+    request.FileName = options_.DefaultListFile();
+    request.DefaultSuffix = "TXT";
+    request.ConfirmOverwrite = false;
+    const auto chosen = prompts_.File(this, request);
+    if (!chosen || chosen->empty()) return;
+    const Hourglass busy;
+    repaint();
+    PrintTextFile(*chosen);
+}
+
+bool LDCMAIN::PrintTextFile(const std::filesystem::path& path) {
+    std::ifstream in{path, std::ios::binary};
+    if (!in) return false;
+    // Every line starts six character cells in, where the printout has always begun.
+    const std::string indent(6, ' ');
+    std::vector<std::string> lines;
+    while (auto line = base::ReadLine(in)) lines.push_back(indent + controls::ExpandTabs(*line, 8));
+    controls::Printer printer{prompts_};
+    const auto job = printer.Begin(this, base::PathText(path.filename()), controls::PrintSettings{});
+    if (!job) return false;
+    const bool printed = controls::PrintText(*job, lines, controls::TextPrintout{}) >= 0;
+    return job->Finish() && printed;
+}
+
+}  // namespace listgen::ui

@@ -1,0 +1,168 @@
+// The dialog runners, the input box and the interface font, on a server context of their own.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include "common/ui/dialog_runner.h"
+#include "common/ui/info_window.h"
+#include "common/ui/input_box.h"
+#include "common/ui/server_context.h"
+#include "fakes.h"
+
+namespace {
+
+using common::ui::ServerContext;
+
+common::ui::ServerSetup MemorySetup() {
+    common::ui::ServerSetup setup;
+    setup.AppId = "KVXLIBSV";
+    setup.MakeStore = [] { return std::make_unique<support::MemoryStore>(); };
+    setup.MakeHelp = [](ServerContext&) { return std::make_unique<support::RecordingHelp>(); };
+    return setup;
+}
+
+// Runs `step` once the next modal window is up.
+void WhenShown(std::function<void()> step) {
+    QTimer::singleShot(0, std::move(step));
+}
+
+class DialogsTest : public ::testing::Test {
+  protected:
+    DialogsTest() { main.setWindowTitle("Zuzud32 - Library Viewer"); }
+    std::string Record() const { return context.Store->Get("KVXLIBSV").value_or("?"); }
+    ServerContext context{MemorySetup()};
+    QWidget main;
+    common::ui::DialogRunner runner{context, &main};
+};
+
+TEST_F(DialogsTest, ANestedDialogRaisesTheDepthOnlyWhileOpen) {
+    class Window : public common::PublishedWindow {
+      public:
+        std::string Caption() const override { return "Viewer"; }
+        std::int32_t WindowState() const override { return 0; }
+    } window;
+    context.Registry.SetWindow(&window);
+    std::vector<std::string> seen;
+    QDialog outer, inner;
+    WhenShown([&] {
+        seen.push_back(Record());
+        WhenShown([&] {
+            seen.push_back(Record());
+            EXPECT_EQ(inner.pos(), inner.screen()->availableGeometry().topLeft());
+            inner.accept();
+        });
+        runner.ShowNestedDialog(inner);
+        seen.push_back(Record());
+        outer.accept();
+    });
+    runner.ShowDialog(outer);
+    EXPECT_TRUE(context.FirstActivate);
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"Viewer, 0, 0,-1, 0", "Viewer, 0, 0,-1, 1", "Viewer, 0, 0, 0, 0"}));
+    EXPECT_EQ(Record(), "Viewer, 0, 0, 0, 0");
+}
+
+TEST_F(DialogsTest, WaitingKeepsTheMainWindowDisabledUntilReleased) {
+    QWidget dialog;
+    bool disabledWhileOpen = false;
+    WhenShown([&] {
+        disabledWhileOpen = !main.isEnabled() && dialog.isVisible();
+        context.WaitFlag = 0;
+    });
+    runner.ShowDialogWait(dialog);
+    EXPECT_TRUE(disabledWhileOpen);
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(DialogsTest, CentreFormKeepsATallWindowInsideTheScreen) {
+    QWidget tall;
+    const QRect screen = tall.screen()->availableGeometry();
+    tall.resize(200, screen.height() + 100);
+    common::ui::CentreForm(&tall);
+    EXPECT_EQ(tall.pos().y(), screen.top() + std::abs(tall.frameGeometry().height() - screen.height()) / 2);
+    EXPECT_GE(tall.pos().y(), screen.top());
+}
+
+TEST_F(DialogsTest, TheInputBoxGivesTheTrimmedAnswer) {
+    struct Case {
+        const char* FirstLine;
+        const char* Default;
+        const char* Typed;  // null keeps the default
+        bool Cancel;
+        const char* Result;
+        const char* Prompt;
+    };
+    const Case cases[] = {
+        {"", "ABC", nullptr, false, "ABC", "Name:"},
+        {"Copy symbol DIP14", "", "  xyz  ", false, "xyz", "Copy symbol DIP14\nName:"},
+        {"", "ABC", nullptr, true, "", "Name:"},
+        {"", "", "   ", false, "", "Name:"},
+    };
+    for (const Case& c : cases) {
+        WhenShown([&] {
+            auto* box = dynamic_cast<common::ui::KvxInpBG*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            EXPECT_EQ(box->findChild<QPlainTextEdit*>("InpPrompt")->toPlainText(), c.Prompt);
+            QLineEdit* text = box->InpText();
+            if (c.Typed == nullptr)
+                EXPECT_EQ(text->selectedText(), text->text());
+            else
+                text->setText(c.Typed);
+            if (c.Cancel)
+                box->InpCancel()->click();
+            else
+                QTest::keyClick(text, Qt::Key_Return);
+        });
+        EXPECT_EQ(common::ui::ShowInputBox(context, &main, "Name:", c.FirstLine, c.Default), c.Result)
+            << c.Prompt;
+    }
+}
+
+TEST_F(DialogsTest, TheInformationWindowClosesOnEscape) {
+    WhenShown([&] {
+        QWidget* info = QApplication::activeModalWidget();
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->objectName(), "LAYINFOB");
+        EXPECT_EQ(context.Registry.ModalDepth, 1);
+        QTest::keyClick(info, Qt::Key_Escape);
+    });
+    common::ui::ShowInfoText(runner, context, "Pad 1\r\nPad 2");
+    EXPECT_EQ(context.Registry.ModalDepth, 0);
+}
+
+TEST(UiFont, FollowsTheLocale) {
+    common::FontQuery fonts;
+    fonts.IsFontAvailable = [](std::string& face) {
+        if (face != "Arial") return false;
+        face = "Arial";
+        return true;
+    };
+    fonts.DesktopFace = [] { return std::string("Desktop Sans"); };
+    const auto japanese = common::ChooseUiFont(0x0411, 0, fonts);
+    EXPECT_EQ(japanese.UIFontName, "\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF");
+    EXPECT_EQ(japanese.UIFontSize, 9);
+    EXPECT_EQ(japanese.UIFontCharset, 128);
+    EXPECT_EQ(common::ChooseUiFont(0x0804, 0, fonts).UIFontCharset, 134);
+    EXPECT_EQ(common::ChooseUiFont(0x0404, 0, fonts).UIFontCharset, 136);
+    const auto english = common::ChooseUiFont(0x0409, 0, fonts);
+    EXPECT_EQ(english.UIFontName, "Arial");
+    EXPECT_EQ(english.UIFontSize, 8);
+    fonts.IsFontAvailable = [](std::string&) { return false; };
+    EXPECT_EQ(common::ChooseUiFont(0x0409, 0, fonts).UIFontName, "Desktop Sans");
+    EXPECT_EQ(common::PrimaryLangId(0x0411), 17);
+    EXPECT_EQ(common::SubLangId(0x0804), 2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,209 @@
+// The main window over a real kernel: start-up, host commands, an edit and the view options.
+#include "editor/workspace/ui/lib_main.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QToolButton>
+
+#include "common/ui/server_context.h"
+#include "editor/workspace/padstack_services.h"
+#include "editor/workspace/symbol_services.h"
+#include "editor/workspace/ui/edit_view.h"
+#include "kernel/kernel.h"
+#include "platform/controls/drawing_surface.h"
+#include "platform/controls/scripted_prompts.h"
+
+namespace editor {
+namespace {
+
+/// Chooses the package made by the test, as the selection dialog would.
+class ChooseGiven : public EditDialogs {
+  public:
+    kernel::SymbolId Id = 0;
+    std::string Name;
+    void ChooseSymbol(EditSession& session) override {
+        session.CurSymbolId = Id;
+        session.CurSymbolName = Name;
+        session.DialogChoice = Id != 0 ? -1 : 0;
+    }
+    void ChoosePadstack(EditSession& session) override { session.DialogChoice = 0; }
+    void RunPartEditor(EditSession&) override {}
+    void ChooseLibraryPadstack(EditSession& session) override { session.DialogChoice = 0; }
+    void CreatePadstack(EditSession& session, kernel::SymbolId) override { session.DialogChoice = 0; }
+};
+
+class LibMainTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_NE(kernel::DB_CreateDataBase("TEST", "MAIN", "1"), 0);
+        common::ui::ServerSetup setup = common::ui::KernelServerSetup("KVXLIBED");
+        setup.MakePrompts = [this] {
+            auto prompts = std::make_unique<controls::ScriptedPrompts>();
+            prompts_ = prompts.get();
+            return prompts;
+        };
+        context_ = std::make_unique<common::ui::ServerContext>(std::move(setup));
+        context_->SeverPathText = ZUZ_PROGRAM_DIR;
+    }
+
+    std::unique_ptr<LibMain> Window() { return std::make_unique<LibMain>(*context_); }
+
+    std::unique_ptr<LibMain> Started() {
+        auto window = Window();
+        EXPECT_TRUE(window->LoadWindow());
+        window->resize(640, 480);
+        QApplication::processEvents();
+        return window;
+    }
+
+    /// A package with two pads on a padstack with a wide pad on layer 2 and a small one on layer 29.
+    kernel::SymbolId Package() {
+        const kernel::SymbolId id = kernel::S_CreateSymbol(0, "PKG");
+        kernel::O_Mask(kernel::S_Symbol(id), 3, -1);
+        const auto made = MakeSymbolPadstack(id, 1, 1, 80000);
+        kernel::ItemRec square;
+        square.Type = kernel::kItemRectangle;
+        square.Stat = 1;
+        square.Layer = 0x60 | 2;
+        square.Flags = 16;
+        square.X = square.Y = -100000;
+        square.P1 = square.P2 = 200000;
+        square.Width = 20000;
+        square.Gap = 30000;
+        EXPECT_TRUE(AddPadstackItem(made->Padstack, square));
+        square.Layer = 0x60 | 29;
+        square.X = square.Y = -50000;
+        square.P1 = square.P2 = 100000;
+        EXPECT_TRUE(AddPadstackItem(made->Padstack, square));
+        for (int x : {0, 500000}) {
+            kernel::EntryRec pad;
+            pad.Mask = 1;
+            pad.X = x;
+            pad.PaShiftX = 1;
+            EXPECT_TRUE(AddPad(id, pad, kAppend));
+        }
+        kernel::ItemRec outline;
+        outline.Type = kernel::kItemRectangle;
+        outline.Stat = 1;
+        outline.Layer = 0x60;
+        outline.X = -200000;
+        outline.Y = -200000;
+        outline.P1 = 900000;
+        outline.P2 = 400000;
+        outline.Width = 10000;
+        EXPECT_TRUE(AddItemToOwner(OwnerKind::Symbol, id, outline, ""));
+        return id;
+    }
+
+    static QImage Picture(LibMain& window) {
+        window.RefreshView();
+        return window.findChild<EditView*>()->Surface().Scene().copy();
+    }
+
+    static void Trigger(LibMain& window, const char* name) {
+        QAction* action = window.findChild<QAction*>(name);
+        ASSERT_NE(action, nullptr) << name;
+        ASSERT_TRUE(action->isEnabled()) << name;
+        action->trigger();
+    }
+
+    kernel::KernelState kernel_;
+    std::unique_ptr<common::ui::ServerContext> context_;
+    controls::ScriptedPrompts* prompts_ = nullptr;
+};
+
+TEST_F(LibMainTest, StartsIdleWithTheToolsHidden) {
+    auto window = Started();
+    EXPECT_EQ(window->windowTitle(), "Zuzud32 - Library Editor ()");
+    EXPECT_FALSE(window->findChild<QAction*>("M_EndEdit")->isEnabled());
+    EXPECT_FALSE(window->findChild<QAction*>("M_FSI(2)")->isEnabled()) << "no Edit without its dialogs";
+    for (QToolButton* button : window->findChildren<QToolButton*>()) {
+        if (button->objectName().startsWith("F_FSI(")) {
+            EXPECT_FALSE(button->isVisible()) << button->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(LibMainTest, WithoutADesignTheEditorDoesNotStart) {
+    kernel::DB_DiscardDataBase();
+    auto window = Window();
+    bool shutDown = false;
+    window->NotifyClass = [&](const std::string& aname, const std::string& command) {
+        shutDown = aname == "KVXLIBED" && command == "SHUTDOWN";
+    };
+    EXPECT_FALSE(window->LoadWindow());
+    ASSERT_EQ(prompts_->Count(controls::PromptKind::Message), 1);
+    EXPECT_EQ(prompts_->Shown()[0].Text, "Start Main Zuzud32 Application");
+    EXPECT_TRUE(shutDown) << "a failed start still tells the host the editor is gone";
+}
+
+TEST_F(LibMainTest, HostCommandsActOrFail) {
+    auto window = Started();
+    EditorState& state = window->State();
+    EXPECT_FALSE(window->AP_ExeCmd("KVXLIBED"));
+    EXPECT_TRUE(window->AP_ExeCmd("OTHER"));
+    EXPECT_TRUE(window->AP_ExeCmd("All,FA,1000,2000,0"));
+    EXPECT_EQ(state.View.ViewX, 1000);
+    EXPECT_EQ(state.View.ViewY, -2000);
+    EXPECT_TRUE(window->AP_ExeCmd("All,FA,\"5,6\",7,0"));
+    EXPECT_EQ(state.View.ViewX, 1000) << "a quote joins no fields, so the id field is 7";
+    bool shutDown = false;
+    window->NotifyClass = [&](const std::string& aname, const std::string& command) {
+        shutDown = aname == "KVXLIBED" && command == "SHUTDOWN";
+    };
+    state.Operation.OpState = 21;
+    window->close();
+    EXPECT_TRUE(window->isVisible()) << "the close is refused while an operation runs";
+    EXPECT_TRUE(window->AP_ExeCmd("All,EX"));
+    for (int i = 0; i < 5 && window->isVisible(); ++i) QApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(shutDown);
+}
+
+TEST_F(LibMainTest, AnEditOpensAndEachViewOptionChangesThePicture) {
+    auto window = Started();
+    EditorState& state_ = window->State();
+    ChooseGiven dialogs;
+    dialogs.Id = Package();
+    dialogs.Name = "PKG";
+    window->SetEditDialogs(&dialogs);
+    Trigger(*window, "M_FSI(3)");
+    ASSERT_TRUE(state_.Session.EditOpen);
+    EXPECT_EQ(window->windowTitle(), "Zuzud32 - Editing Package (PKG)");
+    EXPECT_NE(state_.Session.BackupSymbolId, 0);
+
+    QImage before = Picture(*window);
+    const char* dir = std::getenv("ZUZ_SHOT_DIR");
+    int step = 0;
+    for (const char* option :
+         {"M_TrueSize", "M_PadFrame", "M_AgapView", "M_AgapView", "M_LayerSq", "M_Pnumber", "M_MonoLay"}) {
+        Trigger(*window, option);
+        const QImage after = Picture(*window);
+        EXPECT_NE(after, before) << option << " leaves the picture as it was";
+        if (dir != nullptr) after.save(QString("%1/editor-%2-%3.png").arg(dir).arg(++step).arg(option));
+        before = after;
+    }
+
+    if (dir != nullptr) window->grab().save(QString(dir) + "/editor-window.png");
+    Trigger(*window, "M_Scopy");
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), before.size())
+        << "the view goes to the clipboard";
+
+    Trigger(*window, "M_EndEdit");
+    EXPECT_FALSE(state_.Session.EditOpen);
+    EXPECT_FALSE(state_.Options.MonoLayout);
+    EXPECT_EQ(window->windowTitle(), "Zuzud32 - Library Editor ()");
+}
+
+}  // namespace
+}  // namespace editor
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
