@@ -262,17 +262,24 @@ void PadstackSelectDialog::ChoosePadstack(int row) {
         loaded = padstackKey_ != 0 && PadstackToTempSymbol(prompts_, kLoadWorkSymbol, text,
                                                            result_.PadstackPackageId, padstackKey_);
     }
-    if (!loaded) return Caption();
-    selected_ = true;
-    selectedName_ = text;
-    kernel::O_Rename(kernel::S_Symbol(kLoadWorkSymbol), text);
-    ShowSelection();
+    if (loaded) {
+        selected_ = true;
+        selectedName_ = text;
+        kernel::O_Rename(kernel::S_Symbol(kLoadWorkSymbol), text);
+        ShowSelection();
+    } else {
+        Caption();
+    }
+    result_.PadstackChoiceName = result_.PadstackSourceMode == 1 ? "XXX" : selectedName_;
+    result_.PadstackChoiceText = selectedName_ + "/" + sourceName_;
 }
 
 void PadstackSelectDialog::ShowSelection() {
     if (const auto hole = FirstPadstackHole(kLoadWorkSymbol)) {
         hole_->setText(controls::ToQt(HoleInBothUnits(hole->HoleDiameter, settings_)));
         category_->setText(controls::ToQt(base::WholeNumberText(hole->HoleCategory)));
+        result_.PadstackChoiceHole = hole->HoleDiameter;
+        result_.PadstackChoiceHoleCat = hole->HoleCategory;
     }
     Caption();
     if (request_.ShowLayersOf) request_.ShowLayersOf(kLoadWorkSymbol);
@@ -358,6 +365,10 @@ void PadstackSelectDialog::Select() {
     if (!selected_) return prompts_.Beep();
     result_.DialogChoice = -1;
     Restore();
+    result_.PadstackChoiceLibrary = result_.PadstackLibPath.string();
+    if (request_.PackageWizardOpen && result_.PadstackChoiceName.empty())
+        return prompts_.ShowEditorMessage(124, "");
+    result_.PadstackChoiceSource = result_.PadstackSourceMode == 1 ? 3 : 2;
     accept();
 }
 
@@ -437,6 +448,11 @@ void PadstackSelectDialog::reject() {
     result_.DialogChoice = 0;
     result_.Cancelled = true;
     result_.PadstackLibPath = request_.PadstackLibPath;
+    result_.PadstackChoiceCancelled = 1;
+    result_.PadstackChoiceName.clear();
+    result_.PadstackChoiceText.clear();
+    result_.PadstackChoiceHole = 0;
+    result_.PadstackChoiceHoleCat = 0;
     Restore();
     QDialog::reject();
 }

@@ -40,6 +40,7 @@ struct PadstackSelectRequest {
     std::function<void(kernel::SymbolId)> ShowLayersOf = nullptr;
     std::function<void()> RestoreLayers = nullptr;
     std::function<void(const std::string&)> ShowInfo = nullptr;
+    bool PackageWizardOpen = false;
 };
 
 struct PadstackSelectResult {
@@ -52,6 +53,14 @@ struct PadstackSelectResult {
     std::filesystem::path PadstackLibPath;
     kernel::Key LastPadstackNumber = 0;
     bool Cancelled = false;
+    // What the package wizard takes of the choice.
+    std::string PadstackChoiceName;         // "XXX" for a package's padstack
+    std::string PadstackChoiceText;         // name "/" source
+    std::int32_t PadstackChoiceSource = 0;  // 2 library, 3 package
+    std::string PadstackChoiceLibrary;
+    std::int32_t PadstackChoiceHole = 0;
+    std::int32_t PadstackChoiceHoleCat = 0;
+    std::int32_t PadstackChoiceCancelled = 0;
 };
 
 class PadstackSelectDialog : public QDialog {
