@@ -1,0 +1,127 @@
+// Generated packages in a real design: their pads, padstacks, outline and texts.
+#include "editor/wizards/package/package_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "../../workspace/kernel_fixture.h"
+#include "../../workspace/scripted_prompts.h"
+#include "editor/wizards/package/package_checks.h"
+#include "editor/workspace/edit_session.h"
+#include "editor/workspace/padstack_services.h"
+#include "kernel/kernel.h"
+
+namespace editor::wizards {
+namespace {
+
+class PackageBuilderTest : public editor::testing::KernelTest {
+  protected:
+    PackageBuildResult Build(std::string_view name, const PackageParams& params, PadTable& pads) {
+        return GeneratePackage(prompts_, {name, params, pads, {100, 0}, {500, 800, 50}, offsets_});
+    }
+
+    std::set<std::int32_t> PadstackKeys(kernel::SymbolId id, std::int32_t pads) {
+        std::set<std::int32_t> keys;
+        for (std::int32_t n = 1; n <= pads; ++n) keys.insert(Entry(id, n).PaShiftX);
+        return keys;
+    }
+
+    editor::testing::ScriptedPrompts prompts_;
+    OutlineOffsets offsets_;
+};
+
+WizardPadRec Round(std::int32_t size) {
+    WizardPadRec pad;
+    pad.HoleDiameter = 80000;
+    pad.HoleCategory = 1;
+    pad.LayerRows = 31;
+    pad.PadLayers[0] = {"ROUND", size, size};
+    pad.PadLayers[29] = {"ROUND", size, size};
+    return pad;
+}
+
+PackageParams Dip(std::int32_t n) {
+    PackageParams params;
+    params.PackageType = kDip;
+    params.PinCount = n;
+    params.PadPitch = 254000;
+    params.RowPitch = 762000;
+    params.OutlineLength = 1778000;
+    params.OutlineWidth = 635000;
+    return params;
+}
+
+TEST_F(PackageBuilderTest, ExplicitDipWithPadsAtTheirPlacesAndSharedPadstacks) {
+    PadTable pads(15, Round(150000));
+    pads[0] = {};
+    pads[5] = Round(200000);
+    const PackageBuildResult built = Build(" DIP14 ", Dip(14), pads);
+    ASSERT_NE(built.Id, 0);
+    EXPECT_EQ(editor::FindSymbolInDatabase(SymbolKindFilter::Package, "DIP14"), built.Id);
+    EXPECT_EQ(Entry(built.Id, 1).X, 762000);
+    EXPECT_EQ(Entry(built.Id, 1).Y, -6 * 254000);
+    EXPECT_EQ(Entry(built.Id, 8).X, 0);
+    EXPECT_NE(Entry(built.Id, 8).Mask & 0x400, 0);
+    // Pad 5 differs, so pads 1-4, 5 and 6-14 have padstacks of their own.
+    EXPECT_EQ(PadstackKeys(built.Id, 14).size(), 3u);
+    EXPECT_EQ(Entry(built.Id, 1).PaShiftX, Entry(built.Id, 4).PaShiftX);
+    EXPECT_NE(Entry(built.Id, 4).PaShiftX, Entry(built.Id, 6).PaShiftX);
+    EXPECT_EQ(Item(built.Id, 1).Type, kernel::kItemRectangle);
+    std::set<std::int32_t> roles;
+    for (std::int32_t n = 2; n <= 4; ++n) roles.insert(Item(built.Id, n).Stat);
+    EXPECT_EQ(roles, (std::set<std::int32_t>{2, 4, 8}));
+    EXPECT_EQ(Item(built.Id, 4).X, 762000);  // the reference on pad 1
+    EXPECT_GT(built.Frame.XMax, 762000);
+    EXPECT_TRUE(prompts_.Messages.empty());
+}
+
+TEST_F(PackageBuilderTest, LibraryPadstackThatCannotBeLoadedLeavesNothing) {
+    PadTable pads(15);
+    for (std::size_t i = 1; i < pads.size(); ++i) {
+        pads[i].PadstackKind = kLibraryPadstack;
+        pads[i].PadstackRef = "RND60H32/lib";
+        pads[i].PadstackLibrary = "/nonexistent/PADSTACK.PADSTACK";
+    }
+    const PackageBuildResult built = Build("DIP14", Dip(14), pads);
+    EXPECT_EQ(built.Id, 0);
+    EXPECT_FALSE(editor::FindSymbolInDatabase(SymbolKindFilter::Package, "DIP14"));
+    ASSERT_FALSE(prompts_.Messages.empty());
+    EXPECT_EQ(prompts_.Messages.back().first, kMsgCantCreatePackage);
+    EXPECT_EQ(kernel::S_Symbol(kPadstackWorkSymbol).Value, 0);
+}
+
+TEST_F(PackageBuilderTest, LibraryPadstacksAreSharedByTheirReference) {
+    const std::string library = std::string(ZUZ_PROGRAM_DIR) + "/LIB/PADSTACK.PADSTACK";
+    PadTable pads(21);
+    for (std::size_t i = 1; i < pads.size(); ++i) {
+        pads[i].PadstackKind = kLibraryPadstack;
+        pads[i].PadstackRef = "RND60H32/lib";
+        pads[i].PadstackLibrary = library;
+    }
+    PackageParams params;
+    params.PackageType = kPinGridArray;
+    params.PinCount = 20;
+    params.BottomRowPins = 6;
+    params.PadPitch = params.RowPitch = 254000;
+    const PackageBuildResult built = Build("PGA20", params, pads);
+    ASSERT_NE(built.Id, 0) << (prompts_.Messages.empty() ? "" : prompts_.Messages.back().second);
+    EXPECT_EQ(PadstackKeys(built.Id, 20), (std::set<std::int32_t>{1}));
+    EXPECT_EQ(Entry(built.Id, 11).X, 5 * 254000);
+    EXPECT_EQ(Entry(built.Id, 11).Y, 5 * 254000);
+}
+
+TEST_F(PackageBuilderTest, PackageBeyondTheWorldIsRefusedBeforeAnythingIsMade) {
+    PackageParams params;
+    params.PackageType = kSip;
+    params.PinCount = 600;
+    params.PadPitch = 2540000;
+    PadTable pads(601, Round(100000));
+    EXPECT_EQ(Build("LONG", params, pads).Id, 0);
+    EXPECT_FALSE(editor::FindSymbolInDatabase(SymbolKindFilter::Package, "LONG"));
+    ASSERT_EQ(prompts_.Messages.size(), 1u);
+    EXPECT_EQ(prompts_.Messages[0].first, kMsgCantCreatePackage);
+}
+
+}  // namespace
+}  // namespace editor::wizards
