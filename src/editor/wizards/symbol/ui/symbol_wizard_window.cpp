@@ -23,7 +23,11 @@ enum PageIndex { kSymbols = 0, kEntries = 1, kPreview = 2 };
 SymbolWizardWindow::SymbolWizardWindow(const SymbolWizardRequest& request, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       session_(request.Setup),
-      context_{session_, request.Settings, request.Prompts, request.ControlPrompts, request.SymbolExists,
+      context_{session_,
+               request.Settings,
+               request.Prompts,
+               request.ControlPrompts,
+               request.SymbolExists,
                request.ChooseSimCode} {
     setObjectName("LIBWIZST");
     setWindowTitle(QStringLiteral("Symbol Autocreate"));
@@ -49,8 +53,10 @@ SymbolWizardWindow::SymbolWizardWindow(const SymbolWizardRequest& request, QWidg
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(stack_);
 
-    for (QPushButton* b : {cancel0, cancel1, cancel2}) connect(b, &QPushButton::clicked, this, &SymbolWizardWindow::Cancel);
-    for (QPushButton* b : {previous0, previous1}) connect(b, &QPushButton::clicked, this, &SymbolWizardWindow::Previous);
+    for (QPushButton* b : {cancel0, cancel1, cancel2})
+        connect(b, &QPushButton::clicked, this, &SymbolWizardWindow::Cancel);
+    for (QPushButton* b : {previous0, previous1})
+        connect(b, &QPushButton::clicked, this, &SymbolWizardWindow::Previous);
     connect(next, &QPushButton::clicked, this, &SymbolWizardWindow::NextFromSymbols);
     connect(finish0, &QPushButton::clicked, this, &SymbolWizardWindow::NextFromEntries);
     connect(finish1, &QPushButton::clicked, this, &SymbolWizardWindow::Finish);
@@ -101,9 +107,12 @@ void SymbolWizardWindow::NextFromSymbols() {
         return;
     }
     switch (session_.PrepareEntries()) {
-        case EntryPageCheck::NameMissing: return symbolPage_->FocusName();
-        case EntryPageCheck::CountMissing: return symbolPage_->FocusCount();
-        case EntryPageCheck::Ready: break;
+        case EntryPageCheck::NameMissing:
+            return symbolPage_->FocusName();
+        case EntryPageCheck::CountMissing:
+            return symbolPage_->FocusCount();
+        case EntryPageCheck::Ready:
+            break;
     }
     ShowEntryPage();
 }
@@ -161,22 +170,32 @@ void SymbolWizardWindow::Cancel() {
     QDialog::reject();
 }
 
-void SymbolWizardWindow::reject() { Cancel(); }
+void SymbolWizardWindow::reject() {
+    Cancel();
+}
 
 void SymbolWizardWindow::ReportFailure(GenerateResult) {
     context_.Prompts.ShowEditorMessage(72, session_.SymbolName());
 }
 
 bool SymbolWizardWindow::PreviewKey(QKeyEvent* key) {
-    const bool modified = (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
+    const bool modified =
+        (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
     if (!modified) return true;
     switch (key->key()) {
         case Qt::Key_U:
-        case Qt::Key_F3: previewPage_->Zoom(ZoomDirection::In, true); break;
+        case Qt::Key_F3:
+            previewPage_->Zoom(ZoomDirection::In, true);
+            break;
         case Qt::Key_D:
-        case Qt::Key_F4: previewPage_->Zoom(ZoomDirection::Out, true); break;
-        case Qt::Key_F: previewPage_->Redraw(); break;
-        default: break;
+        case Qt::Key_F4:
+            previewPage_->Zoom(ZoomDirection::Out, true);
+            break;
+        case Qt::Key_F:
+            previewPage_->Redraw();
+            break;
+        default:
+            break;
     }
     return true;
 }
