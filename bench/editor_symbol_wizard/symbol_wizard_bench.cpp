@@ -2,18 +2,23 @@
 // same with a tenth of the pins.
 #include "harness.h"
 
+#include <QApplication>
+
 #include "editor/wizards/symbol/design_symbol_sink.h"
 #include "editor/wizards/symbol/input_rules.h"
+#include "editor/wizards/symbol/ui/wizard_preview.h"
 #include "editor/wizards/symbol/wizard_session.h"
+#include "editor/workspace/units.h"
 #include "kernel/kernel.h"
 
 namespace {
 
 using namespace editor::wizard;
 
-void Regenerate(WizardSession& session) {
+void Regenerate(WizardSession& session, ui::WizardPreview& preview) {
     DesignSymbolSink sink;
-    if (session.Generate(sink, 640, 480) != GenerateResult::Done) std::abort();
+    if (session.Generate(sink, preview.width(), preview.height()) != GenerateResult::Done) std::abort();
+    preview.ShowSymbol(session.Symbol());
 }
 
 WizardSession Prepared(std::int32_t pins) {
@@ -29,10 +34,19 @@ WizardSession Prepared(std::int32_t pins) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
     kernel::KernelState state;
     kernel::DB_CreateDataBase("BENCH", "MAIN", "1");
     WizardSession large = Prepared(kMaxEntries);
     WizardSession small = Prepared(kMaxEntries / 10);
-    return bench::Run({"symbol-wizard", 15.0, [&] { Regenerate(large); }, [&] { Regenerate(small); }});
+    editor::EditorSettings settings;
+    editor::InitEditUnits(settings);
+    ui::WizardPreview largeView(large.View, settings), smallView(small.View, settings);
+    largeView.resize(640, 480);
+    smallView.resize(640, 480);
+    largeView.show();
+    smallView.show();
+    return bench::Run({"symbol-wizard", 15.0, [&] { Regenerate(large, largeView); },
+                       [&] { Regenerate(small, smallView); }});
 }

@@ -8,6 +8,7 @@
 #include "base/number_format.h"
 #include "base/qt_text.h"
 #include "common/ui/localise_form.h"
+#include "editor/wizards/symbol/design_symbol_sink.h"
 #include "editor/wizards/symbol/input_rules.h"
 #include "editor/wizards/symbol/ui/coil_frame.h"
 #include "editor/workspace/units.h"
@@ -147,7 +148,8 @@ bool SymbolPage::TakeName(const std::string& text) {
     const std::string name = SymbolNameOf(text);
     if (name.empty()) return false;
     // The name is checked as it will be stored, cut to its length.
-    if (context_.SymbolExists && context_.SymbolExists(name))
+    const bool exists = context_.SymbolExists ? context_.SymbolExists(name) : DesignHasSymbol(name);
+    if (exists)
         context_.Prompts.ShowEditorMessage(4, name);
     else
         context_.Session.SetSymbolName(name);
