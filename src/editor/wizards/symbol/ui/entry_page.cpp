@@ -110,13 +110,13 @@ void EntryPage::ShowAllRows() {
 void EntryPage::ShowRow(int n) {
     const WizardEntryRec& e = context_.Session.General.Entries[static_cast<std::size_t>(n)];
     controls::GridModel& model = grid_->Model();
-    model.setCell(n, kColNumber, "#" + std::to_string(n));
+    model.setCell(n, kColNumber, std::string("#").append(std::to_string(n)));
     model.setCell(n, kColName, e.Name);
     if (e.Side >= kSideLeft && e.Side <= kSideBottom)
         model.setCell(n, kColSide, context_.Local(kSideCaptions[static_cast<std::size_t>(e.Side - 1)]));
     model.setCell(n, kColInverted, context_.Local(e.Inverted == 1 ? kYes : kNo));
     model.setCell(n, kColPinout, context_.Local(e.PinoutVisible == 1 ? kYes : kNo));
-    model.setCell(n, kColSwap, (e.SwapLevel >= 0 ? " " : "") + base::WholeNumberText(e.SwapLevel));
+    model.setCell(n, kColSwap, base::WholeNumberText(e.SwapLevel));
     model.setCell(n, kColSimName, e.SimName);
 }
 
@@ -195,7 +195,7 @@ void EntryPage::TakeName() {
     // The name is checked as it will be stored, with its mark.
     entry.Name = NormaliseEntryName(base::FromQString(name_->text()), entry.Inverted == 1);
     if (const std::int32_t clash = FindDuplicateName(entries, row); clash != 0) {
-        context_.Prompts.ShowEditorMessage(111, " " + std::to_string(clash));
+        context_.Prompts.ShowEditorMessage(111, base::WholeNumberText(clash));
         entry.Name = old;
         name_->setText(base::ToQString(old));
         ShowRow(row);
@@ -231,7 +231,7 @@ void EntryPage::ChooseSimName(int position) {
     const std::string old = grid_->cell(row, kColSimName);
     entry.SimName = base::FromQString(simNames_->itemText(position));
     if (const std::int32_t clash = FindDuplicateSimName(entries, row); clash != 0) {
-        context_.Prompts.ShowEditorMessage(112, " " + std::to_string(clash));
+        context_.Prompts.ShowEditorMessage(112, base::WholeNumberText(clash));
         entry.SimName = old;
         return;
     }

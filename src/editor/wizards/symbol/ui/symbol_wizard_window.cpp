@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "base/number_format.h"
 #include "common/ui/localise_form.h"
 #include "editor/wizards/symbol/ui/entry_page.h"
 #include "editor/wizards/symbol/ui/preview_page.h"
@@ -121,7 +122,7 @@ bool SymbolWizardWindow::ValidateEntries() {
     const EntryTable& entries = session_.General.Entries;
     for (int n = 1; n <= LastIndex(entries); ++n)
         if (entries[static_cast<std::size_t>(n)].Name.empty()) {
-            context_.Prompts.ShowEditorMessage(110, " " + std::to_string(n));
+            context_.Prompts.ShowEditorMessage(110, base::WholeNumberText(n));
             return false;
         }
     if (session_.SimCode == 0) return true;
@@ -161,12 +162,14 @@ void SymbolWizardWindow::Finish() {
     QApplication::processEvents();
     result_ = session_.Finish();
     finished_ = true;
+    emit Closed(result_);
     accept();
 }
 
 void SymbolWizardWindow::Cancel() {
     result_ = session_.Cancel();
     previewPage_->Preview().ShowSymbol(0);
+    emit Closed(result_);
     QDialog::reject();
 }
 
@@ -210,11 +213,12 @@ bool SymbolWizardWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 WizardResult RunSymbolWizard(const SymbolWizardRequest& request, QWidget* parent) {
+    WizardResult result;
     QPointer<SymbolWizardWindow> window = new SymbolWizardWindow(request, parent);
+    QObject::connect(window, &SymbolWizardWindow::Closed,
+                     [&result](const WizardResult& left) { result = left; });
     window->exec();
-    if (!window) return {};
-    const WizardResult result = window->Result();
-    delete window;
+    if (window) delete window;
     return result;
 }
 
