@@ -37,7 +37,7 @@ void WizardSession::ChangeType(std::int32_t type) {
         SimCode = 0;
         SimModelName.clear();
         SetPitch(setup_.GridStep);
-        symbol_ = 0;
+        Discard();
     } else {
         Transformer.Coils = DefaultCoils(1);
         Transformer.Taps.clear();

@@ -35,9 +35,12 @@ CoilFrame::CoilFrame(WizardContext& context, QWidget* parent) : QGroupBox(parent
     count_->SetPrompts(&context.ControlPrompts);
     count_->SetAcceptor([this](const std::string& text) { return TakeCoilCount(text); });
     core_ = MakeList(this, "F_CoreCombo", context,
-                     {{"Default", "11289"}, {"Air Core Fixed Type", "11290"}, {"Air Core Variable Type", "11291"},
+                     {{"Default", "11289"},
+                      {"Air Core Fixed Type", "11290"},
+                      {"Air Core Variable Type", "11291"},
                       {"Powdered Iron Core", "11292"}});
-    connect(core_, &QComboBox::activated, this, [this](int position) { context_.Session.Transformer.CoreType = position; });
+    connect(core_, &QComboBox::activated, this,
+            [this](int position) { context_.Session.Transformer.CoreType = position; });
     lineSize_ = new controls::ValueField(controls::ValueField::Kind::Combo, this);
     lineSize_->setObjectName("F_Lsize");
     lineSize_->SetPrompts(&context.ControlPrompts);
@@ -55,7 +58,8 @@ CoilFrame::CoilFrame(WizardContext& context, QWidget* parent) : QGroupBox(parent
     grid_->Model().SetHeading(true);
     grid_->Model().SetCols(5);
     grid_->SetVisibleRows(6);
-    const char* widthsOf[] = {"    #    ", "  Entry Names          ", "  Turns  ", "  Orientation  ", "    POLARITY       "};
+    const char* widthsOf[] = {"    #    ", "  Entry Names          ", "  Turns  ", "  Orientation  ",
+                              "    POLARITY       "};
     for (int c = 0; c < 5; ++c) grid_->Model().SetColWidth(c, grid_->TwipsOf(widthsOf[c]));
     grid_->Model().SetColAlign(kColNames, controls::CellAlign::Left);
     connect(grid_, &controls::Grid::MouseUp, this, [this] { CellClicked(); });
@@ -67,7 +71,8 @@ CoilFrame::CoilFrame(WizardContext& context, QWidget* parent) : QGroupBox(parent
     turns_ = MakeEdit(editor_, "F_txtnCoil");
     side_ = MakeList(editor_, "F_CoilOrient", context, {kSideCaptions[0], kSideCaptions[1]});
     polarity_ = MakeList(editor_, "F_PolarCombo", context, PolarityCaptions());
-    for (QWidget* w : std::initializer_list<QWidget*>{names_, turns_, side_, polarity_}) editorLayout->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{names_, turns_, side_, polarity_})
+        editorLayout->addWidget(w);
     connect(names_, &QLineEdit::returnPressed, this, &CoilFrame::TakeNames);
     connect(turns_, &QLineEdit::returnPressed, this, &CoilFrame::TakeTurns);
     connect(side_, &QComboBox::activated, this, &CoilFrame::ChooseSide);
@@ -108,24 +113,37 @@ void CoilFrame::ShowRow(int i) {
     model.setCell(i, kColSide, context_.Local(kSideCaptions[coil.Side == kCoilRight ? 1 : 0]));
     const auto& polarities = PolarityCaptions();
     const bool known = coil.Polarity >= 0 && coil.Polarity < static_cast<int>(polarities.size());
-    model.setCell(i, kColPolarity, known ? context_.Local(polarities[static_cast<std::size_t>(coil.Polarity)]) : "");
+    model.setCell(i, kColPolarity,
+                  known ? context_.Local(polarities[static_cast<std::size_t>(coil.Polarity)]) : "");
 }
 
-bool CoilFrame::CommitFields() { return count_->CommitPending() && lineSize_->CommitPending(); }
+bool CoilFrame::CommitFields() {
+    return count_->CommitPending() && lineSize_->CommitPending();
+}
 
 void CoilFrame::CellClicked() {
     const controls::GridCell cell = grid_->Model().Current();
     QWidget* shown = nullptr;
     Caption caption{"", ""};
     switch (cell.Col) {
-        case kColNames: shown = names_, caption = {"Entry names", "11301"}; break;
-        case kColTurns: shown = turns_, caption = {"Number of Turns", "11302"}; break;
-        case kColSide: shown = side_, caption = {"Orientation", "11303"}; break;
-        case kColPolarity: shown = polarity_, caption = {"Polarity", "11304"}; break;
-        default: break;
+        case kColNames:
+            shown = names_, caption = {"Entry names", "11301"};
+            break;
+        case kColTurns:
+            shown = turns_, caption = {"Number of Turns", "11302"};
+            break;
+        case kColSide:
+            shown = side_, caption = {"Orientation", "11303"};
+            break;
+        case kColPolarity:
+            shown = polarity_, caption = {"Polarity", "11304"};
+            break;
+        default:
+            break;
     }
     if (shown == nullptr || cell.Row < 1) return editor_->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{names_, turns_, side_, polarity_}) w->setVisible(w == shown);
+    for (QWidget* w : std::initializer_list<QWidget*>{names_, turns_, side_, polarity_})
+        w->setVisible(w == shown);
     if (shown == names_ || shown == turns_)
         static_cast<QLineEdit*>(shown)->setText(base::ToQString(grid_->cell(cell.Row, cell.Col)));
     editor_->setTitle(context_.Text(caption));

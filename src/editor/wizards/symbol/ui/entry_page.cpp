@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/number_format.h"
 #include "base/qt_text.h"
@@ -25,8 +26,9 @@ const Caption kHeads[] = {{"#", ""},
                           {"Pinout Visibility", "11240"},
                           {"Swap Level", "11241"},
                           {"Sim. Name", "11242"}};
-const char* const kWidthTexts[] = {"    #    ",  "  Entry Name  ", "  Orientation  ", "  Inversion  ",
-                                   " Pinout Visibilty ", " Swap Level ", " Simulation Name "};
+const char* const kWidthTexts[] = {"    #    ",        "  Entry Name  ",     "  Orientation  ",
+                                   "  Inversion  ",    " Pinout Visibilty ", " Swap Level ",
+                                   " Simulation Name "};
 const controls::CellAlign kAligns[] = {controls::CellAlign::Right,  controls::CellAlign::Left,
                                        controls::CellAlign::Centre, controls::CellAlign::Centre,
                                        controls::CellAlign::Centre, controls::CellAlign::Right,
@@ -44,11 +46,13 @@ EntryPage::EntryPage(WizardContext& context, QWidget* parent)
     grid_->Model().SetHeading(true);
     grid_->Model().SetCols(7);
     for (int c = 0; c < 7; ++c) {
-        grid_->Model().SetColWidth(c, grid_->TwipsOf(kWidthTexts[c]));
+        const std::string head = kHeads[c].Id[0] ? context.Local(kHeads[c]) : kHeads[c].Text;
+        // A translated heading may be longer than the text that sets the column's width.
+        grid_->Model().SetColWidth(
+            c, std::max(grid_->TwipsOf(kWidthTexts[c]), grid_->TwipsOf("  " + head + "  ")));
         grid_->Model().SetColAlign(c, kAligns[c]);
-        grid_->Model().setCell(0, c, kHeads[c].Id[0] ? context.Local(kHeads[c]) : kHeads[c].Text);
+        grid_->Model().setCell(0, c, head);
     }
-    grid_->SetVisibleRows(12);
     connect(grid_, &controls::Grid::MouseUp, this, [this] { CellReleased(); });
     layout->addWidget(grid_, 1);
 
@@ -60,7 +64,8 @@ EntryPage::EntryPage(WizardContext& context, QWidget* parent)
     swap_ = MakeEdit(editor_, "F_SwapInput");
     simNames_ = new QComboBox(editor_);
     simNames_->setObjectName("F_SimEnames");
-    for (QWidget* w : std::initializer_list<QWidget*>{name_, side_, yesNo_, swap_, simNames_}) editorLayout->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{name_, side_, yesNo_, swap_, simNames_})
+        editorLayout->addWidget(w);
     connect(name_, &QLineEdit::returnPressed, this, &EntryPage::TakeName);
     connect(swap_, &QLineEdit::returnPressed, this, &EntryPage::TakeSwapLevel);
     connect(side_, &QComboBox::activated, this, &EntryPage::ChooseSide);
@@ -105,13 +110,13 @@ void EntryPage::ShowAllRows() {
 void EntryPage::ShowRow(int n) {
     const WizardEntryRec& e = context_.Session.General.Entries[static_cast<std::size_t>(n)];
     controls::GridModel& model = grid_->Model();
-    model.setCell(n, kColNumber, "#" + std::to_string(n));
+    model.setCell(n, kColNumber, std::string("#").append(std::to_string(n)));
     model.setCell(n, kColName, e.Name);
     if (e.Side >= kSideLeft && e.Side <= kSideBottom)
         model.setCell(n, kColSide, context_.Local(kSideCaptions[static_cast<std::size_t>(e.Side - 1)]));
     model.setCell(n, kColInverted, context_.Local(e.Inverted == 1 ? kYes : kNo));
     model.setCell(n, kColPinout, context_.Local(e.PinoutVisible == 1 ? kYes : kNo));
-    model.setCell(n, kColSwap, (e.SwapLevel >= 0 ? " " : "") + base::WholeNumberText(e.SwapLevel));
+    model.setCell(n, kColSwap, base::WholeNumberText(e.SwapLevel));
     model.setCell(n, kColSimName, e.SimName);
 }
 
@@ -190,7 +195,7 @@ void EntryPage::TakeName() {
     // The name is checked as it will be stored, with its mark.
     entry.Name = NormaliseEntryName(base::FromQString(name_->text()), entry.Inverted == 1);
     if (const std::int32_t clash = FindDuplicateName(entries, row); clash != 0) {
-        context_.Prompts.ShowEditorMessage(111, " " + std::to_string(clash));
+        context_.Prompts.ShowEditorMessage(111, base::WholeNumberText(clash));
         entry.Name = old;
         name_->setText(base::ToQString(old));
         ShowRow(row);
@@ -226,7 +231,7 @@ void EntryPage::ChooseSimName(int position) {
     const std::string old = grid_->cell(row, kColSimName);
     entry.SimName = base::FromQString(simNames_->itemText(position));
     if (const std::int32_t clash = FindDuplicateSimName(entries, row); clash != 0) {
-        context_.Prompts.ShowEditorMessage(112, " " + std::to_string(clash));
+        context_.Prompts.ShowEditorMessage(112, base::WholeNumberText(clash));
         entry.SimName = old;
         return;
     }

@@ -109,7 +109,8 @@ QWidget* PreviewPage::BuildTaps() {
     tapList_->setMaximumHeight(110);
     layout->addWidget(tapList_);
     auto* form = new QFormLayout;
-    auto* style = MakeList(taps_, "F_Tapstyle", context_, {{"Default", "11289"}, {"Filled Cirle", "11299"}, {"Cirle", "11300"}});
+    auto* style = MakeList(taps_, "F_Tapstyle", context_,
+                           {{"Default", "11289"}, {"Filled Cirle", "11299"}, {"Cirle", "11300"}});
     form->addRow(MakeLabel(taps_, {"Tapping Style:", "11283"}), style);
     layout->addLayout(form);
     shield_ = new QCheckBox(QStringLiteral("Magnetic Shield"), taps_);
@@ -147,7 +148,8 @@ void PreviewPage::ShowFramesFor(std::int32_t type) {
 
 void PreviewPage::RefreshLists() {
     spacingList_->clear();
-    for (const SpacingInsert& s : context_.Session.General.Spacing) spacingList_->addItem(base::ToQString(SpacingText(s)));
+    for (const SpacingInsert& s : context_.Session.General.Spacing)
+        spacingList_->addItem(base::ToQString(SpacingText(s)));
     tapList_->clear();
     for (const TapRec& t : context_.Session.Transformer.Taps) tapList_->addItem(base::ToQString(TapText(t)));
 }
@@ -174,8 +176,9 @@ void PreviewPage::Zoom(ZoomDirection direction, bool atMouse) {
 }
 
 void PreviewPage::AddSpacing() {
-    const auto insert = ParseSpacingInsert(base::FromQString(spacingText_->text()), context_.Session.General.Entries,
-                                           context_.Session.General.Spacing);
+    const auto insert =
+        ParseSpacingInsert(base::FromQString(spacingText_->text()), context_.Session.General.Entries,
+                           context_.Session.General.Spacing);
     spacingText_->clear();
     if (!insert) return;
     context_.Session.General.Spacing.push_back(*insert);

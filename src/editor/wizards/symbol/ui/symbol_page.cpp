@@ -8,6 +8,7 @@
 #include "base/number_format.h"
 #include "base/qt_text.h"
 #include "common/ui/localise_form.h"
+#include "editor/wizards/symbol/design_symbol_sink.h"
 #include "editor/wizards/symbol/input_rules.h"
 #include "editor/wizards/symbol/ui/coil_frame.h"
 #include "editor/workspace/units.h"
@@ -83,7 +84,8 @@ QWidget* SymbolPage::BuildGeneral() {
     auto* orientation = MakeFrame(general_, "F_OrientFrm", {"Orientation of Pins", "11168"});
     auto* orientationLayout = new QVBoxLayout(orientation);
     style_ = MakeList(orientation, "F_AllignCombo", context_, kStyles);
-    connect(style_, &QComboBox::activated, this, [this](int position) { context_.Session.SetPlacementStyle(position); });
+    connect(style_, &QComboBox::activated, this,
+            [this](int position) { context_.Session.SetPlacementStyle(position); });
     pinNames_ = new QCheckBox(QStringLiteral("Add Entry names as Pin name text"), orientation);
     pinNames_->setObjectName("F_EntryPinMatch");
     common::ui::SetTag(pinNames_, "11169");
@@ -123,7 +125,7 @@ void SymbolPage::Refresh() {
     pitch_->SetValue(context_.Length(s.Pitch()));
     terminal_->SetValue(base::WholeNumberText(s.General.TerminalPitches));
     simCode_->setEnabled(s.EntryCount > 0);
-    simCodeLabel_->setText(s.SimCode != 0 ? base::ToQString(" " + base::WholeNumberText(s.SimCode)) : QString());
+    simCodeLabel_->setText(s.SimCode != 0 ? base::ToQString(base::WholeNumberText(s.SimCode)) : QString());
     simModelLabel_->setText(base::ToQString(s.SimModelName));
     clearSim_->setEnabled(s.SimCode != 0);
     coils_->Refresh();
@@ -135,14 +137,19 @@ bool SymbolPage::CommitFields() {
     return coils_->CommitFields();
 }
 
-void SymbolPage::FocusName() { name_->Edit()->setFocus(); }
-void SymbolPage::FocusCount() { count_->Edit()->setFocus(); }
+void SymbolPage::FocusName() {
+    name_->Edit()->setFocus();
+}
+void SymbolPage::FocusCount() {
+    count_->Edit()->setFocus();
+}
 
 bool SymbolPage::TakeName(const std::string& text) {
     const std::string name = SymbolNameOf(text);
     if (name.empty()) return false;
     // The name is checked as it will be stored, cut to its length.
-    if (context_.SymbolExists && context_.SymbolExists(name))
+    const bool exists = context_.SymbolExists ? context_.SymbolExists(name) : DesignHasSymbol(name);
+    if (exists)
         context_.Prompts.ShowEditorMessage(4, name);
     else
         context_.Session.SetSymbolName(name);

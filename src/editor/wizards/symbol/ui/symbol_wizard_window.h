@@ -35,6 +35,10 @@ class SymbolWizardWindow : public QDialog {
 
     [[nodiscard]] const WizardResult& Result() const { return result_; }
 
+  signals:
+    /// Finish or Cancel: what the wizard leaves to the editor.
+    void Closed(const WizardResult& result);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
