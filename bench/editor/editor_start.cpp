@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,12 @@ int Editor(int argc, char** argv) {
     locale::LocaleState locale;
     kernel::KernelState kernel;
     kernel::DB_CreateDataBase("BENCH", "MAIN", "1");
+    // A library folder that exists, as a configured suite has one; a missing one is reported in a box.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zuz-editor-start";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path ini = folder / "zuzud32.ini";
+    std::ofstream(ini) << "[Zuzud32]\r\nLibDir=" << folder.string() << "\r\n";
+    kernel::E_SetString("IniFile", ini.string());
     const std::filesystem::path bin(ZUZ_PROGRAM_DIR);
     void* module = dlopen((bin / "Kvxlibed.so").c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) return 2;

@@ -2,7 +2,6 @@
 // where there is one, so that each durable save costs no disk flush.
 #pragma once
 
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -29,7 +28,9 @@ inline std::filesystem::path BenchFolder(const std::string& name) {
 }
 
 inline std::string Numbered(const char* stem, int n) {
-    return stem + std::to_string(n);
+    char name[32];
+    std::snprintf(name, sizeof name, "%s%d", stem, n);
+    return name;
 }
 
 /// `count` symbols or packages named stem0, stem1 ... in one library.
@@ -49,8 +50,8 @@ inline void WriteParts(const std::filesystem::path& path, int first, int count, 
     const kernel::Library library = kernel::E_OpenLibrary(path, kernel::kPartLibTag, kernel::kLibWrite);
     for (int i = first; i < first + count; ++i) {
         const int mix = (i * 7919) % 100003;
-        const std::string text =
-            Numbered("PKG", mix % packages) + " Part " + std::to_string(i) + '\x80' + "X" + std::to_string(i);
+        char text[64];
+        std::snprintf(text, sizeof text, "PKG%d Part %d\x80X%d", mix % packages, i, i);
         const kernel::DeviceId id = kernel::D_CreateDevice(0, Numbered("P", mix), "U", text);
         for (int g = 0; g < 2; ++g) {
             const std::int32_t group =

@@ -10,7 +10,7 @@ namespace {
 
 RunStatus WriteRow(RunContext& run, const std::vector<std::string>& columns) {
     for (std::size_t k = 0; k < columns.size(); ++k) run.Lines.Set(k + 1, columns[k]);
-    return run.Lines.Write(columns.size());
+    return run.Lines.WriteListLine(columns.size());
 }
 
 RunStatus WritePartHeadings(RunContext& run) {

@@ -27,16 +27,16 @@ std::size_t ElementListing::KindIndex() const {
 }
 
 RunStatus ElementListing::BuildElementList() {
-    elements_.clear();
+    ElementList.clear();
     for (const auto& file : run_.Request.Files)
         if (run_.Request.Listed(file)) LISTGEN_TRY(ReadLibrary(file.Name));
 
-    run_.Caption(run_.Text("Sorting ", 3161) + CountText(elements_.size()) +
+    run_.Caption(run_.Text("Sorting ", 3161) + CountText(ElementList.size()) +
                  run_.Text(" symbols/packages...", 3164));
-    SortElements(elements_);
+    SortElements(ElementList);
     if (run_.Request.UsedInColumn) LISTGEN_TRY(CollectPartReferences());
     run_.Caption(run_.Text("Generating list...", 3132));
-    if (!elements_.empty()) run_.Progress.SetStep(100.0F / static_cast<float>(elements_.size()));
+    if (!ElementList.empty()) run_.Progress.SetStep(100.0F / static_cast<float>(ElementList.size()));
     return RunStatus::Done;
 }
 
@@ -53,38 +53,38 @@ RunStatus ElementListing::ReadLibrary(const std::string& fileName) {
             if (!data) return run_.ReadFailed(path);
             element.SimCode = ReadSimCode(*data);
         }
-        elements_.push_back(std::move(element));
+        ElementList.push_back(std::move(element));
     }
     return RunStatus::Done;
 }
 
 RunStatus ElementListing::CollectPartReferences() {
     references_.Clear();
-    std::vector<PartRef> fresh;
+    std::vector<PartRefRec> NewReferences;
     for (const auto& name : run_.Request.PartLibFiles) {
         const auto path = run_.Request.LibFolders[0] / name;
         run_.Caption(run_.Text("Collecting references from: ", 3114) +
                      base::LowerCase1252(ListingText(path)));
         const auto library = OpenListedLibrary(path);
         if (library.Unreadable) return run_.ReadFailed(path);
-        fresh.clear();
+        NewReferences.clear();
         const std::string library15 = FitText(ListingText(name), kName);
         for (int i = 1; library.File && i <= library.File->Count(); ++i) {
             const auto data = library.File->ReadEntryData(i);
             if (!data) return run_.ReadFailed(path);
-            AddReferences(fresh, *data, library.File->Entry(i).Name, library15);
+            AddReferences(NewReferences, *data, library.File->Entry(i).Name, library15);
         }
-        run_.Caption(run_.Text("Sorting ", 3161) + CountText(fresh.size()) +
+        run_.Caption(run_.Text("Sorting ", 3161) + CountText(NewReferences.size()) +
                      run_.Text(" references...", 3153));
-        SortReferences(fresh);
-        run_.Caption(run_.Text("Merging ", 3142) + CountText(references_.Size() + fresh.size()) +
+        SortReferences(NewReferences);
+        run_.Caption(run_.Text("Merging ", 3142) + CountText(references_.Size() + NewReferences.size()) +
                      run_.Text(" references...", 3153));
-        references_.Merge(fresh);
+        references_.Merge(NewReferences);
     }
     return RunStatus::Done;
 }
 
-void ElementListing::AddReferences(std::vector<PartRef>& refs, std::string_view data,
+void ElementListing::AddReferences(std::vector<PartRefRec>& refs, std::string_view data,
                                    std::string_view partName, const std::string& library) const {
     const PartFields part = ReadPartFields(data);
     const std::string part15 = FitText(partName, kName);
@@ -97,7 +97,7 @@ void ElementListing::AddReferences(std::vector<PartRef>& refs, std::string_view 
         // A part that uses one symbol in several groups refers to it once.
         const bool known = std::any_of(
             refs.begin() + static_cast<std::ptrdiff_t>(firstOfPart), refs.end(),
-            [&](const PartRef& ref) { return TrimBlanks(ref.ElementName) == TrimBlanks(symbol); });
+            [&](const PartRefRec& ref) { return TrimBlanks(ref.ElementName) == TrimBlanks(symbol); });
         if (!known) refs.push_back({symbol, part15, library});
     }
 }
@@ -108,31 +108,31 @@ RunStatus ElementListing::WriteListing(bool libraryColumn) {
 
 RunStatus ElementListing::ListElementsWithUse(bool libraryColumn) {
     run_.Caption(run_.Text("Generating list...", 3132));
-    const std::vector<PartRef> notUsed{
+    const std::vector<PartRefRec> notUsed{
         {std::string{}, FitText(run_.Text("not used", 99964), kName), FitText(" ", kName)}};
-    std::vector<PartRef> usedIn;
+    std::vector<PartRefRec> UsedInList;
     std::string currentName;
     bool haveName = false;
     std::size_t cursor = 0;
-    for (const auto& element : elements_) {
+    for (const auto& element : ElementList) {
         const std::string_view name = TrimBlanks(element.Name);
         if (!haveName || name != currentName) {
             currentName = name;
             haveName = true;
-            usedIn.clear();
+            UsedInList.clear();
             // One walk over the sorted references in step with the sorted elements.
             for (; cursor < references_.Size(); ++cursor) {
                 const std::string_view key = TrimBlanks(references_[cursor].ElementName);
                 if (std::string_view{currentName} < key) break;
-                if (currentName == key) usedIn.push_back(references_[cursor]);
+                if (currentName == key) UsedInList.push_back(references_[cursor]);
             }
         }
-        LISTGEN_TRY(WriteElementBlock(element, usedIn.empty() ? notUsed : usedIn, libraryColumn));
+        LISTGEN_TRY(WriteElementBlock(element, UsedInList.empty() ? notUsed : UsedInList, libraryColumn));
     }
     return RunStatus::Done;
 }
 
-RunStatus ElementListing::WriteElementBlock(const ListElement& element, const std::vector<PartRef>& usedIn,
+RunStatus ElementListing::WriteElementBlock(const ListElement& element, const std::vector<PartRefRec>& usedIn,
                                             bool libraryColumn) {
     auto& lines = run_.Lines;
     const bool simCode = run_.Request.SimCodeColumn;
@@ -144,14 +144,14 @@ RunStatus ElementListing::WriteElementBlock(const ListElement& element, const st
             if (simCode) lines.Set(c++, SimCodeText(element.SimCode));
             lines.Set(c, kBlankName);
             if (libraryColumn) lines.Set(++c, base::UpperCase1252(element.LibraryFile));
-            LISTGEN_TRY(lines.Write(c));
+            LISTGEN_TRY(lines.WriteListLine(c));
         }
         lines.Set(1, kBlankName);
         c = 2;
         if (simCode) lines.Set(c++, kBlankCode);
         lines.Set(c, usedIn[i].PartName);
-        lines.Set(c + 1, base::LowerCase1252("(" + std::string{TrimBlanks(usedIn[i].PartLibrary)} + ")"));
-        LISTGEN_TRY(lines.Write(c + 1));
+        lines.Set(c + 1, base::LowerCase1252(Parenthesised(TrimBlanks(usedIn[i].PartLibrary))));
+        LISTGEN_TRY(lines.WriteListLine(c + 1));
     }
     run_.Progress.Advance(false);
     return lines.WriteOne(" ");
@@ -159,12 +159,12 @@ RunStatus ElementListing::WriteElementBlock(const ListElement& element, const st
 
 RunStatus ElementListing::WriteElementRows(bool libraryColumn) {
     auto& lines = run_.Lines;
-    for (const auto& element : elements_) {
+    for (const auto& element : ElementList) {
         std::size_t c = 1;
         lines.Set(c, FitText(element.Name, kName));
         if (run_.Request.SimCodeColumn) lines.Set(++c, SimCodeText(element.SimCode));
         if (libraryColumn) lines.Set(++c, element.LibraryFile);
-        LISTGEN_TRY(lines.Write(c));
+        LISTGEN_TRY(lines.WriteListLine(c));
         run_.Progress.Advance(false);
     }
     return lines.WriteOne(" ");

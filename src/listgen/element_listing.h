@@ -18,22 +18,22 @@ class ElementListing {
     /// Writes every element: with its used-in list when that column is on.
     [[nodiscard]] RunStatus WriteListing(bool libraryColumn);
 
-    [[nodiscard]] const std::vector<ListElement>& Elements() const { return elements_; }
+    [[nodiscard]] const std::vector<ListElement>& Elements() const { return ElementList; }
 
   private:
     [[nodiscard]] std::size_t KindIndex() const;
     [[nodiscard]] RunStatus ReadLibrary(const std::string& fileName);
     [[nodiscard]] RunStatus CollectPartReferences();
-    void AddReferences(std::vector<PartRef>& refs, std::string_view data, std::string_view partName,
+    void AddReferences(std::vector<PartRefRec>& refs, std::string_view data, std::string_view partName,
                        const std::string& library) const;
     [[nodiscard]] RunStatus ListElementsWithUse(bool libraryColumn);
-    [[nodiscard]] RunStatus WriteElementBlock(const ListElement& element, const std::vector<PartRef>& usedIn,
-                                              bool libraryColumn);
+    [[nodiscard]] RunStatus WriteElementBlock(const ListElement& element,
+                                              const std::vector<PartRefRec>& usedIn, bool libraryColumn);
     [[nodiscard]] RunStatus WriteElementRows(bool libraryColumn);
     [[nodiscard]] std::string SimCodeText(std::int32_t code) const;
 
     RunContext& run_;
-    std::vector<ListElement> elements_;
+    std::vector<ListElement> ElementList;
     MergedReferences references_;
 };
 

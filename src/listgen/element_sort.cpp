@@ -51,7 +51,7 @@ void Quicksort(std::vector<ListElement>& e) {
 }
 
 // The fields are 15 characters each, so comparing them in turn is comparing the 45-character key.
-bool KeyGreater(const PartRef& a, const PartRef& b) {
+bool KeyGreater(const PartRefRec& a, const PartRefRec& b) {
     return std::tie(a.ElementName, a.PartName, a.PartLibrary) >
            std::tie(b.ElementName, b.PartName, b.PartLibrary);
 }
@@ -81,7 +81,7 @@ void SortElements(std::vector<ListElement>& elements) {
     if (!AllDistinctSorted(elements)) Quicksort(elements);
 }
 
-void SortReferences(std::vector<PartRef>& refs) {
+void SortReferences(std::vector<PartRefRec>& refs) {
     std::vector<std::string_view> names;
     names.reserve(refs.size());
     for (const auto& ref : refs) names.push_back(TrimBlanks(ref.ElementName));
@@ -100,13 +100,13 @@ void SortReferences(std::vector<PartRef>& refs) {
     }
     ExchangeSort(slots);
 
-    std::vector<PartRef> sorted;
+    std::vector<PartRefRec> sorted;
     sorted.reserve(refs.size());
     for (const std::uint64_t slot : slots) sorted.push_back(std::move(refs[slot & 0xFFFFFFFFU]));
     refs = std::move(sorted);
 }
 
-void MergedReferences::Merge(std::vector<PartRef>& fresh) {
+void MergedReferences::Merge(std::vector<PartRefRec>& fresh) {
     const auto first = static_cast<std::uint32_t>(pool_.size());
     const auto last = first + static_cast<std::uint32_t>(fresh.size());
     for (auto& ref : fresh) pool_.push_back(std::move(ref));

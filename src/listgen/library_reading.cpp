@@ -1,7 +1,7 @@
 #include "listgen/library_reading.h"
 
 #include <fstream>
-#include <iterator>
+#include <system_error>
 
 #include "base/text_1252.h"
 
@@ -19,9 +19,12 @@ std::int32_t Int32At(std::string_view bytes, std::size_t pos) {
 
 // Only on the failure path: whether the directory is whole and merely holds no listed entry.
 bool IsEmptyLibrary(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) return false;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
     std::ifstream in{path, std::ios::binary};
-    if (!in) return false;
-    const std::string bytes{std::istreambuf_iterator<char>{in}, std::istreambuf_iterator<char>{}};
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return false;
     const auto table = common::ParseLibDirectory(bytes, bytes.size());
     return table && (table->Count() < 1 || table->Entries[1].DataOffset == 0);
 }

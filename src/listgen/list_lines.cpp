@@ -4,7 +4,7 @@
 
 namespace listgen {
 
-RunStatus ListLines::Write(std::size_t n) {
+RunStatus ListLines::WriteListLine(std::size_t n) {
     if (stopRequested_ && stopRequested_()) return RunStatus::Stopped;
     line_.clear();
     for (std::size_t k = 1; k <= n && k <= kMaxColumns; ++k) {
@@ -17,7 +17,7 @@ RunStatus ListLines::Write(std::size_t n) {
 
 RunStatus ListLines::WriteOne(std::string text) {
     Set(1, std::move(text));
-    return Write(1);
+    return WriteListLine(1);
 }
 
 }  // namespace listgen

@@ -29,7 +29,7 @@ class ListLines {
 
     void Set(std::size_t column, std::string text) { columns_.at(column) = std::move(text); }
     /// Writes columns 1 to n; Stopped, without writing, once a stop is requested.
-    [[nodiscard]] RunStatus Write(std::size_t n);
+    [[nodiscard]] RunStatus WriteListLine(std::size_t n);
     /// Sets column 1 and writes it alone.
     [[nodiscard]] RunStatus WriteOne(std::string text);
 

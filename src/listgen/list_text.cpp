@@ -9,7 +9,16 @@ std::string FitText(std::string_view text, std::size_t width) {
 }
 
 std::string SignedNumberText(std::int64_t value) {
-    return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+    std::string text{value < 0 ? "" : " "};
+    text += std::to_string(value);
+    return text;
+}
+
+std::string Parenthesised(std::string_view text) {
+    std::string result{"("};
+    result.append(text);
+    result += ')';
+    return result;
 }
 
 }  // namespace listgen

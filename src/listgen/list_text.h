@@ -16,6 +16,8 @@ using base::TrimBlanks;
 std::string FitText(std::string_view text, std::size_t width);
 /// A number as decimal text, with one leading blank when it is not negative.
 std::string SignedNumberText(std::int64_t value);
+/// The text between round brackets.
+std::string Parenthesised(std::string_view text);
 
 /// The rule of 75 "-" that closes headings and listings.
 inline const std::string kRule(75, '-');

@@ -40,8 +40,8 @@ std::string DescriptionText(const PartFields& part) {
 RunStatus PartListing::ListParts() {
     if (const float parts = CountSelectedParts(run_.Request); parts > 0)
         run_.Progress.SetStep(100.0F / parts);
-    missingPackages_.clear();
-    missingSymbols_.clear();
+    MissingPackages.clear();
+    MissingSymbols.clear();
 
     for (const auto& file : run_.Request.Files) {
         run_.Pump();
@@ -49,8 +49,8 @@ RunStatus PartListing::ListParts() {
         if (!run_.Request.Listed(file)) continue;
         LISTGEN_TRY(ListLibrary(file.Name));
     }
-    LISTGEN_TRY(WriteMissingSection(missingPackages_, run_.Text("*** PARTS WITH MISSING PACKAGES ***", 317)));
-    return WriteMissingSection(missingSymbols_, run_.Text("*** PARTS WITH MISSING SYMBOLS ***", 318));
+    LISTGEN_TRY(WriteMissingSection(MissingPackages, run_.Text("*** PARTS WITH MISSING PACKAGES ***", 317)));
+    return WriteMissingSection(MissingSymbols, run_.Text("*** PARTS WITH MISSING SYMBOLS ***", 318));
 }
 
 RunStatus PartListing::ListLibrary(const std::string& fileName) {
@@ -93,7 +93,7 @@ RunStatus PartListing::WritePartRows(std::string_view data, std::string_view ent
 
     lines.Set(1, partName_);
     lines.Set(2, DescriptionText(part));
-    LISTGEN_TRY(lines.Write(2));
+    LISTGEN_TRY(lines.WriteListLine(2));
 
     lines.Set(1, kBlankName);
     lines.Set(2, {});
@@ -102,31 +102,31 @@ RunStatus PartListing::WritePartRows(std::string_view data, std::string_view ent
         lines.Set(2, part.PackageFound ? part.PackageName : run_.Text("! no package", 311));
         c = 3;
         if (part.PackageFound && check) {
-            LISTGEN_TRY(lines.Write(2));
+            LISTGEN_TRY(lines.WriteListLine(2));
             LISTGEN_TRY(WriteLibraryLines(ElementKind::Package, part.PackageName, 2));
             lines.Set(2, kBlankName);
         } else if (!groups && !symbols) {
-            LISTGEN_TRY(lines.Write(2));
+            LISTGEN_TRY(lines.WriteListLine(2));
         }
     }
     if (groups) {
         lines.Set(c++, FitText(SignedNumberText(static_cast<std::int64_t>(groupSymbols.size())), kGroups));
-        if (!symbols) LISTGEN_TRY(lines.Write(c - 1));
+        if (!symbols) LISTGEN_TRY(lines.WriteListLine(c - 1));
     }
     if (symbols) {
         if (groupSymbols.empty()) {
             lines.Set(c, run_.Text("! no symbol", 312));
-            LISTGEN_TRY(lines.Write(c));
+            LISTGEN_TRY(lines.WriteListLine(c));
         } else {
             lines.Set(c, groupSymbols.front());
-            LISTGEN_TRY(lines.Write(c));
+            LISTGEN_TRY(lines.WriteListLine(c));
             if (check)
                 LISTGEN_TRY(WriteLibraryLines(ElementKind::Symbol, groupSymbols.front(), SetContinuation()));
         }
         for (std::size_t j = 1; j < groupSymbols.size(); ++j) {
             c = SetContinuation();
             lines.Set(c, groupSymbols[j]);
-            LISTGEN_TRY(lines.Write(c));
+            LISTGEN_TRY(lines.WriteListLine(c));
             // A symbol repeated by the next group is looked up once.
             if (check && groupSymbols[j] != groupSymbols[j - 1])
                 LISTGEN_TRY(WriteLibraryLines(ElementKind::Symbol, groupSymbols[j], SetContinuation()));
@@ -152,13 +152,13 @@ RunStatus PartListing::WriteLibraryLines(ElementKind kind, const std::string& na
     for (const auto& file : files) {
         if (!run_.Lookup.Holds(folder / file, name)) continue;
         found = true;
-        run_.Lines.Set(column, "(" + ListingText(file) + ")");
-        LISTGEN_TRY(run_.Lines.Write(column));
+        run_.Lines.Set(column, Parenthesised(ListingText(file)));
+        LISTGEN_TRY(run_.Lines.WriteListLine(column));
     }
     if (found) return RunStatus::Done;
     run_.Lines.Set(column, run_.Text("not found in any library", 3146));
-    (isSymbol ? missingSymbols_ : missingPackages_).push_back({partName_, name15, partLibrary_});
-    return run_.Lines.Write(column);
+    (isSymbol ? MissingSymbols : MissingPackages).push_back({partName_, name15, partLibrary_});
+    return run_.Lines.WriteListLine(column);
 }
 
 RunStatus PartListing::WriteMissingSection(const std::vector<MissingRef>& refs, std::string heading) {
@@ -170,7 +170,7 @@ RunStatus PartListing::WriteMissingSection(const std::vector<MissingRef>& refs, 
         run_.Lines.Set(1, ref.PartName);
         run_.Lines.Set(2, ref.ElementName);
         run_.Lines.Set(3, ref.PartLibrary);
-        LISTGEN_TRY(run_.Lines.Write(3));
+        LISTGEN_TRY(run_.Lines.WriteListLine(3));
     }
     return RunStatus::Done;
 }

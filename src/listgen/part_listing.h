@@ -37,8 +37,8 @@ class PartListing {
     [[nodiscard]] RunStatus WriteMissingSection(const std::vector<MissingRef>& refs, std::string heading);
 
     RunContext& run_;
-    std::vector<MissingRef> missingPackages_;
-    std::vector<MissingRef> missingSymbols_;
+    std::vector<MissingRef> MissingPackages;
+    std::vector<MissingRef> MissingSymbols;
     std::string partName_;
     std::string partLibrary_;
 };

@@ -5,19 +5,19 @@
 namespace listgen {
 namespace {
 
-std::vector<std::string> PartsOf(const std::vector<PartRef>& refs) {
+std::vector<std::string> PartsOf(const std::vector<PartRefRec>& refs) {
     std::vector<std::string> parts;
     for (const auto& ref : refs) parts.push_back(ref.ElementName.substr(0, 1) + ref.PartName.substr(0, 1));
     return parts;
 }
 
-PartRef Ref(const std::string& element, const std::string& part) {
+PartRefRec Ref(const std::string& element, const std::string& part) {
     return {element + std::string(15 - element.size(), ' '), (part + std::string(15, ' ')).substr(0, 15),
             "L              "};
 }
 
 TEST(ElementSortTest, ExchangeSortKeepsItsOwnOrderOfEqualNames) {
-    std::vector<PartRef> refs{Ref("B", "1"), Ref("B", "2"), Ref("A", "3")};
+    std::vector<PartRefRec> refs{Ref("B", "1"), Ref("B", "2"), Ref("A", "3")};
     SortReferences(refs);
     EXPECT_EQ(PartsOf(refs), (std::vector<std::string>{"A3", "B2", "B1"}));
 }
@@ -26,10 +26,10 @@ TEST(ElementSortTest, ExchangeSortGivesTheOrderOfThePlainProcedure) {
     std::uint32_t seed = 12345;
     auto next = [&] { return seed = seed * 1103515245U + 12345U; };
     for (const int distinct : {1, 3, 40, 5000}) {
-        std::vector<PartRef> refs;
+        std::vector<PartRefRec> refs;
         for (int k = 0; k < 700; ++k)
             refs.push_back(Ref("S" + std::to_string(next() % distinct), std::to_string(k)));
-        std::vector<PartRef> plain = refs;
+        std::vector<PartRefRec> plain = refs;
         for (std::size_t i = 0; i + 1 < plain.size(); ++i)
             for (std::size_t j = i + 1; j < plain.size(); ++j)
                 if (plain[i].ElementName > plain[j].ElementName) std::swap(plain[i], plain[j]);
@@ -45,14 +45,14 @@ TEST(ElementSortTest, ExchangeSortGivesTheOrderOfThePlainProcedure) {
 
 TEST(ElementSortTest, MergeTakesTheFreshRecordOnEqualKeysAndSurvivesByte255) {
     const std::string high(1, '\xff');
-    std::vector<PartRef> first{Ref("A", "1"), Ref("C", "1"), Ref(high, "9")};
-    std::vector<PartRef> fresh{Ref("A", "1"), Ref("B", "2"), Ref(high, "9")};
+    std::vector<PartRefRec> first{Ref("A", "1"), Ref("C", "1"), Ref(high, "9")};
+    std::vector<PartRefRec> fresh{Ref("A", "1"), Ref("B", "2"), Ref(high, "9")};
     fresh[1].PartLibrary = "M              ";
     MergedReferences merged;
     merged.Merge(first);
     merged.Merge(fresh);
     EXPECT_TRUE(fresh.empty());
-    std::vector<PartRef> all;
+    std::vector<PartRefRec> all;
     for (std::size_t k = 0; k < merged.Size(); ++k) all.push_back(merged[k]);
     EXPECT_EQ(PartsOf(all), (std::vector<std::string>{"A1", "A1", "B2", "C1", high + "9", high + "9"}));
     EXPECT_EQ(all[2].PartLibrary, "M              ");

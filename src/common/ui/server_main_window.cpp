@@ -108,7 +108,8 @@ QList<QWidget*> ServerMainWindow::OpenModalWindows() const {
 
 void ServerMainWindow::UnloadWhenUnwound() {
     const QList<QWidget*> modal = OpenModalWindows();
-    if (modal.isEmpty()) {
+    const bool running = StopRunningOperation();
+    if (modal.isEmpty() && !running) {
         Unload();
         return;
     }

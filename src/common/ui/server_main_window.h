@@ -60,6 +60,9 @@ class ServerMainWindow : public QWidget, public PublishedWindow {
     }
     /// While true, closing the window is refused (a scan or an edit runs).
     [[nodiscard]] virtual bool CloseGuard() const { return false; }
+    /// "EX" during a long operation: asks it to stop, and is true while it still runs, so that the
+    /// window goes only once the operation has unwound.
+    [[nodiscard]] virtual bool StopRunningOperation() { return false; }
 
     void closeEvent(QCloseEvent* event) override;
 

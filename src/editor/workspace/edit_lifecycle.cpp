@@ -74,6 +74,7 @@ void MarkHrfItems(kernel::SymbolId symbol, std::int32_t mark, std::int32_t editD
 
 bool EditLifecycle::WantsToReturnToEdit() {
     if (session_.EditDomain != kDomainSchematic || session_.CurSymbolId == 0) return false;
+    if (settings_.SimModelTable.empty()) return false;
     const std::int32_t result = InspectSimData(session_.CurSymbolId, settings_.SimModelTable);
     const SimCheck check{result, {}};
     if (!check.Incomplete()) return false;
@@ -136,6 +137,8 @@ void EditLifecycle::NormalizeSymbol(std::int32_t domain) {
     if (dx != 0 || dy != 0) MoveToOrigin(dx, dy, layout);
     if (layout) return;
     RenumberEntryNames(id);
+    // Without any model table the codes cannot be judged; removing them all would lose them.
+    if (settings_.SimModelTable.empty()) return;
     const SimCheck check{CheckSimData(id, true, settings_.SimModelTable), {}};
     if (check.Incomplete()) {
         prompts_.ShowEditorMessage(kSimRemovedMessage, session_.CurSymbolName);

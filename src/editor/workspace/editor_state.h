@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "editor/workspace/design_lookups.h"
 #include "editor/workspace/display_options.h"
 #include "editor/workspace/edit_lifecycle.h"
 #include "editor/workspace/edit_session.h"
@@ -36,6 +37,7 @@ struct OperationState {
 
 struct EditorState {
     OperationState Operation;
+    DesignAttachment Design;
     EditSession Session;
     EditorSettings Settings;
     PickedObject Picked;

@@ -16,9 +16,9 @@
 
 #include "base/qt_text.h"
 #include "common/configuration.h"
-#include "common/design_services.h"
 #include "common/help_context.h"
 #include "common/localisation.h"
+#include "common/ui/database_check.h"
 #include "common/ui/dialog_runner.h"
 #include "common/ui/help_keys.h"
 #include "common/ui/localise_form.h"
@@ -52,11 +52,8 @@ std::vector<std::string> FileNames(const std::filesystem::path& folder, const ch
 
 }  // namespace
 
-LDCMAIN::LDCMAIN(common::ui::ServerContext& context, controls::Prompts* prompts)
-    : ServerMainWindow(context),
-      config_(context.Config),
-      ownPrompts_(prompts ? nullptr : std::make_unique<controls::DesktopPrompts>()),
-      prompts_(prompts ? *prompts : *ownPrompts_) {
+LDCMAIN::LDCMAIN(common::ui::ServerContext& context)
+    : ServerMainWindow(context), config_(context.Config), prompts_(*context.Prompts) {
     setObjectName("LDCMAIN");
     common::ui::SetTag(this, "3125");
     setWindowTitle("Zuzud32 - Library List Generator");
@@ -199,11 +196,7 @@ bool LDCMAIN::OnLoad() {
     c.Files.ProgramTitle = ProgramTitle;
     {
         const Hourglass busy;
-        if (!common::DatabaseIsOpen()) {
-            c.Boxes.Show(Text("Start Main Zuzud32 Application", 991254),
-                         Text("Zuzud32 - Library List Generator", 3125), common::kBoxStop);
-            return false;
-        }
+        if (!common::ui::GetDatabaseInfo(*this, common::ui::kListGeneratorTitle)) return false;
         common::GetIniFileName(c.Config, *c.Store);
         common::GetServerPath(c.Files, c.SeverPathText);
         c.Help.HelpFile = c.Files.ServerDir + "/KVXLIBDC.HLP";
@@ -230,8 +223,12 @@ common::TokenList LDCMAIN::SplitCommand(std::string_view command) const {
 }
 
 void LDCMAIN::OnUnload() {
-    // "EX" during a run: the run stops at its next line and touches nothing of the window after.
     if (runActive_) RequestStop();
+}
+
+bool LDCMAIN::StopRunningOperation() {
+    if (runActive_) RequestStop();
+    return runActive_;
 }
 
 void LDCMAIN::closeEvent(QCloseEvent* event) {

@@ -34,8 +34,7 @@ namespace listgen::ui {
 
 class LDCMAIN final : public common::ui::ServerMainWindow {
   public:
-    /// `prompts` answers the file dialogs; the window's own when null.
-    explicit LDCMAIN(common::ui::ServerContext& context, controls::Prompts* prompts = nullptr);
+    explicit LDCMAIN(common::ui::ServerContext& context);
     ~LDCMAIN() override;
 
     /// The list generator counts as busy to the others for as long as it is loaded.
@@ -56,6 +55,7 @@ class LDCMAIN final : public common::ui::ServerMainWindow {
     bool OnLoad() override;
     [[nodiscard]] common::TokenList SplitCommand(std::string_view command) const override;
     void OnUnload() override;
+    [[nodiscard]] bool StopRunningOperation() override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -93,7 +93,6 @@ class LDCMAIN final : public common::ui::ServerMainWindow {
     bool closeAfterRun_ = false;
     std::shared_ptr<RunState> run_;
 
-    std::unique_ptr<controls::Prompts> ownPrompts_;
     controls::Prompts& prompts_;
 
     QFrame* F_OptPan = nullptr;

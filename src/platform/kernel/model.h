@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kernel/records.h"
+#include "platform/kernel/compact_text.h"
 
 namespace kernel::impl {
 
@@ -35,17 +36,17 @@ struct Obj {
     Obj(const Obj&) = default;
     Obj& operator=(const Obj&) = default;
 
-    ObjKind Kind;
     std::int32_t Handle = 0;
     std::int32_t Status = 0;
-    std::string Name;
+    CompactText Name;
+    ObjKind Kind;  // last, so that a derived object's fields start in the padding after it
 };
 
 /// A graphic or text item. For texts `Text` holds the bytes; Rec.P3 is not used inside the store.
 struct Item final : Obj {
     Item() : Obj(ObjKind::Item) {}
     ItemRec Rec;  // Rec.Stat mirrors Obj::Status; the store keeps them equal.
-    std::string Text;
+    CompactText Text;
 };
 
 /// An entry: a pin of a schematic symbol, or a pad of a package or padstack symbol.
@@ -54,11 +55,15 @@ struct Entry final : Obj {
     std::int32_t X = 0, Y = 0;
     // Pin fields; the pin's name is Obj::Name.
     std::int32_t PaShiftX = 0, PaShiftY = 0, PaAngle = 0, SwapLevel = 0;
-    std::string SimName;
     // Pad fields.
     std::int32_t Rotation = 0;
     Key PadStackKey = 0;
+    CompactText SimName;  // of a pin
 };
+
+// A library load makes an item or entry for every shape and pad: each takes one heap block, which
+// malloc rounds up to 16 bytes after an 8-byte header, so these sizes keep them in 96 and 80 bytes.
+static_assert(sizeof(Item) <= 88 && sizeof(Entry) <= 72);
 
 /// A dense array of owned objects, counted from 1 at the face.
 template <class T>

@@ -4,10 +4,26 @@
 #include <array>
 
 #include "editor/dialogs/ui/properties_window.h"
+#include "editor/dialogs/ui/symbol_select_dialog.h"
+#include "editor/workspace/editor_prompts.h"
 #include "editor/workspace/symbol_services.h"
 #include "editor/workspace/units.h"
 #include "kernel/kernel.h"
 #include "platform/controls/prompts.h"
+
+namespace {
+
+class PlainPrompts : public editor::EditorPrompts {
+  public:
+    void ShowEditorMessage(int, std::string_view) override {}
+    bool AskYesNo(std::string_view) override { return false; }
+    std::optional<std::string> InputBox(std::string_view, std::string_view) override { return std::nullopt; }
+    void Beep() override {}
+    void SetMsgLine(std::string_view) override {}
+    std::string Local(std::string_view text, std::string_view) override { return std::string(text); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -29,6 +45,17 @@ int main(int argc, char** argv) {
     settings.UnitIndex = editor::kUnitMm;
     std::array<std::string, 32> layers;
     for (std::size_t n = 0; n < layers.size(); ++n) layers[n] = "L" + std::to_string(n);
+    for (const char* name : {"INV", "NOR2", "BUF"}) {
+        const kernel::SymbolId other = kernel::S_CreateSymbol(0, name);
+        (void)editor::AddItemToOwner(editor::OwnerKind::Symbol, other, rect, "");
+        kernel::S_InsertEntry(other, -1, -500000, 0);
+    }
+    const std::string which = argc > 1 ? argv[1] : "";
+    if (which == "select") {
+        PlainPrompts plain;
+        editor::dialogs::ui::SymbolSelectDialog dialog({.EditDomain = 1}, plain, {});
+        return dialog.exec();
+    }
     controls::DesktopPrompts prompts;
     editor::dialogs::ui::PropertiesWindow window(symbol, {settings, 1, layers}, {}, prompts);
     if (!window.ShowFor(3, 1)) return 1;

@@ -112,6 +112,21 @@ TEST_F(EditLifecycleTest, AskingAboutSimulationDataChangesNothing) {
     EXPECT_EQ(prompts_.Messages.back(), (std::pair<int, std::string>{88, "S"}));
 }
 
+TEST_F(EditLifecycleTest, WithoutAModelTableSimulationDataIsLeftAlone) {
+    settings_.SimModelTable.clear();
+    const kernel::SymbolId id = MakeSymbol("S", 1, {{0, 0}});
+    kernel::S_ChangeSimCode(id, 12);
+    kernel::S_ChangeEntrySimName(id, 1, "D");
+    Open(id, 2, kDomainSchematic);
+    EXPECT_FALSE(lifecycle_.WantsToReturnToEdit());
+    lifecycle_.EndEdit(2, kDomainSchematic);
+    kernel::SymbolHeaderRec header;
+    ASSERT_NE(kernel::S_ReadSymbol(id, header), 0);
+    EXPECT_EQ(header.SimCode, 12);
+    EXPECT_EQ(kernel::E_Text(Entry(id, 1).SimNamePtr), "D");
+    EXPECT_TRUE(prompts_.Messages.empty()) << prompts_.Messages.front().first;
+}
+
 TEST_F(EditLifecycleTest, RestorePutsTheBackupBackUnderItsOwnNameAndKeepsIt) {
     const kernel::SymbolId id = MakeSymbol("S", 1, {{0, 0}});
     ASSERT_TRUE(AddItemToOwner(OwnerKind::Symbol, id, LineAt(10, 10), ""));

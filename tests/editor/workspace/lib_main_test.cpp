@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QToolButton>
 
+#include "common/ui/server_context.h"
 #include "editor/workspace/padstack_services.h"
 #include "editor/workspace/symbol_services.h"
 #include "editor/workspace/ui/edit_view.h"
@@ -37,13 +38,24 @@ class ChooseGiven : public EditDialogs {
 
 class LibMainTest : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_NE(kernel::DB_CreateDataBase("TEST", "MAIN", "1"), 0); }
+    void SetUp() override {
+        ASSERT_NE(kernel::DB_CreateDataBase("TEST", "MAIN", "1"), 0);
+        common::ui::ServerSetup setup = common::ui::KernelServerSetup("KVXLIBED");
+        setup.MakePrompts = [this] {
+            auto prompts = std::make_unique<controls::ScriptedPrompts>();
+            prompts_ = prompts.get();
+            return prompts;
+        };
+        context_ = std::make_unique<common::ui::ServerContext>(std::move(setup));
+        context_->SeverPathText = ZUZ_PROGRAM_DIR;
+    }
+
+    std::unique_ptr<LibMain> Window() { return std::make_unique<LibMain>(*context_); }
 
     std::unique_ptr<LibMain> Started() {
-        auto window = std::make_unique<LibMain>(state_, ZUZ_PROGRAM_DIR, prompts_);
-        EXPECT_TRUE(window->Start());
+        auto window = Window();
+        EXPECT_TRUE(window->LoadWindow());
         window->resize(640, 480);
-        window->show();
         QApplication::processEvents();
         return window;
     }
@@ -100,8 +112,8 @@ class LibMainTest : public ::testing::Test {
     }
 
     kernel::KernelState kernel_;
-    EditorState state_;
-    controls::ScriptedPrompts prompts_;
+    std::unique_ptr<common::ui::ServerContext> context_;
+    controls::ScriptedPrompts* prompts_ = nullptr;
 };
 
 TEST_F(LibMainTest, StartsIdleWithTheToolsHidden) {
@@ -118,35 +130,43 @@ TEST_F(LibMainTest, StartsIdleWithTheToolsHidden) {
 
 TEST_F(LibMainTest, WithoutADesignTheEditorDoesNotStart) {
     kernel::DB_DiscardDataBase();
-    LibMain window(state_, ZUZ_PROGRAM_DIR, prompts_);
-    EXPECT_FALSE(window.Start());
-    ASSERT_EQ(prompts_.Count(controls::PromptKind::Message), 1);
-    EXPECT_EQ(prompts_.Shown()[0].Text, "Start Main Zuzud32 Application");
+    auto window = Window();
+    bool shutDown = false;
+    window->NotifyClass = [&](const std::string& aname, const std::string& command) {
+        shutDown = aname == "KVXLIBED" && command == "SHUTDOWN";
+    };
+    EXPECT_FALSE(window->LoadWindow());
+    ASSERT_EQ(prompts_->Count(controls::PromptKind::Message), 1);
+    EXPECT_EQ(prompts_->Shown()[0].Text, "Start Main Zuzud32 Application");
+    EXPECT_TRUE(shutDown) << "a failed start still tells the host the editor is gone";
 }
 
 TEST_F(LibMainTest, HostCommandsActOrFail) {
     auto window = Started();
-    EXPECT_FALSE(window->ExeCmd("KVXLIBED"));
-    EXPECT_TRUE(window->ExeCmd("OTHER"));
-    EXPECT_TRUE(window->ExeCmd("All,FA,1000,2000,0"));
-    EXPECT_EQ(state_.View.ViewX, 1000);
-    EXPECT_EQ(state_.View.ViewY, -2000);
+    EditorState& state = window->State();
+    EXPECT_FALSE(window->AP_ExeCmd("KVXLIBED"));
+    EXPECT_TRUE(window->AP_ExeCmd("OTHER"));
+    EXPECT_TRUE(window->AP_ExeCmd("All,FA,1000,2000,0"));
+    EXPECT_EQ(state.View.ViewX, 1000);
+    EXPECT_EQ(state.View.ViewY, -2000);
+    EXPECT_TRUE(window->AP_ExeCmd("All,FA,\"5,6\",7,0"));
+    EXPECT_EQ(state.View.ViewX, 1000) << "a quote joins no fields, so the id field is 7";
     bool shutDown = false;
-    QObject::connect(window.get(), &LibMain::NotifyClass,
-                     [&](const std::string& aname, const std::string& command) {
-                         shutDown = aname == "KVXLIBED" && command == "SHUTDOWN";
-                     });
-    state_.Operation.OpState = 21;
+    window->NotifyClass = [&](const std::string& aname, const std::string& command) {
+        shutDown = aname == "KVXLIBED" && command == "SHUTDOWN";
+    };
+    state.Operation.OpState = 21;
     window->close();
     EXPECT_TRUE(window->isVisible()) << "the close is refused while an operation runs";
-    EXPECT_TRUE(window->ExeCmd("All,EX"));
-    QApplication::processEvents();
+    EXPECT_TRUE(window->AP_ExeCmd("All,EX"));
+    for (int i = 0; i < 5 && window->isVisible(); ++i) QApplication::processEvents();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(shutDown);
 }
 
 TEST_F(LibMainTest, AnEditOpensAndEachViewOptionChangesThePicture) {
     auto window = Started();
+    EditorState& state_ = window->State();
     ChooseGiven dialogs;
     dialogs.Id = Package();
     dialogs.Name = "PKG";

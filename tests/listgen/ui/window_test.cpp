@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QTimer>
 #include <fstream>
 
@@ -23,27 +22,6 @@ namespace {
 
 using namespace listgen::testing;
 
-// Answers the next message box that opens, and keeps its text. It looks until one is open, since a
-// run serves timers before its box comes up.
-class BoxAnswers {
-  public:
-    void Next(QMessageBox::StandardButton button) { Look(button, 500); }
-    std::vector<std::string> Texts;
-
-  private:
-    void Look(QMessageBox::StandardButton button, int triesLeft) {
-        QTimer::singleShot(10, [this, button, triesLeft] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) {
-                if (triesLeft > 0) Look(button, triesLeft - 1);
-                return;
-            }
-            Texts.push_back(box->text().toStdString());
-            box->done(button);
-        });
-    }
-};
-
 class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -56,9 +34,14 @@ class WindowTest : public ::testing::Test {
         kernel::E_SetString("IniFile", ini.string());
         kernel::E_SetString("MW_KVXSPCVR", "0");
 
+        auto setup = common::ui::KernelServerSetup("KVXLIBDC");
+        setup.MakePrompts = [this] {
+            auto prompts = std::make_unique<controls::ScriptedPrompts>();
+            prompts_ = prompts.get();
+            return prompts;
+        };
         frame_ = std::make_unique<common::ui::ServerFrame>(
-            common::ui::KernelServerSetup("KVXLIBDC"),
-            [this](common::ui::ServerContext& context) { return new LDCMAIN(context, &prompts_); });
+            setup, [](common::ui::ServerContext& context) { return new LDCMAIN(context); });
         frame_->SetNotifyServer([this](const std::string& aname, const std::string& command) {
             requests_.push_back(aname + "|" + command);
         });
@@ -81,9 +64,17 @@ class WindowTest : public ::testing::Test {
     }
 
     std::filesystem::path folder_;
-    controls::ScriptedPrompts prompts_;
-    BoxAnswers boxes_;
+    /// Answers the file dialogs and the boxes, and keeps what they showed.
+    controls::ScriptedPrompts* prompts_ = nullptr;
     std::vector<std::string> requests_;
+
+    /// The texts of the boxes shown so far.
+    std::vector<std::string> Boxes() const {
+        std::vector<std::string> texts;
+        for (const auto& shown : prompts_->Shown())
+            if (shown.Kind == controls::PromptKind::Message) texts.push_back(shown.Text);
+        return texts;
+    }
     std::unique_ptr<common::ui::ServerFrame> frame_;
     LDCMAIN* window_ = nullptr;
 };
@@ -99,11 +90,11 @@ TEST_F(WindowTest, StartsInPartModeAndCountsAsBusyWhileLoaded) {
 
 TEST_F(WindowTest, ACompletedListingGoesToTheTextViewer) {
     const auto output = folder_ / "PartList.Txt";
-    prompts_.PickFile(output);
-    boxes_.Next(QMessageBox::Ok);
+    prompts_->PickFile(output);
+    prompts_->Reply(controls::Answer::Ok);
     window_->ClickStart();
-    ASSERT_EQ(boxes_.Texts.size(), 1U);
-    EXPECT_EQ(boxes_.Texts[0], "The list is created in the file  \r\n" + output.string());
+    ASSERT_EQ(Boxes().size(), 1U);
+    EXPECT_EQ(Boxes()[0], "The list is created in the file  \r\n" + output.string());
     const std::string text = ReadFile(output);
     EXPECT_TRUE(text.starts_with("*** PART DESCRIPTIONS IN Zuzud32 LIBRARIES ***\r\n\r\n"));
     EXPECT_TRUE(text.ends_with("\r\n" + std::string(75, '-') + "\r\n"));
@@ -113,64 +104,79 @@ TEST_F(WindowTest, ACompletedListingGoesToTheTextViewer) {
 
 TEST_F(WindowTest, CancelStopsTheRunAndKeepsWhatWasWritten) {
     const auto output = folder_ / "PartList.Txt";
-    prompts_.PickFile(output);
+    prompts_->PickFile(output);
     QTimer::singleShot(0, [this] { window_->ClickStart(); });  // served at the run's first pause
-    boxes_.Next(QMessageBox::Ok);
+    prompts_->Reply(controls::Answer::Ok);
     window_->ClickStart();
-    ASSERT_EQ(boxes_.Texts.size(), 1U);
-    EXPECT_TRUE(boxes_.Texts[0].ends_with("  is not Complete"));
+    ASSERT_EQ(Boxes().size(), 1U);
+    EXPECT_TRUE(Boxes()[0].ends_with("  is not Complete"));
     EXPECT_FALSE(ReadFile(output).ends_with(std::string(75, '-') + "\r\n"));
     EXPECT_EQ(std::count(requests_.begin(), requests_.end(), "KVXSPCVR|SHELL,0," + output.string()), 0);
 
-    prompts_.PickFile(output);  // the next run goes through
-    boxes_.Next(QMessageBox::Ok);
+    prompts_->PickFile(output);  // the next run goes through
+    prompts_->Reply(controls::Answer::Ok);
     window_->ClickStart();
     EXPECT_TRUE(ReadFile(output).ends_with(std::string(75, '-') + "\r\n"));
 }
 
 TEST_F(WindowTest, ExDuringARunStopsItAndUnloadsTheWindow) {
-    prompts_.PickFile(folder_ / "PartList.Txt");
+    prompts_->PickFile(folder_ / "PartList.Txt");
     QTimer::singleShot(0, [this] { EXPECT_TRUE(frame_->NotifyMe("", "KVXLIBDC,EX")); });
     window_->ClickStart();
+    // The run has stopped and returned while the window still stands; it goes once unwound.
+    EXPECT_TRUE(window_->IsLoaded());
+    QCoreApplication::processEvents();
     EXPECT_FALSE(window_->IsLoaded());
     EXPECT_FALSE(window_->RunActive());
     EXPECT_EQ(requests_.back(), "KVXLIBDC|SHUTDOWN");
     EXPECT_EQ(kernel::E_Text(kernel::E_GetString("KVXLIBDC")), "");
 }
 
+TEST_F(WindowTest, ClosingDuringARunStopsItFirstThenCloses) {
+    const auto output = folder_ / "PartList.Txt";
+    prompts_->PickFile(output);
+    prompts_->Reply(controls::Answer::Ok);
+    QTimer::singleShot(0, [this] { window_->close(); });
+    window_->ClickStart();
+    ASSERT_EQ(Boxes().size(), 1U);
+    EXPECT_TRUE(Boxes()[0].ends_with("  is not Complete"));
+    EXPECT_FALSE(window_->IsLoaded());
+    EXPECT_EQ(requests_.back(), "KVXLIBDC|SHUTDOWN");
+}
+
 TEST_F(WindowTest, AFileThatCannotBeCreatedIsReportedAndLeftAlone) {
     const auto taken = folder_ / "Taken.Txt";
     std::filesystem::create_directory(taken);
-    prompts_.PickFile(taken);
-    boxes_.Next(QMessageBox::Ok);
+    prompts_->PickFile(taken);
+    prompts_->Reply(controls::Answer::Ok);
     window_->ClickStart();
-    ASSERT_EQ(boxes_.Texts.size(), 1U);
-    EXPECT_TRUE(boxes_.Texts[0].starts_with("Can't create/write to file: ")) << boxes_.Texts[0];
+    ASSERT_EQ(Boxes().size(), 1U);
+    EXPECT_TRUE(Boxes()[0].starts_with("Can't create/write to file: ")) << Boxes()[0];
     EXPECT_TRUE(std::filesystem::is_directory(taken));
     EXPECT_FALSE(window_->RunActive());
 }
 
 TEST_F(WindowTest, ALongRunIsConfirmedAndAnEmptySelectionRefused) {
     window_->ClickMode(2);
-    boxes_.Next(QMessageBox::No);
+    prompts_->Reply(controls::Answer::No);
     window_->ClickStart();
-    EXPECT_EQ(prompts_.Count(controls::PromptKind::File), 0);
+    EXPECT_EQ(prompts_->Count(controls::PromptKind::File), 0);
     window_->ClickSelection(1);
-    boxes_.Next(QMessageBox::Ok);
+    prompts_->Reply(controls::Answer::Ok);
     window_->ClickStart();
-    ASSERT_EQ(boxes_.Texts.size(), 2U);
-    EXPECT_EQ(boxes_.Texts[1], " No files selected ");
-    EXPECT_EQ(prompts_.Count(controls::PromptKind::File), 0);
+    ASSERT_EQ(Boxes().size(), 2U);
+    EXPECT_EQ(Boxes()[1], " No files selected ");
+    EXPECT_EQ(prompts_->Count(controls::PromptKind::File), 0);
 }
 
 TEST_F(WindowTest, PrintsAChosenTextFile) {
     const auto text = folder_ / "PartList.Txt";
     std::ofstream{text, std::ios::binary} << "Part\tPackage\r\n7400\tDIL14\r\n";
     const auto pdf = folder_ / "PartList.pdf";
-    prompts_.PickFile(text);
-    prompts_.PickFile(pdf);  // with no printer the job goes to a PDF file
+    prompts_->PickFile(text);
+    prompts_->PickFile(pdf);  // with no printer the job goes to a PDF file
     window_->ClickPrint();
-    EXPECT_EQ(prompts_.Pending(), 0U);
+    EXPECT_EQ(prompts_->Pending(), 0U);
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_GT(std::filesystem::file_size(pdf), 0U);
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 
+#include "editor/workspace/design_lookups.h"
 #include "editor/workspace/entry_labels.h"
 #include "editor/workspace/number_text.h"
 #include "editor/workspace/view_geometry.h"
@@ -121,7 +122,8 @@ std::pair<double, double> EditView::ToWorld(QPointF pixel) const {
 }
 
 void EditView::RefreshView() {
-    if (busy_ || !dc_) return;
+    // While the kernel works for another application the view stays as it is; the next refresh draws.
+    if (busy_ || !dc_ || GetKernelBusy()) return;
     const ViewSize size{surface_->width(), surface_->height()};
     const ViewPlacement placed = ClampToWorld({view_.ZoomFactor, view_.ViewX, view_.ViewY}, size);
     view_.ZoomFactor = placed.ZoomFactor;
@@ -142,8 +144,11 @@ void EditView::RefreshView() {
         DrawLabels();
         if (session_.EditKind == 4) DrawPadstackOrigin();
     }
-    kernel::G_DrawGrid(kernel::ExtentRec{0, 0, size.Width, size.Height}, view_.GridStep,
-                       view_.GridOn ? 1 : 0);
+    const std::int32_t pitch = kernel::G_DrawGrid(kernel::ExtentRec{0, 0, size.Width, size.Height},
+                                                  view_.GridStep, view_.GridOn ? 1 : 0);
+    const bool adjusted = view_.GridOn && pitch != view_.GridStep;
+    if (adjusted != gridAdjusted_ || adjusted) emit GridDrawn(adjusted, pitch);
+    gridAdjusted_ = adjusted;
     kernel::G_CloseDC();
     surface_->update();
 }

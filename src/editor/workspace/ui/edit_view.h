@@ -39,6 +39,8 @@ class EditView : public QWidget {
 
   signals:
     void PositionChanged(double x, double y);
+    /// The grid was drawn at `pitch`; `adjusted` when the selected step cannot be shown at this zoom.
+    void GridDrawn(bool adjusted, std::int32_t pitch);
 
   private:
     void DrawObject();
@@ -59,6 +61,7 @@ class EditView : public QWidget {
     bool scrollSyncOn_ = true;
     kernel::DeviceContext dc_;
     bool busy_ = false;
+    bool gridAdjusted_ = false;
 };
 
 }  // namespace editor

@@ -9,13 +9,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/paths.h"
+#include "common/design_services.h"
+#include "editor/workspace/comma_tokens.h"
+#include "editor/workspace/design_lookups.h"
 #include "editor/workspace/edit_tables.h"
 #include "editor/workspace/editor_folders.h"
 #include "editor/workspace/host_command.h"
@@ -46,22 +50,25 @@ std::int32_t DomainOf(std::int32_t kind) {
 
 }  // namespace
 
-LibMain::LibMain(EditorState& state, std::filesystem::path programDir, controls::Prompts& prompts)
-    : state_(state),
-      programDir_(std::move(programDir)),
-      desktopPrompts_(prompts),
-      prompts_(prompts, state.ProgramTitle, state.DialogTitle),
-      lifecycle_(state.Session, state.Settings, state.Picked, state.View, state.Options, prompts_) {
+LibMain::LibMain(common::ui::ServerContext& context)
+    : ServerMainWindow(context),
+      stateOwner_(std::make_unique<EditorState>()),
+      state_(*stateOwner_),
+      programDir_(base::PathFromText(context.SeverPathText)),
+      desktopPrompts_(*context.Prompts),
+      prompts_(desktopPrompts_, state_.ProgramTitle, state_.DialogTitle),
+      lifecycle_(state_.Session, state_.Settings, state_.Picked, state_.View, state_.Options, prompts_) {
     setObjectName("LIBMAIN");
-    setAttribute(Qt::WA_DeleteOnClose, false);
     prompts_.SetOwner(this);
     prompts_.SetMsgLineSink([this](std::string_view text) { SetMsgLine(controls::ToQt(text)); });
 }
 
 LibMain::~LibMain() = default;
 
-bool LibMain::Start() {
-    if (!kernel::DB_DataBase()) {
+bool LibMain::OnLoad() {
+    const auto attached = AttachDatabase();
+    if (attached) state_.Design = *attached;
+    if (!attached) {
         controls::MessageRequest request;
         request.Text = prompts_.Local("Start Main Zuzud32 Application", "991254");
         request.Title = prompts_.Local("Zuzud32 - Library Editor", "99624");
@@ -98,7 +105,26 @@ bool LibMain::Start() {
     WireMenus();
     ApplyState();
     started_ = true;
+    show();
     return true;
+}
+
+void LibMain::OnUnload() {
+    // A host's "EX" closes whatever runs; an open edit is ended as End Edit ends it, unasked.
+    state_.Operation = OperationState{};
+    if (state_.Session.CurSymbolId != 0 && state_.Session.EditDomain != kDomainNone) {
+        lifecycle_.EndEdit(state_.Session.EditKind, state_.Session.EditDomain);
+    }
+}
+
+common::TokenList LibMain::SplitCommand(std::string_view command) const {
+    const CommaList list = ParseCommaTokens(command);
+    common::TokenList tokens;
+    for (std::size_t i = 1; i < list.CommaTokens.size(); ++i) {
+        tokens.TokenText.push_back(list.CommaTokens[i]);
+        tokens.TokenValue.push_back(static_cast<float>(list.CommaValues[i]));
+    }
+    return tokens;
 }
 
 void LibMain::LoadSettings(std::int32_t domain) {
@@ -111,15 +137,28 @@ void LibMain::LoadSettings(std::int32_t domain) {
     state_.Settings.ActiveSide = 0;
     state_.Options.StyleChoice = 0;
     state_.Options.ColourChoice = 32;
+    LoadSimModels();
+}
+
+void LibMain::LoadSimModels() {
+    state_.Settings.SimModelTable.clear();
+    const std::filesystem::path folder = base::PathFromText(state_.Settings.LibDirPath);
+    if (!Context().FileIo.CheckDir(folder)) return;
+    const common::SimModelTable table = common::BuildSimModelTable(Context().FileIo, folder);
+    for (std::size_t i = 1; i < table.size(); ++i) {
+        state_.Settings.SimModelTable.push_back({table[i].Code, table[i].Items});
+    }
 }
 
 void LibMain::BuildWindow() {
     resize(9540 / 15, 5970 / 15);
-    menus_ = std::make_unique<MainMenus>(menuBar());
+    menuBar_ = new QMenuBar(this);
+    menus_ = std::make_unique<MainMenus>(menuBar_);
     printer_ = std::make_unique<ViewPrinter>(state_, desktopPrompts_);
-    auto* central = new QWidget(this);
-    auto* outer = new QVBoxLayout(central);
+    auto* central = this;
+    auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(2, 2, 2, 2);
+    outer->setMenuBar(menuBar_);
 
     settingsPanel_ = new QWidget(central);
     settingsPanel_->setObjectName("F_MenuPan");
@@ -168,22 +207,29 @@ void LibMain::BuildWindow() {
     middle->addWidget(ribbons_);
     middle->addWidget(view_, 1);
     outer->addLayout(middle, 1);
-    setCentralWidget(central);
 
-    msgLine_ = new QLabel(statusBar());
+    auto* status = new QHBoxLayout;
+    msgLine_ = new QLabel(this);
     msgLine_->setObjectName("F_MsgLine");
     msgLine_->setTextFormat(Qt::PlainText);
-    xPos_ = new QLabel(statusBar());
+    xPos_ = new QLabel(this);
     xPos_->setObjectName("F_Xpos");
-    yPos_ = new QLabel(statusBar());
+    yPos_ = new QLabel(this);
     yPos_->setObjectName("F_Ypos");
-    statusBar()->addWidget(msgLine_, 1);
-    statusBar()->addPermanentWidget(xPos_);
-    statusBar()->addPermanentWidget(yPos_);
+    status->addWidget(msgLine_, 1);
+    status->addWidget(xPos_);
+    status->addWidget(yPos_);
+    outer->addLayout(status);
 
     ribbons_->FillFunctionRibbon(0);
     connect(ribbons_, &ToolRibbons::Hint, this, [this](const QString& text) { SetMsgLine(text); });
     connect(view_, &EditView::PositionChanged, this, &LibMain::ShowPosition);
+    connect(view_, &EditView::GridDrawn, this, [this](bool adjusted, std::int32_t) {
+        if (!adjusted) return SetMsgLine({});
+        desktopPrompts_.Beep();
+        SetMsgLine(controls::ToQt(prompts_.Local(
+            "Selected grid cannot be displayed in current precision. Grid adjusted", "991455")));
+    });
     connect(redraw, &QPushButton::clicked, this, &LibMain::ApplyZoomText);
     connect(zoomCombo_->lineEdit(), &QLineEdit::returnPressed, this, &LibMain::ApplyZoomText);
     connect(zoomCombo_, &QComboBox::activated, this, [this](int) { ApplyZoomText(); });
@@ -443,19 +489,19 @@ void LibMain::ShowPosition(double x, double y) {
     yPos_->setText(controls::ToQt(readout.Y));
 }
 
-bool LibMain::ExeCmd(const std::string& cmd) {
+void LibMain::OnVerb(const std::string& verb, const common::TokenList& fields) {
     using namespace host_command;
-    const HostCommand command = ParseHostCommand(cmd, state_.Session.CurSymbolId, kernel::DB_CurHier());
-    if (std::holds_alternative<Fail>(command)) return false;
+    std::string cmd;
+    for (int i = 1; i <= fields.Count(); ++i) cmd += (i > 1 ? "," : "") + fields.Text(i);
+    (void)verb;
+    const HostCommand command =
+        ParseHostCommand(cmd, state_.Session.CurSymbolId, state_.Design.WorkHierarchy);
     if (std::holds_alternative<Refresh>(command)) RefreshView();
-    if (std::holds_alternative<Maximise>(command)) setWindowState(Qt::WindowMaximized);
-    if (std::holds_alternative<Minimise>(command)) setWindowState(Qt::WindowMinimized);
-    if (std::holds_alternative<Normal>(command)) setWindowState(Qt::WindowNoState);
+    if (std::holds_alternative<Maximise>(command)) SetWindowStateCode(2);
     if (std::holds_alternative<Reload>(command)) {
         LoadSettings(state_.Session.EditDomain == kDomainSchematic ? kDomainSchematic : kDomainLayout);
         ApplyState();
     }
-    if (std::holds_alternative<host_command::Exit>(command)) ExitCommand();
     if (const auto* centre = std::get_if<CentreOn>(&command)) {
         state_.View.ViewX = centre->ViewX;
         state_.View.ViewY = centre->ViewY;
@@ -469,33 +515,6 @@ bool LibMain::ExeCmd(const std::string& cmd) {
             state_.View.ZoomFactor = std::clamp(placed->ZoomFactor, kMinZoom, kMaxZoom);
         }
         ApplyState();
-    }
-    return true;
-}
-
-void LibMain::ExitCommand() {
-    // Whatever runs is cancelled; the window goes once every dialog and loop above it has unwound.
-    state_.Operation = OperationState{};
-    for (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != this;
-         modal = QApplication::activeModalWidget()) {
-        modal->close();
-        if (QApplication::activeModalWidget() == modal) break;
-    }
-    QTimer::singleShot(0, this, [this] { close(); });
-}
-
-void LibMain::closeEvent(QCloseEvent* event) {
-    if (state_.Operation.Busy()) {
-        event->ignore();
-        return;
-    }
-    if (!closing_) {
-        closing_ = true;
-        if (state_.Session.CurSymbolId != 0 && state_.Session.EditDomain != kDomainNone) {
-            lifecycle_.EndEdit(state_.Session.EditKind, state_.Session.EditDomain);
-        }
-        event->accept();
-        emit NotifyClass(std::string(kEditorAppId), "SHUTDOWN");
     }
 }
 

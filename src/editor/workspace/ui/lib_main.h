@@ -1,10 +1,10 @@
 // LIBMAIN, the editor's main window: widgets, wiring and host commands over the workspace's logic.
 #pragma once
 
-#include <QMainWindow>
 #include <filesystem>
 #include <memory>
 
+#include "common/ui/server_main_window.h"
 #include "editor/workspace/edit_lifecycle.h"
 #include "editor/workspace/editor_state.h"
 #include "editor/workspace/ui/editor_prompts_qt.h"
@@ -13,45 +13,46 @@
 class QComboBox;
 class QCheckBox;
 class QLabel;
+class QMenuBar;
 
 namespace editor {
 
 class EditView;
 class MainMenus;
+class SettingsPanel;
 class ToolRibbons;
 class ViewPrinter;
-class SettingsPanel;
 
-class LibMain : public QMainWindow {
+class LibMain : public common::ui::ServerMainWindow {
     Q_OBJECT
   public:
-    LibMain(EditorState& state, std::filesystem::path programDir, controls::Prompts& prompts);
+    explicit LibMain(common::ui::ServerContext& context);
     ~LibMain() override;
 
-    /// Attaches to the design and reads the tool table; false when the editor cannot run, after
-    /// the user has been told why.
-    [[nodiscard]] bool Start();
-
-    /// One host command; false for a command meant for us that is malformed.
-    bool ExeCmd(const std::string& cmd);
+    [[nodiscard]] EditorState& State() { return *stateOwner_; }
 
     /// The Edit dialogs, once they are there; until then Edit offers only End Edit and Restore.
     void SetEditDialogs(EditDialogs* dialogs);
 
     void RefreshView();
 
-  signals:
-    /// A request for the host: a command for `aname`.
-    void NotifyClass(const std::string& aname, const std::string& command);
-
   protected:
-    void closeEvent(QCloseEvent* event) override;
+    /// Attaches to the design and reads the tool table; false when the editor cannot run, after
+    /// the user has been told why.
+    bool OnLoad() override;
+    void OnUnload() override;
+    void OnVerb(const std::string& verb, const common::TokenList& fields) override;
+    /// Every comma separates, quotes included: the editor's commands have always been read so.
+    [[nodiscard]] common::TokenList SplitCommand(std::string_view command) const override;
+    [[nodiscard]] bool CloseGuard() const override { return stateOwner_->Operation.Busy(); }
 
   private:
     void BuildWindow();
+    void WireMenus();
     /// The settings from the INI file and the kernel's tables, at start-up and for "UP".
     void LoadSettings(std::int32_t domain);
-    void WireMenus();
+    /// The simulation models of the library folder.
+    void LoadSimModels();
     void BeginEdit(std::int32_t kind);
     void EndEditCommand();
     void RestoreCommand();
@@ -61,10 +62,10 @@ class LibMain : public QMainWindow {
     void SetUnit(std::int32_t unit);
     void SetMsgLine(const QString& text);
     void ShowPosition(double x, double y);
-    void ExitCommand();
     void PrintCommand();
     void CopyViewCommand();
 
+    std::unique_ptr<EditorState> stateOwner_;
     EditorState& state_;
     std::filesystem::path programDir_;
     controls::Prompts& desktopPrompts_;
@@ -73,6 +74,7 @@ class LibMain : public QMainWindow {
     EditDialogs* dialogs_ = nullptr;
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<ViewPrinter> printer_;
+    QMenuBar* menuBar_ = nullptr;
     ToolRibbons* ribbons_ = nullptr;
     EditView* view_ = nullptr;
     QWidget* settingsPanel_ = nullptr;
@@ -83,7 +85,6 @@ class LibMain : public QMainWindow {
     QLabel* xPos_ = nullptr;
     QLabel* yPos_ = nullptr;
     bool started_ = false;
-    bool closing_ = false;
 };
 
 }  // namespace editor

@@ -55,12 +55,13 @@ class ByteReader {
 
     std::uint8_t U8() { return Take(1) ? std::to_integer<std::uint8_t>(data_[pos_ - 1]) : 0; }
     std::int32_t I32() { return Take(4) ? LoadI32(&data_[pos_ - 4]) : 0; }
-    /// A text written by ByteWriter::Text; its length is checked against what is left.
-    std::string Text() {
+    /// A text written by ByteWriter::Text, viewing the reader's data; its length is checked against
+    /// what is left.
+    std::string_view Text() {
         const auto size = std::uint32_t(I32());
-        if (!ok_ || size > Left()) return Fail(), std::string{};
+        if (!ok_ || size > Left()) return Fail(), std::string_view{};
         Take(size);
-        return std::string(reinterpret_cast<const char*>(&data_[pos_ - size]), size);
+        return {reinterpret_cast<const char*>(data_.data() + (pos_ - size)), size};
     }
     /// A count of records each at least `minSize` bytes long, refused when they cannot all fit.
     std::size_t Count(std::size_t minSize) {

@@ -1,0 +1,74 @@
+#include "editor/dialogs/library_entries.h"
+
+#include "common/file_service.h"
+#include "common/kernel_text.h"
+#include "common/library_access.h"
+#include "kernel/env.h"
+
+namespace editor::dialogs {
+
+std::string LibraryPattern(const LibraryKind& kind) {
+    return "*." + std::string(kind.Extension);
+}
+
+std::optional<std::vector<std::string>> ListLibraryNames(const std::filesystem::path& library,
+                                                         const LibraryKind& kind) {
+    const common::KernelLibrary open(library, kind.Tag, kernel::kLibRead);
+    if (!open) return std::nullopt;
+    std::vector<std::string> names;
+    for (std::int32_t i = 0;; ++i) {
+        const auto name = kernel::E_GetLibDirName(open.Handle(), i);
+        if (!name) break;
+        names.push_back(common::PtrToStr(name));
+    }
+    return names;
+}
+
+std::optional<std::size_t> FindInLibraries(std::span<const std::filesystem::path> files,
+                                           const LibraryKind& kind, std::string_view name) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const common::KernelLibrary open(files[i], kind.Tag, kernel::kLibRead);
+        if (open && kernel::E_OpenLibToRead(open.Handle(), name)) return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> TargetLibrary(const std::filesystem::path& chosen,
+                                                   const LibraryKind& kind) {
+    const std::string file = chosen.filename().string();
+    if (file.empty() || file.find('\\') != std::string::npos) return std::nullopt;
+    return chosen.parent_path() / common::ApplyDefaultExt(file, kind.Extension);
+}
+
+bool LibraryEntries::CopyTo(const std::filesystem::path& target, std::string_view name,
+                            const EntryExistsFn& exists, const SaveEntryFn& save) const {
+    if (exists(target, name)) {
+        const std::string question = prompts_.Local(kind_.Overwrite, "99989") + std::string(name) +
+                                     prompts_.Local(" in library: ", "99766") + target.string();
+        if (!prompts_.AskYesNo(question)) return false;
+    }
+    if (save(target, name)) return true;
+    prompts_.ShowEditorMessage(kind_.CantCopyMessage,
+                               std::string(name) + prompts_.Local(" to lib: ", "991321") + target.string());
+    return false;
+}
+
+bool LibraryEntries::DeleteFrom(const std::filesystem::path& library, std::string_view name,
+                                const DeleteEntryFn& remove) const {
+    const std::string question = prompts_.Local("Delete:", "99539") + std::string(name) +
+                                 prompts_.Local(" from library: ", "99710") + library.string() + "?";
+    if (!prompts_.AskYesNo(question)) return false;
+    if (remove(library, name)) return true;
+    prompts_.ShowEditorMessage(kind_.CantDeleteMessage, name);
+    return false;
+}
+
+bool SymbolEntryExists(const std::filesystem::path& library, std::string_view name) {
+    return common::SymEntryExists(library, name);
+}
+
+bool DeleteSymbolEntry(const std::filesystem::path& library, std::string_view name) {
+    return common::DeleteSymEntry(library, name);
+}
+
+}  // namespace editor::dialogs

@@ -1,0 +1,161 @@
+#include "editor/dialogs/ui/sim_code_dialog.h"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "base/number_format.h"
+#include "common/localisation.h"
+#include "common/ui/localise_form.h"
+#include "editor/dialogs/entry_attributes.h"
+#include "editor/workspace/symbol_services.h"
+#include "kernel/symbols.h"
+#include "platform/controls/prompts.h"
+#include "platform/controls/sorted_list.h"
+#include "platform/controls/text_bridge.h"
+
+namespace editor::dialogs::ui {
+namespace {
+
+constexpr int kNameColumn = 10;
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* tag) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    common::ui::SetTag(button, tag);
+    return button;
+}
+
+}  // namespace
+
+SimCodeDialog::SimCodeDialog(const SimCodeRequest& request, controls::Prompts& prompts, QWidget* parent)
+    : QDialog(parent), request_(request), prompts_(prompts), code_(request.SimCode) {
+    setObjectName("LIBSCODE");
+    setWindowTitle("Symbol Simulation Code");
+    common::ui::SetTag(this, "991278");
+    auto* select = new QGroupBox("Select Simulation Code: ", this);
+    select->setObjectName("Frame3D1");
+    common::ui::SetTag(select, "991193");
+    match_ = new QCheckBox("Match No. of Pins      Codes:", select);
+    match_->setObjectName("F_Match");
+    common::ui::SetTag(match_, "99875");
+    count_ = new QLabel(select);
+    count_->setObjectName("F_Count");
+    list_ = new controls::SortedList(false, select);
+    list_->setObjectName("F_BrowseList");
+    list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    auto* head = new QHBoxLayout;
+    head->addWidget(match_);
+    head->addWidget(count_, 1);
+    auto* selectLayout = new QVBoxLayout(select);
+    selectLayout->addLayout(head);
+    selectLayout->addWidget(list_, 1);
+
+    auto* currentFrame = new QGroupBox("Current: ", this);
+    currentFrame->setObjectName("Frame3D2");
+    common::ui::SetTag(currentFrame, "99499");
+    current_ = new QLineEdit(currentFrame);
+    current_->setObjectName("F_Current");
+    current_->installEventFilter(this);
+    currentName_ = new QLabel(currentFrame);
+    currentName_->setObjectName("F_CurrentName");
+    currentName_->setTextFormat(Qt::PlainText);
+    auto* currentLayout = new QHBoxLayout(currentFrame);
+    currentLayout->addWidget(current_);
+    currentLayout->addWidget(currentName_, 1);
+
+    auto* accept = Button(this, "F_Accept", "Accept", "99177");
+    auto* cancel = Button(this, "F_Cancel", "Cancel", "99388");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(accept);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(select, 1);
+    layout->addWidget(currentFrame);
+    layout->addLayout(buttons);
+    common::ui::LocaliseForm(this, common::ui::SelectUIFont());
+
+    connect(match_, &QCheckBox::clicked, this, &SimCodeDialog::FillList);
+    connect(list_, &controls::SortedList::Chosen, this, [this](int row) {
+        const std::string line = list_->Names().At(row);
+        code_ = CodeOfLine(line);
+        ShowCurrent();
+        if (code_ != 0)
+            currentName_->setText(controls::ToQt(line.size() > kNameColumn ? line.substr(kNameColumn) : ""));
+    });
+    connect(accept, &QPushButton::clicked, this, [this] {
+        if (typed_) CheckCode();
+        QDialog::accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    match_->setChecked(true);
+    FillList();
+}
+
+void SimCodeDialog::ShowCurrent() {
+    current_->setText(code_ != 0 ? controls::ToQt(base::WholeNumberText(code_)) : QString());
+    std::string name = code_ != 0 ? common::GetLocalMessage("none", 99958) : std::string();
+    for (std::size_t i = 1; i < request_.SimModels.size() && code_ != 0; ++i) {
+        if (request_.SimModels[i].Code == code_) {
+            name = request_.SimModels[i].Name;
+            break;
+        }
+    }
+    currentName_->setText(controls::ToQt(name));
+}
+
+void SimCodeDialog::FillList() {
+    std::vector<std::string> lines;
+    for (std::size_t i = 1; i < request_.SimModels.size(); ++i) {
+        const auto& model = request_.SimModels[i];
+        if (match_->isChecked() && model.ItemCount != request_.EntryCount) continue;
+        lines.push_back(SimCodeLine(model));
+    }
+    list_->ClearNames();
+    list_->Assign(lines);
+    std::string count = std::to_string(lines.size());
+    if (match_->isChecked()) count += "(" + std::to_string(request_.EntryCount) + ")";
+    count_->setText(controls::ToQt(count));
+    ShowCurrent();
+}
+
+void SimCodeDialog::CheckCode() {
+    typed_ = false;
+    if (const auto code = ReadSimCode(controls::FromQt(current_->text())))
+        code_ = *code;
+    else
+        prompts_.Beep();
+    ShowCurrent();
+}
+
+bool SimCodeDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == current_) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                CheckCode();
+                return true;
+            }
+            typed_ = true;
+        } else if (event->type() == QEvent::FocusOut && typed_) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) CheckCode();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ApplySimCode(kernel::SymbolId symbol, std::int32_t code, std::span<const SimModel> models) {
+    kernel::S_ChangeSimCode(symbol, code);
+    (void)CheckSimData(symbol, false, models);
+}
+
+}  // namespace editor::dialogs::ui

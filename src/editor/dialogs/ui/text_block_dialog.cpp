@@ -1,0 +1,148 @@
+#include "editor/dialogs/ui/text_block_dialog.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/ui/localise_form.h"
+#include "editor/dialogs/property_sheet.h"
+#include "editor/dialogs/text_block.h"
+#include "editor/workspace/units.h"
+#include "platform/controls/prompts.h"
+#include "platform/controls/text_bridge.h"
+
+namespace editor::dialogs::ui {
+namespace {
+
+constexpr int kTextSizes = 15;
+
+/// The text box shows LF; the block travels with CR LF.
+std::string WithCrLf(const QString& text) {
+    std::string lines = controls::FromQt(text);
+    std::string out;
+    for (const char c : lines) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+QString WithoutCr(const std::string& text) {
+    QString shown = controls::ToQt(text);
+    shown.remove('\r');
+    return shown;
+}
+
+}  // namespace
+
+TextBlockDialog::TextBlockDialog(const TextBlockRequest& request, const EditorSettings& settings,
+                                 controls::Prompts& prompts, QWidget* parent)
+    : QDialog(parent), settings_(settings), prompts_(prompts) {
+    setObjectName("LIBITXT");
+    setWindowTitle("Zuzud32 - Edit & Add Text Block");
+    common::ui::SetTag(this, "99618");
+    result_.TextSizeChoice = request.TextSizeChoice;
+    result_.TextLineGap = request.TextLineGap;
+
+    auto* panel = new QWidget(this);
+    panel->setObjectName("F_MenuPan");
+    auto* frame = new QGroupBox("Text Size and Pitch: ", panel);
+    frame->setObjectName("Frame3D1");
+    common::ui::SetTag(frame, "991311");
+    sizes_ = new QComboBox(frame);
+    sizes_->setObjectName("F_Tsize");
+    pitch_ = new QLineEdit(frame);
+    pitch_->setObjectName("F_Pitch");
+    pitch_->installEventFilter(this);
+    auto* frameLayout = new QHBoxLayout(frame);
+    frameLayout->addWidget(sizes_);
+    frameLayout->addWidget(pitch_);
+    auto* accept = new QPushButton("Accept", panel);
+    accept->setObjectName("F_Accept");
+    common::ui::SetTag(accept, "99177");
+    auto* cancel = new QPushButton("Cancel", panel);
+    cancel->setObjectName("F_Cancel");
+    common::ui::SetTag(cancel, "99388");
+    for (auto* button : {accept, cancel}) button->setAutoDefault(false);
+    auto* panelLayout = new QHBoxLayout(panel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(frame, 1);
+    panelLayout->addWidget(accept);
+    panelLayout->addWidget(cancel);
+
+    text_ = new QPlainTextEdit(this);
+    text_->setObjectName("F_TxtBuffer");
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(panel);
+    layout->addWidget(text_, 1);
+    common::ui::LocaliseForm(this, common::ui::SelectUIFont());
+
+    const auto unit = static_cast<std::size_t>(settings.UnitIndex == kUnitMm ? kUnitMm : kUnitInch);
+    for (int i = 1; i <= kTextSizes; ++i) {
+        const auto n = static_cast<std::size_t>(settings.TextSizeIndex + i);
+        if (n < settings.EditTextSizes.size())
+            sizes_->addItem(controls::ToQt(LengthValue(settings, 6.0 * settings.EditTextSizes[n].CharHeight) +
+                                           settings.UnitMarks[unit]));
+    }
+    sizes_->setCurrentIndex(request.TextSizeChoice - 1);
+    sizes_->setVisible(!request.TextEditExisting);
+    ShowPitch();
+    text_->setPlainText(WithoutCr(request.TextBuffer));
+
+    connect(sizes_, &QComboBox::activated, this, [this](int index) { result_.TextSizeChoice = index + 1; });
+    connect(accept, &QPushButton::clicked, this, &TextBlockDialog::Accept);
+    connect(cancel, &QPushButton::clicked, this, &TextBlockDialog::reject);
+}
+
+void TextBlockDialog::ShowPitch() {
+    pitch_->setText(controls::ToQt(LengthText(settings_, result_.TextLineGap)));
+}
+
+void TextBlockDialog::ReadPitchText() {
+    pitchTouched_ = false;
+    if (const auto pitch = ReadPitch(settings_, controls::FromQt(pitch_->text())))
+        result_.TextLineGap = *pitch;
+    else
+        prompts_.Beep();
+    ShowPitch();
+}
+
+bool TextBlockDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pitch_) {
+        if (event->type() == QEvent::FocusIn) pitchTouched_ = true;
+        if (event->type() == QEvent::KeyPress) {
+            const auto key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                ReadPitchText();
+                return true;
+            }
+            pitchTouched_ = true;
+        }
+        if (event->type() == QEvent::FocusOut && pitchTouched_) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) ReadPitchText();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TextBlockDialog::Accept() {
+    if (pitchTouched_) ReadPitchText();
+    result_.TextBuffer = WithCrLf(text_->toPlainText());
+    result_.TextAccepted = -1;
+    accept();
+}
+
+void TextBlockDialog::reject() {
+    result_.TextBuffer.clear();
+    result_.TextAccepted = 0;
+    QDialog::reject();
+}
+
+}  // namespace editor::dialogs::ui

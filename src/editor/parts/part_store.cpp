@@ -1,0 +1,89 @@
+#include "editor/parts/part_store.h"
+
+#include "common/design_services.h"
+#include "common/file_service.h"
+#include "common/kernel_text.h"
+#include "kernel/kernel.h"
+
+namespace editor::parts {
+
+void DeletePartIfPresent(kernel::DeviceId id) {
+    kernel::DeviceRec rec{};
+    if (kernel::D_ReadDevice(id, rec)) kernel::OM_Delete(kernel::DB_DeviceMap(), id);
+}
+
+namespace {
+
+BuildFailure Build(const common::PartTables& tables, const common::PartInfoList& info, kernel::DeviceId id) {
+    const std::string text = common::FirstWord(tables.PartPackageName) + common::JoinPartInfo(info);
+    if (kernel::D_CreateDevice(id, "", common::FirstWord(tables.PartPrefix), text) != id)
+        return {BuildStep::CreatePart, 0};
+    const kernel::Array supply = kernel::D_SupplyPinArray(id);
+    for (std::int32_t i = 1; i <= tables.PinCount(); ++i) {
+        const common::PartPinRec& pin = tables.PartPins[static_cast<std::size_t>(i)];
+        if ((pin.Kind & common::kSupplyPin) &&
+            !kernel::D_AddPin(supply, i, common::FirstWord(pin.SupplyName)))
+            return {BuildStep::SupplyPin, 0};
+    }
+    for (std::int32_t g = 1; g <= tables.GroupCount(); ++g) {
+        const common::PartGroupRec& group = tables.PartGroups[static_cast<std::size_t>(g)];
+        const std::int32_t k =
+            kernel::D_AddGroup(id, common::FirstWord(group.Name), common::FirstWord(group.Symbol));
+        if (k == 0) return {BuildStep::Group, g};
+        const kernel::Array pins = kernel::D_GroupPinArray(id, k);
+        for (std::int32_t i = 1; i <= tables.PinCount(); ++i) {
+            const common::PartPinRec& pin = tables.PartPins[static_cast<std::size_t>(i)];
+            if ((pin.Kind & common::kSignalPin) && pin.Group == g &&
+                !kernel::D_AddPin(pins, i, common::FirstWord(pin.EntryName)))
+                return {BuildStep::SignalPin, k};
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+BuildFailure BuildPart(const common::PartTables& tables, const common::PartInfoList& info,
+                       kernel::DeviceId id) {
+    DeletePartIfPresent(id);
+    const BuildFailure failure = Build(tables, info, id);
+    if (failure.Failed()) DeletePartIfPresent(id);
+    return failure;
+}
+
+bool ReplacePart(kernel::DeviceId from, kernel::DeviceId to, std::string_view name) {
+    if (from != kStagingPartId) {
+        DeletePartIfPresent(kStagingPartId);
+        kernel::DeviceId staged = kStagingPartId;
+        if (!common::RebuildDevice(from, staged, "")) return false;
+    }
+    kernel::DeviceRec rec{};
+    const bool hadTarget = kernel::D_ReadDevice(to, rec) != 0;
+    const std::string oldName = hadTarget ? common::PtrToStr(kernel::O_GetName(kernel::D_Device(to))) : "";
+    DeletePartIfPresent(kBackupPartId);
+    kernel::DeviceId backup = kBackupPartId;
+    bool ok = !hadTarget || common::RebuildDevice(to, backup, "");
+    if (ok) {
+        DeletePartIfPresent(to);
+        kernel::DeviceId target = to;
+        ok = common::RebuildDevice(kStagingPartId, target, name) && target == to;
+        if (!ok && hadTarget) {
+            DeletePartIfPresent(to);
+            kernel::DeviceId restored = to;
+            (void)common::RebuildDevice(kBackupPartId, restored, oldName);
+        }
+    }
+    DeletePartIfPresent(kBackupPartId);
+    DeletePartIfPresent(kStagingPartId);
+    return ok;
+}
+
+kernel::DeviceId StorePart(kernel::DeviceId work, std::string_view name, kernel::DeviceId existing) {
+    if (existing == 0) {
+        kernel::DeviceId id = 0;
+        return common::RebuildDevice(work, id, name) ? id : 0;
+    }
+    return ReplacePart(work, existing, name) ? existing : 0;
+}
+
+}  // namespace editor::parts

@@ -1,0 +1,47 @@
+// Building a part of the design from its tables and putting it in place of the stored one. A
+// replacement is built whole under a work id first and takes the stored part's id only then, so
+// that components keep their reference and a failure leaves the stored part as it was.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/command_lists.h"
+#include "common/part_tables.h"
+#include "kernel/types.h"
+
+namespace editor::parts {
+
+/// The editor's work part, and the ids it builds and keeps copies under.
+inline constexpr kernel::DeviceId kWorkPartId = -1;
+inline constexpr kernel::DeviceId kStagingPartId = -2;
+inline constexpr kernel::DeviceId kBackupPartId = -3;
+
+enum class BuildStep { None, CreatePart, SupplyPin, Group, SignalPin };
+
+struct BuildFailure {
+    BuildStep Step = BuildStep::None;
+    /// The group being built at a group or signal pin step, from 1.
+    std::int32_t Group = 0;
+
+    [[nodiscard]] bool Failed() const { return Step != BuildStep::None; }
+};
+
+/// Deletes a part when the design has one under the id.
+void DeletePartIfPresent(kernel::DeviceId id);
+
+/// Builds the part under `id` (deleted first): prefix, package with the information strings,
+/// supply pins and groups with their signal pins, in pin order. A failed build leaves no part.
+[[nodiscard]] BuildFailure BuildPart(const common::PartTables& tables, const common::PartInfoList& info,
+                                     kernel::DeviceId id);
+
+/// Copies the part `from` under `to`, replacing what `to` held only when the copy is whole.
+[[nodiscard]] bool ReplacePart(kernel::DeviceId from, kernel::DeviceId to, std::string_view name);
+
+/// Stores the work part as `name`: in place of `existing` under its id, or as a new part when
+/// `existing` is 0. Gives the id stored under, 0 on failure with the design unchanged.
+[[nodiscard]] kernel::DeviceId StorePart(kernel::DeviceId work, std::string_view name,
+                                         kernel::DeviceId existing);
+
+}  // namespace editor::parts

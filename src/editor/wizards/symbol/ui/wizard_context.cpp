@@ -1,0 +1,51 @@
+#include "editor/wizards/symbol/ui/wizard_context.h"
+
+#include "base/qt_text.h"
+#include "common/ui/localise_form.h"
+#include "editor/workspace/units.h"
+
+namespace editor::wizard::ui {
+
+QString WizardContext::Text(Caption caption) const { return base::ToQString(Local(caption)); }
+
+std::string WizardContext::Local(Caption caption) const { return Prompts.Local(caption.Text, caption.Id); }
+
+std::string WizardContext::Length(std::int32_t units) const { return LengthText(Settings, units); }
+
+QPushButton* MakeButton(QWidget* parent, const char* name, Caption caption) {
+    auto* button = new QPushButton(QString::fromLatin1(caption.Text), parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    if (caption.Id[0] != '\0') common::ui::SetTag(button, caption.Id);
+    return button;
+}
+
+QLabel* MakeLabel(QWidget* parent, Caption caption) {
+    auto* label = new QLabel(QString::fromLatin1(caption.Text), parent);
+    if (caption.Id[0] != '\0') common::ui::SetTag(label, caption.Id);
+    return label;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const char* name, Caption caption) {
+    auto* frame = new QGroupBox(QString::fromLatin1(caption.Text), parent);
+    frame->setObjectName(name);
+    if (caption.Id[0] != '\0') common::ui::SetTag(frame, caption.Id);
+    return frame;
+}
+
+QComboBox* MakeList(QWidget* parent, const char* name, const WizardContext& context,
+                    const std::vector<Caption>& items) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    for (const Caption& item : items) list->addItem(context.Text(item));
+    list->setCurrentIndex(0);
+    return list;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    return edit;
+}
+
+}  // namespace editor::wizard::ui
