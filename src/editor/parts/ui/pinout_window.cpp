@@ -341,13 +341,15 @@ void PinoutWindow::DrawEntryPinLabels(kernel::SymbolId symbol) {
     const kernel::ExtentRec frame = common::EntryFrame(symbol, kSelectedBit);
     const std::int32_t centreX = (frame.Xmax - frame.Xmin) / 2 + frame.Xmin;
     const kernel::TextSizeRec& size = viewTables_.ViewTextSizes[0];
+    const auto pins = common::EntryPins(tables_, request_.PinoutGroup);
     const kernel::Array entries = kernel::S_SymbolEntryArray(symbol);
     for (std::int32_t n = kernel::OA_SearchMask(entries, 1, kSelectedBit); n > 0;
          n = kernel::OA_SearchMask(entries, n + 1, kSelectedBit)) {
         kernel::EntryRec entry{};
         if (!kernel::S_ReadEntry(symbol, n, entry)) continue;
         const std::string name = common::PtrToStr(entry.NamePtr);
-        const std::int32_t pin = common::FindPartPin(tables_, request_.PinoutGroup, name);
+        const auto found = pins.find(name);
+        const std::int32_t pin = found == pins.end() ? 0 : found->second;
         const std::string label = common::EntryPinLabel(n, name, pin > 0 ? PinName(pin) : "");
         kernel::TextExtentRec extent{};
         kernel::G_GetTextSize(size.CharWidth, size.CharHeight, static_cast<std::int32_t>(label.size()),
