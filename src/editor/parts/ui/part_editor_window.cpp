@@ -52,6 +52,7 @@ controls::Grid* TwoColumnGrid(const QString& name, QWidget* parent) {
     grid->Model().SetCols(2);
     grid->Model().SetHeading(true);
     grid->Model().SetRows(2);
+    grid->SetVisibleRows(5);
     return grid;
 }
 
@@ -246,6 +247,8 @@ QWidget* PartEditorWindow::BuildPart() {
     auto* sch = new QVBoxLayout(F_SchFrame);
     F_Groups = TwoColumnGrid("F_Groups", F_SchFrame);
     F_Groups->SetVisibleRows(kVisibleGroupRows + 1);
+    F_Groups->Model().SetColWidth(0, F_Groups->Model().ColWidth(0) * 2);
+    F_Groups->Model().SetColWidth(1, F_Groups->Model().ColWidth(1) * 3);
     sch->addWidget(F_Groups);
     F_GroupFrame = Frame(L("Group: ", "99735"), "F_GroupFrame", F_SchFrame);
     auto* group = new QGridLayout(F_GroupFrame);
@@ -268,6 +271,8 @@ QWidget* PartEditorWindow::BuildPart() {
     auto* signal = new QVBoxLayout(F_PinFrame[1]);
     F_Pins[1] = TwoColumnGrid("F_Pins(1)", F_PinFrame[1]);
     signal->addWidget(F_Pins[1]);
+    // The names need the room; the pin numbers are short.
+    for (controls::Grid* pins : F_Pins) pins->Model().SetColWidth(0, pins->Model().ColWidth(0) * 5 / 2);
     F_Match = new QLabel(L("Unassigned or entry names mismatch!", "991353"), F_PinFrame[1]);
     F_Match->setObjectName("F_Match");
     F_Match->setStyleSheet("QLabel { color: red; }");
