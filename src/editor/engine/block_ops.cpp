@@ -1,5 +1,8 @@
 #include "editor/engine/block_ops.h"
 
+#include <cmath>
+#include <optional>
+
 #include "editor/workspace/symbol_services.h"
 #include "kernel/database.h"
 #include "kernel/env.h"
@@ -14,6 +17,37 @@ constexpr int kWithoutItems = 4;
 constexpr int kWithEntries = 5;
 constexpr std::int32_t kFrameMark = 0x800;
 constexpr std::int32_t kProtected = 0x2E;
+
+/// Frames one item at a time on a scratch symbol of its own, so that a walk over the block costs
+/// one frame per item rather than one walk of the whole symbol per item.
+class ItemFramer {
+  public:
+    explicit ItemFramer(kernel::SymbolId source) : scratch_(kernel::S_CreateSymbol(0, "~frame")) {
+        if (scratch_ != 0)
+            kernel::O_Mask(kernel::S_Symbol(scratch_), kernel::O_GetStatus(kernel::S_Symbol(source)), -1);
+    }
+    ~ItemFramer() {
+        if (scratch_ != 0) kernel::OM_Delete(kernel::DB_SymbMap(), scratch_);
+    }
+    ItemFramer(const ItemFramer&) = delete;
+    ItemFramer& operator=(const ItemFramer&) = delete;
+
+    [[nodiscard]] std::optional<kernel::ExtentRec> Frame(const kernel::ItemRec& rec) const {
+        if (scratch_ == 0) return std::nullopt;
+        const auto n = AddItemToOwner(OwnerKind::Symbol, scratch_, rec,
+                                      rec.Type == kernel::kItemText ? ItemText(rec) : "");
+        if (!n) return std::nullopt;
+        kernel::O_Mask(kernel::S_SymbolItem(scratch_, *n), kFrameMark, kFrameMark);
+        kernel::ExtentRec frame{};
+        const bool framed = kernel::S_FrameSymbolItems(scratch_, kFrameMark, frame) != 0;
+        kernel::OA_Delete(kernel::S_SymbolItemArray(scratch_), *n);
+        if (!framed) return std::nullopt;
+        return frame;
+    }
+
+  private:
+    kernel::SymbolId scratch_;
+};
 
 }  // namespace
 
