@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QMenu>
 #include <QToolButton>
 
+#include "common/help_context.h"
 #include "common/ui/server_context.h"
 #include "editor/workspace/padstack_services.h"
 #include "editor/workspace/symbol_services.h"
@@ -34,6 +36,29 @@ class ChooseGiven : public EditDialogs {
     void RunPartEditor(EditSession&) override {}
     void ChooseLibraryPadstack(EditSession& session) override { session.DialogChoice = 0; }
     void CreatePadstack(EditSession& session, kernel::SymbolId) override { session.DialogChoice = 0; }
+    void ChooseSimCode(EditSession& session) override { simCodeFor = session.CurSymbolId; }
+    void ChooseActiveLayers(LayerFlags& flags) override {
+        flags.fill(0);
+        flags[5] = 1;
+    }
+    kernel::SymbolId simCodeFor = 0;
+};
+
+/// Keeps the help calls the editor makes.
+class RecordedHelp : public common::HelpDisplay {
+  public:
+    explicit RecordedHelp(std::vector<std::string>& calls) : calls_(calls) {}
+    void ShowTopic(std::string_view, std::int32_t topic) override {
+        calls_.push_back("topic " + std::to_string(topic));
+    }
+    void PositionHelpWindow(std::string_view) override {}
+    void CloseHelp(std::string_view) override {}
+    void CallWinHelp(std::string_view file, std::int32_t command, std::string_view data) override {
+        calls_.push_back(std::string(file) + " " + std::to_string(command) + " " + std::string(data));
+    }
+
+  private:
+    std::vector<std::string>& calls_;
 };
 
 class LibMainTest : public ::testing::Test {
@@ -45,6 +70,9 @@ class LibMainTest : public ::testing::Test {
             auto prompts = std::make_unique<controls::ScriptedPrompts>();
             prompts_ = prompts.get();
             return prompts;
+        };
+        setup.MakeHelp = [this](common::ui::ServerContext&) {
+            return std::make_unique<RecordedHelp>(helpCalls_);
         };
         context_ = std::make_unique<common::ui::ServerContext>(std::move(setup));
         context_->SeverPathText = ZUZ_PROGRAM_DIR;
@@ -114,6 +142,7 @@ class LibMainTest : public ::testing::Test {
     kernel::KernelState kernel_;
     std::unique_ptr<common::ui::ServerContext> context_;
     controls::ScriptedPrompts* prompts_ = nullptr;
+    std::vector<std::string> helpCalls_;
 };
 
 TEST_F(LibMainTest, StartsIdleWithTheToolsHidden) {
@@ -197,6 +226,76 @@ TEST_F(LibMainTest, AnEditOpensAndEachViewOptionChangesThePicture) {
     EXPECT_FALSE(state_.Session.EditOpen);
     EXPECT_FALSE(state_.Options.MonoLayout);
     EXPECT_EQ(window->windowTitle(), "Zuzud32 - Library Editor ()");
+}
+
+TEST_F(LibMainTest, OptionMenusTickFromStateAndAnnounceTheirHelp) {
+    auto window = Started();
+    EditorState& state = window->State();
+    ChooseGiven dialogs;
+    dialogs.Id = Package();
+    dialogs.Name = "PKG";
+    window->SetEditDialogs(&dialogs);
+    EXPECT_FALSE(window->findChild<QMenu*>("M_Layer")->isEnabled()) << "no layers before an edit";
+    Trigger(*window, "M_FSI(3)");
+    ASSERT_TRUE(state.Session.EditOpen);
+    EXPECT_EQ(context_->Help.HelpContext, common::HelpContextId(5, 3, 0, 0));
+    EXPECT_FALSE(window->findChild<QMenu*>("M_Color")->isEnabled()) << "colours belong to symbols";
+    EXPECT_FALSE(window->findChild<QAction*>("M_SimCode")->isEnabled());
+
+    // Solder-side item 18 stands for layer 29, the outermost layers coming first.
+    state.Options.ActiveLayers[29] = 0;
+    Trigger(*window, "M_SelLayS(18)");
+    EXPECT_EQ(state.Settings.SelectedLayer[1], 29);
+    EXPECT_EQ(state.Settings.ActiveSide, 1);
+    EXPECT_EQ(state.Options.ActiveLayers[29], 1) << "the chosen layer is drawn";
+    EXPECT_TRUE(state.Options.LayerChosen);
+    EXPECT_TRUE(window->findChild<QAction*>("M_SelLayS(18)")->isChecked());
+    EXPECT_TRUE(window->findChild<QAction*>("M_LaySold")->isChecked());
+    EXPECT_FALSE(window->findChild<QAction*>("M_LayComp")->isChecked());
+    EXPECT_EQ(context_->Help.HelpContext, common::HelpContextId(4, 5, 1, 0));
+    Trigger(*window, "M_LayComp");
+    EXPECT_EQ(state.Settings.ActiveSide, 0);
+    EXPECT_TRUE(
+        window->findChild<QAction*>("M_SelLayC(" + QString::number(state.Settings.SelectedLayer[0]) + ")")
+            ->isChecked());
+
+    Trigger(*window, "M_ActiveLayers");
+    EXPECT_EQ(state.Options.ActiveLayers[5], 1);
+    EXPECT_EQ(state.Options.ActiveLayers[2], 0) << "the dialog's answer is what is drawn";
+
+    Trigger(*window, "M_XYmeasure(2)");
+    EXPECT_EQ(context_->Help.HelpContext, common::HelpContextId(6, 9, 0, 0));
+
+    Trigger(*window, "M_Help");
+    ASSERT_FALSE(helpCalls_.empty());
+    EXPECT_EQ(helpCalls_.back(), std::string(ZUZ_PROGRAM_DIR) + "/KVXLIBED.HLP 3 Zuzud32");
+}
+
+TEST_F(LibMainTest, SymbolEditsChooseColourStyleAndSimulationCode) {
+    auto window = Started();
+    EditorState& state = window->State();
+    ChooseGiven dialogs;
+    dialogs.Id = kernel::S_CreateSymbol(0, "SYM");
+    kernel::O_Mask(kernel::S_Symbol(dialogs.Id), 2, -1);
+    dialogs.Name = "SYM";
+    window->SetEditDialogs(&dialogs);
+    Trigger(*window, "M_FSI(2)");
+    ASSERT_TRUE(state.Session.EditOpen);
+    EXPECT_FALSE(window->findChild<QMenu*>("M_Layer")->isEnabled()) << "layers belong to packages";
+
+    Trigger(*window, "M_Scolor(4)");
+    EXPECT_EQ(state.Options.ColourChoice, 4);
+    EXPECT_TRUE(window->findChild<QAction*>("M_Scolor(4)")->isChecked());
+    EXPECT_FALSE(window->findChild<QAction*>("M_Ccolor(32)")->isChecked()) << "one colour is ticked";
+    Trigger(*window, "M_Ccolor(63)");
+    EXPECT_FALSE(window->findChild<QAction*>("M_Scolor(4)")->isChecked());
+    EXPECT_EQ(context_->Help.HelpContext, common::HelpContextId(2, 2, 1, 0));
+    Trigger(*window, "M_DrawStyle(3)");
+    EXPECT_EQ(state.Options.StyleChoice, 3);
+    EXPECT_TRUE(window->findChild<QAction*>("M_DrawStyle(3)")->isChecked());
+
+    Trigger(*window, "M_SimCode");
+    EXPECT_EQ(dialogs.simCodeFor, dialogs.Id);
 }
 
 }  // namespace
