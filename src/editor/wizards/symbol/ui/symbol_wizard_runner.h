@@ -1,4 +1,4 @@
-// The selection dialog's Auto command: runs the wizard for the name in the session and leaves the
+// The selection dialog's Auto command: runs the wizard for the name in the edit state and leaves the
 // symbol to edit there, as the selection dialogs do.
 #pragma once
 
@@ -26,7 +26,7 @@ struct AutoCreateRequest {
     std::function<std::optional<std::int32_t>(std::int32_t entryCount, std::int32_t code)> ChooseSimCode;
 };
 
-/// After Finish the session names the new symbol with `DialogChoice` 0, so that its edit begins;
+/// After Finish the edit state names the new symbol with `DialogChoice` 0, so that its edit begins;
 /// after Cancel it names nothing.
 void RunAutoCreate(const AutoCreateRequest& request, QWidget* parent);
 
