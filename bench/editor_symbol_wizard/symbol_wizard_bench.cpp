@@ -7,7 +7,7 @@
 #include "editor/wizards/symbol/design_symbol_sink.h"
 #include "editor/wizards/symbol/input_rules.h"
 #include "editor/wizards/symbol/ui/wizard_preview.h"
-#include "editor/wizards/symbol/wizard_session.h"
+#include "editor/wizards/symbol/wizard_model.h"
 #include "editor/workspace/units.h"
 #include "kernel/kernel.h"
 
@@ -15,21 +15,20 @@ namespace {
 
 using namespace editor::wizard;
 
-void Regenerate(WizardSession& session, ui::WizardPreview& preview) {
+void Regenerate(WizardModel& model, ui::WizardPreview& preview) {
     DesignSymbolSink sink;
-    if (session.Generate(sink, preview.width(), preview.height()) != GenerateResult::Done) std::abort();
-    preview.ShowSymbol(session.Symbol());
+    if (model.Generate(sink, preview.width(), preview.height()) != GenerateResult::Done) std::abort();
+    preview.ShowSymbol(model.Symbol());
 }
 
-WizardSession Prepared(std::int32_t pins) {
+WizardModel Prepared(std::int32_t pins) {
     // An eighth of an inch apart, 600 pins on four sides stay well inside the drawing.
-    WizardSession session({"BENCH", 317500, 2540, {12700, 12700, 2540}});
-    session.SetEntryCount(pins);
-    session.SetPlacementStyle(14);
-    if (session.PrepareEntries() != EntryPageCheck::Ready) std::abort();
-    for (std::size_t n = 1; n < session.General.Entries.size(); n += 3)
-        session.General.Entries[n].Inverted = 1;
-    return session;
+    WizardModel model({"BENCH", 317500, 2540, {12700, 12700, 2540}});
+    model.SetEntryCount(pins);
+    model.SetPlacementStyle(14);
+    if (model.PrepareEntries() != EntryPageCheck::Ready) std::abort();
+    for (std::size_t n = 1; n < model.General.Entries.size(); n += 3) model.General.Entries[n].Inverted = 1;
+    return model;
 }
 
 }  // namespace
@@ -38,8 +37,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kernel::KernelState state;
     kernel::DB_CreateDataBase("BENCH", "MAIN", "1");
-    WizardSession large = Prepared(kMaxEntries);
-    WizardSession small = Prepared(kMaxEntries / 10);
+    WizardModel large = Prepared(kMaxEntries);
+    WizardModel small = Prepared(kMaxEntries / 10);
     editor::EditorSettings settings;
     editor::InitEditUnits(settings);
     ui::WizardPreview largeView(large.View, settings), smallView(small.View, settings);

@@ -6,6 +6,7 @@
 #include "editor/wizards/symbol/ui/symbol_wizard_window.h"
 #include "editor/workspace/units.h"
 #include "kernel/kernel.h"
+#include "platform/controls/grid.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/value_field.h"
 #include "support/input.h"
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
         styles->setCurrentIndex(style);
         emit styles->activated(style);
         support::Click("F_NextSetEntries", root);
+        auto* grid = qobject_cast<controls::Grid*>(support::FindWidget("F_Entries", root));
+        for (const int row : {2, 5}) support::Click(grid->viewport(), grid->CellRect(row, 3).center());
         if (page == "3") support::Click("F_Finish(0)", root);
     }
     return app.exec();

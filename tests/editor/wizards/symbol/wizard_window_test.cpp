@@ -79,6 +79,32 @@ TEST_F(WizardWindow, GeneralSymbolWalksForwardAndBackAndFinishes) {
     EXPECT_TRUE(prompts_.Messages.empty());
 }
 
+TEST_F(WizardWindow, EntryGridTogglesInversionAndRefusesADuplicateName) {
+    Commit("F_nEntries", "6");
+    Press("F_NextSetEntries");
+    auto* grid = qobject_cast<controls::Grid*>(W("F_Entries"));
+    const auto clickCell = [&](int row, int col) {
+        ASSERT_TRUE(support::Click(grid->viewport(), grid->CellRect(row, col).center()));
+    };
+    clickCell(2, 3);
+    EXPECT_EQ(grid->cell(2, 3), "Yes");
+    EXPECT_EQ(grid->cell(2, 1), "~2");
+    clickCell(2, 3);
+    EXPECT_EQ(grid->cell(2, 1), "2");
+
+    clickCell(3, 1);
+    auto* name = qobject_cast<QLineEdit*>(W("F_Input"));
+    ASSERT_TRUE(name->isVisible());
+    name->setText("5");
+    support::Key(name, Qt::Key_Return);
+    ASSERT_EQ(prompts_.Messages.size(), 1u);
+    EXPECT_EQ(prompts_.Messages[0], (std::pair<int, std::string>{111, " 5"}));
+    EXPECT_EQ(grid->cell(3, 1), "3");
+    name->setText("~CLK");
+    support::Key(name, Qt::Key_Return);
+    EXPECT_EQ(grid->cell(3, 1), "CLK");  // not inverted: no mark
+}
+
 TEST_F(WizardWindow, RefusedValuesBeepAndKeepTheirValue) {
     Commit("F_nEntries", "601");
     Commit("F_Tlength", "-3");

@@ -40,7 +40,7 @@ CoilFrame::CoilFrame(WizardContext& context, QWidget* parent) : QGroupBox(parent
                       {"Air Core Variable Type", "11291"},
                       {"Powdered Iron Core", "11292"}});
     connect(core_, &QComboBox::activated, this,
-            [this](int position) { context_.Session.Transformer.CoreType = position; });
+            [this](int position) { context_.Model.Transformer.CoreType = position; });
     lineSize_ = new controls::ValueField(controls::ValueField::Kind::Combo, this);
     lineSize_->setObjectName("F_Lsize");
     lineSize_->SetPrompts(&context.ControlPrompts);
@@ -83,14 +83,14 @@ CoilFrame::CoilFrame(WizardContext& context, QWidget* parent) : QGroupBox(parent
 }
 
 void CoilFrame::Rebuild() {
-    TransformerParams& t = context_.Session.Transformer;
+    TransformerParams& t = context_.Model.Transformer;
     t.Coils = DefaultCoils(LastIndex(t.Coils) < 1 ? 1 : LastIndex(t.Coils));
     t.Taps.clear();
     Refresh();
 }
 
 void CoilFrame::Refresh() {
-    const TransformerParams& t = context_.Session.Transformer;
+    const TransformerParams& t = context_.Model.Transformer;
     const int coils = LastIndex(t.Coils);
     controls::GridModel& model = grid_->Model();
     model.SetRows(coils + 1);
@@ -105,7 +105,7 @@ void CoilFrame::Refresh() {
 }
 
 void CoilFrame::ShowRow(int i) {
-    const WizardCoilRec& coil = context_.Session.Transformer.Coils[static_cast<std::size_t>(i)];
+    const WizardCoilRec& coil = context_.Model.Transformer.Coils[static_cast<std::size_t>(i)];
     controls::GridModel& model = grid_->Model();
     model.setCell(i, kColNumber, "# " + std::to_string(i));
     model.setCell(i, kColNames, coil.StartName + "," + coil.EndName);
@@ -162,7 +162,7 @@ std::vector<int> CoilFrame::SelectedCoils(int col) const {
 
 void CoilFrame::TakeNames() {
     const int row = grid_->Model().Current().Row;
-    if (!TakeCoilNames(base::FromQString(names_->text()), context_.Session.Transformer.Coils, row)) {
+    if (!TakeCoilNames(base::FromQString(names_->text()), context_.Model.Transformer.Coils, row)) {
         names_->clear();
         return;
     }
@@ -178,7 +178,7 @@ void CoilFrame::TakeTurns() {
         return context_.Beep();
     }
     for (const int row : SelectedCoils(kColTurns)) {
-        context_.Session.Transformer.Coils[static_cast<std::size_t>(row)].Turns = *turns;
+        context_.Model.Transformer.Coils[static_cast<std::size_t>(row)].Turns = *turns;
         ShowRow(row);
     }
     grid_->Refresh();
@@ -186,7 +186,7 @@ void CoilFrame::TakeTurns() {
 
 void CoilFrame::ChooseSide(int position) {
     for (const int row : SelectedCoils(kColSide)) {
-        context_.Session.Transformer.Coils[static_cast<std::size_t>(row)].Side = position;
+        context_.Model.Transformer.Coils[static_cast<std::size_t>(row)].Side = position;
         ShowRow(row);
     }
     grid_->Refresh();
@@ -194,7 +194,7 @@ void CoilFrame::ChooseSide(int position) {
 
 void CoilFrame::ChoosePolarity(int position) {
     for (const int row : SelectedCoils(kColPolarity)) {
-        context_.Session.Transformer.Coils[static_cast<std::size_t>(row)].Polarity = position;
+        context_.Model.Transformer.Coils[static_cast<std::size_t>(row)].Polarity = position;
         ShowRow(row);
     }
     grid_->Refresh();
@@ -203,7 +203,7 @@ void CoilFrame::ChoosePolarity(int position) {
 bool CoilFrame::TakeCoilCount(const std::string& text) {
     const auto count = TakeCount(text, 1, kMaxCoils);
     if (!count) return false;
-    TransformerParams& t = context_.Session.Transformer;
+    TransformerParams& t = context_.Model.Transformer;
     if (*count != LastIndex(t.Coils)) {
         t.Coils = DefaultCoils(*count);
         t.Taps.clear();
@@ -216,7 +216,7 @@ bool CoilFrame::TakeCoilCount(const std::string& text) {
 bool CoilFrame::TakeLineSize(const std::string& text) {
     const auto width = TakeLength(ReadLength(context_.Settings, text), context_.Settings.MaxItemSize);
     if (!width) return false;
-    context_.Session.Transformer.CoilLineWidth = *width;
+    context_.Model.Transformer.CoilLineWidth = *width;
     lineSize_->SetValue(context_.Length(*width));
     return true;
 }

@@ -85,13 +85,13 @@ QWidget* SymbolPage::BuildGeneral() {
     auto* orientationLayout = new QVBoxLayout(orientation);
     style_ = MakeList(orientation, "F_AllignCombo", context_, kStyles);
     connect(style_, &QComboBox::activated, this,
-            [this](int position) { context_.Session.SetPlacementStyle(position); });
+            [this](int position) { context_.Model.SetPlacementStyle(position); });
     pinNames_ = new QCheckBox(QStringLiteral("Add Entry names as Pin name text"), orientation);
     pinNames_->setObjectName("F_EntryPinMatch");
     common::ui::SetTag(pinNames_, "11169");
     pinNames_->setChecked(true);
     connect(pinNames_, &QCheckBox::clicked, this,
-            [this](bool on) { context_.Session.General.PinNameTexts = on ? 1 : 0; });
+            [this](bool on) { context_.Model.General.PinNameTexts = on ? 1 : 0; });
     orientationLayout->addWidget(style_);
     orientationLayout->addWidget(pinNames_);
     form->addRow(orientation);
@@ -119,7 +119,7 @@ QWidget* SymbolPage::BuildSimulation(QWidget* parent) {
 }
 
 void SymbolPage::Refresh() {
-    WizardSession& s = context_.Session;
+    WizardModel& s = context_.Model;
     name_->SetValue(s.SymbolName());
     count_->SetValue(std::to_string(s.EntryCount));
     pitch_->SetValue(context_.Length(s.Pitch()));
@@ -152,16 +152,16 @@ bool SymbolPage::TakeName(const std::string& text) {
     if (exists)
         context_.Prompts.ShowEditorMessage(4, name);
     else
-        context_.Session.SetSymbolName(name);
-    name_->SetValue(context_.Session.SymbolName());
+        context_.Model.SetSymbolName(name);
+    name_->SetValue(context_.Model.SymbolName());
     return true;
 }
 
 bool SymbolPage::TakeCount(const std::string& text) {
     const auto count = wizard::TakeCount(text, 1, kMaxEntries);
     if (!count) return false;
-    const bool changed = *count != context_.Session.EntryCount;
-    context_.Session.SetEntryCount(*count);
+    const bool changed = *count != context_.Model.EntryCount;
+    context_.Model.SetEntryCount(*count);
     if (changed) Refresh();
     count_->SetValue(std::to_string(*count));
     return true;
@@ -170,7 +170,7 @@ bool SymbolPage::TakeCount(const std::string& text) {
 bool SymbolPage::TakePitch(const std::string& text) {
     const auto pitch = TakeLength(ReadLength(context_.Settings, text), context_.Settings.MaxStepSize);
     if (!pitch) return false;
-    context_.Session.SetPitch(*pitch);
+    context_.Model.SetPitch(*pitch);
     pitch_->SetValue(context_.Length(*pitch));
     return true;
 }
@@ -178,13 +178,13 @@ bool SymbolPage::TakePitch(const std::string& text) {
 bool SymbolPage::TakeTerminal(const std::string& text) {
     const auto pitches = wizard::TakeCount(text, 1, 4, true);
     if (!pitches) return false;
-    context_.Session.General.TerminalPitches = *pitches;
+    context_.Model.General.TerminalPitches = *pitches;
     terminal_->SetValue(base::WholeNumberText(*pitches));
     return true;
 }
 
 void SymbolPage::ChooseType(int position) {
-    context_.Session.ChangeType(position);
+    context_.Model.ChangeType(position);
     const bool transformer = position == kTypeTransformer;
     general_->setVisible(!transformer);
     coils_->setVisible(transformer);
@@ -194,7 +194,7 @@ void SymbolPage::ChooseType(int position) {
 }
 
 void SymbolPage::ChooseSimCode() {
-    WizardSession& s = context_.Session;
+    WizardModel& s = context_.Model;
     s.General.Entries.resize(static_cast<std::size_t>(s.EntryCount) + 1);
     if (!context_.ChooseSimCode) return;
     const auto code = context_.ChooseSimCode(s.EntryCount, s.SimCode);
@@ -203,9 +203,9 @@ void SymbolPage::ChooseSimCode() {
 }
 
 void SymbolPage::ClearSimCode() {
-    context_.Session.SimCode = 0;
-    context_.Session.SetSimCode(0, {});
-    for (WizardEntryRec& entry : context_.Session.General.Entries) entry.SimName.clear();
+    context_.Model.SimCode = 0;
+    context_.Model.SetSimCode(0, {});
+    for (WizardEntryRec& entry : context_.Model.General.Entries) entry.SimName.clear();
     Refresh();
 }
 

@@ -23,8 +23,8 @@ enum PageIndex { kSymbols = 0, kEntries = 1, kPreview = 2 };
 
 SymbolWizardWindow::SymbolWizardWindow(const SymbolWizardRequest& request, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      session_(request.Setup),
-      context_{session_,
+      model_(request.Setup),
+      context_{model_,
                request.Settings,
                request.Prompts,
                request.ControlPrompts,
@@ -71,7 +71,7 @@ SymbolWizardWindow::SymbolWizardWindow(const SymbolWizardRequest& request, QWidg
 
 SymbolWizardWindow::~SymbolWizardWindow() {
     qApp->removeEventFilter(this);
-    if (!finished_) session_.Discard();
+    if (!finished_) model_.Discard();
 }
 
 QWidget* SymbolWizardWindow::Page(QWidget* content, std::initializer_list<QPushButton*> buttons) {
@@ -96,18 +96,18 @@ void SymbolWizardWindow::ShowEntryPage() {
 }
 
 void SymbolWizardWindow::ShowPreviewPage() {
-    previewPage_->ShowFramesFor(session_.Type);
+    previewPage_->ShowFramesFor(model_.Type);
     stack_->setCurrentIndex(kPreview);
 }
 
 void SymbolWizardWindow::NextFromSymbols() {
     if (!symbolPage_->CommitFields()) return;
-    if (session_.Type == kTypeTransformer) {
+    if (model_.Type == kTypeTransformer) {
         ShowPreviewPage();
         previewPage_->Apply();
         return;
     }
-    switch (session_.PrepareEntries()) {
+    switch (model_.PrepareEntries()) {
         case EntryPageCheck::NameMissing:
             return symbolPage_->FocusName();
         case EntryPageCheck::CountMissing:
@@ -119,13 +119,13 @@ void SymbolWizardWindow::NextFromSymbols() {
 }
 
 bool SymbolWizardWindow::ValidateEntries() {
-    const EntryTable& entries = session_.General.Entries;
+    const EntryTable& entries = model_.General.Entries;
     for (int n = 1; n <= LastIndex(entries); ++n)
         if (entries[static_cast<std::size_t>(n)].Name.empty()) {
             context_.Prompts.ShowEditorMessage(110, base::WholeNumberText(n));
             return false;
         }
-    if (session_.SimCode == 0) return true;
+    if (model_.SimCode == 0) return true;
     for (int n = 1; n <= LastIndex(entries); ++n)
         if (entries[static_cast<std::size_t>(n)].SimName.empty()) {
             context_.Prompts.ShowEditorMessage(103, "");
@@ -141,7 +141,7 @@ void SymbolWizardWindow::NextFromEntries() {
         return;
     }
     // The preview must have its size before the symbol is fitted to it.
-    previewPage_->ShowFramesFor(session_.Type);
+    previewPage_->ShowFramesFor(model_.Type);
     stack_->setCurrentIndex(kPreview);
     if (!previewPage_->Apply()) stack_->setCurrentIndex(kEntries);
 }
@@ -149,10 +149,10 @@ void SymbolWizardWindow::NextFromEntries() {
 void SymbolWizardWindow::Previous() {
     QApplication::processEvents();
     if (stack_->currentIndex() == kEntries) return ShowSymbolPage();
-    session_.Discard();
+    model_.Discard();
     previewPage_->Preview().ShowSymbol(0);
-    if (session_.Type == kTypeTransformer) {
-        ClearTapNames(session_.Transformer.Coils);
+    if (model_.Type == kTypeTransformer) {
+        ClearTapNames(model_.Transformer.Coils);
         return ShowSymbolPage();
     }
     ShowEntryPage();
@@ -160,14 +160,14 @@ void SymbolWizardWindow::Previous() {
 
 void SymbolWizardWindow::Finish() {
     QApplication::processEvents();
-    result_ = session_.Finish();
+    result_ = model_.Finish();
     finished_ = true;
     emit Closed(result_);
     accept();
 }
 
 void SymbolWizardWindow::Cancel() {
-    result_ = session_.Cancel();
+    result_ = model_.Cancel();
     previewPage_->Preview().ShowSymbol(0);
     emit Closed(result_);
     QDialog::reject();
@@ -178,7 +178,7 @@ void SymbolWizardWindow::reject() {
 }
 
 void SymbolWizardWindow::ReportFailure(GenerateResult) {
-    context_.Prompts.ShowEditorMessage(72, session_.SymbolName());
+    context_.Prompts.ShowEditorMessage(72, model_.SymbolName());
 }
 
 bool SymbolWizardWindow::PreviewKey(QKeyEvent* key) {
