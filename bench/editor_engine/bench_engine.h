@@ -38,7 +38,6 @@ class PaintingView : public EngineView {
         }
     }
     void SetMsgLine(std::string_view) override {}
-    void ShowCaption() override {}
     void ShowPosition(std::int32_t, std::int32_t) override {}
     void SetOpCursor(bool) override {}
     void SetFunctionPanelEnabled(bool) override {}

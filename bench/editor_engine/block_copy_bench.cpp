@@ -29,10 +29,9 @@ kernel::SymbolId MakeSymbol(const std::string& name, int count) {
     return id;
 }
 
-/// Boxes everything from the top left, drags the block copy below and drops it.
-void CopyAll(int count) {
-    static int round = 0;
-    const kernel::SymbolId id = MakeSymbol("B" + std::to_string(++round), count);
+/// Boxes everything from the top left, drags the block copy below and drops it; the copies are
+/// removed again from the end, which costs one step each.
+int CopyAll(kernel::SymbolId id, int count) {
     BenchEngine bench(id, 2, kDomainSchematic);
     bench.session.EditKind = 2;
     bench.ribbon.SetKind(2);
@@ -43,7 +42,12 @@ void CopyAll(int count) {
     bench.ribbon.SetOption(5, true);
     bench.input->MouseMove(13000, 26000, true);
     bench.input->MouseUp(MouseButton::Left, 13000, 26000, false);
-    kernel::OM_Delete(kernel::DB_SymbMap(), id);
+    const int copied = kernel::OA_GetCount(kernel::S_SymbolItemArray(id)) +
+                       kernel::OA_GetCount(kernel::S_SymbolEntryArray(id));
+    for (const kernel::Array array : {kernel::S_SymbolItemArray(id), kernel::S_SymbolEntryArray(id)}) {
+        while (kernel::OA_GetCount(array) > count) kernel::OA_Delete(array, kernel::OA_GetCount(array));
+    }
+    return copied;
 }
 
 }  // namespace
@@ -51,5 +55,9 @@ void CopyAll(int count) {
 int main() {
     kernel::KernelState kernel;
     kernel::DB_CreateDataBase("BENCH", "MAIN", "1");
-    return bench::Run({"block-copy", 15.0, [] { CopyAll(2000); }, [] { CopyAll(200); }, 3});
+    const kernel::SymbolId large = MakeSymbol("LARGE", 2000);
+    const kernel::SymbolId small = MakeSymbol("SMALL", 200);
+    if (CopyAll(large, 2000) != 8000) return 2;
+    return bench::Run(
+        {"block-copy", 15.0, [&] { (void)CopyAll(large, 2000); }, [&] { (void)CopyAll(small, 200); }, 5});
 }

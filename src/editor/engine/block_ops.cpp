@@ -82,15 +82,17 @@ std::vector<std::int32_t> BlockOps::BoxedItems() const {
     const kernel::Array items = kernel::S_SymbolItemArray(id);
     std::vector<std::int32_t> boxed;
     const std::int32_t count = kernel::OA_GetCount(items);
+    const ItemFramer framer(id);
     for (std::int32_t n = 1; n <= count; ++n) {
-        const kernel::Object item = kernel::OA_Object(items, n);
-        const std::int32_t status = kernel::O_GetStatus(item);
-        if ((status & 1) == 0) continue;
-        kernel::O_Mask(item, kFrameMark, kFrameMark);
-        kernel::ExtentRec frame{};
-        const bool framed = kernel::S_FrameSymbolItems(id, kFrameMark, frame) != 0;
-        kernel::O_Mask(item, 0, kFrameMark);
-        if (framed && Covered(frame.Xmin, frame.Ymin, 1) && Covered(frame.Xmax, frame.Ymax, 1))
+        kernel::ItemRec rec;
+        if (kernel::I_ReadItem(kernel::OA_Object(items, n), rec) == 0 || (rec.Stat & 1) == 0) continue;
+        // An item lies inside only when a point of it does: its start, or an arc's first end.
+        const bool arc = rec.Type == kernel::kItemArc;
+        const double px = arc ? rec.X + rec.P1 * CosDeg(rec.P2 / 1000.0) : rec.X;
+        const double py = arc ? rec.Y + rec.P1 * SinDeg(rec.P2 / 1000.0) : rec.Y;
+        if (!Covered(Round32(px), Round32(py), 2 + std::abs(rec.Width))) continue;
+        const auto frame = framer.Frame(rec);
+        if (frame && Covered(frame->Xmin, frame->Ymin, 1) && Covered(frame->Xmax, frame->Ymax, 1))
             boxed.push_back(n);
     }
     return boxed;

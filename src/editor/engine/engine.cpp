@@ -65,6 +65,10 @@ void Engine::ContinueOperation(Point at) {
         CommonEnd();
         return;
     }
+    // The state is left before the operation presses a function button on its way out, so that
+    // the button's handler never meets a finished operation.
+    const OpState running = vars_.State;
+    vars_.State = OpState::Idle;
     if (vars_.OpCancelled) {
         op_->Cancel();
         CommonEnd();
@@ -72,6 +76,7 @@ void Engine::ContinueOperation(Point at) {
     }
     switch (op_->Click(at)) {
         case Step::Stay:
+            vars_.State = running;
             return;
         case Step::Next:
             op_ = op_->Next();

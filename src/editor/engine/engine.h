@@ -88,6 +88,10 @@ class Engine {
     void ChangeTool(Point at);
     void DeleteTool(Point at);
     void AttributeTool(Point at);
+    void DeleteAll();
+    void RenumberTool();
+    /// Pinout texts of all entries shown or hidden; the entry attributes window is not built here.
+    void EntryTool(Point at);
     /// Linear or circular step and repeat of the picked object, as the copy options ask.
     void StepRepeatTool();
     void StepRepeatLinear(double steps, double stepX, double stepY);

@@ -40,8 +40,6 @@ class EngineView {
     virtual void RefreshView() = 0;
     virtual void ShowOverlay(const Overlay& overlay) = 0;
     virtual void SetMsgLine(std::string_view text) = 0;
-    /// The caption of the edit kind, put back when a tip or readout no longer applies.
-    virtual void ShowCaption() = 0;
     virtual void ShowPosition(std::int32_t x, std::int32_t y) = 0;
     virtual void SetOpCursor(bool operation) = 0;
     /// The function ribbon's frame, and the Edit and File menus.

@@ -6,6 +6,7 @@
 #include "editor/engine/engine.h"
 #include "editor/engine/item_shaping.h"
 #include "editor/engine/object_drag.h"
+#include "editor/engine/renumbering.h"
 #include "editor/engine/text_drag.h"
 #include "editor/workspace/picking.h"
 #include "editor/workspace/symbol_services.h"
@@ -22,7 +23,9 @@ enum Function : int {
     kMove = 3,
     kChange = 4,
     kDelete = 5,
-    kAttributes = 6
+    kAttributes = 6,
+    kRenumber = 7,
+    kEntryTools = 10
 };
 enum RefOption : int { kFirstPoint = 0, kClearPoint = 3, kFirstMode = 4, kLastMode = 8 };
 enum AddOption : int { kLastShape = 5, kHrf = 6, kFilled = 8 };
@@ -63,6 +66,12 @@ void Engine::RunToolFunction(Point at) {
             break;
         case kAttributes:
             AttributeTool(at);
+            break;
+        case kRenumber:
+            RenumberTool();
+            break;
+        case kEntryTools:
+            EntryTool(at);
             break;
         default:
             break;
@@ -220,7 +229,63 @@ void Engine::ChangeTool(Point at) {
     EnterOpState(std::make_unique<ItemShaping>(*this, OpState::ShapePicked));
 }
 
+void Engine::DeleteAll() {
+    const kernel::SymbolId id = Symbol();
+    vars_.KeepDatum = false;
+    if (ctx_.Ribbon.Option(0) && ctx_.Prompts.AskYesNo(ctx_.Local("Clear all items", "99415"))) {
+        const kernel::Array items = kernel::S_SymbolItemArray(id);
+        for (std::int32_t n = kernel::OA_GetCount(items); n >= 1; --n) {
+            const std::int32_t low = kernel::O_GetStatus(kernel::OA_Object(items, n)) & 0xFF;
+            if (low != 0 && (low & 0x2E) == 0) kernel::OA_Delete(items, n);
+        }
+    }
+    if (ctx_.Ribbon.Option(1) && ctx_.Prompts.AskYesNo(ctx_.Local("Clear all entries/pads", "1133"))) {
+        // The first entry stays, where it was: a symbol keeps at least one.
+        const kernel::Array entries = kernel::S_SymbolEntryArray(id);
+        for (std::int32_t n = kernel::OA_GetCount(entries); n >= 2; --n) kernel::OA_Delete(entries, n);
+        RenumberEntryNames(id);
+    }
+    ctx_.Screen.RefreshView();
+}
+
+void Engine::RenumberTool() {
+    if (ctx_.Session.EditSymbolUse != 0 &&
+        !ctx_.Prompts.AskYesNo(
+            ctx_.Local("In use.", "11136") + "\r\n" +
+            ctx_.Local("Renumbering of entries/pads may cause netlist corruption.", "11107") + "\r\n" +
+            ctx_.Local("       Renumber anyway ?", "11106")))
+        return;
+    auto renumbering = std::make_unique<Renumbering>(*this);
+    if (!renumbering->Ready()) {
+        ctx_.Prompts.Beep();
+        ctx_.Screen.SetMsgLine(ctx_.Local("Can't renumber entries/pads", "99373"));
+        return;
+    }
+    EnterOpState(std::move(renumbering));
+}
+
+void Engine::EntryTool(Point /*at*/) {
+    if (ctx_.Session.EditKind != static_cast<std::int32_t>(EditKindValue::Symbol)) return;
+    for (const int option : {0, 1}) {
+        if (!ctx_.Ribbon.Option(option)) continue;
+        const std::int32_t value = option == 0 ? 2 : 0;
+        const kernel::Array entries = kernel::S_SymbolEntryArray(Symbol());
+        for (std::int32_t n = 1; n <= kernel::OA_GetCount(entries); ++n)
+            kernel::O_Mask(kernel::OA_Object(entries, n), value, 2);
+        ctx_.Screen.SetMsgLine(value != 0 ? ctx_.Local("Pinout Text for all Entries visible", "11101")
+                                          : ctx_.Local("Pinout Text for all Entries invisible", "11100"));
+        ctx_.Prompts.Beep();
+        ctx_.Ribbon.SetOption(option, false);
+        ctx_.Screen.RefreshView();
+        return;
+    }
+}
+
 void Engine::DeleteTool(Point at) {
+    if (ctx_.Ribbon.Option(0) || ctx_.Ribbon.Option(1)) {
+        DeleteAll();
+        return;
+    }
     const auto pick = PickAt(at);
     if (!pick) {
         StartBox(at, OpState::ChangeBox);

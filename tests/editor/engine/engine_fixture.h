@@ -29,7 +29,6 @@ class RecordingView : public EngineView {
         ++Overlays;
     }
     void SetMsgLine(std::string_view text) override { MsgLine = text; }
-    void ShowCaption() override {}
     void ShowPosition(std::int32_t x, std::int32_t y) override { Position = {x, y}; }
     void SetOpCursor(bool operation) override { OpCursor = operation; }
     void SetFunctionPanelEnabled(bool enabled) override { PanelEnabled = enabled; }

@@ -1,5 +1,6 @@
 #include "editor/engine/op_state.h"
 #include "engine_fixture.h"
+#include "kernel/database.h"
 
 namespace editor::engine {
 namespace {
@@ -203,6 +204,41 @@ TEST_F(Operations, ATypedReferencePointTakesTheNextClickAndMovesNothing) {
     Click(0, 0);
     EXPECT_EQ(prompts_.Beeps, 1) << "a typed point beyond the world beeps";
     EXPECT_FALSE(engine_->Vars().Refs[1].Shown);
+}
+
+TEST_F(Operations, RenumberingTakesEachEntryOnceAndEndsByItself) {
+    kernel::S_InsertEntry(Id(), -1, 100000, 0);
+    kernel::S_InsertEntry(Id(), -1, 200000, 0);
+    kernel::OA_MaskAll(kernel::S_SymbolEntryArray(Id()), 0x400, 0x400);
+    ribbon_.PressFunction(7);
+    Click(50000, 50000);
+    ASSERT_EQ(engine_->State(), OpState::Renumber) << prompts_.Beeps << screen_.MsgLine;
+    Move(0, 0);
+    EXPECT_EQ(screen_.MsgLine, "Select ENTRY: as # 1");
+    Click(200000, 0);
+    Click(200000, 0);
+    EXPECT_EQ(prompts_.Beeps, 1) << "an entry already taken beeps";
+    Click(0, 0);
+    EXPECT_EQ(engine_->State(), OpState::Renumber);
+    Click(100000, 0);
+    EXPECT_EQ(engine_->State(), OpState::Idle);
+    EXPECT_EQ(Entry(Id(), 1).X, 200000);
+    EXPECT_EQ(Entry(Id(), 2).X, 0);
+    EXPECT_EQ(Entry(Id(), 3).X, 100000);
+    EXPECT_FALSE(session_.RenumberActive);
+    ExpectClean();
+
+    const kernel::Map symbols = kernel::DB_SymbMap();
+    kernel::MapCursor cursor = kernel::OM_GetFirst(symbols);
+    int count = 0;
+    while (kernel::OM_SearchMask(symbols, cursor, 0, 0) != 0) ++count;
+    EXPECT_EQ(count, 1) << "no work copy is left";
+
+    Click(50000, 50000);
+    Click(100000, 0);
+    Esc();
+    EXPECT_EQ(engine_->State(), OpState::Idle);
+    EXPECT_EQ(Entry(Id(), 1).X, 200000) << "a cancelled renumbering changes nothing";
 }
 
 }  // namespace
