@@ -87,6 +87,14 @@ TEST(PartEditorWindow, MakesAPartWithAGroupAndASupplyPin) {
     EXPECT_EQ(window.findChild<controls::Grid*>("F_Pins(0)")->cell(1, 0), "VCC");
     window.findChild<QPushButton*>("F_Add(0)")->click();
     EXPECT_EQ(prompts.Messages.back(), 52);
+    auto* supply = window.findChild<controls::Grid*>("F_Pins(0)");
+    emit supply->Clicked(1, 0);
+    Type(&window, "F_Name(3)", "VDD");
+    window.findChild<QPushButton*>("F_Change(0)")->click();
+    EXPECT_EQ(editor.State().Tables.PartPins[8].SupplyName, "VDD");
+    emit supply->Clicked(1, 0);
+    window.findChild<QPushButton*>("F_Dlt(0)")->click();
+    EXPECT_EQ(editor.State().Tables.PartPins[8].Kind, 0);
 
     editor.Tables().PartPins[1] = {common::kSignalPin, 1, "A", ""};
     window.findChild<QAction*>("F_Accept")->trigger();

@@ -402,6 +402,7 @@ void PartEditorWindow::FillPinGrid(int grid) {
     model.setCell(1, 0, "");
     model.setCell(1, 1, "");
     int rows = 0;
+    if (grid == 0) supplyRowPins_.assign(2, 0);
     for (std::int32_t i = 1; i <= s.Tables.PinCount(); ++i) {
         const common::PartPinRec& pin = s.Tables.PartPins[static_cast<std::size_t>(i)];
         const bool listed = grid == 0 ? (pin.Kind & common::kSupplyPin) != 0
@@ -412,6 +413,7 @@ void PartEditorWindow::FillPinGrid(int grid) {
         model.SetRows(rows + 2);
         model.setCell(rows, 0, grid == 0 ? pin.SupplyName : pin.EntryName);
         model.setCell(rows, 1, editor_.PinName(i));
+        if (grid == 0) supplyRowPins_.insert(supplyRowPins_.end() - 1, i);
     }
     F_Pins[grid]->Refresh();
     F_PinFrame[grid]->setTitle(
@@ -436,7 +438,9 @@ void PartEditorWindow::SupplyCommand(int command) {
         }
     } else {
         const int row = PinGridRow[0];
-        const std::int32_t pin = editor_.PinNumber(F_Pins[0]->cell(row, 1));
+        const std::int32_t pin = row > 0 && row < static_cast<int>(supplyRowPins_.size())
+                                     ? supplyRowPins_[static_cast<std::size_t>(row)]
+                                     : 0;
         const auto result = command == kChange ? common::ChangeSupplyPin(tables, pin, net)
                                                : common::DeleteSupplyPin(tables, pin);
         if (result == common::EditResult::Done) PinGridRow[0] = std::max(1, row - 1);
