@@ -542,4 +542,19 @@ void PinoutWindow::reject() {
     QDialog::reject();
 }
 
+void RunPinoutWindow(EditorPrompts& prompts, common::PartTables& tables, std::int32_t& group,
+                     const std::array<kernel::SymbolId, 2>& ids, const std::array<std::string, 2>& names,
+                     std::int32_t pickPixels, PinoutRequest::SymbolFetch fetch, QWidget* parent) {
+    PinoutRequest request;
+    request.Tables = &tables;
+    request.PinoutSymbolIds = ids;
+    request.PinoutSymbolNames = names;
+    request.PinoutGroup = group;
+    request.PickPixels = pickPixels;
+    request.FetchSymbol = std::move(fetch);
+    PinoutWindow window(request, prompts, parent);
+    if (window.Open()) window.exec();
+    group = request.PinoutGroup;
+}
+
 }  // namespace editor::parts::ui

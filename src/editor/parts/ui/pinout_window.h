@@ -38,7 +38,8 @@ struct PinoutRequest {
     /// The pick tolerance in pixels.
     std::int32_t PickPixels = 4;
     /// Finds a group's symbol by name, loading it from the libraries when the design lacks it.
-    std::function<std::optional<kernel::SymbolId>(const std::string& name)> FetchSymbol;
+    using SymbolFetch = std::function<std::optional<kernel::SymbolId>(const std::string& name)>;
+    SymbolFetch FetchSymbol;
 };
 
 class PinoutWindow : public QDialog {
@@ -114,5 +115,11 @@ class PinoutWindow : public QDialog {
     std::int32_t groupTopRow_ = 0;
     bool firstFitPending_ = true;
 };
+
+/// Shows the pinout window modally for the part editor's tables and group, and leaves the last
+/// group shown in `group`. A first group without a symbol shows nothing.
+void RunPinoutWindow(EditorPrompts& prompts, common::PartTables& tables, std::int32_t& group,
+                     const std::array<kernel::SymbolId, 2>& ids, const std::array<std::string, 2>& names,
+                     std::int32_t pickPixels, PinoutRequest::SymbolFetch fetch, QWidget* parent);
 
 }  // namespace editor::parts::ui
