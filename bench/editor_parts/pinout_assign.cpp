@@ -55,7 +55,7 @@ struct PinoutCase {
     }
     // Entry 1 moves between the two spare pins.
     void Assign() {
-        window->PickEntryAt(kPitch, 0);
+        window->PickEntry(kPitch, 0);
         window->ChooseRow(spare);
         spare = spare == tables.PinCount() ? tables.PinCount() - 1 : tables.PinCount();
     }

@@ -150,7 +150,7 @@ PinoutWindow::~PinoutWindow() {
     for (kernel::DeviceContext dc : dc_) kernel::G_DeleteDC(dc);
 }
 
-bool PinoutWindow::Open() {
+bool PinoutWindow::SetUpWindow() {
     const kernel::SymbolId package = request_.PinoutSymbolIds[0];
     pinNames_.emplace(common::ReadPinGridNames(0, package));
     F_Pins->Model().SetRows(tables_.PinCount() + 1);
@@ -407,14 +407,14 @@ void PinoutWindow::ViewMouseUp(int v, Qt::MouseButton button, QPointF pixel) {
         views_[static_cast<std::size_t>(v)].CentreY = static_cast<std::int32_t>(y);
         DrawView(v);
     } else if (button == Qt::LeftButton && v == kPackageView) {
-        if (entrySelected_) PickPadAt(x, y);
+        if (entrySelected_) PickPad(x, y);
     } else if (button == Qt::LeftButton) {
         if (entrySelected_) DeselectEntry();
-        PickEntryAt(x, y);
+        PickEntry(x, y);
     }
 }
 
-void PinoutWindow::PickEntryAt(double x, double y) {
+void PinoutWindow::PickEntry(double x, double y) {
     const kernel::SymbolId symbol = SymbolOf(kSymbolView);
     const auto pick = editor::PickObjectAt(symbol, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),
                                            Aperture(kSymbolView), 1, 0);
@@ -432,7 +432,7 @@ void PinoutWindow::PickEntryAt(double x, double y) {
     DrawView(kSymbolView);
 }
 
-void PinoutWindow::PickPadAt(double x, double y) {
+void PinoutWindow::PickPad(double x, double y) {
     const kernel::SymbolId package = SymbolOf(kPackageView);
     const auto pick =
         editor::PickObjectAt(package, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),

@@ -49,11 +49,11 @@ class PinoutWindow : public QDialog {
     ~PinoutWindow() override;
 
     /// Shows the first group; false when it has no symbol, and the window is not to be shown.
-    [[nodiscard]] bool Open();
+    [[nodiscard]] bool Open() { return SetUpWindow(); }
 
     /// The steps a user's pick or grid choice takes; public for the window's tests.
-    void PickEntryAt(double x, double y);
-    void PickPadAt(double x, double y);
+    void PickEntry(double x, double y);
+    void PickPad(double x, double y);
     void ChooseRow(std::int32_t row);
     [[nodiscard]] bool EntrySelected() const { return entrySelected_; }
     [[nodiscard]] const common::PinoutView& View(int v) const { return views_[static_cast<std::size_t>(v)]; }
@@ -64,6 +64,7 @@ class PinoutWindow : public QDialog {
     void reject() override;
 
   private:
+    bool SetUpWindow();
     bool LoadGroup(std::int32_t group);
     void ShowGroup();
     void FillPinGrid();
