@@ -12,6 +12,7 @@
 #include "common/file_service.h"
 #include "common/kernel_text.h"
 #include "common/part_table_edits.h"
+#include "common/part_tables.h"
 #include "editor/dialogs/ui/preview_picture.h"
 #include "editor/parts/part_store.h"
 #include "editor/parts/part_usage.h"
@@ -431,7 +432,7 @@ void PartEditorWindow::SupplyCommand(int command) {
                 prompts_.Beep();
                 break;
             case common::EditResult::AlreadyAssigned:
-                prompts_.ShowEditorMessage(52, " " + std::to_string(pin));
+                prompts_.ShowEditorMessage(52, common::WithBlank(pin));
                 break;
             case common::EditResult::Done:
                 break;

@@ -12,6 +12,7 @@
 #include "common/design_services.h"
 #include "common/file_service.h"
 #include "common/kernel_text.h"
+#include "common/part_tables.h"
 #include "editor/dialogs/ui/preview_picture.h"
 #include "editor/parts/part_library.h"
 #include "kernel/kernel.h"
@@ -155,7 +156,8 @@ void PartSaveDialog::ListDatabaseParts() {
         if (key > 0)
             names.push_back(
                 common::PtrToStr(kernel::O_GetName(kernel::OM_Object(kernel::DB_DeviceMap(), key))));
-    F_Count->setText(Q(" " + std::to_string(names.size()) + prompts_.Local(" item(s)", "99791")));
+    F_Count->setText(
+        Q(common::WithBlank(static_cast<std::int32_t>(names.size())) + prompts_.Local(" item(s)", "99791")));
     F_BrowseList->Assign(std::move(names));
     if (F_BrowseList->count() > 0) {
         F_BrowseList->SetCurrentRow(0);
@@ -198,7 +200,7 @@ void PartSaveDialog::PreviewPart(int row) {
     for (std::int32_t g = 1; g <= rec.GroupCount; ++g) {
         kernel::DeviceGroupRec group{};
         if (kernel::D_ReadGroup(*id, g, group))
-            F_Groups->addItem(Q(" " + std::to_string(g) + "," + common::PtrToStr(group.Symbol)));
+            F_Groups->addItem(Q(common::WithBlank(g) + "," + common::PtrToStr(group.Symbol)));
     }
     const std::string package = common::FirstWord(common::PtrToStr(rec.Text));
     F_Slay->setText(Q(package));
@@ -208,7 +210,10 @@ void PartSaveDialog::PreviewPart(int row) {
     if (F_Groups->count() > 0) PreviewGroup(0);
     std::string caption = prompts_.Local("Save Part: ", "11112") + name;
     const common::PartInfoList info = common::SplitPartInfo(common::PtrToStr(rec.Text));
-    for (int k = 1; k <= info.Count(); ++k) caption += " " + common::FirstWord(info.Info(k));
+    for (int k = 1; k <= info.Count(); ++k) {
+        caption += ' ';
+        caption += common::FirstWord(info.Info(k));
+    }
     setWindowTitle(Q(caption));
 }
 

@@ -14,6 +14,7 @@
 #include "common/file_service.h"
 #include "common/kernel_text.h"
 #include "common/part_table_edits.h"
+#include "common/part_tables.h"
 #include "common/symbol_drawing.h"
 #include "common/ui/localise_form.h"
 #include "editor/workspace/picking.h"
@@ -258,7 +259,7 @@ void PinoutWindow::ChooseRow(std::int32_t row) {
             DeselectEntry();
             return;
         case common::AssignResult::HeldByOtherGroup:
-            prompts_.ShowEditorMessage(52, " " + std::to_string(row));
+            prompts_.ShowEditorMessage(52, common::WithBlank(row));
             return;
         case common::AssignResult::NoPin:
             return;
