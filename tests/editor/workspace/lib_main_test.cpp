@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QToolButton>
 
@@ -262,6 +263,15 @@ TEST_F(LibMainTest, OptionMenusTickFromStateAndAnnounceTheirHelp) {
     Trigger(*window, "M_ActiveLayers");
     EXPECT_EQ(state.Options.ActiveLayers[5], 1);
     EXPECT_EQ(state.Options.ActiveLayers[2], 0) << "the dialog's answer is what is drawn";
+
+    auto* copy = window->findChild<QToolButton*>("F_FSI(2)");
+    ASSERT_NE(copy, nullptr);
+    state.Session.SelDialogClosed = true;
+    copy->click();
+    EXPECT_EQ(window->findChild<QLabel*>("F_MsgLine")->text(), " Copy (Shortcut: *CP)");
+    EXPECT_EQ(context_->Help.HelpContext, common::HelpContextId(5, 3, 3, 0));
+    window->findChild<QToolButton*>("F_OST(1)")->click();
+    EXPECT_EQ(context_->Help.HelpContext, common::HelpContextId(5, 3, 3, 2));
 
     Trigger(*window, "M_XYmeasure(2)");
     EXPECT_EQ(context_->Help.HelpContext, common::HelpContextId(6, 9, 0, 0));

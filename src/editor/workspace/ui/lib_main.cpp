@@ -230,6 +230,13 @@ void LibMain::BuildWindow() {
 
     ribbons_->FillFunctionRibbon(0);
     connect(ribbons_, &ToolRibbons::Hint, this, [this](const QString& text) { SetMsgLine(text); });
+    ribbons_->SetShortcutLead(prompts_.Local(" (Shortcut: *", "99116"));
+    connect(ribbons_, &ToolRibbons::FunctionPressed, this, [this](int kind, int function) {
+        if (state_.Session.SelDialogClosed) AnnounceHelp({5, kind, function + 1, 0});
+    });
+    connect(ribbons_, &ToolRibbons::OptionPressed, this, [this](int kind, int function, int option) {
+        AnnounceHelp({5, kind, function + 1, option + 1});
+    });
     connect(view_, &EditView::PositionChanged, this, &LibMain::ShowPosition);
     connect(view_, &EditView::GridDrawn, this, [this](bool adjusted, std::int32_t) {
         if (!adjusted) return SetMsgLine({});
