@@ -223,8 +223,14 @@ TEST_F(LibMainTest, AnEditOpensAndEachViewOptionChangesThePicture) {
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), before.size())
         << "the view goes to the clipboard";
 
+    state_.View.Markers[0] = {0, 1, 100000, 0};
+    state_.View.Markers[3] = {0, 1, -100000, 0};
+    EXPECT_NE(Picture(*window), before) << "present markers are drawn with the picture";
+
     Trigger(*window, "M_EndEdit");
     EXPECT_FALSE(state_.Session.EditOpen);
+    EXPECT_EQ(state_.View.Markers[0].Present, 0) << "the option points go with the edit";
+    EXPECT_EQ(state_.View.Markers[3].Present, 1) << "the readout's reference point stays";
     EXPECT_FALSE(state_.Options.MonoLayout);
     EXPECT_EQ(window->windowTitle(), "Zuzud32 - Library Editor ()");
 }

@@ -146,6 +146,10 @@ void EditView::RefreshView() {
     }
     const std::int32_t pitch = kernel::G_DrawGrid(kernel::ExtentRec{0, 0, size.Width, size.Height},
                                                   view_.GridStep, view_.GridOn ? 1 : 0);
+    kernel::G_SetDrawMode(view_.DrawModeBase);
+    for (int i = 0; i < kMarkerSlots; ++i) {
+        if (view_.Markers[static_cast<std::size_t>(i)].Present != 0) DrawMarker(i, 4);
+    }
     const bool adjusted = view_.GridOn && pitch != view_.GridStep;
     if (adjusted != gridAdjusted_ || adjusted) emit GridDrawn(adjusted, pitch);
     gridAdjusted_ = adjusted;
@@ -153,16 +157,28 @@ void EditView::RefreshView() {
     surface_->update();
 }
 
-void EditView::DrawPadstackOrigin() {
-    // A circled diagonal cross marks the padstack's origin; a dotted circle shows its hole.
-    const std::int32_t f = view_.ZoomFactor * (session_.EditDomain == kDomainSchematic ? 8 : 16);
-    kernel::G_SetDrawMode(view_.DrawModeBase);
+void EditView::DrawMarker(int index, std::int32_t mode) {
+    kernel::G_SetDrawMode(mode);
     kernel::G_SetColor(view_.DrawColor);
+    const bool origin = index == kOriginMarker;
+    const MarkerSlot slot = origin ? MarkerSlot{} : view_.Markers[static_cast<std::size_t>(index)];
+    const MarkerShape shape = ReferenceMarker(
+        index, slot.X, slot.Y, MarkerSize(view_.ZoomFactor, session_.EditDomain == kDomainSchematic));
+    if (shape.Triangle) {
+        const auto& c = shape.Corners;
+        kernel::G_SetStyle(16);
+        kernel::G_Triangle(c[0], c[1], c[2], c[3], c[4], c[5]);
+        return;
+    }
     kernel::G_SetStyle(0);
     kernel::G_SetWidth(1);
-    kernel::G_Circle(0, 0, std::max(f / 2, 1));
-    kernel::G_Line(-f, f, f, -f);
-    kernel::G_Line(f, f, -f, -f);
+    kernel::G_Circle(slot.X, slot.Y, shape.Radius);
+    for (const MarkerLine& line : shape.Lines) kernel::G_Line(line.X1, line.Y1, line.X2, line.Y2);
+}
+
+void EditView::DrawPadstackOrigin() {
+    // A circled diagonal cross marks the padstack's origin; a dotted circle shows its hole.
+    DrawMarker(kOriginMarker, view_.DrawModeBase);
     const kernel::Map map = kernel::S_SymbolPadStackMap(kPadstackWorkSymbol);
     kernel::MapCursor cursor = kernel::OM_GetFirst(map);
     const kernel::Key key = kernel::OM_SearchMask(map, cursor, 0, 0);

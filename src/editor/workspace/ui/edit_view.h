@@ -49,6 +49,8 @@ class EditView : public QWidget {
     void DrawSymbolPass();
     void DrawLabels();
     void DrawPadstackOrigin();
+    /// One reference marker (index 0 to 3 of the slots, 4 the padstack's origin) in `mode`.
+    void DrawMarker(int index, std::int32_t mode);
     [[nodiscard]] kernel::ViewPortRec ViewPort() const;
 
     const EditSession& session_;
