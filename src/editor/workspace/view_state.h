@@ -28,6 +28,8 @@ struct ViewState {
     std::int32_t PickAperture = 0;
     /// The reference markers the editing engine sets; a present one is drawn with every picture.
     MarkerSlots Markers{};
+    /// The picked object is highlighted at the end of every picture.
+    bool PickedHighlightOn = false;
 };
 
 }  // namespace editor

@@ -223,6 +223,23 @@ TEST_F(LibMainTest, AnEditOpensAndEachViewOptionChangesThePicture) {
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), before.size())
         << "the view goes to the clipboard";
 
+    // The highlight lies over the picture, so it is seen on the surface rather than in its scene.
+    auto* surface = window->findChild<controls::DrawingSurface*>();
+    const QImage plain = surface->grab().toImage();
+    // The outline, picked at a point away from everything else drawn.
+    state_.Picked.PickedKind = 1;
+    state_.Picked.PickedIndex = 1;
+    state_.Picked.PickedItemRec.X = 250000;
+    state_.Picked.PickedItemRec.Y = 100000;
+    window->RedrawPickedObject();
+    const QImage highlighted = surface->grab().toImage();
+    if (dir != nullptr) highlighted.save(QString(dir) + "/editor-highlight.png");
+    EXPECT_NE(highlighted, plain) << "the picked item gets its square";
+    window->RedrawPickedObject();
+    EXPECT_EQ(surface->grab().toImage(), highlighted) << "a redraw replaces the highlight, never adds one";
+    window->RefreshView();
+    EXPECT_EQ(surface->grab().toImage(), plain) << "a new picture without the highlight flag drops it";
+
     state_.View.Markers[0] = {0, 1, 100000, 0};
     state_.View.Markers[3] = {0, 1, -100000, 0};
     EXPECT_NE(Picture(*window), before) << "present markers are drawn with the picture";

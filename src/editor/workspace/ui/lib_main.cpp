@@ -210,7 +210,8 @@ void LibMain::BuildWindow() {
 
     auto* middle = new QHBoxLayout;
     ribbons_ = new ToolRibbons(state_.Menu, controls::PathToQt(programDir_ / "icons" / "editor"), central);
-    view_ = new EditView(state_.Session, state_.Settings, state_.View, state_.Options, central);
+    view_ =
+        new EditView(state_.Session, state_.Settings, state_.View, state_.Options, state_.Picked, central);
     middle->addWidget(ribbons_);
     middle->addWidget(view_, 1);
     outer->addLayout(middle, 1);
@@ -503,6 +504,10 @@ void LibMain::ApplyState() {
 
 void LibMain::RefreshView() {
     if (view_ != nullptr) view_->RefreshView();
+}
+
+void LibMain::RedrawPickedObject() {
+    if (view_ != nullptr) view_->ShowPickedObject();
 }
 
 void LibMain::ApplyZoomText() {

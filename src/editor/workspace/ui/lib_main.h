@@ -38,6 +38,8 @@ class LibMain : public common::ui::ServerMainWindow {
     void SetEditDialogs(EditDialogs* dialogs);
 
     void RefreshView();
+    /// Another window changed the picked object: its highlight is drawn again.
+    void RedrawPickedObject();
 
     /// The Layer menu as the editing engine's popup, captioned "Place on:"; true when a layer was
     /// chosen from it.
