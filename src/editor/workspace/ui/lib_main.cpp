@@ -591,6 +591,11 @@ void LibMain::ShowPosition(double x, double y) {
         dx -= first.X;
         dy -= first.Y;
     }
+    // The reference point counts whether or not its marker is shown.
+    if (state_.Options.CoordOrigin == kOriginRefPoint) {
+        dx -= state_.View.Markers[3].X;
+        dy -= state_.View.Markers[3].Y;
+    }
     const Readout readout = CursorReadout(state_.Settings, dx, dy, state_.Options.MeasureMode);
     xPos_->setText(controls::ToQt(readout.X));
     yPos_->setText(controls::ToQt(readout.Y));
