@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 
 #include "common/help_context.h"
@@ -298,6 +299,16 @@ TEST_F(LibMainTest, OptionMenusTickFromStateAndAnnounceTheirHelp) {
 
     Trigger(*window, "M_XYmeasure(2)");
     EXPECT_EQ(context_->Help.HelpContext, common::HelpContextId(6, 9, 0, 0));
+
+    for (const char* answer : {"M_Yes", "M_No"}) {
+        QTimer::singleShot(0, window.get(), [&window, answer] {
+            window->findChild<QAction*>(answer)->trigger();
+            window->findChild<QMenu*>("M_Conf")->close();
+        });
+        EXPECT_EQ(window->PopupQuery("Delete all?", QPoint(10, 10)), std::string(answer) == "M_Yes")
+            << answer;
+    }
+    EXPECT_EQ(window->findChild<QAction*>("M_Query")->text(), "Delete all?");
 
     Trigger(*window, "M_Help");
     ASSERT_FALSE(helpCalls_.empty());

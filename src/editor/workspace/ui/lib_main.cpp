@@ -386,6 +386,8 @@ void LibMain::WireOptionMenus(const On& on) {
         dialogs_->ChooseActiveLayers(o.ActiveLayers);
         if (alive) RefreshView();
     });
+    on("M_Yes", [&o] { o.QueryAnswer = true; });
+    on("M_No", [&o] { o.QueryAnswer = false; });
     on("M_Help", [this] {
         const std::string file = (programDir_ / kHelpFileName).string();
         Context().HelpSystem->CallWinHelp(file, common::kHelpContents, "Zuzud32");
@@ -417,6 +419,14 @@ bool LibMain::PopupLayerMenu(const QPoint& globalPos) {
     if (!alive) return false;
     menus_->ShowPlaceCaption(false);
     return state_.Options.LayerChosen;
+}
+
+bool LibMain::PopupQuery(const std::string& question, const QPoint& globalPos) {
+    state_.Options.QueryAnswer = false;
+    menus_->Action("M_Query")->setText(controls::ToQt(question).replace("&", "&&"));
+    QPointer<LibMain> alive(this);
+    menus_->Menu("M_Conf")->exec(globalPos);
+    return alive && state_.Options.QueryAnswer;
 }
 
 void LibMain::AnnounceHelp(const std::array<std::int32_t, 4>& position) {
