@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "common/design_services.h"
 #include "common/ui/server_main_window.h"
@@ -38,10 +39,14 @@ class LibMain : public common::ui::ServerMainWindow {
     void SetEditDialogs(EditDialogs* dialogs);
 
     void RefreshView();
+    /// Another window changed the picked object: its highlight is drawn again.
+    void RedrawPickedObject();
 
     /// The Layer menu as the editing engine's popup, captioned "Place on:"; true when a layer was
     /// chosen from it.
     bool PopupLayerMenu(const QPoint& globalPos);
+    /// The editing engine's yes-or-no question as a popup menu; true when Yes was chosen.
+    bool PopupQuery(const std::string& question, const QPoint& globalPos);
 
   protected:
     /// Attaches to the design and reads the tool table; false when the editor cannot run, after
