@@ -5,6 +5,7 @@
 
 #include "base/rounding.h"
 #include "base/text_1252.h"
+#include "common/file_service.h"
 #include "common/part_table_edits.h"
 
 namespace common {
@@ -70,6 +71,17 @@ PinGridRows BuildPinGridRows(const PartTables& tables, std::int32_t group, const
             grid.GroupTopRow = n;
     }
     return grid;
+}
+
+std::unordered_map<std::string, std::int32_t> EntryPins(const PartTables& tables, std::int32_t group,
+                                                        PinLookup lookup) {
+    std::unordered_map<std::string, std::int32_t> pins;
+    for (std::int32_t i = 1; i <= tables.PinCount(); ++i) {
+        const PartPinRec& pin = tables.PartPins[static_cast<std::size_t>(i)];
+        const bool counts = lookup == PinLookup::SignalPins ? (pin.Kind & kSignalPin) != 0 : pin.Kind != 0;
+        if (counts && pin.Group == group) pins.try_emplace(FirstWord(pin.EntryName), i);
+    }
+    return pins;
 }
 
 bool RowVisible(std::int32_t top, std::int32_t row) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/part_tables.h"
@@ -58,6 +59,11 @@ using PinNameOf = std::function<std::string(std::int32_t pin)>;
 /// The top row that brings `row` into view when it is outside the 17 rows shown from `top`, or
 /// `top` itself when it is shown already.
 [[nodiscard]] std::int32_t ScrollToRow(std::int32_t top, std::int32_t row, std::int32_t rowCount);
+
+/// The pin of each entry name of group `group`, the first where several carry it; built once for
+/// a drawing that labels every entry.
+[[nodiscard]] std::unordered_map<std::string, std::int32_t> EntryPins(
+    const PartTables& tables, std::int32_t group, PinLookup lookup = PinLookup::SignalPins);
 
 /// Whether a row is among those shown from `top`.
 [[nodiscard]] bool RowVisible(std::int32_t top, std::int32_t row);

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -14,9 +16,10 @@ struct Result {
     std::string Output;
 };
 
-Result RunHost(const std::string& arguments) {
+Result RunHost(const std::string& arguments,
+               const std::filesystem::path& programDir = std::getenv("ZUZ_BIN_DIR")) {
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \"" +
-                                std::string(std::getenv("ZUZ_BIN_DIR")) + "/zuzud32\" " + arguments + " 2>&1";
+                                (programDir / "zuzud32").string() + "\" " + arguments + " 2>&1";
     Result result;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return result;
@@ -47,9 +50,16 @@ TEST(CommandLine, BadLinesGetOneClearLineAndAFailingExit) {
 }
 
 TEST(CommandLine, AMissingModuleIsNamed) {
-    const auto result = RunHost("KVXLIBDC");
-    if (result.Code == 1 && result.Output.find("no display") != std::string::npos)
-        GTEST_SKIP() << "module present";
+    // A program folder of its own: the host and the libraries it links, but no modules.
+    const auto folder = std::filesystem::path(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") /
+                        ("zuz-no-modules-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path bin = std::getenv("ZUZ_BIN_DIR");
+    for (const char* file : {"zuzud32", "libKvxKernel32.so", "libKvxLocal32.so"})
+        std::filesystem::copy_file(bin / file, folder / file,
+                                   std::filesystem::copy_options::overwrite_existing);
+    const auto result = RunHost("KVXLIBDC", folder);
+    std::filesystem::remove_all(folder);
     EXPECT_EQ(result.Code, 1);
     EXPECT_NE(result.Output.find("zuzud32: KVXLIBDC: "), std::string::npos) << result.Output;
     EXPECT_NE(result.Output.find("Kvxlibdc.so is missing"), std::string::npos) << result.Output;

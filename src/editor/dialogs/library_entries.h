@@ -26,6 +26,8 @@ struct LibraryKind {
 };
 
 inline constexpr LibraryKind kSymbolLibraries{kernel::kSymbolLibTag, "SYMBOL", "Overwrite Symbol: ", 8, 9};
+inline constexpr LibraryKind kPadstackLibraries{kernel::kSymbolLibTag, "PADSTACK", "Overwrite Padstack: ", 81,
+                                                82};
 inline constexpr LibraryKind kPackageLibraries{kernel::kSymbolLibTag, "PACKAGE", "Overwrite Package: ", 8, 9};
 
 /// The pattern of the kind's files: "*.SYMBOL".

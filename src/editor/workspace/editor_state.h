@@ -24,6 +24,10 @@ class EditDialogs : public PadstackDialogs {
     virtual void ChoosePadstack(EditSession& session) = 0;
     /// Runs the part editor.
     virtual void RunPartEditor(EditSession& session) = 0;
+    /// Chooses the simulation code of the symbol under edit, `CurSymbolId`, and stores it there.
+    virtual void ChooseSimCode(EditSession& session) = 0;
+    /// Lets the user switch layers on and off; the flags are the request and the result.
+    virtual void ChooseActiveLayers(LayerFlags& activeLayers) = 0;
 };
 
 /// The editing engine's operation under way; the window refuses to close while one runs.

@@ -3,6 +3,9 @@
 
 #include <array>
 
+#include "editor/dialogs/padstack_builder.h"
+#include "editor/dialogs/ui/padstack_create_dialog.h"
+#include "editor/dialogs/ui/padstack_select_dialog.h"
 #include "editor/dialogs/ui/properties_window.h"
 #include "editor/dialogs/ui/symbol_select_dialog.h"
 #include "editor/workspace/editor_prompts.h"
@@ -56,7 +59,32 @@ int main(int argc, char** argv) {
         editor::dialogs::ui::SymbolSelectDialog dialog({.EditDomain = 1}, plain, {});
         return dialog.exec();
     }
+    if (which == "padstack") {
+        PlainPrompts plain;
+        editor::dialogs::ui::PadstackCreateDialog dialog({symbol, false, 0, layers}, settings, plain);
+        return dialog.exec();
+    }
     controls::DesktopPrompts prompts;
+    if (which == "select-pad") {
+        const kernel::SymbolId package = kernel::S_CreateSymbol(0, "DIP8");
+        kernel::O_Mask(kernel::S_Symbol(package), 3, -1);
+        editor::dialogs::PadstackSpec spec;
+        spec.Hole = 88900;
+        spec.MakeHrf = true;
+        spec.HrfGap = 25400;
+        for (int n = 1; n <= editor::dialogs::kPmdRows; ++n)
+            spec.Rows.push_back(
+                {"Round", n == 1 || n == 30 ? 157480 : 142240, n == 1 || n == 30 ? 157480 : 142240});
+        (void)editor::dialogs::BuildPadstack(package, false, spec);
+        PlainPrompts plain;
+        editor::dialogs::ui::PadstackSelectRequest request;
+        request.PadstackSelectMode = 1;
+        request.LibDirPath = "/tmp";
+        request.LayerNames = layers;
+        request.Background = 0x000000;
+        editor::dialogs::ui::PadstackSelectDialog dialog(request, settings, plain, prompts);
+        return dialog.exec();
+    }
     editor::dialogs::ui::PropertiesWindow window(symbol, {settings, 1, layers}, {}, prompts);
     if (!window.ShowFor(3, 1)) return 1;
     window.show();

@@ -10,6 +10,7 @@
 #include "common/part_table_edits.h"
 #include "common/pinout_assignment.h"
 #include "editor/parts/part_editor.h"
+#include "editor/parts/part_usage.h"
 #include "kernel/design_builder.h"
 #include "kernel/kernel.h"
 #include "kernel/kernel_state.h"
@@ -125,6 +126,15 @@ TEST_F(PartEditorTest, UpdatingAPartInUseKeepsItsIdForTheComponents) {
     EXPECT_NE(common::FindDeviceInDesign(id).Component, 0);
     ASSERT_TRUE(editor.OpenPart("7400"));
     EXPECT_EQ(editor.State().Tables.PartPins[1].Kind, 3);
+
+    const auto local = [](std::string_view text, std::string_view) { return std::string(text); };
+    for (int i = 2; i <= 10; ++i) ASSERT_NE(kernel::C_AddComponent(0, "U" + std::to_string(i), place), 0);
+    const std::string report = editor::parts::PartUsageReport(false, id, true, kernel::DB_CurHier(), local);
+    EXPECT_EQ(report,
+              "Usage by Schematic Components (hier: TOP):\r\n\r\n *7400:\r\n  U1,U2,U3,U4,U5,U6,U7,U8,U9"
+              "\r\n  U10\r\n\r\n-----------\r\n");
+    EXPECT_NE(editor::parts::PartUsageReport(true, id, true, 0, local).find(" *7400: not used"),
+              std::string::npos);
 }
 
 TEST_F(PartEditorTest, AnIncompletePartStaysOpenAndTheStoredOneUntouched) {

@@ -52,6 +52,15 @@ TEST(PinoutAssignment, MovesAssignsAndRefuses) {
     EXPECT_EQ(common::FindPartPin(t, 1, "CLK"), 0);
 }
 
+TEST(PinoutAssignment, EntryPinsAgreeWithTheLookupOfOneEntry) {
+    common::PartTables t = Part();
+    t.PartPins[2] = {common::kSignalPin, 1, "CLK", ""};  // a second pin of the entry: the first counts
+    const auto pins = common::EntryPins(t, 1);
+    EXPECT_EQ(pins.at("CLK"), common::FindPartPin(t, 1, "CLK"));
+    EXPECT_EQ(pins.count("Q"), 0U);
+    EXPECT_EQ(common::EntryPins(t, 2).at("Q"), 9);
+}
+
 TEST(PinoutAssignment, GridRowsStarTheGroupAndStackBothKinds) {
     common::PartTables t = Part();
     t.PartPins[14] = {3, 2, "R", "VCC"};

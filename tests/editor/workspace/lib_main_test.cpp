@@ -7,8 +7,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 
+#include "common/help_context.h"
 #include "common/ui/server_context.h"
 #include "editor/workspace/padstack_services.h"
 #include "editor/workspace/symbol_services.h"
@@ -34,6 +38,29 @@ class ChooseGiven : public EditDialogs {
     void RunPartEditor(EditSession&) override {}
     void ChooseLibraryPadstack(EditSession& session) override { session.DialogChoice = 0; }
     void CreatePadstack(EditSession& session, kernel::SymbolId) override { session.DialogChoice = 0; }
+    void ChooseSimCode(EditSession& session) override { simCodeFor = session.CurSymbolId; }
+    void ChooseActiveLayers(LayerFlags& flags) override {
+        flags.fill(0);
+        flags[5] = 1;
+    }
+    kernel::SymbolId simCodeFor = 0;
+};
+
+/// Keeps the help calls the editor makes.
+class RecordedHelp : public common::HelpDisplay {
+  public:
+    explicit RecordedHelp(std::vector<std::string>& calls) : calls_(calls) {}
+    void ShowTopic(std::string_view, std::int32_t topic) override {
+        calls_.push_back("topic " + std::to_string(topic));
+    }
+    void PositionHelpWindow(std::string_view) override {}
+    void CloseHelp(std::string_view) override {}
+    void CallWinHelp(std::string_view file, std::int32_t command, std::string_view data) override {
+        calls_.push_back(std::string(file) + " " + std::to_string(command) + " " + std::string(data));
+    }
+
+  private:
+    std::vector<std::string>& calls_;
 };
 
 class LibMainTest : public ::testing::Test {
@@ -45,6 +72,9 @@ class LibMainTest : public ::testing::Test {
             auto prompts = std::make_unique<controls::ScriptedPrompts>();
             prompts_ = prompts.get();
             return prompts;
+        };
+        setup.MakeHelp = [this](common::ui::ServerContext&) {
+            return std::make_unique<RecordedHelp>(helpCalls_);
         };
         context_ = std::make_unique<common::ui::ServerContext>(std::move(setup));
         context_->SeverPathText = ZUZ_PROGRAM_DIR;
@@ -114,6 +144,7 @@ class LibMainTest : public ::testing::Test {
     kernel::KernelState kernel_;
     std::unique_ptr<common::ui::ServerContext> context_;
     controls::ScriptedPrompts* prompts_ = nullptr;
+    std::vector<std::string> helpCalls_;
 };
 
 TEST_F(LibMainTest, StartsIdleWithTheToolsHidden) {
@@ -193,10 +224,122 @@ TEST_F(LibMainTest, AnEditOpensAndEachViewOptionChangesThePicture) {
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), before.size())
         << "the view goes to the clipboard";
 
+    // The highlight lies over the picture, so it is seen on the surface rather than in its scene.
+    auto* surface = window->findChild<controls::DrawingSurface*>();
+    const QImage plain = surface->grab().toImage();
+    // The outline, picked at a point away from everything else drawn.
+    state_.Picked.PickedKind = 1;
+    state_.Picked.PickedIndex = 1;
+    state_.Picked.PickedItemRec.X = 250000;
+    state_.Picked.PickedItemRec.Y = 100000;
+    window->RedrawPickedObject();
+    const QImage highlighted = surface->grab().toImage();
+    if (dir != nullptr) highlighted.save(QString(dir) + "/editor-highlight.png");
+    EXPECT_NE(highlighted, plain) << "the picked item gets its square";
+    window->RedrawPickedObject();
+    EXPECT_EQ(surface->grab().toImage(), highlighted) << "a redraw replaces the highlight, never adds one";
+    window->RefreshView();
+    EXPECT_EQ(surface->grab().toImage(), plain) << "a new picture without the highlight flag drops it";
+
+    state_.View.Markers[0] = {0, 1, 100000, 0};
+    state_.View.Markers[3] = {0, 1, -100000, 0};
+    EXPECT_NE(Picture(*window), before) << "present markers are drawn with the picture";
+
     Trigger(*window, "M_EndEdit");
     EXPECT_FALSE(state_.Session.EditOpen);
+    EXPECT_EQ(state_.View.Markers[0].Present, 0) << "the option points go with the edit";
+    EXPECT_EQ(state_.View.Markers[3].Present, 1) << "the readout's reference point stays";
     EXPECT_FALSE(state_.Options.MonoLayout);
     EXPECT_EQ(window->windowTitle(), "Zuzud32 - Library Editor ()");
+}
+
+TEST_F(LibMainTest, OptionMenusTickFromStateAndAnnounceTheirHelp) {
+    auto window = Started();
+    EditorState& state = window->State();
+    ChooseGiven dialogs;
+    dialogs.Id = Package();
+    dialogs.Name = "PKG";
+    window->SetEditDialogs(&dialogs);
+    EXPECT_FALSE(window->findChild<QMenu*>("M_Layer")->isEnabled()) << "no layers before an edit";
+    Trigger(*window, "M_FSI(3)");
+    ASSERT_TRUE(state.Session.EditOpen);
+    EXPECT_EQ(context_->Help.HelpContext, common::HelpContextId(5, 3, 0, 0));
+    EXPECT_FALSE(window->findChild<QMenu*>("M_Color")->isEnabled()) << "colours belong to symbols";
+    EXPECT_FALSE(window->findChild<QAction*>("M_SimCode")->isEnabled());
+
+    // Solder-side item 18 stands for layer 29, the outermost layers coming first.
+    state.Options.ActiveLayers[29] = 0;
+    Trigger(*window, "M_SelLayS(18)");
+    EXPECT_EQ(state.Settings.SelectedLayer[1], 29);
+    EXPECT_EQ(state.Settings.ActiveSide, 1);
+    EXPECT_EQ(state.Options.ActiveLayers[29], 1) << "the chosen layer is drawn";
+    EXPECT_TRUE(state.Options.LayerChosen);
+    EXPECT_TRUE(window->findChild<QAction*>("M_SelLayS(18)")->isChecked());
+    EXPECT_TRUE(window->findChild<QAction*>("M_LaySold")->isChecked());
+    EXPECT_FALSE(window->findChild<QAction*>("M_LayComp")->isChecked());
+    EXPECT_EQ(context_->Help.HelpContext, common::HelpContextId(4, 5, 1, 0));
+    Trigger(*window, "M_LayComp");
+    EXPECT_EQ(state.Settings.ActiveSide, 0);
+    EXPECT_TRUE(
+        window->findChild<QAction*>("M_SelLayC(" + QString::number(state.Settings.SelectedLayer[0]) + ")")
+            ->isChecked());
+
+    Trigger(*window, "M_ActiveLayers");
+    EXPECT_EQ(state.Options.ActiveLayers[5], 1);
+    EXPECT_EQ(state.Options.ActiveLayers[2], 0) << "the dialog's answer is what is drawn";
+
+    auto* copy = window->findChild<QToolButton*>("F_FSI(2)");
+    ASSERT_NE(copy, nullptr);
+    state.Session.SelDialogClosed = true;
+    copy->click();
+    EXPECT_EQ(window->findChild<QLabel*>("F_MsgLine")->text(), " Copy (Shortcut: *CP)");
+    EXPECT_EQ(context_->Help.HelpContext, common::HelpContextId(5, 3, 3, 0));
+    window->findChild<QToolButton*>("F_OST(1)")->click();
+    EXPECT_EQ(context_->Help.HelpContext, common::HelpContextId(5, 3, 3, 2));
+
+    Trigger(*window, "M_XYmeasure(2)");
+    EXPECT_EQ(context_->Help.HelpContext, common::HelpContextId(6, 9, 0, 0));
+
+    for (const char* answer : {"M_Yes", "M_No"}) {
+        QTimer::singleShot(0, window.get(), [&window, answer] {
+            window->findChild<QAction*>(answer)->trigger();
+            window->findChild<QMenu*>("M_Conf")->close();
+        });
+        EXPECT_EQ(window->PopupQuery("Delete all?", QPoint(10, 10)), std::string(answer) == "M_Yes")
+            << answer;
+    }
+    EXPECT_EQ(window->findChild<QAction*>("M_Query")->text(), "Delete all?");
+
+    Trigger(*window, "M_Help");
+    ASSERT_FALSE(helpCalls_.empty());
+    EXPECT_EQ(helpCalls_.back(), std::string(ZUZ_PROGRAM_DIR) + "/KVXLIBED.HLP 3 Zuzud32");
+}
+
+TEST_F(LibMainTest, SymbolEditsChooseColourStyleAndSimulationCode) {
+    auto window = Started();
+    EditorState& state = window->State();
+    ChooseGiven dialogs;
+    dialogs.Id = kernel::S_CreateSymbol(0, "SYM");
+    kernel::O_Mask(kernel::S_Symbol(dialogs.Id), 2, -1);
+    dialogs.Name = "SYM";
+    window->SetEditDialogs(&dialogs);
+    Trigger(*window, "M_FSI(2)");
+    ASSERT_TRUE(state.Session.EditOpen);
+    EXPECT_FALSE(window->findChild<QMenu*>("M_Layer")->isEnabled()) << "layers belong to packages";
+
+    Trigger(*window, "M_Scolor(4)");
+    EXPECT_EQ(state.Options.ColourChoice, 4);
+    EXPECT_TRUE(window->findChild<QAction*>("M_Scolor(4)")->isChecked());
+    EXPECT_FALSE(window->findChild<QAction*>("M_Ccolor(32)")->isChecked()) << "one colour is ticked";
+    Trigger(*window, "M_Ccolor(63)");
+    EXPECT_FALSE(window->findChild<QAction*>("M_Scolor(4)")->isChecked());
+    EXPECT_EQ(context_->Help.HelpContext, common::HelpContextId(2, 2, 1, 0));
+    Trigger(*window, "M_DrawStyle(3)");
+    EXPECT_EQ(state.Options.StyleChoice, 3);
+    EXPECT_TRUE(window->findChild<QAction*>("M_DrawStyle(3)")->isChecked());
+
+    Trigger(*window, "M_SimCode");
+    EXPECT_EQ(dialogs.simCodeFor, dialogs.Id);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "editor/wizards/package/grid_array_generator.h"
 
+#include "editor/wizards/package/grid_pad_names.h"
+
 namespace editor::wizards {
 namespace {
 
@@ -37,6 +39,12 @@ Point SideStep(std::int32_t side, double p, double q) {
     }
 }
 
+// Every pad stands on a whole multiple of the pitches, so its place gives its row and column.
+void NameGridPads(PackageLayout& layout, std::int32_t p, std::int32_t q) {
+    layout.PadNames.reserve(layout.Pads.size());
+    for (const PlacedPad& pad : layout.Pads) layout.PadNames.push_back(GridPadName(pad.Y / p, pad.X / q));
+}
+
 }  // namespace
 
 std::optional<PackageLayout> GenerateGridArray(const GeneratorInput& input) {
@@ -67,7 +75,10 @@ std::optional<PackageLayout> GenerateGridArray(const GeneratorInput& input) {
         }
     }
     builder.AddRectangle(input.Offsets.X, input.Offsets.Y, params.OutlineWidth, params.OutlineLength);
-    return builder.Take();
+    std::optional<PackageLayout> layout = builder.Take();
+    if (layout && params.PadPitch > 0 && params.RowPitch > 0)
+        NameGridPads(*layout, params.PadPitch, params.RowPitch);
+    return layout;
 }
 
 }  // namespace editor::wizards

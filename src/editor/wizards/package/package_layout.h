@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "editor/wizards/package/package_params.h"
@@ -27,6 +28,8 @@ struct OutlineStyle {
 struct PackageLayout {
     std::vector<PlacedPad> Pads;  // pad i at index i - 1
     std::vector<kernel::ItemRec> Items;
+    /// Names by row and column of a pin grid array's pads, by pad; empty for the other types.
+    std::vector<std::string> PadNames;
     /// Where the reference text goes; a DIP puts it on pad 1.
     kernel::PointRec ReferenceText{};
 };

@@ -105,6 +105,13 @@ void MarkSymbol(kernel::SymbolId symbol, bool marked) {
     kernel::OA_MaskAll(kernel::S_SymbolEntryArray(symbol), value, kSelectionMark);
 }
 
+bool DesignHasSymbol(std::string_view name) {
+    constexpr std::int32_t kLayoutSymbol = 2;
+    const kernel::Map map = kernel::DB_SymbMap();
+    kernel::MapCursor cursor = kernel::OM_GetFirst(map);
+    return kernel::OM_SearchNameMask(map, cursor, name, 0, kLayoutSymbol) != 0;
+}
+
 void DeleteSymbol(kernel::SymbolId symbol) {
     if (symbol != 0) kernel::OM_Delete(kernel::DB_SymbMap(), symbol);
 }

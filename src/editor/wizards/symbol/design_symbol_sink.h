@@ -33,6 +33,9 @@ void AnchorAtEntryOne(kernel::SymbolId symbol);
 /// Sets (or clears) the preview mark on every item and entry.
 void MarkSymbol(kernel::SymbolId symbol, bool marked);
 
+/// Whether the design holds a schematic symbol of that name.
+[[nodiscard]] bool DesignHasSymbol(std::string_view name);
+
 /// Removes the symbol from the design; nothing for id 0.
 void DeleteSymbol(kernel::SymbolId symbol);
 

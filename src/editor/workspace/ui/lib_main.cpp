@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -18,11 +19,13 @@
 
 #include "base/paths.h"
 #include "common/design_services.h"
+#include "common/help_context.h"
 #include "editor/workspace/comma_tokens.h"
 #include "editor/workspace/design_lookups.h"
 #include "editor/workspace/edit_tables.h"
 #include "editor/workspace/editor_folders.h"
 #include "editor/workspace/host_command.h"
+#include "editor/workspace/menu_help.h"
 #include "editor/workspace/menu_reader.h"
 #include "editor/workspace/panel_values.h"
 #include "editor/workspace/ui/edit_view.h"
@@ -43,6 +46,8 @@ constexpr std::int32_t kKindPart = 1;
 constexpr std::int32_t kKindSymbol = 2;
 constexpr std::int32_t kKindPackage = 3;
 constexpr std::int32_t kKindPadstack = 4;
+// The editor's help file keeps this name whatever the program file is called.
+constexpr const char* kHelpFileName = "KVXLIBED.HLP";
 
 std::int32_t DomainOf(std::int32_t kind) {
     return kind == kKindSymbol || kind == kKindPart ? kDomainSchematic : kDomainLayout;
@@ -103,6 +108,7 @@ bool LibMain::OnLoad() {
     state_.Options.ScrollBarsOn = false;
     BuildWindow();
     WireMenus();
+    NameLayerItems();
     ApplyState();
     started_ = true;
     show();
@@ -142,11 +148,12 @@ void LibMain::LoadSettings(std::int32_t domain) {
 
 void LibMain::LoadSimModels() {
     state_.Settings.SimModelTable.clear();
+    simModels_.clear();
     const std::filesystem::path folder = base::PathFromText(state_.Settings.LibDirPath);
     if (!Context().FileIo.CheckDir(folder)) return;
-    const common::SimModelTable table = common::BuildSimModelTable(Context().FileIo, folder);
-    for (std::size_t i = 1; i < table.size(); ++i) {
-        state_.Settings.SimModelTable.push_back({table[i].Code, table[i].Items});
+    simModels_ = common::BuildSimModelTable(Context().FileIo, folder);
+    for (std::size_t i = 1; i < simModels_.size(); ++i) {
+        state_.Settings.SimModelTable.push_back({simModels_[i].Code, simModels_[i].Items});
     }
 }
 
@@ -203,7 +210,8 @@ void LibMain::BuildWindow() {
 
     auto* middle = new QHBoxLayout;
     ribbons_ = new ToolRibbons(state_.Menu, controls::PathToQt(programDir_ / "icons" / "editor"), central);
-    view_ = new EditView(state_.Session, state_.Settings, state_.View, state_.Options, central);
+    view_ =
+        new EditView(state_.Session, state_.Settings, state_.View, state_.Options, state_.Picked, central);
     middle->addWidget(ribbons_);
     middle->addWidget(view_, 1);
     outer->addLayout(middle, 1);
@@ -223,6 +231,13 @@ void LibMain::BuildWindow() {
 
     ribbons_->FillFunctionRibbon(0);
     connect(ribbons_, &ToolRibbons::Hint, this, [this](const QString& text) { SetMsgLine(text); });
+    ribbons_->SetShortcutLead(prompts_.Local(" (Shortcut: *", "99116"));
+    connect(ribbons_, &ToolRibbons::FunctionPressed, this, [this](int kind, int function) {
+        if (state_.Session.SelDialogClosed) AnnounceHelp({5, kind, function + 1, 0});
+    });
+    connect(ribbons_, &ToolRibbons::OptionPressed, this, [this](int kind, int function, int option) {
+        AnnounceHelp({5, kind, function + 1, option + 1});
+    });
     connect(view_, &EditView::PositionChanged, this, &LibMain::ShowPosition);
     connect(view_, &EditView::GridDrawn, this, [this](bool adjusted, std::int32_t) {
         if (!adjusted) return SetMsgLine({});
@@ -248,15 +263,24 @@ void LibMain::BuildWindow() {
 }
 
 void LibMain::WireMenus() {
-    const auto on = [this](const char* name, auto handler) {
-        if (QAction* action = menus_->Action(name)) connect(action, &QAction::triggered, this, handler);
+    // Every command announces its place in the help tree, before it runs or, for some, after.
+    const auto on = [this](const std::string& name, auto handler) {
+        QAction* action = menus_->Action(name);
+        if (action == nullptr) return;
+        connect(action, &QAction::triggered, this, [this, handler, help = MenuHelpFor(name)] {
+            const bool quiet = help && help->QuietWhileRenumbering && state_.Session.RenumberActive;
+            if (help && !help->AfterCommand && !quiet) AnnounceHelp(help->Position);
+            QPointer<LibMain> alive(this);
+            handler();
+            if (alive && help && help->AfterCommand && !quiet) AnnounceHelp(help->Position);
+        });
     };
     on("M_Exit", [this] { close(); });
     on("M_Print", [this] { PrintCommand(); });
     on("M_Psetup", [this] { printer_->Setup(this); });
     on("M_Scopy", [this] { CopyViewCommand(); });
     for (std::int32_t kind = kKindPart; kind <= kKindPadstack; ++kind) {
-        on(("M_FSI(" + std::to_string(kind) + ")").c_str(), [this, kind] { BeginEdit(kind); });
+        on("M_FSI(" + std::to_string(kind) + ")", [this, kind] { BeginEdit(kind); });
     }
     on("M_EndEdit", [this] { EndEditCommand(); });
     on("M_Restore", [this] { RestoreCommand(); });
@@ -308,7 +332,7 @@ void LibMain::WireMenus() {
         menus_->Action("M_Measure")->setText(o.MeasureMode ? tr("Distance:") : tr("X/Y Coords:"));
     });
     for (int i = 0; i < 3; ++i) {
-        on(("M_XYmeasure(" + std::to_string(i) + ")").c_str(), [this, &o, i] {
+        on("M_XYmeasure(" + std::to_string(i) + ")", [this, &o, i] {
             o.CoordOrigin = i;
             ApplyState();
         });
@@ -327,6 +351,87 @@ void LibMain::WireMenus() {
     });
     on("M_Inches", [this] { SetUnit(kUnitInch); });
     on("M_Mm", [this] { SetUnit(kUnitMm); });
+    WireOptionMenus(on);
+}
+
+template <typename On>
+void LibMain::WireOptionMenus(const On& on) {
+    DisplayOptions& o = state_.Options;
+    const auto choose = [this, &on](const std::string& name, int index, std::int32_t& choice) {
+        on(name + "(" + std::to_string(index) + ")", [this, index, &choice] {
+            choice = index;
+            menus_->ApplyChecks(MenuChecks(state_.Options, state_.Settings));
+        });
+    };
+    for (int i = 0; i < 16; ++i) choose("M_Scolor", i, o.ColourChoice);
+    for (int i : {32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 62, 63})
+        choose("M_Ccolor", i, o.ColourChoice);
+    for (int i = 0; i < 5; ++i) choose("M_DrawStyle", i, o.StyleChoice);
+    on("M_LayComp", [this] { ChooseLayer(0, state_.Settings.SelectedLayer[0]); });
+    on("M_LaySold", [this] { ChooseLayer(1, state_.Settings.SelectedLayer[1]); });
+    for (int i = 0; i < 16; ++i) on("M_SelLayC(" + std::to_string(i) + ")", [this, i] { ChooseLayer(0, i); });
+    // Solder-side item k shows layer 47 - k.
+    for (int k = 16; k < 32; ++k)
+        on("M_SelLayS(" + std::to_string(k) + ")", [this, k] { ChooseLayer(1, 47 - k); });
+    on("M_SimCode", [this] {
+        const EditSession& s = state_.Session;
+        if (dialogs_ == nullptr || s.EditDomain != kDomainSchematic || s.CurSymbolId == 0) return;
+        QPointer<LibMain> alive(this);
+        dialogs_->ChooseSimCode(state_.Session);
+        if (alive) ApplyState();
+    });
+    on("M_ActiveLayers", [this, &o] {
+        if (dialogs_ == nullptr) return;
+        QPointer<LibMain> alive(this);
+        dialogs_->ChooseActiveLayers(o.ActiveLayers);
+        if (alive) RefreshView();
+    });
+    on("M_Yes", [&o] { o.QueryAnswer = true; });
+    on("M_No", [&o] { o.QueryAnswer = false; });
+    on("M_Help", [this] {
+        const std::string file = (programDir_ / kHelpFileName).string();
+        Context().HelpSystem->CallWinHelp(file, common::kHelpContents, "Zuzud32");
+    });
+}
+
+void LibMain::ChooseLayer(std::int32_t side, std::int32_t layer) {
+    state_.Settings.ActiveSide = side;
+    state_.Settings.SelectedLayer[static_cast<std::size_t>(side)] = layer;
+    state_.Options.ActiveLayers[static_cast<std::size_t>(layer)] = 1;
+    state_.Options.LayerChosen = true;
+    menus_->ApplyChecks(MenuChecks(state_.Options, state_.Settings));
+    RefreshView();
+}
+
+void LibMain::NameLayerItems() {
+    const common::LayerTable layers = common::BuildLayerTable();
+    std::array<std::string, kLayerCount> names;
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = layers[i].Name;
+    menus_->SetLayerNames(names);
+}
+
+bool LibMain::PopupLayerMenu(const QPoint& globalPos) {
+    state_.Options.LayerChosen = false;
+    QMenu* menu = menus_->Menu("M_Layer");
+    menus_->ShowPlaceCaption(true);
+    QPointer<LibMain> alive(this);
+    menu->exec(globalPos);
+    if (!alive) return false;
+    menus_->ShowPlaceCaption(false);
+    return state_.Options.LayerChosen;
+}
+
+bool LibMain::PopupQuery(const std::string& question, const QPoint& globalPos) {
+    state_.Options.QueryAnswer = false;
+    menus_->Action("M_Query")->setText(controls::ToQt(question).replace("&", "&&"));
+    QPointer<LibMain> alive(this);
+    menus_->Menu("M_Conf")->exec(globalPos);
+    return alive && state_.Options.QueryAnswer;
+}
+
+void LibMain::AnnounceHelp(const std::array<std::int32_t, 4>& position) {
+    Context().Help.SetHelpContext(position[0], position[1], position[2], position[3],
+                                  common::ReadAutomaticHelpFlag());
 }
 
 void LibMain::SetEditDialogs(EditDialogs* dialogs) {
@@ -365,6 +470,12 @@ void LibMain::ApplyState() {
          {"M_LoadSmbS", "M_SaveSmbS", "M_LoadSmbL", "M_SaveSmbL", "M_LoadDevice", "M_SaveDevice"}) {
         menus_->Action(name)->setEnabled(!open && canEdit);
     }
+    const bool schematic = open && s.EditDomain == kDomainSchematic;
+    menus_->Menu("M_Color")->setEnabled(schematic);
+    menus_->Menu("M_Style")->setEnabled(schematic);
+    menus_->Menu("M_Layer")->setEnabled(open && s.EditDomain == kDomainLayout);
+    menus_->Action("M_SimCode")->setEnabled(canEdit && schematic && s.EditKind == kKindSymbol);
+    menus_->Action("M_ActiveLayers")->setEnabled(canEdit);
     menus_->Menu("M_View")->setEnabled(open);
     menus_->Menu("M_ViewSch")->setEnabled(s.EditDomain == kDomainSchematic);
     menus_->Menu("M_ViewLay")->setEnabled(s.EditDomain == kDomainLayout);
@@ -388,11 +499,13 @@ void LibMain::ApplyState() {
     if (open) {
         const bool padstack = s.EditKind == kKindPadstack;
         const std::string title =
-            padstack ? prompts_.Local("Zuzud32 - Editing Padstack (", "1152") + s.CurSymbolName + "/" +
-                           s.CurPadstackSource + ")"
-                     : (s.EditKind == kKindSymbol ? prompts_.Local("Zuzud32 - Editing Symbol (", "1153")
-                                                  : prompts_.Local("Zuzud32 - Editing Package (", "1153")) +
-                           s.CurSymbolName + ")";
+            padstack
+                ? prompts_.Local("Zuzud32 - Editing Padstack (", "1152") + s.CurSymbolName + "/" +
+                      s.CurPadstackSource + ")"
+                : (s.EditKind == kKindSymbol ? prompts_.Local("Zuzud32 - Editing Symbol (", "1153")
+                                             : prompts_.Local("Zuzud32 - Editing Package (", "1153")) +
+                      s.CurSymbolName + ")" +
+                      (s.EditKind == kKindSymbol ? common::GetSimCodeText(simModels_, s.CurSymbolId) : "");
         setWindowTitle(controls::ToQt(title));
     }
     state_.Settings.ActiveSide = state_.Settings.ActiveSide == 1 ? 1 : 0;
@@ -401,6 +514,10 @@ void LibMain::ApplyState() {
 
 void LibMain::RefreshView() {
     if (view_ != nullptr) view_->RefreshView();
+}
+
+void LibMain::RedrawPickedObject() {
+    if (view_ != nullptr) view_->ShowPickedObject();
 }
 
 void LibMain::ApplyZoomText() {
@@ -484,6 +601,11 @@ void LibMain::ShowPosition(double x, double y) {
         dx -= first.X;
         dy -= first.Y;
     }
+    // The reference point counts whether or not its marker is shown.
+    if (state_.Options.CoordOrigin == kOriginRefPoint) {
+        dx -= state_.View.Markers[3].X;
+        dy -= state_.View.Markers[3].Y;
+    }
     const Readout readout = CursorReadout(state_.Settings, dx, dy, state_.Options.MeasureMode);
     xPos_->setText(controls::ToQt(readout.X));
     yPos_->setText(controls::ToQt(readout.Y));
@@ -500,6 +622,7 @@ void LibMain::OnVerb(const std::string& verb, const common::TokenList& fields) {
     if (std::holds_alternative<Maximise>(command)) SetWindowStateCode(2);
     if (std::holds_alternative<Reload>(command)) {
         LoadSettings(state_.Session.EditDomain == kDomainSchematic ? kDomainSchematic : kDomainLayout);
+        NameLayerItems();
         ApplyState();
     }
     if (const auto* centre = std::get_if<CentreOn>(&command)) {

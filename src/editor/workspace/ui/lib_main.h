@@ -1,9 +1,12 @@
 // LIBMAIN, the editor's main window: widgets, wiring and host commands over the workspace's logic.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
+#include <string>
 
+#include "common/design_services.h"
 #include "common/ui/server_main_window.h"
 #include "editor/workspace/edit_lifecycle.h"
 #include "editor/workspace/editor_state.h"
@@ -14,6 +17,7 @@ class QComboBox;
 class QCheckBox;
 class QLabel;
 class QMenuBar;
+class QPoint;
 
 namespace editor {
 
@@ -35,6 +39,14 @@ class LibMain : public common::ui::ServerMainWindow {
     void SetEditDialogs(EditDialogs* dialogs);
 
     void RefreshView();
+    /// Another window changed the picked object: its highlight is drawn again.
+    void RedrawPickedObject();
+
+    /// The Layer menu as the editing engine's popup, captioned "Place on:"; true when a layer was
+    /// chosen from it.
+    bool PopupLayerMenu(const QPoint& globalPos);
+    /// The editing engine's yes-or-no question as a popup menu; true when Yes was chosen.
+    bool PopupQuery(const std::string& question, const QPoint& globalPos);
 
   protected:
     /// Attaches to the design and reads the tool table; false when the editor cannot run, after
@@ -58,6 +70,12 @@ class LibMain : public common::ui::ServerMainWindow {
     void RestoreCommand();
     void ApplyState();
     void ApplyZoomText();
+    template <typename On>
+    void WireOptionMenus(const On& on);
+    /// Captions the layer items with the design's layer names.
+    void NameLayerItems();
+    void ChooseLayer(std::int32_t side, std::int32_t layer);
+    void AnnounceHelp(const std::array<std::int32_t, 4>& position);
     void Toggle(bool& flag);
     void SetUnit(std::int32_t unit);
     void SetMsgLine(const QString& text);
@@ -84,6 +102,8 @@ class LibMain : public common::ui::ServerMainWindow {
     QLabel* msgLine_ = nullptr;
     QLabel* xPos_ = nullptr;
     QLabel* yPos_ = nullptr;
+    /// The simulation models of the library folder, for the caption's model name.
+    common::SimModelTable simModels_;
     bool started_ = false;
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMenuBar>
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,7 +25,16 @@ class MainMenus {
     /// Sets every tick from the state.
     void ApplyChecks(const std::vector<MenuCheck>& checks) const;
 
+    /// Captions the layer items with the design's layer names, by layer number.
+    void SetLayerNames(const std::array<std::string, 32>& names) const;
+    /// Shows the "Place on:" caption of the Layer menu while it serves as the engine's popup.
+    void ShowPlaceCaption(bool shown) const;
+
   private:
+    void AddColourMenu(QMenuBar* bar);
+    void AddLayerMenu(QMenuBar* bar);
+    /// A menu title that is itself a command.
+    QAction* AddBarItem(QMenuBar* bar, const std::string& name, const QString& caption);
     QMenu* AddMenu(QWidget* parent, const std::string& name, const QString& caption);
     QAction* AddItem(QMenu* menu, const std::string& name, const QString& caption, bool checkable = false,
                      const QKeySequence& shortcut = {});

@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "editor/wizards/package/grid_pad_names.h"
 #include "editor/wizards/package/package_checks.h"
 #include "editor/wizards/package/pad_sides.h"
 #include "wizard_fixture.h"
@@ -189,6 +190,11 @@ TEST(Generators, GridArrayOfSixBySix) {
                         {35, 3 * q, 3 * p},
                         {36, 2 * q, 3 * p}});
     ExpectDistinctPlaces(layout);
+    ASSERT_EQ(layout.PadNames.size(), 36u);
+    EXPECT_EQ(layout.PadNames[0], "A1");   // pad 1
+    EXPECT_EQ(layout.PadNames[10], "F6");  // pad 11, the far corner
+    EXPECT_EQ(layout.PadNames[15], "F1");  // pad 16
+    EXPECT_EQ(layout.PadNames[35], "D3");  // pad 36 at (2q, 3p)
     ASSERT_EQ(layout.Items.size(), 1u);
     // Centred on the grid: -((40 - 25) / 2) = -7.5 -> -8 and -((40 - 15) / 2) = -12.5 -> -12.
     EXPECT_EQ(layout.Items[0].X, -8);
@@ -208,6 +214,16 @@ TEST(Generators, GridArrayPartlyAndCompletelyFilled) {
     const PackageLayout full = Generate(params).Layout;
     ExpectPads(full, {{24, 1, 2}, {25, 2, 2}});
     ExpectDistinctPlaces(full);
+}
+
+TEST(Generators, GridRowsSkipLettersThatReadLikeOthers) {
+    const struct {
+        std::int32_t Row;
+        const char* Letters;
+    } rows[] = {{7, "H"},  {8, "J"},  {12, "N"},  {13, "P"},  {14, "R"},
+                {15, "T"}, {19, "Y"}, {20, "AA"}, {39, "AY"}, {40, "BA"}};
+    for (const auto& r : rows) EXPECT_EQ(GridRowLetters(r.Row), r.Letters) << r.Row;
+    EXPECT_TRUE(Generate(Params(kDip, 8, 10, 10)).Layout.PadNames.empty());
 }
 
 TEST(Generators, ZigzagStripsInterlock) {

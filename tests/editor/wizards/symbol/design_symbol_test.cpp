@@ -6,7 +6,7 @@
 #include "editor/wizards/symbol/input_rules.h"
 #include "editor/wizards/symbol/side_dealing.h"
 #include "editor/wizards/symbol/transformer_generator.h"
-#include "editor/wizards/symbol/wizard_session.h"
+#include "editor/wizards/symbol/wizard_model.h"
 #include "kernel/kernel.h"
 
 namespace editor::wizard {
@@ -96,33 +96,33 @@ std::int32_t SymbolCount() {
     return count;
 }
 
-TEST_F(DesignSymbol, SessionRebuildsFinishesWithItsCodeAndCancelsWithoutTrace) {
-    WizardSession session({"U7", p, 0, {10000, 10000, 0}});
-    session.SetEntryCount(3);
-    ASSERT_EQ(session.PrepareEntries(), EntryPageCheck::Ready);
+TEST_F(DesignSymbol, ModelRebuildsFinishesWithItsCodeAndCancelsWithoutTrace) {
+    WizardModel model({"U7", p, 0, {10000, 10000, 0}});
+    model.SetEntryCount(3);
+    ASSERT_EQ(model.PrepareEntries(), EntryPageCheck::Ready);
     DesignSymbolSink sink;
-    ASSERT_EQ(session.Generate(sink, 300, 200), GenerateResult::Done);
-    const kernel::SymbolId first = session.Symbol();
-    ASSERT_EQ(session.Generate(sink, 300, 200), GenerateResult::Done);
-    EXPECT_NE(session.Symbol(), first);
+    ASSERT_EQ(model.Generate(sink, 300, 200), GenerateResult::Done);
+    const kernel::SymbolId first = model.Symbol();
+    ASSERT_EQ(model.Generate(sink, 300, 200), GenerateResult::Done);
+    EXPECT_NE(model.Symbol(), first);
     EXPECT_EQ(SymbolCount(), 1);  // the one before is gone
-    EXPECT_GE(session.View.Zoom, 1);
+    EXPECT_GE(model.View.Zoom, 1);
 
     FailingSink failing;
-    EXPECT_EQ(session.Generate(failing, 300, 200), GenerateResult::ItemFailed);
-    EXPECT_EQ(session.Symbol(), 0);
+    EXPECT_EQ(model.Generate(failing, 300, 200), GenerateResult::ItemFailed);
+    EXPECT_EQ(model.Symbol(), 0);
     EXPECT_EQ(SymbolCount(), 0);  // nothing half-built is left
 
-    ASSERT_EQ(session.Generate(sink, 300, 200), GenerateResult::Done);
-    session.SetSimCode(42, "");
-    const WizardResult done = session.Finish();
+    ASSERT_EQ(model.Generate(sink, 300, 200), GenerateResult::Done);
+    model.SetSimCode(42, "");
+    const WizardResult done = model.Finish();
     EXPECT_EQ(done.CurSymbolName, "U7");
     kernel::SymbolHeaderRec header;
     ASSERT_NE(kernel::S_ReadSymbol(done.CurSymbolId, header), 0);
     EXPECT_EQ(header.SimCode, 42);
     EXPECT_EQ(kernel::O_GetStatus(kernel::S_Entry(done.CurSymbolId, 1)) & 0x400, 0);
 
-    WizardSession cancelled({"U8", p, 0, {10000, 10000, 0}});
+    WizardModel cancelled({"U8", p, 0, {10000, 10000, 0}});
     cancelled.SetEntryCount(2);
     ASSERT_EQ(cancelled.PrepareEntries(), EntryPageCheck::Ready);
     ASSERT_EQ(cancelled.Generate(sink, 300, 200), GenerateResult::Done);

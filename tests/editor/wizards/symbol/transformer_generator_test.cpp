@@ -177,11 +177,15 @@ TEST(Transformer, OtherCores) {
 
     TransformerParams air = Params(1);
     air.CoreType = kCoreAirFixed;
-    EXPECT_TRUE(CoreLines(Generate(air)).empty());
+    const auto airSink = Generate(air);
+    EXPECT_TRUE(CoreLines(airSink).empty());
 
     TransformerParams iron = Params(1);
     iron.CoreType = kCoreIron;
-    for (const auto* line : CoreLines(Generate(iron))) EXPECT_EQ(line->Rec.Flags, 3);
+    const auto ironSink = Generate(iron);
+    const auto ironLines = CoreLines(ironSink);
+    ASSERT_EQ(ironLines.size(), 2u);
+    for (const auto* line : ironLines) EXPECT_EQ(line->Rec.Flags, 3);
 }
 
 TEST(Transformer, FewerTurnsDropTheTapAboveThem) {

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QStackedWidget>
 
 #include "editor/wizards/symbol/ui/symbol_wizard_window.h"
@@ -78,6 +79,32 @@ TEST_F(WizardWindow, GeneralSymbolWalksForwardAndBackAndFinishes) {
     EXPECT_TRUE(prompts_.Messages.empty());
 }
 
+TEST_F(WizardWindow, EntryGridTogglesInversionAndRefusesADuplicateName) {
+    Commit("F_nEntries", "6");
+    Press("F_NextSetEntries");
+    auto* grid = qobject_cast<controls::Grid*>(W("F_Entries"));
+    const auto clickCell = [&](int row, int col) {
+        ASSERT_TRUE(support::Click(grid->viewport(), grid->CellRect(row, col).center()));
+    };
+    clickCell(2, 3);
+    EXPECT_EQ(grid->cell(2, 3), "Yes");
+    EXPECT_EQ(grid->cell(2, 1), "~2");
+    clickCell(2, 3);
+    EXPECT_EQ(grid->cell(2, 1), "2");
+
+    clickCell(3, 1);
+    auto* name = qobject_cast<QLineEdit*>(W("F_Input"));
+    ASSERT_TRUE(name->isVisible());
+    name->setText("5");
+    support::Key(name, Qt::Key_Return);
+    ASSERT_EQ(prompts_.Messages.size(), 1u);
+    EXPECT_EQ(prompts_.Messages[0], (std::pair<int, std::string>{111, " 5"}));
+    EXPECT_EQ(grid->cell(3, 1), "3");
+    name->setText("~CLK");
+    support::Key(name, Qt::Key_Return);
+    EXPECT_EQ(grid->cell(3, 1), "CLK");  // not inverted: no mark
+}
+
 TEST_F(WizardWindow, RefusedValuesBeepAndKeepTheirValue) {
     Commit("F_nEntries", "601");
     Commit("F_Tlength", "-3");
@@ -86,6 +113,30 @@ TEST_F(WizardWindow, RefusedValuesBeepAndKeepTheirValue) {
     EXPECT_EQ(count->Value(), "0");
     auto* terminal = qobject_cast<controls::ValueField*>(W("F_Tlength"));
     EXPECT_EQ(terminal->Value(), " 3");
+}
+
+TEST_F(WizardWindow, NameIsCutThenCheckedAgainstTheDesign) {
+    kernel::S_CreateSymbol(0, "ABCDEFGHIJKLMNO");
+    Commit("F_Name", "ABCDEFGHIJKLMNOPQRST");  // matches once cut to 15 characters
+    ASSERT_EQ(prompts_.Messages.size(), 1u);
+    EXPECT_EQ(prompts_.Messages[0].first, 4);
+    Commit("F_Name", "NEW NAME");
+    auto* name = qobject_cast<controls::ValueField*>(W("F_Name"));
+    EXPECT_EQ(name->Value(), "NEW NAME");
+}
+
+TEST_F(WizardWindow, ZoomButtonsKeepTheCentre) {
+    Commit("F_nEntries", "8");
+    Press("F_NextSetEntries");
+    Press("F_Finish(0)");
+    ASSERT_TRUE(W("ViewPicture")->isVisible());
+    support::Click(W("ViewPicture"), {5, 5}, Qt::RightButton);  // re-centres on that point
+    auto* zoomIn = W("F_Zoom(0)");
+    const QPixmap before = W("ViewPicture")->grab();
+    Press("F_Zoom(0)");
+    Press("F_Zoom(1)");
+    EXPECT_NE(zoomIn, nullptr);
+    EXPECT_EQ(W("ViewPicture")->grab().toImage(), before.toImage());  // in and out again: the same view
 }
 
 TEST_F(WizardWindow, CancelOnThePreviewLeavesNothing) {

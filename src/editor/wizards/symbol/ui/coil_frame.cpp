@@ -35,9 +35,12 @@ CoilFrame::CoilFrame(WizardContext& context, QWidget* parent) : QGroupBox(parent
     count_->SetPrompts(&context.ControlPrompts);
     count_->SetAcceptor([this](const std::string& text) { return TakeCoilCount(text); });
     core_ = MakeList(this, "F_CoreCombo", context,
-                     {{"Default", "11289"}, {"Air Core Fixed Type", "11290"}, {"Air Core Variable Type", "11291"},
+                     {{"Default", "11289"},
+                      {"Air Core Fixed Type", "11290"},
+                      {"Air Core Variable Type", "11291"},
                       {"Powdered Iron Core", "11292"}});
-    connect(core_, &QComboBox::activated, this, [this](int position) { context_.Session.Transformer.CoreType = position; });
+    connect(core_, &QComboBox::activated, this,
+            [this](int position) { context_.Model.Transformer.CoreType = position; });
     lineSize_ = new controls::ValueField(controls::ValueField::Kind::Combo, this);
     lineSize_->setObjectName("F_Lsize");
     lineSize_->SetPrompts(&context.ControlPrompts);
@@ -55,7 +58,8 @@ CoilFrame::CoilFrame(WizardContext& context, QWidget* parent) : QGroupBox(parent
     grid_->Model().SetHeading(true);
     grid_->Model().SetCols(5);
     grid_->SetVisibleRows(6);
-    const char* widthsOf[] = {"    #    ", "  Entry Names          ", "  Turns  ", "  Orientation  ", "    POLARITY       "};
+    const char* widthsOf[] = {"    #    ", "  Entry Names          ", "  Turns  ", "  Orientation  ",
+                              "    POLARITY       "};
     for (int c = 0; c < 5; ++c) grid_->Model().SetColWidth(c, grid_->TwipsOf(widthsOf[c]));
     grid_->Model().SetColAlign(kColNames, controls::CellAlign::Left);
     connect(grid_, &controls::Grid::MouseUp, this, [this] { CellClicked(); });
@@ -67,7 +71,8 @@ CoilFrame::CoilFrame(WizardContext& context, QWidget* parent) : QGroupBox(parent
     turns_ = MakeEdit(editor_, "F_txtnCoil");
     side_ = MakeList(editor_, "F_CoilOrient", context, {kSideCaptions[0], kSideCaptions[1]});
     polarity_ = MakeList(editor_, "F_PolarCombo", context, PolarityCaptions());
-    for (QWidget* w : std::initializer_list<QWidget*>{names_, turns_, side_, polarity_}) editorLayout->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{names_, turns_, side_, polarity_})
+        editorLayout->addWidget(w);
     connect(names_, &QLineEdit::returnPressed, this, &CoilFrame::TakeNames);
     connect(turns_, &QLineEdit::returnPressed, this, &CoilFrame::TakeTurns);
     connect(side_, &QComboBox::activated, this, &CoilFrame::ChooseSide);
@@ -78,14 +83,14 @@ CoilFrame::CoilFrame(WizardContext& context, QWidget* parent) : QGroupBox(parent
 }
 
 void CoilFrame::Rebuild() {
-    TransformerParams& t = context_.Session.Transformer;
+    TransformerParams& t = context_.Model.Transformer;
     t.Coils = DefaultCoils(LastIndex(t.Coils) < 1 ? 1 : LastIndex(t.Coils));
     t.Taps.clear();
     Refresh();
 }
 
 void CoilFrame::Refresh() {
-    const TransformerParams& t = context_.Session.Transformer;
+    const TransformerParams& t = context_.Model.Transformer;
     const int coils = LastIndex(t.Coils);
     controls::GridModel& model = grid_->Model();
     model.SetRows(coils + 1);
@@ -100,7 +105,7 @@ void CoilFrame::Refresh() {
 }
 
 void CoilFrame::ShowRow(int i) {
-    const WizardCoilRec& coil = context_.Session.Transformer.Coils[static_cast<std::size_t>(i)];
+    const WizardCoilRec& coil = context_.Model.Transformer.Coils[static_cast<std::size_t>(i)];
     controls::GridModel& model = grid_->Model();
     model.setCell(i, kColNumber, "# " + std::to_string(i));
     model.setCell(i, kColNames, coil.StartName + "," + coil.EndName);
@@ -108,24 +113,37 @@ void CoilFrame::ShowRow(int i) {
     model.setCell(i, kColSide, context_.Local(kSideCaptions[coil.Side == kCoilRight ? 1 : 0]));
     const auto& polarities = PolarityCaptions();
     const bool known = coil.Polarity >= 0 && coil.Polarity < static_cast<int>(polarities.size());
-    model.setCell(i, kColPolarity, known ? context_.Local(polarities[static_cast<std::size_t>(coil.Polarity)]) : "");
+    model.setCell(i, kColPolarity,
+                  known ? context_.Local(polarities[static_cast<std::size_t>(coil.Polarity)]) : "");
 }
 
-bool CoilFrame::CommitFields() { return count_->CommitPending() && lineSize_->CommitPending(); }
+bool CoilFrame::CommitFields() {
+    return count_->CommitPending() && lineSize_->CommitPending();
+}
 
 void CoilFrame::CellClicked() {
     const controls::GridCell cell = grid_->Model().Current();
     QWidget* shown = nullptr;
     Caption caption{"", ""};
     switch (cell.Col) {
-        case kColNames: shown = names_, caption = {"Entry names", "11301"}; break;
-        case kColTurns: shown = turns_, caption = {"Number of Turns", "11302"}; break;
-        case kColSide: shown = side_, caption = {"Orientation", "11303"}; break;
-        case kColPolarity: shown = polarity_, caption = {"Polarity", "11304"}; break;
-        default: break;
+        case kColNames:
+            shown = names_, caption = {"Entry names", "11301"};
+            break;
+        case kColTurns:
+            shown = turns_, caption = {"Number of Turns", "11302"};
+            break;
+        case kColSide:
+            shown = side_, caption = {"Orientation", "11303"};
+            break;
+        case kColPolarity:
+            shown = polarity_, caption = {"Polarity", "11304"};
+            break;
+        default:
+            break;
     }
     if (shown == nullptr || cell.Row < 1) return editor_->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{names_, turns_, side_, polarity_}) w->setVisible(w == shown);
+    for (QWidget* w : std::initializer_list<QWidget*>{names_, turns_, side_, polarity_})
+        w->setVisible(w == shown);
     if (shown == names_ || shown == turns_)
         static_cast<QLineEdit*>(shown)->setText(base::ToQString(grid_->cell(cell.Row, cell.Col)));
     editor_->setTitle(context_.Text(caption));
@@ -144,7 +162,7 @@ std::vector<int> CoilFrame::SelectedCoils(int col) const {
 
 void CoilFrame::TakeNames() {
     const int row = grid_->Model().Current().Row;
-    if (!TakeCoilNames(base::FromQString(names_->text()), context_.Session.Transformer.Coils, row)) {
+    if (!TakeCoilNames(base::FromQString(names_->text()), context_.Model.Transformer.Coils, row)) {
         names_->clear();
         return;
     }
@@ -160,7 +178,7 @@ void CoilFrame::TakeTurns() {
         return context_.Beep();
     }
     for (const int row : SelectedCoils(kColTurns)) {
-        context_.Session.Transformer.Coils[static_cast<std::size_t>(row)].Turns = *turns;
+        context_.Model.Transformer.Coils[static_cast<std::size_t>(row)].Turns = *turns;
         ShowRow(row);
     }
     grid_->Refresh();
@@ -168,7 +186,7 @@ void CoilFrame::TakeTurns() {
 
 void CoilFrame::ChooseSide(int position) {
     for (const int row : SelectedCoils(kColSide)) {
-        context_.Session.Transformer.Coils[static_cast<std::size_t>(row)].Side = position;
+        context_.Model.Transformer.Coils[static_cast<std::size_t>(row)].Side = position;
         ShowRow(row);
     }
     grid_->Refresh();
@@ -176,7 +194,7 @@ void CoilFrame::ChooseSide(int position) {
 
 void CoilFrame::ChoosePolarity(int position) {
     for (const int row : SelectedCoils(kColPolarity)) {
-        context_.Session.Transformer.Coils[static_cast<std::size_t>(row)].Polarity = position;
+        context_.Model.Transformer.Coils[static_cast<std::size_t>(row)].Polarity = position;
         ShowRow(row);
     }
     grid_->Refresh();
@@ -185,7 +203,7 @@ void CoilFrame::ChoosePolarity(int position) {
 bool CoilFrame::TakeCoilCount(const std::string& text) {
     const auto count = TakeCount(text, 1, kMaxCoils);
     if (!count) return false;
-    TransformerParams& t = context_.Session.Transformer;
+    TransformerParams& t = context_.Model.Transformer;
     if (*count != LastIndex(t.Coils)) {
         t.Coils = DefaultCoils(*count);
         t.Taps.clear();
@@ -198,7 +216,7 @@ bool CoilFrame::TakeCoilCount(const std::string& text) {
 bool CoilFrame::TakeLineSize(const std::string& text) {
     const auto width = TakeLength(ReadLength(context_.Settings, text), context_.Settings.MaxItemSize);
     if (!width) return false;
-    context_.Session.Transformer.CoilLineWidth = *width;
+    context_.Model.Transformer.CoilLineWidth = *width;
     lineSize_->SetValue(context_.Length(*width));
     return true;
 }

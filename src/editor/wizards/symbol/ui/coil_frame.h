@@ -18,7 +18,7 @@ class CoilFrame : public QGroupBox {
     CoilFrame(WizardContext& context, QWidget* parent = nullptr);
 
     void Refresh();
-    /// New default coils for the count; the tap list is emptied by the caller's session.
+    /// New default coils for the count; the tap list is emptied by the caller's model.
     void Rebuild();
     bool CommitFields();
 

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/number_format.h"
 #include "base/qt_text.h"
@@ -25,8 +26,9 @@ const Caption kHeads[] = {{"#", ""},
                           {"Pinout Visibility", "11240"},
                           {"Swap Level", "11241"},
                           {"Sim. Name", "11242"}};
-const char* const kWidthTexts[] = {"    #    ",  "  Entry Name  ", "  Orientation  ", "  Inversion  ",
-                                   " Pinout Visibilty ", " Swap Level ", " Simulation Name "};
+const char* const kWidthTexts[] = {"    #    ",        "  Entry Name  ",     "  Orientation  ",
+                                   "  Inversion  ",    " Pinout Visibilty ", " Swap Level ",
+                                   " Simulation Name "};
 const controls::CellAlign kAligns[] = {controls::CellAlign::Right,  controls::CellAlign::Left,
                                        controls::CellAlign::Centre, controls::CellAlign::Centre,
                                        controls::CellAlign::Centre, controls::CellAlign::Right,
@@ -44,11 +46,13 @@ EntryPage::EntryPage(WizardContext& context, QWidget* parent)
     grid_->Model().SetHeading(true);
     grid_->Model().SetCols(7);
     for (int c = 0; c < 7; ++c) {
-        grid_->Model().SetColWidth(c, grid_->TwipsOf(kWidthTexts[c]));
+        const std::string head = kHeads[c].Id[0] ? context.Local(kHeads[c]) : kHeads[c].Text;
+        // A translated heading may be longer than the text that sets the column's width.
+        grid_->Model().SetColWidth(
+            c, std::max(grid_->TwipsOf(kWidthTexts[c]), grid_->TwipsOf("  " + head + "  ")));
         grid_->Model().SetColAlign(c, kAligns[c]);
-        grid_->Model().setCell(0, c, kHeads[c].Id[0] ? context.Local(kHeads[c]) : kHeads[c].Text);
+        grid_->Model().setCell(0, c, head);
     }
-    grid_->SetVisibleRows(12);
     connect(grid_, &controls::Grid::MouseUp, this, [this] { CellReleased(); });
     layout->addWidget(grid_, 1);
 
@@ -60,7 +64,8 @@ EntryPage::EntryPage(WizardContext& context, QWidget* parent)
     swap_ = MakeEdit(editor_, "F_SwapInput");
     simNames_ = new QComboBox(editor_);
     simNames_->setObjectName("F_SimEnames");
-    for (QWidget* w : std::initializer_list<QWidget*>{name_, side_, yesNo_, swap_, simNames_}) editorLayout->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{name_, side_, yesNo_, swap_, simNames_})
+        editorLayout->addWidget(w);
     connect(name_, &QLineEdit::returnPressed, this, &EntryPage::TakeName);
     connect(swap_, &QLineEdit::returnPressed, this, &EntryPage::TakeSwapLevel);
     connect(side_, &QComboBox::activated, this, &EntryPage::ChooseSide);
@@ -83,7 +88,7 @@ EntryPage::EntryPage(WizardContext& context, QWidget* parent)
 }
 
 void EntryPage::Refresh() {
-    const bool simulated = context_.Session.SimCode != 0;
+    const bool simulated = context_.Model.SimCode != 0;
     autoFill_->setVisible(simulated);
     simToNames_->setVisible(simulated);
     simNames_->clear();
@@ -96,22 +101,22 @@ void EntryPage::Refresh() {
 }
 
 void EntryPage::ShowAllRows() {
-    const EntryTable& entries = context_.Session.General.Entries;
+    const EntryTable& entries = context_.Model.General.Entries;
     grid_->Model().SetRows(LastIndex(entries) + 1);
     for (int n = 1; n <= LastIndex(entries); ++n) ShowRow(n);
     grid_->Refresh();
 }
 
 void EntryPage::ShowRow(int n) {
-    const WizardEntryRec& e = context_.Session.General.Entries[static_cast<std::size_t>(n)];
+    const WizardEntryRec& e = context_.Model.General.Entries[static_cast<std::size_t>(n)];
     controls::GridModel& model = grid_->Model();
-    model.setCell(n, kColNumber, "#" + std::to_string(n));
+    model.setCell(n, kColNumber, std::string("#").append(std::to_string(n)));
     model.setCell(n, kColName, e.Name);
     if (e.Side >= kSideLeft && e.Side <= kSideBottom)
         model.setCell(n, kColSide, context_.Local(kSideCaptions[static_cast<std::size_t>(e.Side - 1)]));
     model.setCell(n, kColInverted, context_.Local(e.Inverted == 1 ? kYes : kNo));
     model.setCell(n, kColPinout, context_.Local(e.PinoutVisible == 1 ? kYes : kNo));
-    model.setCell(n, kColSwap, (e.SwapLevel >= 0 ? " " : "") + base::WholeNumberText(e.SwapLevel));
+    model.setCell(n, kColSwap, base::WholeNumberText(e.SwapLevel));
     model.setCell(n, kColSimName, e.SimName);
 }
 
@@ -131,10 +136,10 @@ void EntryPage::CellReleased() {
 }
 
 void EntryPage::ToggleYesNo(int row, int col) {
-    WizardEntryRec& e = context_.Session.General.Entries[static_cast<std::size_t>(row)];
+    WizardEntryRec& e = context_.Model.General.Entries[static_cast<std::size_t>(row)];
     const bool yes = grid_->cell(row, col) != context_.Local(kYes);
     (col == kColInverted ? e.Inverted : e.PinoutVisible) = yes ? 1 : 0;
-    SyncInversionMarks(context_.Session.General.Entries);
+    SyncInversionMarks(context_.Model.General.Entries);
     ShowAllRows();
 }
 
@@ -147,7 +152,7 @@ void EntryPage::ShowEditor(int col) {
                                         {"Specify SwapLevel for Entry:", "11247"},
                                         {"Assign Sim:Params for Entry:", "11248"}};
     QWidget* editors[] = {nullptr, name_, side_, yesNo_, yesNo_, swap_, simNames_};
-    if (col == kColSimName && context_.Session.SimCode == 0) return editor_->hide();
+    if (col == kColSimName && context_.Model.SimCode == 0) return editor_->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{name_, side_, yesNo_, swap_, simNames_})
         w->setVisible(w == editors[col]);
     editor_->setTitle(context_.Text(kCaptions[col]));
@@ -168,29 +173,29 @@ void EntryPage::ShowEditor(int col) {
 void EntryPage::ApplyYesNo(int position) {
     const int col = grid_->Model().Current().Col;
     for (const int row : SelectedRows()) {
-        WizardEntryRec& e = context_.Session.General.Entries[static_cast<std::size_t>(row)];
+        WizardEntryRec& e = context_.Model.General.Entries[static_cast<std::size_t>(row)];
         (col == kColInverted ? e.Inverted : e.PinoutVisible) = position == 0 ? 1 : 0;
     }
-    SyncInversionMarks(context_.Session.General.Entries);
+    SyncInversionMarks(context_.Model.General.Entries);
     ShowAllRows();
 }
 
 void EntryPage::ChooseSide(int position) {
     for (const int row : SelectedRows())
-        context_.Session.General.Entries[static_cast<std::size_t>(row)].Side = position + 1;
+        context_.Model.General.Entries[static_cast<std::size_t>(row)].Side = position + 1;
     ShowAllRows();
 }
 
 void EntryPage::TakeName() {
     const int row = grid_->Model().Current().Row;
-    EntryTable& entries = context_.Session.General.Entries;
+    EntryTable& entries = context_.Model.General.Entries;
     if (row < 1 || row > LastIndex(entries)) return;
     WizardEntryRec& entry = entries[static_cast<std::size_t>(row)];
     const std::string old = TrimBlanks(grid_->cell(row, kColName));
     // The name is checked as it will be stored, with its mark.
     entry.Name = NormaliseEntryName(base::FromQString(name_->text()), entry.Inverted == 1);
     if (const std::int32_t clash = FindDuplicateName(entries, row); clash != 0) {
-        context_.Prompts.ShowEditorMessage(111, " " + std::to_string(clash));
+        context_.Prompts.ShowEditorMessage(111, base::WholeNumberText(clash));
         entry.Name = old;
         name_->setText(base::ToQString(old));
         ShowRow(row);
@@ -204,7 +209,7 @@ void EntryPage::TakeName() {
 void EntryPage::TakeSwapLevel() {
     const int row = grid_->Model().Current().Row;
     if (row < 1) return;
-    WizardEntryRec& entry = context_.Session.General.Entries[static_cast<std::size_t>(row)];
+    WizardEntryRec& entry = context_.Model.General.Entries[static_cast<std::size_t>(row)];
     const std::string text = TrimBlanks(base::FromQString(swap_->text()));
     if (text.empty()) {
         entry.SwapLevel = -1;
@@ -221,12 +226,12 @@ void EntryPage::TakeSwapLevel() {
 void EntryPage::ChooseSimName(int position) {
     const int row = grid_->Model().Current().Row;
     if (row < 1) return;
-    EntryTable& entries = context_.Session.General.Entries;
+    EntryTable& entries = context_.Model.General.Entries;
     WizardEntryRec& entry = entries[static_cast<std::size_t>(row)];
     const std::string old = grid_->cell(row, kColSimName);
     entry.SimName = base::FromQString(simNames_->itemText(position));
     if (const std::int32_t clash = FindDuplicateSimName(entries, row); clash != 0) {
-        context_.Prompts.ShowEditorMessage(112, " " + std::to_string(clash));
+        context_.Prompts.ShowEditorMessage(112, base::WholeNumberText(clash));
         entry.SimName = old;
         return;
     }
@@ -234,13 +239,13 @@ void EntryPage::ChooseSimName(int position) {
 }
 
 void EntryPage::SetAllPinouts(bool visible) {
-    for (WizardEntryRec& e : context_.Session.General.Entries) e.PinoutVisible = visible ? 1 : 0;
+    for (WizardEntryRec& e : context_.Model.General.Entries) e.PinoutVisible = visible ? 1 : 0;
     ShowAllRows();
 }
 
 std::vector<std::string> EntryPage::ModelPinNames() const {
     for (const SimModel& model : context_.Settings.SimModelTable) {
-        if (model.Code != context_.Session.SimCode) continue;
+        if (model.Code != context_.Model.SimCode) continue;
         if (model.ItemNames.empty()) return {};
         const CommaList fields = ParseCommaTokens(model.ItemNames);
         return {fields.CommaTokens.begin() + 1, fields.CommaTokens.end()};
@@ -249,16 +254,16 @@ std::vector<std::string> EntryPage::ModelPinNames() const {
 }
 
 void EntryPage::AutoFillSimNames() {
-    if (context_.Session.SimCode == 0) return;
+    if (context_.Model.SimCode == 0) return;
     const std::vector<std::string> names = ModelPinNames();
-    EntryTable& entries = context_.Session.General.Entries;
+    EntryTable& entries = context_.Model.General.Entries;
     for (std::size_t i = 1; i < entries.size() && i <= names.size(); ++i) entries[i].SimName = names[i - 1];
     ShowAllRows();
 }
 
 void EntryPage::SimNamesToEntryNames() {
-    if (context_.Session.SimCode == 0) return;
-    EntryTable& entries = context_.Session.General.Entries;
+    if (context_.Model.SimCode == 0) return;
+    EntryTable& entries = context_.Model.General.Entries;
     for (std::size_t i = 1; i < entries.size(); ++i) {
         const std::string text = TrimBlanks(grid_->cell(static_cast<int>(i), kColSimName));
         if (!text.empty()) entries[i].Name = entries[i].Inverted == 1 ? "~" + text : text;

@@ -26,7 +26,7 @@ PreviewPage::PreviewPage(WizardContext& context, QWidget* parent)
     common::ui::SetTag(this, "11178");
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    preview_ = new WizardPreview(context.Session.View, context.Settings, this);
+    preview_ = new WizardPreview(context.Model.View, context.Settings, this);
     left->addWidget(preview_, 1);
     generalButtons_ = BuildViewButtons("F_Recreate", "F_Redraw", "F_Zoom(0)", "F_Zoom(1)");
     transformerButtons_ = BuildViewButtons("F_ApplyT", "F_RedrawT", "F_ZoomT(0)", "F_ZoomT(1)");
@@ -109,7 +109,8 @@ QWidget* PreviewPage::BuildTaps() {
     tapList_->setMaximumHeight(110);
     layout->addWidget(tapList_);
     auto* form = new QFormLayout;
-    auto* style = MakeList(taps_, "F_Tapstyle", context_, {{"Default", "11289"}, {"Filled Cirle", "11299"}, {"Cirle", "11300"}});
+    auto* style = MakeList(taps_, "F_Tapstyle", context_,
+                           {{"Default", "11289"}, {"Filled Cirle", "11299"}, {"Cirle", "11300"}});
     form->addRow(MakeLabel(taps_, {"Tapping Style:", "11283"}), style);
     layout->addLayout(form);
     shield_ = new QCheckBox(QStringLiteral("Magnetic Shield"), taps_);
@@ -123,12 +124,12 @@ QWidget* PreviewPage::BuildTaps() {
     connect(remove, &QPushButton::clicked, this, &PreviewPage::RemoveTap);
     connect(style, &QComboBox::activated, this, &PreviewPage::ChooseTapStyle);
     connect(shield_, &QCheckBox::clicked, this, [this](bool on) {
-        context_.Session.Transformer.MagneticShield = on ? 1 : 0;
-        if (context_.Session.Symbol() != 0) Apply();
+        context_.Model.Transformer.MagneticShield = on ? 1 : 0;
+        if (context_.Model.Symbol() != 0) Apply();
     });
     connect(align_, &QCheckBox::clicked, this, [this](bool on) {
-        context_.Session.Transformer.AlignCoils = on ? 1 : 0;
-        if (context_.Session.Symbol() != 0) Apply();
+        context_.Model.Transformer.AlignCoils = on ? 1 : 0;
+        if (context_.Model.Symbol() != 0) Apply();
     });
     return taps_;
 }
@@ -140,60 +141,61 @@ void PreviewPage::ShowFramesFor(std::int32_t type) {
     generalButtons_->setVisible(!transformer);
     taps_->setVisible(transformer);
     transformerButtons_->setVisible(transformer);
-    shield_->setChecked(context_.Session.Transformer.MagneticShield == 1);
-    align_->setChecked(context_.Session.Transformer.AlignCoils == 1);
+    shield_->setChecked(context_.Model.Transformer.MagneticShield == 1);
+    align_->setChecked(context_.Model.Transformer.AlignCoils == 1);
     RefreshLists();
 }
 
 void PreviewPage::RefreshLists() {
     spacingList_->clear();
-    for (const SpacingInsert& s : context_.Session.General.Spacing) spacingList_->addItem(base::ToQString(SpacingText(s)));
+    for (const SpacingInsert& s : context_.Model.General.Spacing)
+        spacingList_->addItem(base::ToQString(SpacingText(s)));
     tapList_->clear();
-    for (const TapRec& t : context_.Session.Transformer.Taps) tapList_->addItem(base::ToQString(TapText(t)));
+    for (const TapRec& t : context_.Model.Transformer.Taps) tapList_->addItem(base::ToQString(TapText(t)));
 }
 
 bool PreviewPage::Apply() {
     DesignSymbolSink sink;
-    const GenerateResult result = context_.Session.Generate(sink, preview_->width(), preview_->height());
+    const GenerateResult result = context_.Model.Generate(sink, preview_->width(), preview_->height());
     RefreshLists();  // the generator drops stale spacing and taps
-    preview_->ShowSymbol(context_.Session.Symbol());
+    preview_->ShowSymbol(context_.Model.Symbol());
     if (result != GenerateResult::Done) emit GenerationFailed(result);
     return result == GenerateResult::Done;
 }
 
 void PreviewPage::Redraw() {
-    context_.Session.Refit(preview_->width(), preview_->height());
+    context_.Model.Refit(preview_->width(), preview_->height());
     preview_->Draw();
 }
 
 void PreviewPage::Zoom(ZoomDirection direction, bool atMouse) {
-    PreviewView& view = context_.Session.View;
+    PreviewView& view = context_.Model.View;
     const kernel::PointRec at = atMouse ? preview_->MousePos() : ViewCentre(view);
     ZoomPreview(view, direction, at.X, at.Y);
     preview_->Draw();
 }
 
 void PreviewPage::AddSpacing() {
-    const auto insert = ParseSpacingInsert(base::FromQString(spacingText_->text()), context_.Session.General.Entries,
-                                           context_.Session.General.Spacing);
+    const auto insert = ParseSpacingInsert(base::FromQString(spacingText_->text()),
+                                           context_.Model.General.Entries, context_.Model.General.Spacing);
     spacingText_->clear();
     if (!insert) return;
-    context_.Session.General.Spacing.push_back(*insert);
+    context_.Model.General.Spacing.push_back(*insert);
     RefreshLists();
 }
 
 void PreviewPage::RemoveSpacing() {
     const int row = spacingList_->currentRow();
-    auto& list = context_.Session.General.Spacing;
+    auto& list = context_.Model.General.Spacing;
     if (row < 0 || row >= static_cast<int>(list.size())) return;
     spacingText_->setText(base::ToQString(SpacingText(list[static_cast<std::size_t>(row)])));
     list.erase(list.begin() + row);
-    ClearSpacing(context_.Session.General.Entries);
+    ClearSpacing(context_.Model.General.Entries);
     RefreshLists();
 }
 
 void PreviewPage::AddTap() {
-    TransformerParams& t = context_.Session.Transformer;
+    TransformerParams& t = context_.Model.Transformer;
     TapRec tap;
     const TapCheck check = ParseTap(base::FromQString(tapText_->text()), t.Coils, t.Taps, tap);
     if (check == TapCheck::NameTaken) return;  // left in the field to be corrected
@@ -204,7 +206,7 @@ void PreviewPage::AddTap() {
 }
 
 void PreviewPage::RemoveTap() {
-    TransformerParams& t = context_.Session.Transformer;
+    TransformerParams& t = context_.Model.Transformer;
     const int row = tapList_->currentRow();
     if (row < 0 || row >= static_cast<int>(t.Taps.size())) return;
     tapText_->setText(base::ToQString(TapText(t.Taps[static_cast<std::size_t>(row)])));
@@ -214,13 +216,13 @@ void PreviewPage::RemoveTap() {
 }
 
 void PreviewPage::ChoosePlace(bool name, int position) {
-    (name ? context_.Session.General.CompNamePlace : context_.Session.General.CompDescPlace) = position;
+    (name ? context_.Model.General.CompNamePlace : context_.Model.General.CompDescPlace) = position;
     if (isVisible()) Apply();
 }
 
 void PreviewPage::ChooseTapStyle(int position) {
-    context_.Session.Transformer.TapStyle = position;
-    if (!context_.Session.Transformer.Taps.empty()) Apply();
+    context_.Model.Transformer.TapStyle = position;
+    if (!context_.Model.Transformer.Taps.empty()) Apply();
 }
 
 }  // namespace editor::wizard::ui

@@ -18,7 +18,7 @@ class PreviewPage : public QGroupBox {
   public:
     PreviewPage(WizardContext& context, QWidget* parent = nullptr);
 
-    /// Shows the frames of the session's symbol type.
+    /// Shows the frames of the model's symbol type.
     void ShowFramesFor(std::int32_t type);
     /// Regenerates, reports a failure and shows the result; false when it failed.
     bool Apply();

@@ -8,6 +8,7 @@
 #include "base/number_format.h"
 #include "base/qt_text.h"
 #include "common/ui/localise_form.h"
+#include "editor/wizards/symbol/design_symbol_sink.h"
 #include "editor/wizards/symbol/input_rules.h"
 #include "editor/wizards/symbol/ui/coil_frame.h"
 #include "editor/workspace/units.h"
@@ -83,13 +84,14 @@ QWidget* SymbolPage::BuildGeneral() {
     auto* orientation = MakeFrame(general_, "F_OrientFrm", {"Orientation of Pins", "11168"});
     auto* orientationLayout = new QVBoxLayout(orientation);
     style_ = MakeList(orientation, "F_AllignCombo", context_, kStyles);
-    connect(style_, &QComboBox::activated, this, [this](int position) { context_.Session.SetPlacementStyle(position); });
+    connect(style_, &QComboBox::activated, this,
+            [this](int position) { context_.Model.SetPlacementStyle(position); });
     pinNames_ = new QCheckBox(QStringLiteral("Add Entry names as Pin name text"), orientation);
     pinNames_->setObjectName("F_EntryPinMatch");
     common::ui::SetTag(pinNames_, "11169");
     pinNames_->setChecked(true);
     connect(pinNames_, &QCheckBox::clicked, this,
-            [this](bool on) { context_.Session.General.PinNameTexts = on ? 1 : 0; });
+            [this](bool on) { context_.Model.General.PinNameTexts = on ? 1 : 0; });
     orientationLayout->addWidget(style_);
     orientationLayout->addWidget(pinNames_);
     form->addRow(orientation);
@@ -117,13 +119,13 @@ QWidget* SymbolPage::BuildSimulation(QWidget* parent) {
 }
 
 void SymbolPage::Refresh() {
-    WizardSession& s = context_.Session;
+    WizardModel& s = context_.Model;
     name_->SetValue(s.SymbolName());
     count_->SetValue(std::to_string(s.EntryCount));
     pitch_->SetValue(context_.Length(s.Pitch()));
     terminal_->SetValue(base::WholeNumberText(s.General.TerminalPitches));
     simCode_->setEnabled(s.EntryCount > 0);
-    simCodeLabel_->setText(s.SimCode != 0 ? base::ToQString(" " + base::WholeNumberText(s.SimCode)) : QString());
+    simCodeLabel_->setText(s.SimCode != 0 ? base::ToQString(base::WholeNumberText(s.SimCode)) : QString());
     simModelLabel_->setText(base::ToQString(s.SimModelName));
     clearSim_->setEnabled(s.SimCode != 0);
     coils_->Refresh();
@@ -135,26 +137,31 @@ bool SymbolPage::CommitFields() {
     return coils_->CommitFields();
 }
 
-void SymbolPage::FocusName() { name_->Edit()->setFocus(); }
-void SymbolPage::FocusCount() { count_->Edit()->setFocus(); }
+void SymbolPage::FocusName() {
+    name_->Edit()->setFocus();
+}
+void SymbolPage::FocusCount() {
+    count_->Edit()->setFocus();
+}
 
 bool SymbolPage::TakeName(const std::string& text) {
     const std::string name = SymbolNameOf(text);
     if (name.empty()) return false;
     // The name is checked as it will be stored, cut to its length.
-    if (context_.SymbolExists && context_.SymbolExists(name))
+    const bool exists = context_.SymbolExists ? context_.SymbolExists(name) : DesignHasSymbol(name);
+    if (exists)
         context_.Prompts.ShowEditorMessage(4, name);
     else
-        context_.Session.SetSymbolName(name);
-    name_->SetValue(context_.Session.SymbolName());
+        context_.Model.SetSymbolName(name);
+    name_->SetValue(context_.Model.SymbolName());
     return true;
 }
 
 bool SymbolPage::TakeCount(const std::string& text) {
     const auto count = wizard::TakeCount(text, 1, kMaxEntries);
     if (!count) return false;
-    const bool changed = *count != context_.Session.EntryCount;
-    context_.Session.SetEntryCount(*count);
+    const bool changed = *count != context_.Model.EntryCount;
+    context_.Model.SetEntryCount(*count);
     if (changed) Refresh();
     count_->SetValue(std::to_string(*count));
     return true;
@@ -163,7 +170,7 @@ bool SymbolPage::TakeCount(const std::string& text) {
 bool SymbolPage::TakePitch(const std::string& text) {
     const auto pitch = TakeLength(ReadLength(context_.Settings, text), context_.Settings.MaxStepSize);
     if (!pitch) return false;
-    context_.Session.SetPitch(*pitch);
+    context_.Model.SetPitch(*pitch);
     pitch_->SetValue(context_.Length(*pitch));
     return true;
 }
@@ -171,13 +178,13 @@ bool SymbolPage::TakePitch(const std::string& text) {
 bool SymbolPage::TakeTerminal(const std::string& text) {
     const auto pitches = wizard::TakeCount(text, 1, 4, true);
     if (!pitches) return false;
-    context_.Session.General.TerminalPitches = *pitches;
+    context_.Model.General.TerminalPitches = *pitches;
     terminal_->SetValue(base::WholeNumberText(*pitches));
     return true;
 }
 
 void SymbolPage::ChooseType(int position) {
-    context_.Session.ChangeType(position);
+    context_.Model.ChangeType(position);
     const bool transformer = position == kTypeTransformer;
     general_->setVisible(!transformer);
     coils_->setVisible(transformer);
@@ -187,7 +194,7 @@ void SymbolPage::ChooseType(int position) {
 }
 
 void SymbolPage::ChooseSimCode() {
-    WizardSession& s = context_.Session;
+    WizardModel& s = context_.Model;
     s.General.Entries.resize(static_cast<std::size_t>(s.EntryCount) + 1);
     if (!context_.ChooseSimCode) return;
     const auto code = context_.ChooseSimCode(s.EntryCount, s.SimCode);
@@ -196,9 +203,9 @@ void SymbolPage::ChooseSimCode() {
 }
 
 void SymbolPage::ClearSimCode() {
-    context_.Session.SimCode = 0;
-    context_.Session.SetSimCode(0, {});
-    for (WizardEntryRec& entry : context_.Session.General.Entries) entry.SimName.clear();
+    context_.Model.SimCode = 0;
+    context_.Model.SetSimCode(0, {});
+    for (WizardEntryRec& entry : context_.Model.General.Entries) entry.SimName.clear();
     Refresh();
 }
 

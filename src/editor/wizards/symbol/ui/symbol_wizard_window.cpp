@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "base/number_format.h"
 #include "common/ui/localise_form.h"
 #include "editor/wizards/symbol/ui/entry_page.h"
 #include "editor/wizards/symbol/ui/preview_page.h"
@@ -22,8 +23,12 @@ enum PageIndex { kSymbols = 0, kEntries = 1, kPreview = 2 };
 
 SymbolWizardWindow::SymbolWizardWindow(const SymbolWizardRequest& request, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      session_(request.Setup),
-      context_{session_, request.Settings, request.Prompts, request.ControlPrompts, request.SymbolExists,
+      model_(request.Setup),
+      context_{model_,
+               request.Settings,
+               request.Prompts,
+               request.ControlPrompts,
+               request.SymbolExists,
                request.ChooseSimCode} {
     setObjectName("LIBWIZST");
     setWindowTitle(QStringLiteral("Symbol Autocreate"));
@@ -49,8 +54,10 @@ SymbolWizardWindow::SymbolWizardWindow(const SymbolWizardRequest& request, QWidg
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(stack_);
 
-    for (QPushButton* b : {cancel0, cancel1, cancel2}) connect(b, &QPushButton::clicked, this, &SymbolWizardWindow::Cancel);
-    for (QPushButton* b : {previous0, previous1}) connect(b, &QPushButton::clicked, this, &SymbolWizardWindow::Previous);
+    for (QPushButton* b : {cancel0, cancel1, cancel2})
+        connect(b, &QPushButton::clicked, this, &SymbolWizardWindow::Cancel);
+    for (QPushButton* b : {previous0, previous1})
+        connect(b, &QPushButton::clicked, this, &SymbolWizardWindow::Previous);
     connect(next, &QPushButton::clicked, this, &SymbolWizardWindow::NextFromSymbols);
     connect(finish0, &QPushButton::clicked, this, &SymbolWizardWindow::NextFromEntries);
     connect(finish1, &QPushButton::clicked, this, &SymbolWizardWindow::Finish);
@@ -64,7 +71,7 @@ SymbolWizardWindow::SymbolWizardWindow(const SymbolWizardRequest& request, QWidg
 
 SymbolWizardWindow::~SymbolWizardWindow() {
     qApp->removeEventFilter(this);
-    if (!finished_) session_.Discard();
+    if (!finished_) model_.Discard();
 }
 
 QWidget* SymbolWizardWindow::Page(QWidget* content, std::initializer_list<QPushButton*> buttons) {
@@ -89,33 +96,36 @@ void SymbolWizardWindow::ShowEntryPage() {
 }
 
 void SymbolWizardWindow::ShowPreviewPage() {
-    previewPage_->ShowFramesFor(session_.Type);
+    previewPage_->ShowFramesFor(model_.Type);
     stack_->setCurrentIndex(kPreview);
 }
 
 void SymbolWizardWindow::NextFromSymbols() {
     if (!symbolPage_->CommitFields()) return;
-    if (session_.Type == kTypeTransformer) {
+    if (model_.Type == kTypeTransformer) {
         ShowPreviewPage();
         previewPage_->Apply();
         return;
     }
-    switch (session_.PrepareEntries()) {
-        case EntryPageCheck::NameMissing: return symbolPage_->FocusName();
-        case EntryPageCheck::CountMissing: return symbolPage_->FocusCount();
-        case EntryPageCheck::Ready: break;
+    switch (model_.PrepareEntries()) {
+        case EntryPageCheck::NameMissing:
+            return symbolPage_->FocusName();
+        case EntryPageCheck::CountMissing:
+            return symbolPage_->FocusCount();
+        case EntryPageCheck::Ready:
+            break;
     }
     ShowEntryPage();
 }
 
 bool SymbolWizardWindow::ValidateEntries() {
-    const EntryTable& entries = session_.General.Entries;
+    const EntryTable& entries = model_.General.Entries;
     for (int n = 1; n <= LastIndex(entries); ++n)
         if (entries[static_cast<std::size_t>(n)].Name.empty()) {
-            context_.Prompts.ShowEditorMessage(110, " " + std::to_string(n));
+            context_.Prompts.ShowEditorMessage(110, base::WholeNumberText(n));
             return false;
         }
-    if (session_.SimCode == 0) return true;
+    if (model_.SimCode == 0) return true;
     for (int n = 1; n <= LastIndex(entries); ++n)
         if (entries[static_cast<std::size_t>(n)].SimName.empty()) {
             context_.Prompts.ShowEditorMessage(103, "");
@@ -131,7 +141,7 @@ void SymbolWizardWindow::NextFromEntries() {
         return;
     }
     // The preview must have its size before the symbol is fitted to it.
-    previewPage_->ShowFramesFor(session_.Type);
+    previewPage_->ShowFramesFor(model_.Type);
     stack_->setCurrentIndex(kPreview);
     if (!previewPage_->Apply()) stack_->setCurrentIndex(kEntries);
 }
@@ -139,10 +149,10 @@ void SymbolWizardWindow::NextFromEntries() {
 void SymbolWizardWindow::Previous() {
     QApplication::processEvents();
     if (stack_->currentIndex() == kEntries) return ShowSymbolPage();
-    session_.Discard();
+    model_.Discard();
     previewPage_->Preview().ShowSymbol(0);
-    if (session_.Type == kTypeTransformer) {
-        ClearTapNames(session_.Transformer.Coils);
+    if (model_.Type == kTypeTransformer) {
+        ClearTapNames(model_.Transformer.Coils);
         return ShowSymbolPage();
     }
     ShowEntryPage();
@@ -150,33 +160,45 @@ void SymbolWizardWindow::Previous() {
 
 void SymbolWizardWindow::Finish() {
     QApplication::processEvents();
-    result_ = session_.Finish();
+    result_ = model_.Finish();
     finished_ = true;
+    emit Closed(result_);
     accept();
 }
 
 void SymbolWizardWindow::Cancel() {
-    result_ = session_.Cancel();
+    result_ = model_.Cancel();
     previewPage_->Preview().ShowSymbol(0);
+    emit Closed(result_);
     QDialog::reject();
 }
 
-void SymbolWizardWindow::reject() { Cancel(); }
+void SymbolWizardWindow::reject() {
+    Cancel();
+}
 
 void SymbolWizardWindow::ReportFailure(GenerateResult) {
-    context_.Prompts.ShowEditorMessage(72, session_.SymbolName());
+    context_.Prompts.ShowEditorMessage(72, model_.SymbolName());
 }
 
 bool SymbolWizardWindow::PreviewKey(QKeyEvent* key) {
-    const bool modified = (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
+    const bool modified =
+        (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
     if (!modified) return true;
     switch (key->key()) {
         case Qt::Key_U:
-        case Qt::Key_F3: previewPage_->Zoom(ZoomDirection::In, true); break;
+        case Qt::Key_F3:
+            previewPage_->Zoom(ZoomDirection::In, true);
+            break;
         case Qt::Key_D:
-        case Qt::Key_F4: previewPage_->Zoom(ZoomDirection::Out, true); break;
-        case Qt::Key_F: previewPage_->Redraw(); break;
-        default: break;
+        case Qt::Key_F4:
+            previewPage_->Zoom(ZoomDirection::Out, true);
+            break;
+        case Qt::Key_F:
+            previewPage_->Redraw();
+            break;
+        default:
+            break;
     }
     return true;
 }
@@ -191,11 +213,12 @@ bool SymbolWizardWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 WizardResult RunSymbolWizard(const SymbolWizardRequest& request, QWidget* parent) {
+    WizardResult result;
     QPointer<SymbolWizardWindow> window = new SymbolWizardWindow(request, parent);
+    QObject::connect(window, &SymbolWizardWindow::Closed,
+                     [&result](const WizardResult& left) { result = left; });
     window->exec();
-    if (!window) return {};
-    const WizardResult result = window->Result();
-    delete window;
+    if (window) delete window;
     return result;
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "editor/wizards/symbol/ui/wizard_context.h"
-#include "editor/wizards/symbol/wizard_session.h"
+#include "editor/wizards/symbol/wizard_model.h"
 
 class QStackedWidget;
 
@@ -35,6 +35,10 @@ class SymbolWizardWindow : public QDialog {
 
     [[nodiscard]] const WizardResult& Result() const { return result_; }
 
+  signals:
+    /// Finish or Cancel: what the wizard leaves to the editor.
+    void Closed(const WizardResult& result);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
@@ -53,7 +57,7 @@ class SymbolWizardWindow : public QDialog {
     void ReportFailure(GenerateResult result);
     bool PreviewKey(QKeyEvent* key);
 
-    WizardSession session_;
+    WizardModel model_;
     WizardContext context_;
     WizardResult result_;
     QStackedWidget* stack_ = nullptr;

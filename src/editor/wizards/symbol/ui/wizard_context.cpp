@@ -6,11 +6,17 @@
 
 namespace editor::wizard::ui {
 
-QString WizardContext::Text(Caption caption) const { return base::ToQString(Local(caption)); }
+QString WizardContext::Text(Caption caption) const {
+    return base::ToQString(Local(caption));
+}
 
-std::string WizardContext::Local(Caption caption) const { return Prompts.Local(caption.Text, caption.Id); }
+std::string WizardContext::Local(Caption caption) const {
+    return Prompts.Local(caption.Text, caption.Id);
+}
 
-std::string WizardContext::Length(std::int32_t units) const { return LengthText(Settings, units); }
+std::string WizardContext::Length(std::int32_t units) const {
+    return LengthText(Settings, units);
+}
 
 QPushButton* MakeButton(QWidget* parent, const char* name, Caption caption) {
     auto* button = new QPushButton(QString::fromLatin1(caption.Text), parent);

@@ -1,4 +1,4 @@
-// What the wizard's pages share: the session, the editor's units and prompts, and small builders.
+// What the wizard's pages share: the model, the editor's units and prompts, and small builders.
 #pragma once
 
 #include <QComboBox>
@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/wizards/symbol/wizard_session.h"
+#include "editor/wizards/symbol/wizard_model.h"
 #include "editor/workspace/editor_prompts.h"
 #include "editor/workspace/editor_settings.h"
 
@@ -30,7 +30,7 @@ struct Caption {
 };
 
 struct WizardContext {
-    WizardSession& Session;
+    WizardModel& Model;
     const EditorSettings& Settings;
     EditorPrompts& Prompts;
     controls::Prompts& ControlPrompts;

@@ -25,11 +25,14 @@ WizardPreview::WizardPreview(PreviewView& view, const EditorSettings& settings, 
     dc_ = kernel::G_CreateDC(*this);
     connect(this, &controls::DrawingSurface::MouseMoved, this,
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPointF pixel) { Moved(pixel); });
-    connect(this, &controls::DrawingSurface::MouseUp, this,
-            [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF pixel) { Released(button, pixel); });
+    connect(
+        this, &controls::DrawingSurface::MouseUp, this,
+        [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF pixel) { Released(button, pixel); });
 }
 
-WizardPreview::~WizardPreview() { kernel::G_DeleteDC(dc_); }
+WizardPreview::~WizardPreview() {
+    kernel::G_DeleteDC(dc_);
+}
 
 void WizardPreview::ShowSymbol(kernel::SymbolId symbol) {
     symbol_ = symbol;

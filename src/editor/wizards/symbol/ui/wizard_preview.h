@@ -1,4 +1,4 @@
-// The preview picture: draws the generated symbol at the session's scale, pans on a right click and
+// The preview picture: draws the generated symbol at the model's scale, pans on a right click and
 // remembers where the mouse was for the zoom keys.
 #pragma once
 

@@ -31,9 +31,9 @@ struct WizardResult {
 
 enum class EntryPageCheck { Ready, NameMissing, CountMissing };
 
-class WizardSession {
+class WizardModel {
   public:
-    explicit WizardSession(const WizardSetup& setup);
+    explicit WizardModel(const WizardSetup& setup);
 
     GeneralParams General;
     TransformerParams Transformer;

@@ -1,4 +1,4 @@
-#include "editor/wizards/symbol/wizard_session.h"
+#include "editor/wizards/symbol/wizard_model.h"
 
 #include "editor/wizards/symbol/design_symbol_sink.h"
 #include "editor/wizards/symbol/input_rules.h"
@@ -7,7 +7,7 @@
 
 namespace editor::wizard {
 
-WizardSession::WizardSession(const WizardSetup& setup) : setup_(setup) {
+WizardModel::WizardModel(const WizardSetup& setup) : setup_(setup) {
     SetSymbolName(setup.SymbolName);
     SetPitch(setup.GridStep);
     General.LineWidth = Transformer.LineWidth = Transformer.CoilLineWidth = setup.LineWidth;
@@ -15,17 +15,17 @@ WizardSession::WizardSession(const WizardSetup& setup) : setup_(setup) {
     Transformer.Coils = DefaultCoils(1);
 }
 
-void WizardSession::SetEntryCount(std::int32_t count) {
+void WizardModel::SetEntryCount(std::int32_t count) {
     if (count != EntryCount) EntryCountChanged = true;
     EntryCount = count;
 }
 
-void WizardSession::SetPlacementStyle(std::int32_t style) {
+void WizardModel::SetPlacementStyle(std::int32_t style) {
     if (style != PlacementStyle) RedealEntries = true;
     PlacementStyle = style;
 }
 
-void WizardSession::ChangeType(std::int32_t type) {
+void WizardModel::ChangeType(std::int32_t type) {
     if (type == Type) return;
     if (Type == kTypeGeneral) {
         const std::string name = SymbolName();
@@ -37,7 +37,7 @@ void WizardSession::ChangeType(std::int32_t type) {
         SimCode = 0;
         SimModelName.clear();
         SetPitch(setup_.GridStep);
-        symbol_ = 0;
+        Discard();
     } else {
         Transformer.Coils = DefaultCoils(1);
         Transformer.Taps.clear();
@@ -46,14 +46,14 @@ void WizardSession::ChangeType(std::int32_t type) {
     Type = type;
 }
 
-void WizardSession::SetSimCode(std::int32_t code, std::string modelName) {
+void WizardModel::SetSimCode(std::int32_t code, std::string modelName) {
     if (code != SimCode)
         for (WizardEntryRec& entry : General.Entries) entry.SimName.clear();
     SimCode = code;
     SimModelName = std::move(modelName);
 }
 
-EntryPageCheck WizardSession::PrepareEntries() {
+EntryPageCheck WizardModel::PrepareEntries() {
     if (SymbolName().find_first_not_of(' ') == std::string::npos) return EntryPageCheck::NameMissing;
     if (EntryCount == 0) return EntryPageCheck::CountMissing;
     if (DealEntries(General.Entries, {PlacementStyle, EntryCount, EntryCountChanged, RedealEntries}))
@@ -62,7 +62,7 @@ EntryPageCheck WizardSession::PrepareEntries() {
     return EntryPageCheck::Ready;
 }
 
-GenerateResult WizardSession::Generate(SymbolSink& sink, std::int32_t pixelsWide, std::int32_t pixelsHigh) {
+GenerateResult WizardModel::Generate(SymbolSink& sink, std::int32_t pixelsWide, std::int32_t pixelsHigh) {
     Discard();
     kernel::SymbolId id = 0;
     GenerateResult result = GenerateResult::Done;
@@ -85,25 +85,25 @@ GenerateResult WizardSession::Generate(SymbolSink& sink, std::int32_t pixelsWide
     return result;
 }
 
-void WizardSession::Refit(std::int32_t pixelsWide, std::int32_t pixelsHigh) {
+void WizardModel::Refit(std::int32_t pixelsWide, std::int32_t pixelsHigh) {
     if (symbol_ == 0) return;
     AnchorAtEntryOne(symbol_);
     View = FitPreview(SymbolFrame(symbol_), pixelsWide, pixelsHigh);
 }
 
-void WizardSession::Discard() {
+void WizardModel::Discard() {
     DeleteSymbol(symbol_);
     symbol_ = 0;
 }
 
-WizardResult WizardSession::Finish() {
+WizardResult WizardModel::Finish() {
     MarkSymbol(symbol_, false);
     // Without its code, the end of the edit would clear every simulation name entered here.
     if (symbol_ != 0 && SimCode != 0) kernel::S_ChangeSimCode(symbol_, SimCode);
     return {symbol_, symbol_ != 0 ? SymbolName() : std::string(), 0};
 }
 
-WizardResult WizardSession::Cancel() {
+WizardResult WizardModel::Cancel() {
     Discard();
     return {};
 }

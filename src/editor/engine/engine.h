@@ -1,0 +1,118 @@
+// The editing engine: the life of an operation from the click that starts it to the common end.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "editor/engine/engine_ports.h"
+#include "editor/engine/engine_vars.h"
+#include "editor/engine/operation.h"
+#include "editor/engine/readouts.h"
+#include "editor/workspace/edit_session.h"
+#include "editor/workspace/editor_messages.h"
+#include "editor/workspace/editor_settings.h"
+#include "editor/workspace/picked_object.h"
+#include "editor/workspace/picking.h"
+#include "editor/workspace/view_state.h"
+
+namespace editor::engine {
+
+/// Option 10 of every function.
+inline constexpr int kCancelButton = 10;
+
+struct EngineContext {
+    EditSession& Session;
+    const EditorSettings& Settings;
+    PickedObject& Picked;
+    ViewState& View;
+    ItemAttributes& Attributes;
+    EngineView& Screen;
+    ToolRibbon& Ribbon;
+    EnginePrompts& Prompts;
+    LocalMessage Local;
+};
+
+class Engine {
+  public:
+    explicit Engine(EngineContext context);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The work of a left click while no operation runs.
+    void StartOperation(Point at);
+    /// The click that continues the running operation; also its end once it was cancelled.
+    void ContinueOperation(Point at);
+    /// One tracking step at the point; `free` skips snapping.
+    void TrackRubberBand(bool free, Point at);
+    /// Ends at once, without the operation's effect: the window is closing.
+    void Abort();
+
+    [[nodiscard]] OpState State() const { return vars_.State; }
+    [[nodiscard]] EngineVars& Vars() { return vars_; }
+    [[nodiscard]] const EngineVars& Vars() const { return vars_; }
+    [[nodiscard]] EngineContext& Context() { return ctx_; }
+
+    /// Begins an operation; the state is the operation's.
+    void EnterOpState(std::unique_ptr<Operation> operation);
+
+    /// Snaps to the grid; true when the point is the one taken last.
+    [[nodiscard]] bool SnapPoint(Point& at);
+    [[nodiscard]] bool SnapTurn(double& degrees);
+
+    /// Reads object `index` of `kind` (0 for an item) into the picked buffers, with its grips at `at`.
+    [[nodiscard]] bool ReadPicked(std::int32_t index, std::int32_t kind, Point at);
+    void ComputeGrips(Point at);
+    /// Writes the picked object back into the symbol.
+    void WritePicked();
+    /// Marks the picked object shown again, as every write-back clears the mark.
+    void ShowPicked();
+    /// Removes the picked object, a new one or a copy, from its array.
+    void DeletePicked();
+
+    void SetRefPoint(Point at, int mode, int index);
+    void ClearRefPoints(bool all);
+    void ToggleRefPoint(int source);
+
+    [[nodiscard]] ReadoutContext Readout() const;
+    [[nodiscard]] bool Schematic() const { return ctx_.Session.EditDomain == kDomainSchematic; }
+    [[nodiscard]] std::int32_t Symbol() const { return ctx_.Session.CurSymbolId; }
+    void ReleaseOptions();
+
+  private:
+    void RunToolFunction(Point at);
+    void RefPointTool(Point at);
+    void AddTool(Point at);
+    void CopyTool(Point at);
+    void MoveTool(Point at);
+    void ChangeTool(Point at);
+    void DeleteTool(Point at);
+    void AttributeTool(Point at);
+    void DeleteAll();
+    void RenumberTool();
+    /// Pinout texts of all entries shown or hidden; the entry attributes window is not built here.
+    void EntryTool(Point at);
+    /// Linear or circular step and repeat of the picked object, as the copy options ask.
+    void StepRepeatTool();
+    void StepRepeatLinear(double steps, double stepX, double stepY);
+    void StepRepeatCircular(double steps, PointD centre, double angleStep);
+    /// Adds one copy of the picked object; false when the symbol refused it.
+    [[nodiscard]] bool AddPickedCopy();
+    [[nodiscard]] std::optional<Pick> PickAt(Point at) const;
+    void StartBox(Point at, OpState state);
+    [[nodiscard]] bool AddNewObject(const NewObject& made, bool hrf);
+    void CommonEnd();
+    /// Shows every regular object again and clears the scratch marks; nothing an operation did
+    /// may leave an object hidden.
+    void RestoreMarks();
+    [[nodiscard]] std::optional<Point> TypedPoint(std::string_view prompt);
+
+    EngineContext ctx_;
+    EngineVars vars_;
+    std::unique_ptr<Operation> op_;
+};
+
+/// Brings an angle in thousandths of a degree into the stored range.
+[[nodiscard]] std::int32_t AdjustAngle(std::int32_t angle);
+
+}  // namespace editor::engine

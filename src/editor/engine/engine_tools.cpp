@@ -1,0 +1,335 @@
+// The tool functions: what a click does while no operation runs, by the selected function.
+#include <cmath>
+
+#include "editor/engine/block_ops.h"
+#include "editor/engine/box_span.h"
+#include "editor/engine/engine.h"
+#include "editor/engine/item_shaping.h"
+#include "editor/engine/object_drag.h"
+#include "editor/engine/renumbering.h"
+#include "editor/engine/text_drag.h"
+#include "editor/workspace/picking.h"
+#include "editor/workspace/symbol_services.h"
+#include "kernel/objects.h"
+#include "kernel/symbols.h"
+
+namespace editor::engine {
+namespace {
+
+enum Function : int {
+    kRefPoints = 0,
+    kAdd = 1,
+    kCopy = 2,
+    kMove = 3,
+    kChange = 4,
+    kDelete = 5,
+    kAttributes = 6,
+    kRenumber = 7,
+    kEntryTools = 10
+};
+enum RefOption : int { kFirstPoint = 0, kClearPoint = 3, kFirstMode = 4, kLastMode = 8 };
+enum AddOption : int { kLastShape = 5, kHrf = 6, kFilled = 8 };
+constexpr std::int32_t kProtectedBits = 0x2 | 0x4 | 0x8;
+
+}  // namespace
+
+void Engine::RunToolFunction(Point at) {
+    vars_.KeepDatum = false;
+    kernel::OA_MaskAll(kernel::S_SymbolItemArray(Symbol()), 0, 0x100);
+    kernel::OA_MaskAll(kernel::S_SymbolEntryArray(Symbol()), 0, 0x100);
+    const int function = ctx_.Ribbon.SelectedFunction();
+    if (function != kRefPoints && vars_.PendingPoint) {
+        vars_.PendingPoint = false;
+        SetRefPoint(at, vars_.PendingPointMode, vars_.NextRefPoint);
+        vars_.NextRefPoint = (vars_.NextRefPoint + 1) % 3;
+        return;
+    }
+    vars_.PendingPoint = false;
+    switch (function) {
+        case kRefPoints:
+            RefPointTool(at);
+            break;
+        case kAdd:
+            AddTool(at);
+            break;
+        case kCopy:
+            CopyTool(at);
+            break;
+        case kMove:
+            MoveTool(at);
+            break;
+        case kChange:
+            ChangeTool(at);
+            break;
+        case kDelete:
+            DeleteTool(at);
+            break;
+        case kAttributes:
+            AttributeTool(at);
+            break;
+        case kRenumber:
+            RenumberTool();
+            break;
+        case kEntryTools:
+            EntryTool(at);
+            break;
+        default:
+            break;
+    }
+}
+
+std::optional<Pick> Engine::PickAt(Point at) const {
+    return PickObjectAt(Symbol(), at.X, at.Y, ctx_.View.PickAperture, ctx_.Session.EditDomain,
+                        ctx_.View.DrawModeBase);
+}
+
+void Engine::StartBox(Point at, OpState state) {
+    (void)SnapPoint(at);
+    vars_.Anchor = at;
+    EnterOpState(std::make_unique<BoxSpan>(*this, state));
+}
+
+void Engine::RefPointTool(Point at) {
+    if (ctx_.Ribbon.Option(kClearPoint)) {
+        ClearRefPoints(false);
+        return;
+    }
+    int index = -1;
+    for (int n = kFirstPoint; n < kClearPoint && index < 0; ++n)
+        if (ctx_.Ribbon.Option(n)) index = n;
+    if (index < 0) {
+        index = 0;
+        ctx_.Ribbon.SetOption(kFirstPoint, true);
+    }
+    vars_.NextRefPoint = index;
+    int mode = 10;
+    for (int n = kFirstMode; n <= kLastMode; ++n) {
+        if (ctx_.Ribbon.Option(n)) {
+            mode = n + 1;
+            break;
+        }
+    }
+    SetRefPoint(at, mode, index);
+}
+
+void Engine::AddTool(Point at) {
+    const bool padstack = ctx_.Session.EditKind == static_cast<std::int32_t>(EditKindValue::Padstack);
+    CreateRequest request;
+    for (int n = 0; n <= kLastShape && request.ShapeOption < 0; ++n)
+        if (ctx_.Ribbon.Option(n)) request.ShapeOption = n;
+    if (padstack && request.ShapeOption == kLastShape) request.ShapeOption = -1;
+    request.Filled = ctx_.Ribbon.Option(kFilled);
+    request.Hrf = padstack && ctx_.Ribbon.Option(kHrf);
+    request.Schematic = Schematic();
+    request.Padstack = padstack;
+    request.Mouse = at;
+    request.Refs = vars_.Refs;
+    const auto made = BuildNewObject(request, ctx_.Attributes, &AdjustAngle);
+    if (!made || !AddNewObject(*made, request.Hrf)) {
+        ctx_.Prompts.Beep();
+        return;
+    }
+    ClearRefPoints(true);
+    if (made->Used == PointsUsed::Complete) {
+        ShowPicked();
+        return;
+    }
+    (void)ReadPicked(ctx_.Picked.PickedIndex, made->Kind > 20 ? made->Kind : 0, made->Mouse);
+    ReleaseOptions();
+    if (made->Used == PointsUsed::Whole) {
+        ctx_.Ribbon.PressFunction(kMove);
+        ReleaseOptions();
+        EnterOpState(std::make_unique<ObjectDrag>(*this, OpState::PlaceNew));
+        return;
+    }
+    ctx_.Ribbon.PressFunction(kChange);
+    ReleaseOptions();
+    if (made->Item.Type == kernel::kItemArc && made->Used == PointsUsed::ArcEnd)
+        ctx_.Ribbon.SetOption(1, true);
+    if (made->Item.Type == kernel::kItemArc && made->Used == PointsUsed::Radius)
+        ctx_.Ribbon.SetOption(0, true);
+    EnterOpState(std::make_unique<ItemShaping>(*this, OpState::ShapeNew));
+}
+
+bool Engine::AddNewObject(const NewObject& made, bool hrf) {
+    const kernel::SymbolId id = Symbol();
+    std::optional<std::int32_t> added;
+    if (made.Kind == kPickedEntry)
+        added = AddEntry(id, made.Entry, "", "", kAppend);
+    else if (made.Kind == kPickedPad)
+        added = AddPad(id, made.Entry, kAppend);
+    else
+        added = AddItemToOwner(OwnerKind::Symbol, id, made.Item, "");
+    if (!added) return false;
+    // A padstack's Hrf items carry no regular bit.
+    if (made.Kind <= 20 && hrf && !Schematic()) kernel::O_Mask(kernel::S_SymbolItem(id, *added), 0, 0xFF);
+    ctx_.Picked.PickedIndex = *added;
+    ctx_.Picked.PickedKind = made.Kind;
+    return true;
+}
+
+void Engine::CopyTool(Point at) {
+    const auto pick = PickAt(at);
+    if (!pick) {
+        StartBox(at, OpState::CopyBox);
+        return;
+    }
+    if (!ReadPicked(pick->Index, pick->Kind, at)) return;
+    PickedObject& p = ctx_.Picked;
+    if (p.PickedKind <= 20 && (p.PickedItemRec.Stat & kProtectedBits) != 0) return;
+    if (ctx_.Ribbon.Option(0) || ctx_.Ribbon.Option(1)) {
+        StepRepeatTool();
+        return;
+    }
+    const kernel::SymbolId id = Symbol();
+    std::optional<std::int32_t> added;
+    if (p.PickedKind == kPickedEntry)
+        added = AddEntry(id, p.PickedEntryRec, "", "", kAppend);
+    else if (p.PickedKind == kPickedPad)
+        added = AddPad(id, p.PickedPadRec, kAppend);
+    else
+        added = AddItemToOwner(OwnerKind::Symbol, id,
+                               p.PickedKind == kernel::kItemText ? p.PickedTextRec : p.PickedItemRec,
+                               vars_.PickedText);
+    if (!added) return;
+    const std::int32_t kind = p.PickedKind > 20 ? p.PickedKind : 0;
+    ClearRefPoints(true);
+    if (!ReadPicked(*added, kind, at)) return;
+    kernel::O_Mask(p.PickedKind > 20 ? kernel::S_Entry(id, *added) : kernel::S_SymbolItem(id, *added), 0,
+                   0x400);
+    ctx_.Ribbon.PressFunction(kMove);
+    ReleaseOptions();
+    if (p.PickedKind == kernel::kItemText)
+        EnterOpState(std::make_unique<TextDrag>(*this, OpState::DragCopy));
+    else
+        EnterOpState(std::make_unique<ObjectDrag>(*this, OpState::DragCopy));
+}
+
+void Engine::MoveTool(Point at) {
+    const auto pick = PickAt(at);
+    if (!pick) {
+        (void)SnapPoint(at);
+        vars_.Anchor = at;
+        ReleaseOptions();
+        EnterOpState(std::make_unique<BoxSpan>(*this, OpState::MoveBox));
+        return;
+    }
+    if (!ReadPicked(pick->Index, pick->Kind, at)) return;
+    if (ctx_.Picked.PickedKind == kernel::kItemText)
+        EnterOpState(std::make_unique<TextDrag>(*this, OpState::DragText));
+    else
+        EnterOpState(std::make_unique<ObjectDrag>(*this, OpState::DragPicked));
+}
+
+void Engine::ChangeTool(Point at) {
+    const auto pick = PickAt(at);
+    if (!pick || !ReadPicked(pick->Index, pick->Kind, at)) return;
+    vars_.ItemDialogOpen = false;
+    if (ctx_.Picked.PickedKind > 20) return;
+    EnterOpState(std::make_unique<ItemShaping>(*this, OpState::ShapePicked));
+}
+
+void Engine::DeleteAll() {
+    const kernel::SymbolId id = Symbol();
+    vars_.KeepDatum = false;
+    if (ctx_.Ribbon.Option(0) && ctx_.Prompts.AskYesNo(ctx_.Local("Clear all items", "99415"))) {
+        const kernel::Array items = kernel::S_SymbolItemArray(id);
+        for (std::int32_t n = kernel::OA_GetCount(items); n >= 1; --n) {
+            const std::int32_t low = kernel::O_GetStatus(kernel::OA_Object(items, n)) & 0xFF;
+            if (low != 0 && (low & 0x2E) == 0) kernel::OA_Delete(items, n);
+        }
+    }
+    if (ctx_.Ribbon.Option(1) && ctx_.Prompts.AskYesNo(ctx_.Local("Clear all entries/pads", "1133"))) {
+        // The first entry stays, where it was: a symbol keeps at least one.
+        const kernel::Array entries = kernel::S_SymbolEntryArray(id);
+        for (std::int32_t n = kernel::OA_GetCount(entries); n >= 2; --n) kernel::OA_Delete(entries, n);
+        RenumberEntryNames(id);
+    }
+    ctx_.Screen.RefreshView();
+}
+
+void Engine::RenumberTool() {
+    if (ctx_.Session.EditSymbolUse != 0 &&
+        !ctx_.Prompts.AskYesNo(
+            ctx_.Local("In use.", "11136") + "\r\n" +
+            ctx_.Local("Renumbering of entries/pads may cause netlist corruption.", "11107") + "\r\n" +
+            ctx_.Local("       Renumber anyway ?", "11106")))
+        return;
+    auto renumbering = std::make_unique<Renumbering>(*this);
+    if (!renumbering->Ready()) {
+        ctx_.Prompts.Beep();
+        ctx_.Screen.SetMsgLine(ctx_.Local("Can't renumber entries/pads", "99373"));
+        return;
+    }
+    EnterOpState(std::move(renumbering));
+}
+
+void Engine::EntryTool(Point /*at*/) {
+    if (ctx_.Session.EditKind != static_cast<std::int32_t>(EditKindValue::Symbol)) return;
+    for (const int option : {0, 1}) {
+        if (!ctx_.Ribbon.Option(option)) continue;
+        const std::int32_t value = option == 0 ? 2 : 0;
+        const kernel::Array entries = kernel::S_SymbolEntryArray(Symbol());
+        for (std::int32_t n = 1; n <= kernel::OA_GetCount(entries); ++n)
+            kernel::O_Mask(kernel::OA_Object(entries, n), value, 2);
+        ctx_.Screen.SetMsgLine(value != 0 ? ctx_.Local("Pinout Text for all Entries visible", "11101")
+                                          : ctx_.Local("Pinout Text for all Entries invisible", "11100"));
+        ctx_.Prompts.Beep();
+        ctx_.Ribbon.SetOption(option, false);
+        ctx_.Screen.RefreshView();
+        return;
+    }
+}
+
+void Engine::DeleteTool(Point at) {
+    if (ctx_.Ribbon.Option(0) || ctx_.Ribbon.Option(1)) {
+        DeleteAll();
+        return;
+    }
+    const auto pick = PickAt(at);
+    if (!pick) {
+        StartBox(at, OpState::ChangeBox);
+        return;
+    }
+    if (!ReadPicked(pick->Index, pick->Kind, at)) return;
+    const PickedObject& p = ctx_.Picked;
+    std::string question = ctx_.Local("Delete ", "99521");
+    if (p.PickedKind > 20) {
+        const kernel::Array entries = kernel::S_SymbolEntryArray(Symbol());
+        if (kernel::OA_GetCount(entries) <= 1) {
+            ctx_.Prompts.Beep();
+            return;
+        }
+        question +=
+            (p.PickedKind == kPickedPad ? ctx_.Local("Pad #", "1191") : ctx_.Local("Entry #", "1160")) +
+            std::to_string(p.PickedIndex) + "?";
+    } else {
+        if ((p.PickedItemRec.Stat & kProtectedBits) != 0) return;
+        question += ctx_.Local("Item", "1170") + "?";
+    }
+    if (!ctx_.Prompts.AskPopupYesNo(question, vars_.LastPixel.X, vars_.LastPixel.Y)) return;
+    DeletePicked();
+    if (p.PickedKind > 20) RenumberEntryNames(Symbol());
+    ctx_.Screen.RefreshView();
+}
+
+void Engine::AttributeTool(Point at) {
+    const auto pick = PickAt(at);
+    if (!pick) {
+        StartBox(at, OpState::ChangeBox);
+        return;
+    }
+    if (!ReadPicked(pick->Index, pick->Kind, at) || ctx_.Picked.PickedKind > 20) return;
+    PickedObject& p = ctx_.Picked;
+    AttributeRequest request;
+    for (int n = 0; n < 6; ++n) request.Options[static_cast<std::size_t>(n)] = ctx_.Ribbon.Option(n);
+    request.Layout = !Schematic();
+    request.SkipMask = Schematic() ? 0 : 14;
+    kernel::ItemRec& rec = p.PickedKind == kernel::kItemText ? p.PickedTextRec : p.PickedItemRec;
+    ApplyItemSettings(rec, request, ctx_.Attributes);
+    WritePicked();
+    ShowPicked();
+    ctx_.Screen.RefreshView();
+}
+
+}  // namespace editor::engine

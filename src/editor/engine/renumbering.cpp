@@ -1,0 +1,95 @@
+#include "editor/engine/renumbering.h"
+
+#include "editor/workspace/picking.h"
+#include "editor/workspace/symbol_services.h"
+#include "kernel/database.h"
+#include "kernel/env.h"
+#include "kernel/objects.h"
+#include "kernel/symbols.h"
+
+namespace editor::engine {
+namespace {
+
+constexpr std::int32_t kTaken = 0x1000;
+
+std::int32_t Count(kernel::SymbolId id) {
+    return kernel::OA_GetCount(kernel::S_SymbolEntryArray(id));
+}
+
+}  // namespace
+
+Renumbering::Renumbering(Engine& engine) : engine_(engine), copy_(kernel::S_CopySymbol(engine.Symbol(), 0)) {
+    if (copy_ == 0) return;
+    const kernel::Array entries = kernel::S_SymbolEntryArray(copy_);
+    while (kernel::OA_GetCount(entries) > 0 && kernel::OA_Delete(entries, 1) != 0) {
+    }
+    kernel::OA_MaskAll(kernel::S_SymbolEntryArray(engine_.Symbol()), 0, kTaken);
+    engine_.Context().Session.RenumberActive = true;
+}
+
+Renumbering::~Renumbering() {
+    if (copy_ != 0) Finish(false);
+}
+
+std::int32_t Renumbering::Taken() const {
+    return Count(copy_);
+}
+
+bool Renumbering::Track(TrackArgs& /*args*/) {
+    EngineContext& c = engine_.Context();
+    if (c.Ribbon.Option(kCancelButton)) {
+        c.Ribbon.SetOption(kCancelButton, false);
+        return true;
+    }
+    c.Screen.SetMsgLine(c.Local("Select ", "991166") +
+                        (engine_.Schematic() ? c.Local("ENTRY:", "99658") : c.Local("PAD:", "991001")) +
+                        c.Local(" as #", "99218") + " " + std::to_string(Taken() + 1));
+    return false;
+}
+
+bool Renumbering::TakePicked() {
+    EngineContext& c = engine_.Context();
+    const PickedObject& p = c.Picked;
+    const kernel::Object entry = kernel::S_Entry(engine_.Symbol(), p.PickedIndex);
+    kernel::O_Mask(entry, kTaken, kTaken);
+    if (p.PickedKind == kPickedPad) return AddPad(copy_, p.PickedPadRec, kAppend).has_value();
+    const std::string name(kernel::E_Text(p.PickedEntryRec.NamePtr));
+    const std::string sim(kernel::E_Text(p.PickedEntryRec.SimNamePtr));
+    if (!AddEntry(copy_, p.PickedEntryRec, name, sim, kAppend)) return false;
+    RenumberEntryNames(copy_);
+    return true;
+}
+
+Step Renumbering::Click(Point at) {
+    EngineContext& c = engine_.Context();
+    const auto pick = PickObjectAt(engine_.Symbol(), at.X, at.Y, c.View.PickAperture, c.Session.EditDomain,
+                                   c.View.DrawModeBase);
+    if (!pick || pick->Kind < kPickedEntry) return Step::Stay;
+    if (!engine_.ReadPicked(pick->Index, pick->Kind, at)) return Step::Stay;
+    if ((kernel::O_GetStatus(kernel::S_Entry(engine_.Symbol(), pick->Index)) & kTaken) != 0) {
+        c.Prompts.Beep();
+        return Step::Stay;
+    }
+    if (!TakePicked()) {
+        Finish(false);
+        return Step::Done;
+    }
+    if (Taken() < Count(engine_.Symbol())) return Step::Stay;
+    Finish(true);
+    return Step::Done;
+}
+
+void Renumbering::Finish(bool commit) {
+    EngineContext& c = engine_.Context();
+    if (copy_ == 0) return;
+    if (commit && kernel::S_CopySymbol(copy_, engine_.Symbol()) != engine_.Symbol()) {
+        c.Prompts.Beep();
+        c.Screen.SetMsgLine(c.Local("Can't renumber entries/pads", "99373"));
+    }
+    kernel::OM_Delete(kernel::DB_SymbMap(), copy_);
+    copy_ = 0;
+    kernel::OA_MaskAll(kernel::S_SymbolEntryArray(engine_.Symbol()), 0, kTaken);
+    c.Session.RenumberActive = false;
+}
+
+}  // namespace editor::engine
