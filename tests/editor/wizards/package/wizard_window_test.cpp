@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 
 #include "../../workspace/scripted_prompts.h"
+#include "base/qt_text.h"
 #include "editor/wizards/package/ui/package_wizard_window.h"
 #include "editor/workspace/padstack_services.h"
 #include "editor/workspace/units.h"
@@ -25,11 +26,11 @@ std::int32_t PackageCount() {
     return count;
 }
 
-PadstackChoice LibraryChoice(std::string ref = "PAD60/STD.PSL") {
+PadstackChoice LibraryChoice() {
     PadstackChoice choice;
-    choice.ChosenPadstackName = "PAD60";
-    choice.ChosenPadstackRef = std::move(ref);
-    choice.ChosenPadstackLibrary = "/lib/STD.PSL";
+    choice.ChosenPadstackName = "RND60H32";
+    choice.ChosenPadstackRef = "RND60H32/lib";
+    choice.ChosenPadstackLibrary = std::string(ZUZ_PROGRAM_DIR) + "/LIB/PADSTACK.PADSTACK";
     choice.ChosenPadstackKind = kLibraryPadstack;
     choice.ChosenHoleDiameter = 88900;
     return choice;
@@ -121,7 +122,7 @@ TEST_F(PackageWizard, LibraryDipWalksForwardAndBackAndFinishes) {
     controls::Grid* grid = Grid();
     ASSERT_EQ(grid->Model().Rows(), 15);
     EXPECT_EQ(grid->cell(1, 0), "# 1");
-    EXPECT_EQ(grid->cell(14, 1), "PAD60");
+    EXPECT_EQ(grid->cell(14, 1), "RND60H32");
     EXPECT_EQ(grid->cell(14, 2), "0.0350\"");
     EXPECT_EQ(grid->cell(14, 3), "Loaded from library");
     EXPECT_EQ(grid->cell(14, 4), "0.0\xB0");
@@ -160,8 +161,8 @@ TEST_F(PackageWizard, EveryTypeWithExplicitPadsGoesForwardAndBack) {
         {kDip, "14", {{"F_Length", "0.75"}, {"F_Width", "0.25"}}},
         {kSip, "9", {{"F_Length", "0.95"}, {"F_Width", "0.1"}}},
         {kPlcc, "44", {{"F_HorizPitch", "0.65"}, {"F_Allowance", "0.1"}}},
-        {kPinGridArray, "40", {{"F_BRowPins", "6"}, {"F_Length", "1.1"}, {"F_Width", "1.1"}}},
-        {kZigzagGridArray, "40", {{"F_Length", "1.1"}, {"F_Width", "1.1"}}},
+        {kPinGridArray, "36", {{"F_BRowPins", "6"}, {"F_Length", "1.1"}, {"F_Width", "1.1"}}},
+        {kZigzagGridArray, "44", {{"F_Length", "1.1"}, {"F_Width", "1.1"}}},
         {kDConnector, "25", {{"F_PadPitch", "0.112"}, {"F_HorizPitch", "0.109"}}},
         {kDilConnector, "20", {}},
         {kFingerConnector, "10", {}},
@@ -203,7 +204,11 @@ TEST_F(PackageWizard, PadstacksAndRotationsPerSelectedRows) {
     controls::GridModel& model = Grid()->Model();
     model.Press(3, 1);
     model.Extend(5, 1);
-    choices_.push_back(LibraryChoice("# 4"));
+    PadstackChoice ofPackage;  // a padstack of another package of the design
+    ofPackage.ChosenPadstackName = "XXX";
+    ofPackage.ChosenPadstackRef = "# 4";
+    ofPackage.ChosenPadstackKind = kSymbolPadstack;
+    choices_.push_back(ofPackage);
     Press("F_ChangePStack");
     EXPECT_EQ(Grid()->cell(4, 1), "# 4");  // a package's padstack is named by its pad
     EXPECT_EQ(Grid()->cell(4, 3), "From# 4");
@@ -213,8 +218,9 @@ TEST_F(PackageWizard, PadstacksAndRotationsPerSelectedRows) {
 
     model.Press(1, 4);
     model.Extend(4, 4);
+    const int beeps = prompts_.Beeps;
     Fill("F_Padrot", "400");
-    EXPECT_EQ(prompts_.Beeps, 1);
+    EXPECT_GT(prompts_.Beeps, beeps);
     EXPECT_EQ(Grid()->cell(2, 4), "0.0\xB0");
     Fill("F_Padrot", "45");
     EXPECT_EQ(Grid()->cell(4, 4), "45.0\xB0");
@@ -260,7 +266,7 @@ TEST_F(PackageWizard, CancelOnThePreviewFreesTheNameAndKeepsTheSeriesValuesInSig
     Choose("F_PackType", kToSeries);
     Press("F_Next");
     ASSERT_EQ(Page(), 1);
-    EXPECT_EQ(qobject_cast<QComboBox*>(W("F_Padangle"))->currentText(), "45.0\xB0");  // 360 / 8
+    EXPECT_EQ(base::FromQString(qobject_cast<QComboBox*>(W("F_Padangle"))->currentText()), "45.0\xB0");  // 360 / 8
     EXPECT_FALSE(W("F_PadPitch")->isVisible());
     Fill("F_Paddiam", "0.2");
     Fill("F_Casediam", "0.36");
