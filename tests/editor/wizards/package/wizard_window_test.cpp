@@ -56,7 +56,11 @@ class PackageWizard : public ::testing::Test {
 
     void Open(std::string name = "U1", bool library = false) {
         window_ = std::make_unique<PackageWizardWindow>(
-            PackageWizardRequest{std::move(name), library, settings_, prompts_, state_,
+            PackageWizardRequest{std::move(name),
+                                 library,
+                                 settings_,
+                                 prompts_,
+                                 state_,
                                  [this](bool create) {
                                      asked_.push_back(create);
                                      if (choices_.empty()) return std::optional<PadstackChoice>{};
@@ -64,7 +68,10 @@ class PackageWizard : public ::testing::Test {
                                      choices_.pop_front();
                                      return choice;
                                  },
-                                 {}, {100, 0}, {500, 800, 50}, ZUZ_ICON_DIR});
+                                 {},
+                                 {100, 0},
+                                 {500, 800, 50},
+                                 ZUZ_ICON_DIR});
         window_->show();
     }
 
@@ -85,7 +92,10 @@ class PackageWizard : public ::testing::Test {
         list->setCurrentIndex(index);
         emit list->activated(index);
     }
-    int Page() { return qobject_cast<QStackedWidget*>(W("F_InitLayFrm")->parentWidget()->parentWidget())->currentIndex(); }
+    int Page() {
+        return qobject_cast<QStackedWidget*>(W("F_InitLayFrm")->parentWidget()->parentWidget())
+            ->currentIndex();
+    }
     controls::Grid* Grid() { return qobject_cast<controls::Grid*>(W("F_EntryPads")); }
 
     kernel::KernelState kernel_;
@@ -266,7 +276,8 @@ TEST_F(PackageWizard, CancelOnThePreviewFreesTheNameAndKeepsTheSeriesValuesInSig
     Choose("F_PackType", kToSeries);
     Press("F_Next");
     ASSERT_EQ(Page(), 1);
-    EXPECT_EQ(base::FromQString(qobject_cast<QComboBox*>(W("F_Padangle"))->currentText()), "45.0\xB0");  // 360 / 8
+    EXPECT_EQ(base::FromQString(qobject_cast<QComboBox*>(W("F_Padangle"))->currentText()),
+              "45.0\xB0");  // 360 / 8
     EXPECT_FALSE(W("F_PadPitch")->isVisible());
     Fill("F_Paddiam", "0.2");
     Fill("F_Casediam", "0.36");

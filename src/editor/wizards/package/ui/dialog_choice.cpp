@@ -21,7 +21,8 @@ std::optional<PadstackChoice> ChoiceFromSelection(const dialogs::ui::PadstackSel
     choice.ChosenPadstackName = result.PadstackChoiceName;
     choice.ChosenPadstackRef = result.PadstackChoiceText;
     choice.ChosenPadstackLibrary = result.PadstackChoiceLibrary;
-    choice.ChosenPadstackKind = result.PadstackChoiceSource == kSymbolPadstack ? kSymbolPadstack : kLibraryPadstack;
+    choice.ChosenPadstackKind =
+        result.PadstackChoiceSource == kSymbolPadstack ? kSymbolPadstack : kLibraryPadstack;
     choice.ChosenHoleDiameter = result.PadstackChoiceHole;
     choice.ChosenHoleCategory = result.PadstackChoiceHoleCat;
     return choice;

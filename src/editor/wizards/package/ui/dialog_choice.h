@@ -10,10 +10,12 @@
 namespace editor::wizards::ui {
 
 /// A padstack of a library or of a package; nothing when the dialog was cancelled or chose none.
-[[nodiscard]] std::optional<PadstackChoice> ChoiceFromSelection(const dialogs::ui::PadstackSelectResult& result);
+[[nodiscard]] std::optional<PadstackChoice> ChoiceFromSelection(
+    const dialogs::ui::PadstackSelectResult& result);
 
 /// A padstack described layer by layer: a through-hole table fills the one-size layers, a
 /// surface table the layers with X and Y. Nothing when the dialog was cancelled.
-[[nodiscard]] std::optional<PadstackChoice> ChoiceFromCreation(const dialogs::ui::PadstackCreateResult& result);
+[[nodiscard]] std::optional<PadstackChoice> ChoiceFromCreation(
+    const dialogs::ui::PadstackCreateResult& result);
 
 }  // namespace editor::wizards::ui

@@ -15,6 +15,8 @@ constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::int32_t kLayoutDrawMode = 4;
 constexpr std::int32_t kAirGapMask = 1024;
 constexpr std::int32_t kNumberColour = 223;
+// The generated pads carry no selection mark until Finish, so every pad is numbered.
+constexpr std::int32_t kAnyPad = -1;
 
 }  // namespace
 
@@ -57,7 +59,11 @@ void PackagePreview::Fit() {
 }
 
 kernel::ViewPortRec PackagePreview::ViewPort() const {
-    return {std::max(view_.Fit.ViewScale, 1), width(), height(), view_.Fit.ViewCentreX, -view_.Fit.ViewCentreY,
+    return {std::max(view_.Fit.ViewScale, 1),
+            width(),
+            height(),
+            view_.Fit.ViewCentreX,
+            -view_.Fit.ViewCentreY,
             kLayoutDrawMode | view_.PreviewDrawFlags};
 }
 
@@ -76,8 +82,8 @@ void PackagePreview::Draw() {
         else
             common::PlaceSymbol(package_, 0, 0, 0, 0, -1, -1);
         if (view_.ShowPadNumbers && !view_.AirGapView)
-            DrawEntryLabels(package_, LabelKind::Numbers, kAirGapMask,
-                            {1, kLayoutDrawMode, kNumberColour, false}, settings_);
+            DrawEntryLabels(package_, LabelKind::Numbers, kAnyPad, {1, kLayoutDrawMode, kNumberColour, false},
+                            settings_);
     }
     kernel::G_CloseDC();
     Repaint();

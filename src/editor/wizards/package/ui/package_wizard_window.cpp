@@ -69,7 +69,8 @@ constexpr std::array<const char*, 12> kPictures{"00_dip.svg",
 // The drawing a type shows when it is chosen; a finger connector's depends on its orientation.
 constexpr std::array<int, kPackageTypeCount> kTypePicture{0, 1, 2, 3, 4, 5, 7, -1, 11};
 
-constexpr std::array<int, 16> kRotations{0, 30, 45, 60, 90, 120, 135, 150, 180, 210, 225, 240, 270, 300, 315, 330};
+constexpr std::array<int, 16> kRotations{0,   30,  45,  60,  90,  120, 135, 150,
+                                         180, 210, 225, 240, 270, 300, 315, 330};
 constexpr std::array<int, 4> kPadAngles{18, 36, 45, 90};
 constexpr int kGridColumns = 5;
 constexpr std::int32_t kSelectedMark = 1024;
@@ -198,7 +199,8 @@ QWidget* PackageWizardWindow::BuildNamePage() {
     kind->setObjectName("F_PadKind");
     auto* kindRow = new QVBoxLayout(kind);
     padKind_ = new QButtonGroup(this);
-    const std::array<Caption, 2> kinds{{{"Library padstack     ", "11185"}, {"Create pad explicitly", "11186"}}};
+    const std::array<Caption, 2> kinds{
+        {{"Library padstack     ", "11185"}, {"Create pad explicitly", "11186"}}};
     for (int i = 0; i < 2; ++i) {
         auto* option = new QRadioButton(QString::fromLatin1(kinds[static_cast<std::size_t>(i)].Text), kind);
         option->setObjectName(QStringLiteral("F_LibPstack(%1)").arg(i));
@@ -251,7 +253,8 @@ QWidget* PackageWizardWindow::BuildDimensionsPage() {
         if (spec.Combo) {
             QComboBox* combo = Combo(frame, spec.Name, true);
             connect(combo, &QComboBox::activated, this, [this, field] { CheckField(field); });
-            connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [this, field] { CheckField(field); });
+            connect(combo->lineEdit(), &QLineEdit::editingFinished, this,
+                    [this, field] { CheckField(field); });
             fields_[i] = combo;
         } else {
             QLineEdit* edit = Edit(frame, spec.Name);
@@ -411,14 +414,15 @@ void PackageWizardWindow::ShowTexts() {
     name_->setText(base::ToQString(state_.PackageName));
     pins_->clear();
     qobject_cast<QLineEdit*>(fields_[kBRowPins])->clear();
-    const std::string zero = "0.000" + request_.Settings.UnitMarks[static_cast<std::size_t>(request_.Settings.UnitIndex)];
+    const std::string zero =
+        "0.000" + request_.Settings.UnitMarks[static_cast<std::size_t>(request_.Settings.UnitIndex)];
     for (Field f : {kLength, kWidth}) SetFieldText(f, base::ToQString(zero));
     // The T.O values of the last run are kept; they are shown, so that none is used unseen.
     SetFieldText(kPaddiam, base::ToQString(state_.Params.PadCircleRadius > 0
                                                ? Length(2.0 * state_.Params.PadCircleRadius)
                                                : zero));
-    SetFieldText(kCasediam, base::ToQString(state_.Params.CaseDiameter > 0 ? Length(state_.Params.CaseDiameter)
-                                                                           : zero));
+    SetFieldText(kCasediam,
+                 base::ToQString(state_.Params.CaseDiameter > 0 ? Length(state_.Params.CaseDiameter) : zero));
     padKind_->button(request_.LibraryPadstack ? 0 : 1)->setChecked(true);
     state_.ExplicitPads = !request_.LibraryPadstack;
     for (QCheckBox* box : {trueSize_, padNumbers_, airGap_, padFrames_}) box->setChecked(false);
@@ -468,7 +472,8 @@ void PackageWizardWindow::CheckPinCount() {
 
 void PackageWizardWindow::TypeChosen(int type) {
     TakeFirstPageValues(state_, state_.Params.PinCount, type);
-    if (kTypePicture[static_cast<std::size_t>(type)] >= 0) ShowPicture(kTypePicture[static_cast<std::size_t>(type)]);
+    if (kTypePicture[static_cast<std::size_t>(type)] >= 0)
+        ShowPicture(kTypePicture[static_cast<std::size_t>(type)]);
     fields_[kAllowance]->setVisible(type == kPlcc);
     labels_[kAllowance]->setVisible(type == kPlcc);
 }
@@ -476,8 +481,9 @@ void PackageWizardWindow::TypeChosen(int type) {
 void PackageWizardWindow::ShowPicture(int index) {
     const std::filesystem::path file = request_.IconDir / kPictures[static_cast<std::size_t>(index)];
     QPixmap pixmap(QString::fromStdString(file.string()));
-    picture_->setPixmap(pixmap.isNull() ? QPixmap() : pixmap.scaled(picture_->size() - QSize(8, 8), Qt::KeepAspectRatio,
-                                                                   Qt::SmoothTransformation));
+    picture_->setPixmap(pixmap.isNull() ? QPixmap()
+                                        : pixmap.scaled(picture_->size() - QSize(8, 8), Qt::KeepAspectRatio,
+                                                        Qt::SmoothTransformation));
     picture_->setProperty("picture", index);
 }
 
@@ -521,7 +527,8 @@ bool PackageWizardWindow::CheckField(Field field) {
             if ((ok = AcceptPitch(v))) p.CornerSpacing = v;
             break;
         case kBRowPins:
-            if ((ok = AcceptBottomRowPins(plain))) p.BottomRowPins = static_cast<std::int32_t>(RoundWhole(plain));
+            if ((ok = AcceptBottomRowPins(plain)))
+                p.BottomRowPins = static_cast<std::int32_t>(RoundWhole(plain));
             break;
         case kLength:
             if ((ok = AcceptOutline(v))) p.OutlineLength = static_cast<std::int32_t>(RoundWhole(v));
@@ -533,7 +540,8 @@ bool PackageWizardWindow::CheckField(Field field) {
             if ((ok = AcceptPadAngle(plain))) p.PadAngleStep = plain;
             break;
         case kPaddiam:
-            if ((ok = v > 0 && v / 2 < kInt32Max)) p.PadCircleRadius = static_cast<std::int32_t>(RoundWhole(v / 2));
+            if ((ok = v > 0 && v / 2 < kInt32Max))
+                p.PadCircleRadius = static_cast<std::int32_t>(RoundWhole(v / 2));
             break;
         case kCasediam:
             if ((ok = v > 0 && v < kInt32Max)) p.CaseDiameter = static_cast<std::int32_t>(RoundWhole(v));
@@ -549,15 +557,33 @@ void PackageWizardWindow::RewriteField(Field field) {
     const PackageParams& p = state_.Params;
     std::string text;
     switch (field) {
-        case kPadPitch: text = Length(p.PadPitch); break;
-        case kHorizPitch: text = Length(p.RowPitch); break;
-        case kAllowance: text = Length(p.CornerSpacing); break;
-        case kBRowPins: text = std::to_string(p.BottomRowPins); break;
-        case kLength: text = Length(p.OutlineLength); break;
-        case kWidth: text = Length(p.OutlineWidth); break;
-        case kPadangle: text = Degrees(p.PadAngleStep); break;
-        case kPaddiam: text = Length(2.0 * p.PadCircleRadius); break;
-        case kCasediam: text = Length(p.CaseDiameter); break;
+        case kPadPitch:
+            text = Length(p.PadPitch);
+            break;
+        case kHorizPitch:
+            text = Length(p.RowPitch);
+            break;
+        case kAllowance:
+            text = Length(p.CornerSpacing);
+            break;
+        case kBRowPins:
+            text = std::to_string(p.BottomRowPins);
+            break;
+        case kLength:
+            text = Length(p.OutlineLength);
+            break;
+        case kWidth:
+            text = Length(p.OutlineWidth);
+            break;
+        case kPadangle:
+            text = Degrees(p.PadAngleStep);
+            break;
+        case kPaddiam:
+            text = Length(2.0 * p.PadCircleRadius);
+            break;
+        case kCasediam:
+            text = Length(p.CaseDiameter);
+            break;
     }
     SetFieldText(field, base::ToQString(text));
 }
@@ -614,8 +640,9 @@ void PackageWizardWindow::NextFromName() {
     if (step.Focus == WizardField::PinCount) return pins_->setFocus();
     if (step.Message != 0) return request_.Prompts.ShowEditorMessage(step.Message, "");
     if (state_.Params.PackageType == kToSeries) {
-        SetFieldText(kPadangle, base::ToQString(Degrees(ProposedPadAngle(state_.Params.PadAngleStep,
-                                                                         state_.Params.PinCount))));
+        SetFieldText(
+            kPadangle,
+            base::ToQString(Degrees(ProposedPadAngle(state_.Params.PadAngleStep, state_.Params.PinCount))));
     }
     SetUpDimensionsPage();
 }
@@ -651,14 +678,15 @@ void PackageWizardWindow::FillPadsGrid(const PadstackChoice& choice) {
                                                       {"Hole Dia:", "11262"},
                                                       {"Pad Details:", "11263"},
                                                       {"Pad Rotation", "11249"}}};
-    const std::array<std::string, kGridColumns> widest{"Pad No:", "AAAAAAAAAAAAAAAAA", "HoleDia:",
-                                                       "  XXXXXXXXXXXX ", ""};
+    const std::array<std::string, kGridColumns> widest{"Pad No:", "AAAAAAAAAAAAAAAAA",
+                                                       "HoleDia:", "  XXXXXXXXXXXX ", ""};
     for (int c = 0; c < kGridColumns; ++c) {
         const std::string heading = request_.Prompts.Local(headings[static_cast<std::size_t>(c)].Text,
                                                            headings[static_cast<std::size_t>(c)].Id);
         model.setCell(0, c, heading);
         const std::string& wide = c == 4 ? "   " + heading : widest[static_cast<std::size_t>(c)];
-        model.SetColWidth(c, std::max(grid_->TwipsOf(wide), grid_->TwipsOf(heading)));
+        // A heading needs room for the cell margins too, or it wraps.
+        model.SetColWidth(c, std::max(grid_->TwipsOf(wide), grid_->TwipsOf(heading + "    ")));
     }
     for (int i = 1; i <= n; ++i) ShowPadRow(i, choice, false);
 }
@@ -666,7 +694,8 @@ void PackageWizardWindow::FillPadsGrid(const PadstackChoice& choice) {
 void PackageWizardWindow::ShowPadRow(int row, const PadstackChoice& choice, bool assigned) {
     controls::GridModel& model = grid_->Model();
     const WizardPadRec& pad = state_.Pads[static_cast<std::size_t>(row)];
-    const bool ownName = pad.PadstackKind == kExplicitPadstack || std::string(base::TrimBlanks(choice.ChosenPadstackName)) == "XXX";
+    const bool ownName = pad.PadstackKind == kExplicitPadstack ||
+                         std::string(base::TrimBlanks(choice.ChosenPadstackName)) == "XXX";
     model.setCell(row, 0, PadText(row));
     model.setCell(row, 1, ownName ? PadText(row) : choice.ChosenPadstackName);
     model.setCell(row, 2, Length(choice.ChosenHoleDiameter));
@@ -714,7 +743,8 @@ void PackageWizardWindow::RotationChosen() {
     const controls::GridCell current = model.Current();
     const controls::GridRange selection = model.Selection();
     if (current.Col != 4 || !selection.Contains(current.Row, current.Col)) return;
-    for (int row = std::max(selection.Top, 1); row <= std::min(selection.Bottom, state_.Params.PinCount); ++row) {
+    for (int row = std::max(selection.Top, 1); row <= std::min(selection.Bottom, state_.Params.PinCount);
+         ++row) {
         model.setCell(row, 4, text);
         state_.Pads[static_cast<std::size_t>(row)].PadRotation = rotation;
     }

@@ -41,7 +41,7 @@ struct EditorViewTicks {
 };
 
 struct PackageWizardRequest {
-    std::string NewName;         // typed in the selection dialog
+    std::string NewName;          // typed in the selection dialog
     bool LibraryPadstack = true;  // its "Lib. Padstack" box
     const EditorSettings& Settings;
     EditorPrompts& Prompts;
@@ -77,7 +77,17 @@ class PackageWizardWindow : public QDialog {
     void reject() override;
 
   private:
-    enum Field { kPadPitch, kHorizPitch, kAllowance, kBRowPins, kLength, kWidth, kPadangle, kPaddiam, kCasediam };
+    enum Field {
+        kPadPitch,
+        kHorizPitch,
+        kAllowance,
+        kBRowPins,
+        kLength,
+        kWidth,
+        kPadangle,
+        kPaddiam,
+        kCasediam
+    };
 
     QWidget* BuildNamePage();
     QWidget* BuildDimensionsPage();
