@@ -8,6 +8,7 @@
 
 #include "../../workspace/scripted_prompts.h"
 #include "base/qt_text.h"
+#include "editor/wizards/package/ui/dialog_choice.h"
 #include "editor/wizards/package/ui/package_wizard_window.h"
 #include "editor/workspace/padstack_services.h"
 #include "editor/workspace/units.h"
@@ -320,6 +321,36 @@ TEST_F(PackageWizard, PreviewOptionsAndZoomKeys) {
     // The editor's own view options come back, whatever the wizard showed.
     EXPECT_EQ(window_->Result().ViewDrawFlags, kTrueSizeOffBit);
     EXPECT_FALSE(window_->Result().ShowPadNumbers);
+}
+
+TEST(DialogChoice, TablesOfTheCreationDialogFillTheLayersTheirPadsReadFrom) {
+    dialogs::ui::PadstackCreateResult made;
+    made.Spec.Hole = 90000;
+    made.Spec.MakeHrf = true;
+    made.Spec.Rows.assign(30, {"Round", 0, 0});
+    made.Spec.Rows[0] = {"Square", 150000, 150000};
+    const std::optional<PadstackChoice> through = ChoiceFromCreation(made);
+    ASSERT_TRUE(through);
+    WizardPadRec pad;
+    StorePadChoice(*through, 0, pad);
+    EXPECT_EQ(pad.PadLayers[0], (WizardLayerShape{"RECT", 150000, 150000}));
+    EXPECT_EQ(pad.HoleDiameter, 90000);
+    EXPECT_EQ(pad.HrfItems, 1);
+
+    made.Smd = true;
+    made.Spec.Rows.assign(15, {"Rectangle", 0, 0});
+    made.Spec.Rows[0] = {"Line", 120000, 40000};
+    const std::optional<PadstackChoice> surface = ChoiceFromCreation(made);
+    StorePadChoice(*surface, 0, pad);
+    EXPECT_EQ(pad.PadLayers[0], (WizardLayerShape{"LINE", 120000, 40000}));
+    EXPECT_EQ(pad.HoleDiameter, 0);
+    EXPECT_EQ(pad.SeparateSizes, 1);
+
+    made.Cancelled = true;
+    EXPECT_FALSE(ChoiceFromCreation(made));
+    dialogs::ui::PadstackSelectResult none;
+    none.Cancelled = true;
+    EXPECT_FALSE(ChoiceFromSelection(none));
 }
 
 }  // namespace
