@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -480,10 +481,9 @@ void PackageWizardWindow::TypeChosen(int type) {
 
 void PackageWizardWindow::ShowPicture(int index) {
     const std::filesystem::path file = request_.IconDir / kPictures[static_cast<std::size_t>(index)];
-    QPixmap pixmap(QString::fromStdString(file.string()));
-    picture_->setPixmap(pixmap.isNull() ? QPixmap()
-                                        : pixmap.scaled(picture_->size() - QSize(8, 8), Qt::KeepAspectRatio,
-                                                        Qt::SmoothTransformation));
+    // Drawn at the screen's pixel ratio, so that it stays sharp on a scaled display.
+    const QIcon drawing(QString::fromStdString(file.string()));
+    picture_->setPixmap(drawing.pixmap(picture_->size() - QSize(8, 8), picture_->devicePixelRatioF()));
     picture_->setProperty("picture", index);
 }
 
