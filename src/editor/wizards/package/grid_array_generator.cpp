@@ -1,5 +1,7 @@
 #include "editor/wizards/package/grid_array_generator.h"
 
+#include <algorithm>
+
 #include "editor/wizards/package/grid_pad_names.h"
 
 namespace editor::wizards {
@@ -42,7 +44,15 @@ Point SideStep(std::int32_t side, double p, double q) {
 // Every pad stands on a whole multiple of the pitches, so its place gives its row and column.
 void NameGridPads(PackageLayout& layout, std::int32_t p, std::int32_t q) {
     layout.PadNames.reserve(layout.Pads.size());
-    for (const PlacedPad& pad : layout.Pads) layout.PadNames.push_back(GridPadName(pad.Y / p, pad.X / q));
+    std::int32_t rows = 0;
+    std::int32_t columns = 0;
+    for (const PlacedPad& pad : layout.Pads) {
+        layout.PadNames.push_back(GridPadName(pad.Y / p, pad.X / q));
+        rows = std::max(rows, pad.Y / p + 1);
+        columns = std::max(columns, pad.X / q + 1);
+    }
+    layout.Description += "," + std::to_string(columns);
+    for (std::int32_t row = rows - 1; row >= 0; --row) layout.Description += "," + GridRowLetters(row);
 }
 
 }  // namespace

@@ -141,14 +141,14 @@ bool AddText(kernel::SymbolId package, const kernel::TextSizeRec& size, std::int
     return AddItemToOwner(OwnerKind::Symbol, package, item, text).has_value();
 }
 
-bool AddPackageTexts(kernel::SymbolId package, const kernel::TextSizeRec& size, kernel::PointRec reference) {
+bool AddPackageTexts(kernel::SymbolId package, const kernel::TextSizeRec& size, const PackageLayout& layout) {
     kernel::TextExtentRec measured;
     kernel::G_GetTextSize(size.CharWidth, size.CharHeight, 8, measured);
     const PackageTextPlaces places =
         PlacePackageTexts(FramePackage(package), measured.Width, measured.Height);
     return AddText(package, size, kNameText, places.Name, "COMPNAME") &&
-           AddText(package, size, kDescriptionText, places.Description, "COMPDESC") &&
-           AddText(package, size, kReferenceText, reference, "\x0Buser ref.");
+           AddText(package, size, kDescriptionText, places.Description, layout.Description) &&
+           AddText(package, size, kReferenceText, layout.ReferenceText, "\x0Buser ref.");
 }
 
 }  // namespace
@@ -180,7 +180,7 @@ PackageBuildResult GeneratePackage(EditorPrompts& prompts, const PackageBuildReq
     bool whole = AddPackagePads(prompts, *generated.Layout, request.Pads, package, result.LastPadstackKey);
     for (std::size_t i = 0; whole && i < generated.Layout->Items.size(); ++i)
         whole = AddItemToOwner(OwnerKind::Symbol, package, generated.Layout->Items[i], "").has_value();
-    whole = whole && AddPackageTexts(package, request.TextSize, generated.Layout->ReferenceText);
+    whole = whole && AddPackageTexts(package, request.TextSize, *generated.Layout);
     DeleteWorkSymbol();
     if (!whole) {
         kernel::OM_Delete(kernel::DB_SymbMap(), package);

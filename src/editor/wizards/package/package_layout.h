@@ -30,6 +30,9 @@ struct PackageLayout {
     std::vector<kernel::ItemRec> Items;
     /// Names by row and column of a pin grid array's pads, by pad; empty for the other types.
     std::vector<std::string> PadNames;
+    /// The component description text: for a pin grid array the column count and the row names
+    /// from the top down, from which every reader of the package knows the pads' names.
+    std::string Description = "COMPDESC";
     /// Where the reference text goes; a DIP puts it on pad 1.
     kernel::PointRec ReferenceText{};
 };

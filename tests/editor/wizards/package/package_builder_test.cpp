@@ -7,6 +7,7 @@
 
 #include "../../workspace/kernel_fixture.h"
 #include "../../workspace/scripted_prompts.h"
+#include "common/symbol_drawing.h"
 #include "editor/wizards/package/package_checks.h"
 #include "editor/workspace/edit_session.h"
 #include "editor/workspace/padstack_services.h"
@@ -109,6 +110,15 @@ TEST_F(PackageBuilderTest, LibraryPadstacksAreSharedByTheirReference) {
     EXPECT_EQ(PadstackKeys(built.Id, 20), (std::set<std::int32_t>{1}));
     EXPECT_EQ(Entry(built.Id, 11).X, 5 * 254000);
     EXPECT_EQ(Entry(built.Id, 11).Y, 5 * 254000);
+
+    // Whoever reads the package knows its pads by row and column from its description.
+    const common::PinGridNames names = common::ReadPinGridNames(0, built.Id);
+    ASSERT_TRUE(names.HasGrid());
+    EXPECT_EQ(names.NameOf(1), "A1");
+    EXPECT_EQ(names.NameOf(6), "A6");
+    EXPECT_EQ(names.NameOf(11), "F6");
+    EXPECT_EQ(names.NameOf(16), "F1");
+    EXPECT_EQ(names.EntryOf("C1"), 19);  // the left column runs down from E1
 }
 
 TEST_F(PackageBuilderTest, PackageBeyondTheWorldIsRefusedBeforeAnythingIsMade) {

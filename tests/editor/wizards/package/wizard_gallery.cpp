@@ -1,0 +1,78 @@
+// Opens the package wizard on a chosen page and type with sample values, to be looked at.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "editor/wizards/package/ui/package_wizard_window.h"
+#include "editor/workspace/units.h"
+#include "kernel/kernel.h"
+#include "platform/controls/grid.h"
+#include "support/input.h"
+#include "support/widget_finder.h"
+
+namespace {
+
+class SilentPrompts : public editor::EditorPrompts {
+  public:
+    void ShowEditorMessage(int, std::string_view) override {}
+    bool AskYesNo(std::string_view) override { return false; }
+    std::optional<std::string> InputBox(std::string_view, std::string_view) override { return {}; }
+    void Beep() override {}
+    void SetMsgLine(std::string_view) override {}
+    std::string Local(std::string_view text, std::string_view) override { return std::string(text); }
+};
+
+void Fill(QWidget* root, const char* name, const QString& text) {
+    QWidget* w = support::FindWidget(name, root);
+    auto* edit = qobject_cast<QLineEdit*>(w);
+    if (edit == nullptr) edit = qobject_cast<QComboBox*>(w)->lineEdit();
+    edit->setText(text);
+    support::Key(edit, Qt::Key_Return);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int page = argc > 1 ? std::atoi(argv[1]) : 1;
+    const int type = argc > 2 ? std::atoi(argv[2]) : 0;
+    const int pins[] = {14, 9, 44, 36, 44, 25, 20, 10, 8};
+    kernel::KernelState state;
+    kernel::DB_CreateDataBase("GALLERY", "MAIN", "1");
+    editor::EditorSettings settings;
+    editor::InitEditUnits(settings);
+    for (int i = 0; i < 14; ++i) settings.GridSteps[static_cast<std::size_t>(i)] = 63500 * i;
+    SilentPrompts prompts;
+    editor::wizards::WizardState wizard;
+    editor::wizards::PadstackChoice pad;
+    pad.ChosenHoleDiameter = 80000;
+    pad.ChosenLayerRows = 30;
+    pad.ChosenLayers[0] = {"ROUND", 150000, 150000};
+    pad.ChosenLayers[29] = {"ROUND", 150000, 150000};
+    editor::wizards::ui::PackageWizardWindow window({"GALLERY",
+                                                     false,
+                                                     settings,
+                                                     prompts,
+                                                     wizard,
+                                                     [pad](bool) { return std::optional{pad}; },
+                                                     {},
+                                                     {100, 0},
+                                                     {500, 800, 50},
+                                                     ZUZ_ICON_DIR});
+    window.show();
+    QWidget* root = &window;
+    Fill(root, "F_nPins", QString::number(pins[type]));
+    auto* types = qobject_cast<QComboBox*>(support::FindWidget("F_PackType", root));
+    types->setCurrentIndex(type);
+    emit types->activated(type);
+    if (page >= 2) support::Click("F_Next", root);
+    if (page >= 2 && type == 3) Fill(root, "F_BRowPins", "6");
+    if (page >= 2 && type == 8) {
+        Fill(root, "F_Paddiam", "0.2");
+        Fill(root, "F_Casediam", "0.36");
+    }
+    if (page >= 3) support::Click("F_GridSetUp", root);
+    if (page >= 4) support::Click("F_Preview", root);
+    if (page == 5) support::Click("F_PadNumbers", root);
+    return app.exec();
+}
