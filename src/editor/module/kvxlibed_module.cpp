@@ -1,7 +1,8 @@
-// The editor's module: its server binds LIBMAIN under the application id "KVXLIBED".
+// The editor's module: its server binds LIBMAIN under the application id "KVXLIBED" and joins the
+// dialogs' windows to it.
 #include "common/ui/server_frame.h"
+#include "editor/module/assembled_lib_main.h"
 #include "editor/workspace/host_command.h"
-#include "editor/workspace/ui/lib_main.h"
 
 namespace {
 
@@ -9,7 +10,9 @@ class EditorServer final : public common::ui::ServerFrame {
   public:
     EditorServer()
         : ServerFrame(common::ui::KernelServerSetup(std::string(editor::kEditorAppId)),
-                      [](common::ui::ServerContext& context) { return new editor::LibMain(context); }) {}
+                      [](common::ui::ServerContext& context) {
+                          return new editor::module::AssembledLibMain(context);
+                      }) {}
 };
 
 }  // namespace
