@@ -5,9 +5,14 @@ cd "$(dirname "$0")"
 scripts/deps.sh
 scripts/build.sh release >/dev/null
 export QT_QPA_PLATFORM=offscreen
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
 names=("$@")
 if [ ${#names[@]} -eq 0 ]; then
-  for b in build-release/bench/*; do [ -x "$b" ] && names+=("$(basename "$b")"); done
+  for b in build-release/bench/*; do [ -f "$b" ] && [ -x "$b" ] && names+=("$(basename "$b")"); done
 fi
 status=0
 for n in "${names[@]}"; do

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     state.View.ViewDrawFlags = 0;
     state.Options.StackedLayers = 2;
     state.Options.ActiveLayerOnTop = 1;
-    editor::EditView view(state.Session, state.Settings, state.View, state.Options);
+    editor::EditView view(state.Session, state.Settings, state.View, state.Options, state.Picked);
     view.resize(kWidth, kHeight);
     view.show();
     QApplication::processEvents();

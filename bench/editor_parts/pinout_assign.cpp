@@ -1,6 +1,7 @@
 // One assignment in the pinout window, until both views and the grid are drawn again, in a
 // 2,000-pin part against the same in a 200-pin part.
 #include <QApplication>
+#include <cstdio>
 
 #include "common/design_services.h"
 #include "editor/parts/ui/pinout_window.h"
@@ -12,6 +13,13 @@ namespace {
 
 constexpr std::int32_t kPitch = 254000;
 constexpr int kPerRow = 50;
+
+// Names built without operator+, which the optimiser misreads as overlapping copies.
+std::string Named(const char* stem, int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%s%d", stem, n);
+    return name;
+}
 
 class QuietPrompts : public editor::EditorPrompts {
   public:
@@ -28,7 +36,7 @@ kernel::SymbolId MakeSymbol(std::string_view name, std::int32_t status, int entr
     kernel::O_Mask(kernel::S_Symbol(id), status, 3);
     for (int i = 1; i <= entries; ++i) {
         const std::int32_t n = kernel::S_InsertEntry(id, i, (i % kPerRow) * kPitch, (i / kPerRow) * kPitch);
-        kernel::S_ChangeEntryAttrib(id, n, "E" + std::to_string(i), 0);
+        kernel::S_ChangeEntryAttrib(id, n, Named("E", i), 0);
     }
     return id;
 }
@@ -36,14 +44,12 @@ kernel::SymbolId MakeSymbol(std::string_view name, std::int32_t status, int entr
 // A part of one group whose symbol has an entry for every pin, all assigned but two spare pins.
 struct PinoutCase {
     PinoutCase(int pins, QuietPrompts& prompts) {
-        const std::string suffix = std::to_string(pins);
-        request.PinoutSymbolIds[0] = MakeSymbol("PKG" + suffix, 2, pins);
-        request.PinoutSymbolNames[0] = "PKG" + suffix;
-        MakeSymbol("SYM" + suffix, 1, pins - 2);
-        tables.PartGroups.push_back({"1", "SYM" + suffix, 0});
+        request.PinoutSymbolIds[0] = MakeSymbol(Named("PKG", pins), 2, pins);
+        request.PinoutSymbolNames[0] = Named("PKG", pins);
+        MakeSymbol(Named("SYM", pins), 1, pins - 2);
+        tables.PartGroups.push_back({"1", Named("SYM", pins), 0});
         tables.PartPins.resize(static_cast<std::size_t>(pins) + 1);
-        for (int i = 1; i <= pins - 2; ++i)
-            tables.PartPins[i] = {common::kSignalPin, 1, "E" + std::to_string(i), ""};
+        for (int i = 1; i <= pins - 2; ++i) tables.PartPins[i] = {common::kSignalPin, 1, Named("E", i), ""};
         request.Tables = &tables;
         request.FetchSymbol = [](const std::string& name) { return common::FindSymbol(1, name); };
         window.emplace(request, prompts);
@@ -55,7 +61,7 @@ struct PinoutCase {
     }
     // Entry 1 moves between the two spare pins.
     void Assign() {
-        window->PickEntryAt(kPitch, 0);
+        window->PickEntry(kPitch, 0);
         window->ChooseRow(spare);
         spare = spare == tables.PinCount() ? tables.PinCount() - 1 : tables.PinCount();
     }

@@ -19,6 +19,12 @@ PartPinRec* PartTables::GrowTo(std::int32_t number) {
     return &PartPins[static_cast<std::size_t>(number)];
 }
 
+std::string WithBlank(std::int32_t value) {
+    std::string text{value < 0 ? "" : " "};
+    text += std::to_string(value);
+    return text;
+}
+
 std::string FixedField(std::string_view text, std::size_t width) {
     return std::string(text.substr(0, width));
 }

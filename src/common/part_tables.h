@@ -55,6 +55,9 @@ struct PartTables {
     [[nodiscard]] PartPinRec* GrowTo(std::int32_t number);
 };
 
+/// A number as the tables show it: one blank before a non-negative value.
+[[nodiscard]] std::string WithBlank(std::int32_t value);
+
 /// A fixed-width field's text: cut to its width.
 [[nodiscard]] std::string FixedField(std::string_view text, std::size_t width);
 

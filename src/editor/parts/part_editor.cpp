@@ -483,7 +483,10 @@ bool PartEditor::ApplyPartText(const PartTextResult& text) {
 
 std::string PartEditor::PartCaption() const {
     std::string caption = Local("Part: ", "99562") + state_.PartEditName;
-    for (int k = 1; k <= state_.Info.Count(); ++k) caption += " " + Trimmed(state_.Info.Info(k));
+    for (int k = 1; k <= state_.Info.Count(); ++k) {
+        caption += ' ';
+        caption += Trimmed(state_.Info.Info(k));
+    }
     return caption;
 }
 

@@ -1,5 +1,6 @@
 #include "editor/parts/part_text_reader.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -54,21 +55,37 @@ std::optional<PinEntry> ReadPinEntry(std::string_view entry) {
     return PinEntry{std::string(entry.substr(0, colon)), number};
 }
 
+// Information lines are those that begin with a tag, blanks before it aside; the first of each
+// tag counts. A tag inside another line's text is that line's text.
 common::PartInfoList ReadInfoLines(std::string_view area) {
     common::PartInfoList info;
-    for (std::size_t k = 0; k < std::size(kInfoTags); ++k) {
-        const std::size_t tag = area.find(kInfoTags[k]);
-        if (tag == std::string_view::npos) continue;
-        const std::size_t end = area.find(kCrLf, tag);
-        if (end == std::string_view::npos) continue;
-        const std::size_t upper = k + 1;
-        if (info.PartInfo.size() <= upper) {
-            info.PartInfo.resize(upper + 1);
-            info.PartInfoValues.resize(upper + 1, 0.0f);
+    std::array<bool, std::size(kInfoTags)> seen{};
+    for (std::size_t start = 0; start < area.size();) {
+        const std::size_t end = area.find(kCrLf, start);
+        if (end == std::string_view::npos) break;
+        const std::string_view line = base::TrimBlanks(area.substr(start, end - start));
+        start = end + kCrLf.size();
+        for (std::size_t k = 0; k < std::size(kInfoTags); ++k) {
+            if (seen[k] || !line.starts_with(kInfoTags[k])) continue;
+            seen[k] = true;
+            const std::size_t upper = k + 1;
+            if (info.PartInfo.size() <= upper) {
+                info.PartInfo.resize(upper + 1);
+                info.PartInfoValues.resize(upper + 1, 0.0f);
+            }
+            info.PartInfo[upper] = std::string(base::TrimBlanks(line.substr(kInfoTags[k].size())));
         }
-        info.PartInfo[upper] = std::string(base::TrimBlanks(area.substr(tag + 3, end - tag - 3)));
     }
     return info;
+}
+
+// The part statement begins a line; "@PART" within an information line is part of its text.
+std::size_t FindPartKeyword(std::string_view condensed) {
+    for (std::size_t at = condensed.find(kPartKeyword); at != std::string_view::npos;
+         at = condensed.find(kPartKeyword, at + 1)) {
+        if (at == 0 || (at >= 2 && condensed.substr(at - 2, 2) == kCrLf)) return at;
+    }
+    return std::string_view::npos;
 }
 
 class StructureReader {
@@ -112,6 +129,8 @@ class StructureReader {
         const std::vector<std::string> fields = Fields(header);
         const bool isPart = fields[0] == kPartKeyword;
         if (isPart && (fields.size() != 4 || partSeen_)) return Fail(PartTextFault::PartHeaderInvalid, s, c);
+        // The keyword run into the name ("@PARTU") would make the part statement a group.
+        if (!isPart && !partSeen_) return Fail(PartTextFault::PartHeaderInvalid, s, c);
         if (!isPart && fields.size() != 2) return Fail(PartTextFault::GroupHeaderInvalid, s, c);
         if (list.find('(') != std::string_view::npos) return Fail(PartTextFault::CloseBracketMissing, s, c);
         std::vector<PinEntry> pins;
@@ -188,7 +207,7 @@ FaultMessage MessageOf(PartTextFault fault) {
 PartTextResult ReadPartText(std::string_view text, const NameTaken& nameTaken) {
     PartTextResult result;
     const Condensed whole = Condense(text);
-    const std::size_t at = whole.Text.find(kPartKeyword);
+    const std::size_t at = FindPartKeyword(whole.Text);
     if (at == std::string::npos) {
         result.Fault = PartTextFault::PartKeywordMissing;
         result.SelLength = std::min<std::size_t>(text.size(), 7);

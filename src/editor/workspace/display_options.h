@@ -37,6 +37,8 @@ struct DisplayOptions {
     bool ToolbarOn = true;
     bool ScrollBarsOn = true;
     bool SettingsPanelOn = true;
+    /// The answer of the engine's popup question: true for Yes.
+    bool QueryAnswer = false;
     /// A layer was chosen from the Layer menu; the editing engine then puts changed items on it.
     bool LayerChosen = false;
     /// The layers drawn; the active-layers dialog and the layers an object uses set them.

@@ -90,6 +90,8 @@ EditEnd EditLifecycle::EndEdit(std::int32_t kind, std::int32_t domain) {
     ForgetObject();
     end.DomainChanged = session_.EditDomain != domain;
     if (end.DomainChanged) SwitchDomain(domain);
+    // The option points belong to the edit left; the readout's reference point stays.
+    for (int i = 0; i < kOriginMarker - 1; ++i) view_.Markers[static_cast<std::size_t>(i)].Present = 0;
     if (domain == kDomainLayout) {
         options_.MonoLayout = false;
     } else {

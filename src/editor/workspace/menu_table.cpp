@@ -30,4 +30,9 @@ int FindShortcut(const MenuTable& table, int editKind, std::string_view typed) {
     return -1;
 }
 
+std::string FunctionHint(const MenuFunctionRec& function, std::string_view lead) {
+    if (function.Shortcut.empty()) return function.Tip;
+    return function.Tip + std::string(lead) + function.Shortcut + ")";
+}
+
 }  // namespace editor

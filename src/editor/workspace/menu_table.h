@@ -50,4 +50,8 @@ void SelectFunction(MenuKindRec& kind, int function);
 /// The function of `editKind` whose shortcut is `typed` and may be typed, or -1.
 [[nodiscard]] int FindShortcut(const MenuTable& table, int editKind, std::string_view typed);
 
+/// The message-line hint of a function: its tip and, when it has one, its shortcut after `lead`
+/// (" (Shortcut: *" in English).
+[[nodiscard]] std::string FunctionHint(const MenuFunctionRec& function, std::string_view lead);
+
 }  // namespace editor

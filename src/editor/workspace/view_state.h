@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "editor/workspace/reference_markers.h"
+
 namespace editor {
 
 struct ViewState {
@@ -24,6 +26,10 @@ struct ViewState {
     /// The colour of markers and labels: 191 schematic, 223 layout, 0 in monochrome.
     std::int32_t DrawColor = 223;
     std::int32_t PickAperture = 0;
+    /// The reference markers the editing engine sets; a present one is drawn with every picture.
+    MarkerSlots Markers{};
+    /// The picked object is highlighted at the end of every picture.
+    bool PickedHighlightOn = false;
 };
 
 }  // namespace editor

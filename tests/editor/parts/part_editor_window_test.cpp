@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <deque>
 
 #include "common/configuration.h"
 #include "common/design_services.h"
 #include "common/file_service.h"
 #include "editor/parts/ui/part_editor_window.h"
+#include "editor/parts/ui/pinout_window.h"
 #include "kernel/kernel.h"
 #include "kernel/kernel_state.h"
 #include "platform/controls/grid.h"
@@ -61,6 +63,12 @@ TEST(PartEditorWindow, MakesAPartWithAGroupAndASupplyPin) {
     std::string shown;
     editor::parts::ui::PartEditorHooks hooks;
     hooks.ShowInfo = [&](const std::string& text) { shown = text; };
+    hooks.Pinout = [&](common::PartTables& tables, std::int32_t& group, std::array<kernel::SymbolId, 2> ids,
+                       std::array<std::string, 2> names) {
+        editor::parts::ui::RunPinoutWindow(
+            prompts, tables, group, ids, names, 4,
+            [](const std::string& name) { return common::FindSymbol(1, name); }, nullptr);
+    };
     editor::parts::ui::PartEditorWindow window(editor, prompts, hooks);
     window.Open();
     window.show();
@@ -81,12 +89,29 @@ TEST(PartEditorWindow, MakesAPartWithAGroupAndASupplyPin) {
     EXPECT_EQ(window.findChild<controls::Grid*>("F_Groups")->cell(1, 1), "INV");
     EXPECT_TRUE(window.findChild<QLabel*>("F_Match")->isVisible());  // entry A has no pin yet
 
+    bool pinoutShown = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* pinout = QApplication::activeModalWidget();
+        pinoutShown = pinout != nullptr && pinout->objectName() == "LIBDPIN";
+        if (pinout) pinout->findChild<QPushButton*>("F_Close")->click();
+    });
+    window.findChild<QPushButton*>("F_Pinout")->click();
+    EXPECT_TRUE(pinoutShown);
+
     Type(&window, "F_Name(3)", "VCC");
     Type(&window, "F_Name(4)", "8");
     window.findChild<QPushButton*>("F_Add(0)")->click();
     EXPECT_EQ(window.findChild<controls::Grid*>("F_Pins(0)")->cell(1, 0), "VCC");
     window.findChild<QPushButton*>("F_Add(0)")->click();
     EXPECT_EQ(prompts.Messages.back(), 52);
+    auto* supply = window.findChild<controls::Grid*>("F_Pins(0)");
+    emit supply->Clicked(1, 0);
+    Type(&window, "F_Name(3)", "VDD");
+    window.findChild<QPushButton*>("F_Change(0)")->click();
+    EXPECT_EQ(editor.State().Tables.PartPins[8].SupplyName, "VDD");
+    emit supply->Clicked(1, 0);
+    window.findChild<QPushButton*>("F_Dlt(0)")->click();
+    EXPECT_EQ(editor.State().Tables.PartPins[8].Kind, 0);
 
     editor.Tables().PartPins[1] = {common::kSignalPin, 1, "A", ""};
     window.findChild<QAction*>("F_Accept")->trigger();

@@ -13,6 +13,7 @@
 #include "editor/dialogs/ui/preview_picture.h"
 #include "editor/parts/part_library.h"
 #include "editor/parts/ui/part_load_dialog.h"
+#include "editor/parts/ui/part_save_dialog.h"
 #include "kernel/kernel.h"
 #include "kernel/kernel_state.h"
 #include "platform/controls/sorted_list.h"
@@ -80,6 +81,31 @@ TEST(PartLoadDialog, PreviewsLoadsFindsAndDeletes) {
     dialog.findChild<QPushButton*>("F_Return")->click();
     kernel::DeviceRec rec{};
     EXPECT_FALSE(kernel::D_ReadDevice(-1, rec));  // closing leaves no work part
+}
+
+TEST(PartSaveDialog, SavesAllIntoATypedLibrary) {
+    kernel::KernelState state;
+    support::TempDir dir;
+    LoadPrompts prompts;
+    kernel::DB_CreateDataBase("FIRST", "TOP", "P1");
+    MakeSymbols();
+    for (const char* name : {"INV1", "INV2"}) kernel::D_CreateDevice(0, name, "U", "DIP8");
+    editor::parts::ui::PartSaveRequest request;
+    request.LibDirPath = dir.Path();
+    request.FetchSymbol = [](bool package, const std::string& name) {
+        return common::FindSymbol(package ? 0 : 1, name);
+    };
+    editor::parts::ui::PartSaveDialog dialog(request, prompts);
+    dialog.ShowLibraryFolder();
+    EXPECT_EQ(dialog.findChild<controls::SortedList*>("F_BrowseList")->count(), 2);
+    EXPECT_NE(dialog.findChild<editor::dialogs::ui::PreviewPicture*>("ViewPicture(0)")->Shown(), 0);
+    dialog.findChild<QPushButton*>("F_SaveAll")->click();  // no target yet
+    EXPECT_TRUE(dialog.CommitLibName("gates.lib"));
+    EXPECT_FALSE(dialog.CommitLibName("../gates"));
+    EXPECT_EQ(dialog.TargetFileName(), "gates.PART");
+    dialog.findChild<QPushButton*>("F_SaveAll")->click();
+    EXPECT_EQ(editor::parts::ListLibraryParts(dir.Path() / "gates.PART").size(), 2U);
+    EXPECT_TRUE(prompts.Messages.empty());
 }
 
 }  // namespace

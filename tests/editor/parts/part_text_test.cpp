@@ -86,6 +86,15 @@ TEST(PartTextReader, ReadsThePartWithInfoStringsKeepingInnerBlanks) {
     }
 }
 
+TEST(PartTextReader, TakesInfoTagsAndThePartKeywordOnlyAtTheStartOfALine) {
+    const auto read =
+        ReadPartText("@I:see @N: and @PART below\r\n  @N: Quad nand \r\n@PART,X,U,P()\r\n@END\r\n");
+    ASSERT_TRUE(read.Accepted());
+    EXPECT_EQ(read.Part.Info.Info(1), "Quad nand");
+    EXPECT_EQ(read.Part.Info.Info(2), "see @N: and @PART below");
+    EXPECT_EQ(ReadPartText("junk @PART,X,U,P()\r\n@END\r\n").Fault, PartTextFault::PartKeywordMissing);
+}
+
 TEST(PartTextReader, AcceptsWhatTheFormatAllows) {
     struct Case {
         const char* Text;
@@ -125,6 +134,7 @@ TEST(PartTextReader, ReportsTheFirstFaultWithItsSpanInTheTextAsShown) {
         {"@PART,SIXTEEN_CHARS_XX,U,P()\r\n@END\r\n", PartTextFault::PartHeaderInvalid,
          "@PART,SIXTEEN_CHARS_XX,U,P()"},
         {"@PART,X,U,P()\r\n@PART,Y,U,P()\r\n@END\r\n", PartTextFault::PartHeaderInvalid, "@PART,Y,U,P()"},
+        {"@PARTU,P()\r\n@END\r\n", PartTextFault::PartHeaderInvalid, "@PARTU,P()"},
         {"@PART,X,U,P()\r\nG(A:1)\r\n@END\r\n", PartTextFault::GroupHeaderInvalid, "G(A:1)"},
         {"@PART,X,U,P()\r\nG,S(A:1 H,T(B:2)\r\n@END\r\n", PartTextFault::CloseBracketMissing,
          "G,S(A:1 H,T(B:2)"},

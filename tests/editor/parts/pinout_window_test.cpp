@@ -80,7 +80,7 @@ TEST_F(PinoutWindowTest, PicksAnEntryThenARowOrAPad) {
     EXPECT_EQ(grid->cell(3, 0), "*3");
     EXPECT_EQ(window.windowTitle(), "Define Pinout for Group number # 1 named: 1 (Smb: NAND2)");
 
-    window.PickEntryAt(0, 0);
+    window.PickEntry(0, 0);
     ASSERT_TRUE(window.EntrySelected());
     EXPECT_FALSE(window.findChild<QPushButton*>("F_NextGroup(0)")->isEnabled());
     window.ChooseRow(12);
@@ -89,12 +89,12 @@ TEST_F(PinoutWindowTest, PicksAnEntryThenARowOrAPad) {
     EXPECT_EQ(tables.PartPins[12].Group, 1);
     EXPECT_EQ(grid->cell(12, 0), "*12");
 
-    window.PickEntryAt(0, 0);  // A moves from 12 to pad 5, picked in the package view
-    window.PickPadAt(5 * kPitch, 0);
+    window.PickEntry(0, 0);  // A moves from 12 to pad 5, picked in the package view
+    window.PickPad(5 * kPitch, 0);
     EXPECT_EQ(tables.PartPins[5].EntryName, "A");
     EXPECT_EQ(tables.PartPins[12].Kind, 0);
 
-    window.PickEntryAt(4 * kPitch, kPitch);  // Y of group 1 onto group 2's pin
+    window.PickEntry(4 * kPitch, kPitch);  // Y of group 1 onto group 2's pin
     window.ChooseRow(6);
     EXPECT_EQ(prompts.Messages, std::vector<int>{52});
     EXPECT_TRUE(window.EntrySelected());

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 
 #include "common/help_context.h"
@@ -222,8 +224,31 @@ TEST_F(LibMainTest, AnEditOpensAndEachViewOptionChangesThePicture) {
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), before.size())
         << "the view goes to the clipboard";
 
+    // The highlight lies over the picture, so it is seen on the surface rather than in its scene.
+    auto* surface = window->findChild<controls::DrawingSurface*>();
+    const QImage plain = surface->grab().toImage();
+    // The outline, picked at a point away from everything else drawn.
+    state_.Picked.PickedKind = 1;
+    state_.Picked.PickedIndex = 1;
+    state_.Picked.PickedItemRec.X = 250000;
+    state_.Picked.PickedItemRec.Y = 100000;
+    window->RedrawPickedObject();
+    const QImage highlighted = surface->grab().toImage();
+    if (dir != nullptr) highlighted.save(QString(dir) + "/editor-highlight.png");
+    EXPECT_NE(highlighted, plain) << "the picked item gets its square";
+    window->RedrawPickedObject();
+    EXPECT_EQ(surface->grab().toImage(), highlighted) << "a redraw replaces the highlight, never adds one";
+    window->RefreshView();
+    EXPECT_EQ(surface->grab().toImage(), plain) << "a new picture without the highlight flag drops it";
+
+    state_.View.Markers[0] = {0, 1, 100000, 0};
+    state_.View.Markers[3] = {0, 1, -100000, 0};
+    EXPECT_NE(Picture(*window), before) << "present markers are drawn with the picture";
+
     Trigger(*window, "M_EndEdit");
     EXPECT_FALSE(state_.Session.EditOpen);
+    EXPECT_EQ(state_.View.Markers[0].Present, 0) << "the option points go with the edit";
+    EXPECT_EQ(state_.View.Markers[3].Present, 1) << "the readout's reference point stays";
     EXPECT_FALSE(state_.Options.MonoLayout);
     EXPECT_EQ(window->windowTitle(), "Zuzud32 - Library Editor ()");
 }
@@ -263,8 +288,27 @@ TEST_F(LibMainTest, OptionMenusTickFromStateAndAnnounceTheirHelp) {
     EXPECT_EQ(state.Options.ActiveLayers[5], 1);
     EXPECT_EQ(state.Options.ActiveLayers[2], 0) << "the dialog's answer is what is drawn";
 
+    auto* copy = window->findChild<QToolButton*>("F_FSI(2)");
+    ASSERT_NE(copy, nullptr);
+    state.Session.SelDialogClosed = true;
+    copy->click();
+    EXPECT_EQ(window->findChild<QLabel*>("F_MsgLine")->text(), " Copy (Shortcut: *CP)");
+    EXPECT_EQ(context_->Help.HelpContext, common::HelpContextId(5, 3, 3, 0));
+    window->findChild<QToolButton*>("F_OST(1)")->click();
+    EXPECT_EQ(context_->Help.HelpContext, common::HelpContextId(5, 3, 3, 2));
+
     Trigger(*window, "M_XYmeasure(2)");
     EXPECT_EQ(context_->Help.HelpContext, common::HelpContextId(6, 9, 0, 0));
+
+    for (const char* answer : {"M_Yes", "M_No"}) {
+        QTimer::singleShot(0, window.get(), [&window, answer] {
+            window->findChild<QAction*>(answer)->trigger();
+            window->findChild<QMenu*>("M_Conf")->close();
+        });
+        EXPECT_EQ(window->PopupQuery("Delete all?", QPoint(10, 10)), std::string(answer) == "M_Yes")
+            << answer;
+    }
+    EXPECT_EQ(window->findChild<QAction*>("M_Query")->text(), "Delete all?");
 
     Trigger(*window, "M_Help");
     ASSERT_FALSE(helpCalls_.empty());

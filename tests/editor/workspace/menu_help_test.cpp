@@ -1,5 +1,7 @@
 #include "editor/workspace/menu_help.h"
 
+#include "editor/workspace/menu_table.h"
+
 #include <gtest/gtest.h>
 
 namespace editor {
@@ -33,6 +35,15 @@ TEST(MenuHelp, TimingFlags) {
 TEST(MenuHelp, UnknownAndMalformedNamesHaveNone) {
     for (const char* name : {"M_Exit", "M_Ccolor", "M_Ccolor()", "M_Ccolor(x)", "M_Ccolor(3", "M_Nothing(1)"})
         EXPECT_FALSE(MenuHelpFor(name)) << name;
+}
+
+TEST(FunctionHint, NamesTheShortcutWhenThereIsOne) {
+    MenuFunctionRec add;
+    add.Tip = "Add";
+    add.Shortcut = "AD";
+    EXPECT_EQ(FunctionHint(add, " (Shortcut: *"), "Add (Shortcut: *AD)");
+    add.Shortcut.clear();
+    EXPECT_EQ(FunctionHint(add, " (Shortcut: *"), "Add");
 }
 
 }  // namespace

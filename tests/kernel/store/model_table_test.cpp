@@ -85,7 +85,8 @@ TEST_F(ModelTableTest, AnyOtherFormIsSkippedAndLeavesNoExports) {
     EXPECT_EQ(E_LoadModels("/no/such/models.DLL"), 0);
     // A table whose image would pass 1 MiB.
     std::string large = "ZUZUD32 MODELS 1\n";
-    for (int code = 1; code <= 500; ++code) large += std::to_string(code) + items255.substr(1, items255.size() - 3) + "\n";
+    for (int code = 1; code <= 500; ++code)
+        large += std::to_string(code) + items255.substr(1, items255.size() - 3) + "\n";
     EXPECT_EQ(LoadText(large), 0);
     // 255 items is the most a model may have; an empty table is a table.
     EXPECT_TRUE(LoadText("ZUZUD32 MODELS 1\n" + items255.substr(0, items255.size() - 2) + "\n"));

@@ -12,6 +12,7 @@
 #include "common/file_service.h"
 #include "common/kernel_text.h"
 #include "common/part_table_edits.h"
+#include "common/part_tables.h"
 #include "editor/dialogs/ui/preview_picture.h"
 #include "editor/parts/part_store.h"
 #include "editor/parts/part_usage.h"
@@ -402,6 +403,7 @@ void PartEditorWindow::FillPinGrid(int grid) {
     model.setCell(1, 0, "");
     model.setCell(1, 1, "");
     int rows = 0;
+    if (grid == 0) supplyRowPins_.assign(2, 0);
     for (std::int32_t i = 1; i <= s.Tables.PinCount(); ++i) {
         const common::PartPinRec& pin = s.Tables.PartPins[static_cast<std::size_t>(i)];
         const bool listed = grid == 0 ? (pin.Kind & common::kSupplyPin) != 0
@@ -412,6 +414,7 @@ void PartEditorWindow::FillPinGrid(int grid) {
         model.SetRows(rows + 2);
         model.setCell(rows, 0, grid == 0 ? pin.SupplyName : pin.EntryName);
         model.setCell(rows, 1, editor_.PinName(i));
+        if (grid == 0) supplyRowPins_.insert(supplyRowPins_.end() - 1, i);
     }
     F_Pins[grid]->Refresh();
     F_PinFrame[grid]->setTitle(
@@ -429,14 +432,16 @@ void PartEditorWindow::SupplyCommand(int command) {
                 prompts_.Beep();
                 break;
             case common::EditResult::AlreadyAssigned:
-                prompts_.ShowEditorMessage(52, " " + std::to_string(pin));
+                prompts_.ShowEditorMessage(52, common::WithBlank(pin));
                 break;
             case common::EditResult::Done:
                 break;
         }
     } else {
         const int row = PinGridRow[0];
-        const std::int32_t pin = editor_.PinNumber(F_Pins[0]->cell(row, 1));
+        const std::int32_t pin = row > 0 && row < static_cast<int>(supplyRowPins_.size())
+                                     ? supplyRowPins_[static_cast<std::size_t>(row)]
+                                     : 0;
         const auto result = command == kChange ? common::ChangeSupplyPin(tables, pin, net)
                                                : common::DeleteSupplyPin(tables, pin);
         if (result == common::EditResult::Done) PinGridRow[0] = std::max(1, row - 1);

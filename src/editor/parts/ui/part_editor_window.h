@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "editor/parts/part_editor.h"
 
@@ -96,6 +97,8 @@ class PartEditorWindow : public QDialog {
     QAction* F_DeleteUn = nullptr;
     QAction* F_Restore = nullptr;
     std::array<int, 2> PinGridRow{};
+    /// The pin of each supply grid row: a shown pin-grid name may stand for another pad.
+    std::vector<std::int32_t> supplyRowPins_;
 };
 
 }  // namespace editor::parts::ui

@@ -14,6 +14,7 @@
 #include "common/file_service.h"
 #include "common/kernel_text.h"
 #include "common/library_access.h"
+#include "common/part_tables.h"
 #include "editor/dialogs/ui/preview_picture.h"
 #include "editor/parts/part_library.h"
 #include "editor/parts/part_store.h"
@@ -167,14 +168,15 @@ void PartLoadDialog::ShowLibraryFolder() {
 
 void PartLoadDialog::ListLibraryParts() {
     F_BrowseList->ClearNames();
-    F_Count->setText(Q(" 0" + prompts_.Local(" item(s)", "99791")));
+    F_Count->setText(Q(common::WithBlank(0) + prompts_.Local(" item(s)", "99791")));
     if (F_Lib->text().trimmed().isEmpty()) return;
     const std::filesystem::path path = F_Files->Path() / base::FromQString(F_Lib->text());
     std::vector<std::string> names = parts::ListLibraryParts(path);
     const std::size_t count = names.size();
     if (!pinnedName_.empty()) F_BrowseList->Pin(pinnedName_);
     F_BrowseList->Assign(std::move(names));
-    F_Count->setText(Q(" " + std::to_string(count) + prompts_.Local(" item(s)", "99791")));
+    F_Count->setText(
+        Q(common::WithBlank(static_cast<std::int32_t>(count)) + prompts_.Local(" item(s)", "99791")));
     libraryPath_ = path;
     pinnedName_.clear();
     if (F_BrowseList->count() > 0) {
@@ -217,7 +219,7 @@ void PartLoadDialog::PreviewEntry(int row) {
     for (std::int32_t g = 1; g <= rec.GroupCount; ++g) {
         kernel::DeviceGroupRec group{};
         if (kernel::D_ReadGroup(kWorkPartId, g, group))
-            F_Groups->addItem(Q(" " + std::to_string(g) + "," + common::PtrToStr(group.Symbol)));
+            F_Groups->addItem(Q(common::WithBlank(g) + "," + common::PtrToStr(group.Symbol)));
     }
     const std::string package = common::FirstWord(common::PtrToStr(rec.Text));
     F_Slay->setText(Q(package));
@@ -227,7 +229,10 @@ void PartLoadDialog::PreviewEntry(int row) {
     if (F_Groups->count() > 0) PreviewGroup(0);
     std::string caption = prompts_.Local("Load Part: ", "1178") + name;
     const common::PartInfoList info = common::SplitPartInfo(common::PtrToStr(rec.Text));
-    for (int k = 1; k <= info.Count(); ++k) caption += " " + std::string(common::FirstWord(info.Info(k)));
+    for (int k = 1; k <= info.Count(); ++k) {
+        caption += ' ';
+        caption += common::FirstWord(info.Info(k));
+    }
     setWindowTitle(Q(caption));
 }
 
@@ -295,7 +300,7 @@ void PartLoadDialog::Delete() {
         F_BrowseList->SetCurrentRow(row);
         PreviewEntry(row);
     }
-    F_Count->setText(Q(" " + std::to_string(F_BrowseList->count()) + prompts_.Local(" item(s)", "99791")));
+    F_Count->setText(Q(common::WithBlank(F_BrowseList->count()) + prompts_.Local(" item(s)", "99791")));
 }
 
 void PartLoadDialog::reject() {

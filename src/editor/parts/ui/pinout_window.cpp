@@ -14,6 +14,7 @@
 #include "common/file_service.h"
 #include "common/kernel_text.h"
 #include "common/part_table_edits.h"
+#include "common/part_tables.h"
 #include "common/symbol_drawing.h"
 #include "common/ui/localise_form.h"
 #include "editor/workspace/picking.h"
@@ -150,7 +151,7 @@ PinoutWindow::~PinoutWindow() {
     for (kernel::DeviceContext dc : dc_) kernel::G_DeleteDC(dc);
 }
 
-bool PinoutWindow::Open() {
+bool PinoutWindow::SetUpWindow() {
     const kernel::SymbolId package = request_.PinoutSymbolIds[0];
     pinNames_.emplace(common::ReadPinGridNames(0, package));
     F_Pins->Model().SetRows(tables_.PinCount() + 1);
@@ -258,7 +259,7 @@ void PinoutWindow::ChooseRow(std::int32_t row) {
             DeselectEntry();
             return;
         case common::AssignResult::HeldByOtherGroup:
-            prompts_.ShowEditorMessage(52, " " + std::to_string(row));
+            prompts_.ShowEditorMessage(52, common::WithBlank(row));
             return;
         case common::AssignResult::NoPin:
             return;
@@ -407,14 +408,14 @@ void PinoutWindow::ViewMouseUp(int v, Qt::MouseButton button, QPointF pixel) {
         views_[static_cast<std::size_t>(v)].CentreY = static_cast<std::int32_t>(y);
         DrawView(v);
     } else if (button == Qt::LeftButton && v == kPackageView) {
-        if (entrySelected_) PickPadAt(x, y);
+        if (entrySelected_) PickPad(x, y);
     } else if (button == Qt::LeftButton) {
         if (entrySelected_) DeselectEntry();
-        PickEntryAt(x, y);
+        PickEntry(x, y);
     }
 }
 
-void PinoutWindow::PickEntryAt(double x, double y) {
+void PinoutWindow::PickEntry(double x, double y) {
     const kernel::SymbolId symbol = SymbolOf(kSymbolView);
     const auto pick = editor::PickObjectAt(symbol, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),
                                            Aperture(kSymbolView), 1, 0);
@@ -432,7 +433,7 @@ void PinoutWindow::PickEntryAt(double x, double y) {
     DrawView(kSymbolView);
 }
 
-void PinoutWindow::PickPadAt(double x, double y) {
+void PinoutWindow::PickPad(double x, double y) {
     const kernel::SymbolId package = SymbolOf(kPackageView);
     const auto pick =
         editor::PickObjectAt(package, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),
@@ -540,6 +541,21 @@ void PinoutWindow::resizeEvent(QResizeEvent* event) {
 void PinoutWindow::reject() {
     MarkEntries(false);
     QDialog::reject();
+}
+
+void RunPinoutWindow(EditorPrompts& prompts, common::PartTables& tables, std::int32_t& group,
+                     const std::array<kernel::SymbolId, 2>& ids, const std::array<std::string, 2>& names,
+                     std::int32_t pickPixels, PinoutRequest::SymbolFetch fetch, QWidget* parent) {
+    PinoutRequest request;
+    request.Tables = &tables;
+    request.PinoutSymbolIds = ids;
+    request.PinoutSymbolNames = names;
+    request.PinoutGroup = group;
+    request.PickPixels = pickPixels;
+    request.FetchSymbol = std::move(fetch);
+    PinoutWindow window(request, prompts, parent);
+    if (window.Open()) window.exec();
+    group = request.PinoutGroup;
 }
 
 }  // namespace editor::parts::ui

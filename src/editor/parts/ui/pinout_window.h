@@ -38,7 +38,8 @@ struct PinoutRequest {
     /// The pick tolerance in pixels.
     std::int32_t PickPixels = 4;
     /// Finds a group's symbol by name, loading it from the libraries when the design lacks it.
-    std::function<std::optional<kernel::SymbolId>(const std::string& name)> FetchSymbol;
+    using SymbolFetch = std::function<std::optional<kernel::SymbolId>(const std::string& name)>;
+    SymbolFetch FetchSymbol;
 };
 
 class PinoutWindow : public QDialog {
@@ -48,11 +49,11 @@ class PinoutWindow : public QDialog {
     ~PinoutWindow() override;
 
     /// Shows the first group; false when it has no symbol, and the window is not to be shown.
-    [[nodiscard]] bool Open();
+    [[nodiscard]] bool Open() { return SetUpWindow(); }
 
     /// The steps a user's pick or grid choice takes; public for the window's tests.
-    void PickEntryAt(double x, double y);
-    void PickPadAt(double x, double y);
+    void PickEntry(double x, double y);
+    void PickPad(double x, double y);
     void ChooseRow(std::int32_t row);
     [[nodiscard]] bool EntrySelected() const { return entrySelected_; }
     [[nodiscard]] const common::PinoutView& View(int v) const { return views_[static_cast<std::size_t>(v)]; }
@@ -63,6 +64,7 @@ class PinoutWindow : public QDialog {
     void reject() override;
 
   private:
+    bool SetUpWindow();
     bool LoadGroup(std::int32_t group);
     void ShowGroup();
     void FillPinGrid();
@@ -114,5 +116,11 @@ class PinoutWindow : public QDialog {
     std::int32_t groupTopRow_ = 0;
     bool firstFitPending_ = true;
 };
+
+/// Shows the pinout window modally for the part editor's tables and group, and leaves the last
+/// group shown in `group`. A first group without a symbol shows nothing.
+void RunPinoutWindow(EditorPrompts& prompts, common::PartTables& tables, std::int32_t& group,
+                     const std::array<kernel::SymbolId, 2>& ids, const std::array<std::string, 2>& names,
+                     std::int32_t pickPixels, PinoutRequest::SymbolFetch fetch, QWidget* parent);
 
 }  // namespace editor::parts::ui

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <array>
 #include <cstring>
+#include <optional>
 
 #include "editor/workspace/design_lookups.h"
 #include "editor/workspace/entry_labels.h"
@@ -51,15 +52,18 @@ std::uint32_t CategoryColour(int category) {
     return value;
 }
 
+constexpr std::int32_t kPinTextHighlight = 6;
+
 }  // namespace
 
 EditView::EditView(const EditSession& session, const EditorSettings& settings, ViewState& view,
-                   const DisplayOptions& options, QWidget* parent)
+                   const DisplayOptions& options, const PickedObject& picked, QWidget* parent)
     : QWidget(parent),
       session_(session),
       settings_(settings),
       view_(view),
       options_(options),
+      picked_(picked),
       surface_(new controls::DrawingSurface(this)),
       hScroll_(new QScrollBar(Qt::Horizontal, this)),
       vScroll_(new QScrollBar(Qt::Vertical, this)) {
@@ -89,6 +93,8 @@ EditView::EditView(const EditSession& session, const EditorSettings& settings, V
     connect(hScroll_, &QScrollBar::valueChanged, this, [this, scrolled](int v) { scrolled(view_.ViewX, v); });
     connect(vScroll_, &QScrollBar::valueChanged, this, [this, scrolled](int v) { scrolled(view_.ViewY, v); });
     dc_ = kernel::G_CreateDC(*surface_);
+    // The grid and the highlight lie above the picture.
+    surface_->SetOverlayPainter([this](QPainter& painter) { kernel::G_PaintLayers(dc_, painter); });
     connect(surface_, &controls::DrawingSurface::Resized, this, [this] { RefreshView(); });
     connect(surface_, &controls::DrawingSurface::MouseMoved, this,
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPointF pixel) {
@@ -98,7 +104,81 @@ EditView::EditView(const EditSession& session, const EditorSettings& settings, V
 }
 
 EditView::~EditView() {
+    ForgetSelection();
     kernel::G_DeleteDC(dc_);
+}
+
+void EditView::ForgetSelection() {
+    if (selection_) kernel::G_DeleteEnhMetaFile(selection_);
+    selection_ = kernel::Metafile{};
+}
+
+void EditView::DropSelection() {
+    // Playing the highlight once more takes it off the view.
+    if (selection_) kernel::G_PlayEnhMetaFile(dc_, selection_);
+    ForgetSelection();
+}
+
+void EditView::DrawSquareAround(std::int32_t x, std::int32_t y) {
+    const std::int64_t half =
+        std::int64_t{view_.ZoomFactor} * (session_.EditDomain == kDomainSchematic ? 4 : 8);
+    const auto at = [](std::int64_t v) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+    };
+    kernel::G_Rectangle(at(x - half), at(y - half), at(2 * half), at(2 * half), 0);
+}
+
+void EditView::DrawPickedObject() {
+    const kernel::SymbolId symbol = session_.CurSymbolId;
+    const std::int32_t index = picked_.PickedIndex;
+    switch (picked_.PickedKind) {
+        case kPickedEntry:
+            kernel::S_DrawEntry(symbol, index);
+            DrawSquareAround(picked_.PickedEntryRec.X, picked_.PickedEntryRec.Y);
+            break;
+        case kPickedPad: {
+            const kernel::EntryRec& pad = picked_.PickedPadRec;
+            kernel::S_SetPadLocation(0, 0, 0);
+            const kernel::Map map = kernel::S_SymbolPadStackMap(symbol);
+            kernel::ExtentRec extent{};
+            // A pad keeps its rotation where a pin keeps its name, and its padstack key after it.
+            const std::int32_t rotation = pad.NamePtr;
+            const bool framed =
+                kernel::S_FramePadStack(kernel::OM_Object(map, pad.PaShiftX), -1, extent) != 0;
+            const std::int32_t a = session_.EditDomain == kDomainSchematic ? 4 : 8;
+            const PadFrame frame =
+                PadFrameOrigin(framed ? std::optional(extent) : std::nullopt, pad.X, pad.Y, rotation, a);
+            const auto round = [](double v) { return RoundToInt32(v).value_or(0); };
+            kernel::G_Rectangle(round(frame.X), round(frame.Y), round(frame.Width), round(frame.Height),
+                                rotation);
+            break;
+        }
+        case kPickedPinText: {
+            const kernel::EntryRec& entry = picked_.PickedEntryRec;
+            kernel::S_DrawEntry(symbol, index);
+            const kernel::TextSizeRec& size =
+                settings_.EditTextSizes[static_cast<std::size_t>(settings_.TextSizeIndex + 1) %
+                                        settings_.EditTextSizes.size()];
+            kernel::G_SetColor(kPinTextHighlight);
+            kernel::G_SetTextMode(entry.PaAngle, size.CharWidth, size.CharHeight);
+            kernel::G_Text(entry.X + entry.PaShiftX, entry.Y + entry.PaShiftY, "PA");
+            break;
+        }
+        default:
+            kernel::S_DrawItem(symbol, index);
+            DrawSquareAround(picked_.PickedItemRec.X, picked_.PickedItemRec.Y);
+            break;
+    }
+}
+
+void EditView::ShowPickedObject() {
+    if (session_.CurSymbolId == 0 || picked_.PickedKind == kPickedNone) return;
+    DropSelection();
+    selection_ = kernel::G_OpenMF(dc_);
+    kernel::G_SetDrawMode(view_.DrawModeBase);
+    DrawPickedObject();
+    selection_ = kernel::G_CloseMF();
+    kernel::G_PlayEnhMetaFile(dc_, selection_);
 }
 
 kernel::ViewPortRec EditView::ViewPort() const {
@@ -124,6 +204,8 @@ std::pair<double, double> EditView::ToWorld(QPointF pixel) const {
 void EditView::RefreshView() {
     // While the kernel works for another application the view stays as it is; the next refresh draws.
     if (busy_ || !dc_ || GetKernelBusy()) return;
+    // The picture is drawn anew, so an old highlight is only forgotten, not played off.
+    ForgetSelection();
     const ViewSize size{surface_->width(), surface_->height()};
     const ViewPlacement placed = ClampToWorld({view_.ZoomFactor, view_.ViewX, view_.ViewY}, size);
     view_.ZoomFactor = placed.ZoomFactor;
@@ -146,6 +228,11 @@ void EditView::RefreshView() {
     }
     const std::int32_t pitch = kernel::G_DrawGrid(kernel::ExtentRec{0, 0, size.Width, size.Height},
                                                   view_.GridStep, view_.GridOn ? 1 : 0);
+    kernel::G_SetDrawMode(view_.DrawModeBase);
+    for (int i = 0; i < kMarkerSlots; ++i) {
+        if (view_.Markers[static_cast<std::size_t>(i)].Present != 0) DrawMarker(i, 4);
+    }
+    if (view_.PickedHighlightOn) ShowPickedObject();
     const bool adjusted = view_.GridOn && pitch != view_.GridStep;
     if (adjusted != gridAdjusted_ || adjusted) emit GridDrawn(adjusted, pitch);
     gridAdjusted_ = adjusted;
@@ -153,16 +240,28 @@ void EditView::RefreshView() {
     surface_->update();
 }
 
-void EditView::DrawPadstackOrigin() {
-    // A circled diagonal cross marks the padstack's origin; a dotted circle shows its hole.
-    const std::int32_t f = view_.ZoomFactor * (session_.EditDomain == kDomainSchematic ? 8 : 16);
-    kernel::G_SetDrawMode(view_.DrawModeBase);
+void EditView::DrawMarker(int index, std::int32_t mode) {
+    kernel::G_SetDrawMode(mode);
     kernel::G_SetColor(view_.DrawColor);
+    const bool origin = index == kOriginMarker;
+    const MarkerSlot slot = origin ? MarkerSlot{} : view_.Markers[static_cast<std::size_t>(index)];
+    const MarkerShape shape = ReferenceMarker(
+        index, slot.X, slot.Y, MarkerSize(view_.ZoomFactor, session_.EditDomain == kDomainSchematic));
+    if (shape.Triangle) {
+        const auto& c = shape.Corners;
+        kernel::G_SetStyle(16);
+        kernel::G_Triangle(c[0], c[1], c[2], c[3], c[4], c[5]);
+        return;
+    }
     kernel::G_SetStyle(0);
     kernel::G_SetWidth(1);
-    kernel::G_Circle(0, 0, std::max(f / 2, 1));
-    kernel::G_Line(-f, f, f, -f);
-    kernel::G_Line(f, f, -f, -f);
+    kernel::G_Circle(slot.X, slot.Y, shape.Radius);
+    for (const MarkerLine& line : shape.Lines) kernel::G_Line(line.X1, line.Y1, line.X2, line.Y2);
+}
+
+void EditView::DrawPadstackOrigin() {
+    // A circled diagonal cross marks the padstack's origin; a dotted circle shows its hole.
+    DrawMarker(kOriginMarker, view_.DrawModeBase);
     const kernel::Map map = kernel::S_SymbolPadStackMap(kPadstackWorkSymbol);
     kernel::MapCursor cursor = kernel::OM_GetFirst(map);
     const kernel::Key key = kernel::OM_SearchMask(map, cursor, 0, 0);

@@ -7,6 +7,7 @@
 #include "editor/workspace/edit_session.h"
 #include "editor/workspace/editor_settings.h"
 #include "editor/workspace/layers.h"
+#include "editor/workspace/picked_object.h"
 #include "editor/workspace/view_state.h"
 #include "kernel/types.h"
 
@@ -22,11 +23,15 @@ class EditView : public QWidget {
     Q_OBJECT
   public:
     EditView(const EditSession& session, const EditorSettings& settings, ViewState& view,
-             const DisplayOptions& options, QWidget* parent = nullptr);
+             const DisplayOptions& options, const PickedObject& picked, QWidget* parent = nullptr);
     ~EditView() override;
 
     /// Draws the whole picture at once: background, object, labels, grid.
     void RefreshView();
+    /// Draws the picked object's highlight afresh over the picture, taking the last one off first.
+    void ShowPickedObject();
+    /// Takes the highlight off the picture and forgets it.
+    void DropSelection();
     /// Fits the whole object into the view.
     void FitObject();
     void SetBusy(bool busy) { busy_ = busy; }
@@ -49,17 +54,25 @@ class EditView : public QWidget {
     void DrawSymbolPass();
     void DrawLabels();
     void DrawPadstackOrigin();
+    /// One reference marker (index 0 to 3 of the slots, 4 the padstack's origin) in `mode`.
+    void DrawMarker(int index, std::int32_t mode);
     [[nodiscard]] kernel::ViewPortRec ViewPort() const;
+    void DrawPickedObject();
+    void DrawSquareAround(std::int32_t x, std::int32_t y);
+    void ForgetSelection();
 
     const EditSession& session_;
     const EditorSettings& settings_;
     ViewState& view_;
     const DisplayOptions& options_;
+    const PickedObject& picked_;
     controls::DrawingSurface* surface_;
     QScrollBar* hScroll_;
     QScrollBar* vScroll_;
     bool scrollSyncOn_ = true;
     kernel::DeviceContext dc_;
+    /// The recorded highlight; playing it once more takes it off.
+    kernel::Metafile selection_;
     bool busy_ = false;
     bool gridAdjusted_ = false;
 };

@@ -210,7 +210,8 @@ void LibMain::BuildWindow() {
 
     auto* middle = new QHBoxLayout;
     ribbons_ = new ToolRibbons(state_.Menu, controls::PathToQt(programDir_ / "icons" / "editor"), central);
-    view_ = new EditView(state_.Session, state_.Settings, state_.View, state_.Options, central);
+    view_ =
+        new EditView(state_.Session, state_.Settings, state_.View, state_.Options, state_.Picked, central);
     middle->addWidget(ribbons_);
     middle->addWidget(view_, 1);
     outer->addLayout(middle, 1);
@@ -230,6 +231,13 @@ void LibMain::BuildWindow() {
 
     ribbons_->FillFunctionRibbon(0);
     connect(ribbons_, &ToolRibbons::Hint, this, [this](const QString& text) { SetMsgLine(text); });
+    ribbons_->SetShortcutLead(prompts_.Local(" (Shortcut: *", "99116"));
+    connect(ribbons_, &ToolRibbons::FunctionPressed, this, [this](int kind, int function) {
+        if (state_.Session.SelDialogClosed) AnnounceHelp({5, kind, function + 1, 0});
+    });
+    connect(ribbons_, &ToolRibbons::OptionPressed, this, [this](int kind, int function, int option) {
+        AnnounceHelp({5, kind, function + 1, option + 1});
+    });
     connect(view_, &EditView::PositionChanged, this, &LibMain::ShowPosition);
     connect(view_, &EditView::GridDrawn, this, [this](bool adjusted, std::int32_t) {
         if (!adjusted) return SetMsgLine({});
@@ -378,6 +386,8 @@ void LibMain::WireOptionMenus(const On& on) {
         dialogs_->ChooseActiveLayers(o.ActiveLayers);
         if (alive) RefreshView();
     });
+    on("M_Yes", [&o] { o.QueryAnswer = true; });
+    on("M_No", [&o] { o.QueryAnswer = false; });
     on("M_Help", [this] {
         const std::string file = (programDir_ / kHelpFileName).string();
         Context().HelpSystem->CallWinHelp(file, common::kHelpContents, "Zuzud32");
@@ -409,6 +419,14 @@ bool LibMain::PopupLayerMenu(const QPoint& globalPos) {
     if (!alive) return false;
     menus_->ShowPlaceCaption(false);
     return state_.Options.LayerChosen;
+}
+
+bool LibMain::PopupQuery(const std::string& question, const QPoint& globalPos) {
+    state_.Options.QueryAnswer = false;
+    menus_->Action("M_Query")->setText(controls::ToQt(question).replace("&", "&&"));
+    QPointer<LibMain> alive(this);
+    menus_->Menu("M_Conf")->exec(globalPos);
+    return alive && state_.Options.QueryAnswer;
 }
 
 void LibMain::AnnounceHelp(const std::array<std::int32_t, 4>& position) {
@@ -502,6 +520,10 @@ void LibMain::RefreshView() {
     if (view_ != nullptr) view_->RefreshView();
 }
 
+void LibMain::RedrawPickedObject() {
+    if (view_ != nullptr) view_->ShowPickedObject();
+}
+
 void LibMain::ApplyZoomText() {
     state_.View.ZoomFactor =
         ZoomFromText(state_.Settings, controls::FromQt(zoomCombo_->currentText()), state_.View.ZoomFactor);
@@ -582,6 +604,11 @@ void LibMain::ShowPosition(double x, double y) {
         kernel::S_ReadEntry(state_.Session.CurSymbolId, 1, first) != 0) {
         dx -= first.X;
         dy -= first.Y;
+    }
+    // The reference point counts whether or not its marker is shown.
+    if (state_.Options.CoordOrigin == kOriginRefPoint) {
+        dx -= state_.View.Markers[3].X;
+        dy -= state_.View.Markers[3].Y;
     }
     const Readout readout = CursorReadout(state_.Settings, dx, dy, state_.Options.MeasureMode);
     xPos_->setText(controls::ToQt(readout.X));

@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "common/design_services.h"
 #include "common/ui/server_main_window.h"
@@ -39,6 +40,8 @@ class LibMain : public common::ui::ServerMainWindow {
     void SetEditDialogs(EditDialogs* dialogs);
 
     void RefreshView();
+    /// Another window changed the picked object: its highlight is drawn again.
+    void RedrawPickedObject();
 
     /// A menu item by its name, for the parts joined to the window to wire.
     [[nodiscard]] QAction* MenuItem(const std::string& name) const;
@@ -46,6 +49,8 @@ class LibMain : public common::ui::ServerMainWindow {
     /// The Layer menu as the editing engine's popup, captioned "Place on:"; true when a layer was
     /// chosen from it.
     bool PopupLayerMenu(const QPoint& globalPos);
+    /// The editing engine's yes-or-no question as a popup menu; true when Yes was chosen.
+    bool PopupQuery(const std::string& question, const QPoint& globalPos);
 
   protected:
     /// Attaches to the design and reads the tool table; false when the editor cannot run, after

@@ -109,6 +109,15 @@ MainMenus::MainMenus(QMenuBar* bar) {
     AddItem(unit, "M_Mm", QObject::tr("&Millimeters"), true);
 
     AddBarItem(bar, "M_Help", QObject::tr("&?Help"));
+
+    // The editing engine's yes-or-no question, shown as a popup only.
+    auto* query = new QMenu(bar);
+    query->setObjectName("M_Conf");
+    menus_["M_Conf"] = query;
+    AddItem(query, "M_Query", QString())->setEnabled(false);
+    query->addSeparator();
+    AddItem(query, "M_Yes", QObject::tr("Yes"));
+    AddItem(query, "M_No", QObject::tr("No"));
 }
 
 void MainMenus::AddColourMenu(QMenuBar* bar) {

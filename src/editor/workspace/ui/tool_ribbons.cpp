@@ -39,9 +39,7 @@ ToolRibbons::ToolRibbons(MenuTable& table, const QString& pictures, QWidget* par
     connect(functions_, &controls::RibbonBar::Changed, this, &ToolRibbons::FunctionChanged);
     connect(options_, &controls::RibbonBar::Changed, this, &ToolRibbons::OptionChanged);
     connect(functions_, &controls::RibbonBar::Hovered, this, [this](int index) {
-        if (kind_ > 0)
-            emit Hint(FromModel(
-                table_[static_cast<std::size_t>(kind_)].Functions[static_cast<std::size_t>(index)].Tip));
+        if (kind_ > 0) emit Hint(HintOf(index));
     });
     connect(options_, &controls::RibbonBar::Hovered, this, [this](int index) {
         const MenuKindRec& kind = table_[static_cast<std::size_t>(kind_)];
@@ -84,15 +82,23 @@ void ToolRibbons::FillOptionRibbon() {
     }
 }
 
+QString ToolRibbons::HintOf(int function) const {
+    const MenuKindRec& rec = table_[static_cast<std::size_t>(kind_)];
+    return FromModel(FunctionHint(rec.Functions[static_cast<std::size_t>(function)], shortcutLead_));
+}
+
 void ToolRibbons::FunctionChanged(int index, bool pressed) {
     if (!pressed || kind_ <= 0) return;
     SelectFunction(table_[static_cast<std::size_t>(kind_)], index);
     FillOptionRibbon();
+    emit FunctionPressed(kind_, index);
+    emit Hint(HintOf(index));
 }
 
 void ToolRibbons::OptionChanged(int index, bool pressed) {
     if (kind_ <= 0) return;
     MenuKindRec& rec = table_[static_cast<std::size_t>(kind_)];
+    if (pressed) emit OptionPressed(kind_, rec.SelectedFunction, index);
     PressOption(rec.Functions[static_cast<std::size_t>(rec.SelectedFunction)], index, pressed);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <array>
+#include <string>
 
 #include "editor/workspace/menu_table.h"
 #include "platform/controls/picture_strip.h"
@@ -23,7 +24,14 @@ class ToolRibbons : public QWidget {
     void FillFunctionRibbon(int kind);
     void FillOptionRibbon();
 
+    /// The localised text before a function's shortcut in its hint.
+    void SetShortcutLead(std::string lead) { shortcutLead_ = std::move(lead); }
+
   signals:
+    /// A function button was pressed by the user.
+    void FunctionPressed(int kind, int function);
+    /// An option button was pressed by the user.
+    void OptionPressed(int kind, int function, int option);
     /// A ribbon hint for the message line, or the kind's caption over the frame.
     void Hint(const QString& text);
 
@@ -31,7 +39,10 @@ class ToolRibbons : public QWidget {
     void FunctionChanged(int index, bool pressed);
     void OptionChanged(int index, bool pressed);
 
+    [[nodiscard]] QString HintOf(int function) const;
+
     MenuTable& table_;
+    std::string shortcutLead_ = " (Shortcut: *";
     int kind_ = 0;
     controls::RibbonBar* functions_;
     controls::RibbonBar* options_;

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "editor/workspace/entry_labels.h"
 #include "editor/workspace/print_plan.h"
 #include "kernel/kernel.h"
 #include "platform/controls/progress_box.h"
@@ -49,9 +50,22 @@ void DrawPage(const EditorState& state) {
         kernel::G_SetColor(0);
     }
     kernel::S_DrawSymbol(state.Session.CurSymbolId, 0x400, view.SymbolDrawFilter);
+    const LabelStyle style{state.Session.EditDomain, view.DrawModeBase, view.DrawColor,
+                           state.Options.MonoSchematic};
+    if (state.Session.EditDomain == kDomainSchematic && state.Options.ShowPaText) {
+        DrawEntryLabels(state.Session.CurSymbolId, LabelKind::PinTextMarkers, 0x400, style, state.Settings);
+    }
+    if (state.Options.ShowNumbers)
+        DrawEntryLabels(state.Session.CurSymbolId, LabelKind::Numbers, 0x400, style, state.Settings);
 }
 
 }  // namespace
+
+bool AskPrintScale(kernel::DeviceContext job, const kernel::ExtentRec& frame, std::int32_t unitsPerInch,
+                   kernel::PrintScaleRec& scale, QWidget* owner) {
+    return kernel::E_PrintScaleSetupDialog(job, frame.Xmin, frame.Ymin, frame.Xmax, frame.Ymax, unitsPerInch,
+                                           scale, owner) != 0;
+}
 
 int ViewPrinter::Print(QWidget* owner) {
     const EditSession& session = state_.Session;
@@ -63,28 +77,31 @@ int ViewPrinter::Print(QWidget* owner) {
     const auto margin = static_cast<std::int32_t>(state_.Settings.CoordScale * state_.Settings.DefaultBoxMm);
     const kernel::ExtentRec frame = PrintFrame(hasItems ? std::optional(items) : std::nullopt,
                                                hasEntries ? std::optional(entries) : std::nullopt, margin);
-    const auto job = printer_.Begin(owner, PrintoutTitle(session.EditKind), settings_);
-    if (!job) return 0;
+    // The scale is chosen on the prepared page; the document begins only after that, so that a
+    // cancelled choice leaves no empty page or file behind.
+    const auto job = printer_.Prepare(PrintoutTitle(session.EditKind), settings_);
     const PrintContext context(*job);
     kernel::PrintScaleRec scale;
     scale.Init0 = scale.Init1 = 1;
     const std::int32_t unitsPerInch = state_.Settings.PrintScaleBase * 254 / 10;
-    if (kernel::E_PrintScaleSetupDialog(context.Handle(), frame.Xmin, frame.Ymin, frame.Xmax, frame.Ymax,
-                                        unitsPerInch, scale, owner) == 0) {
+    QPointer<QWidget> alive(owner);
+    if (!chooseScale_(context.Handle(), frame, unitsPerInch, scale, owner) || (owner != nullptr && !alive)) {
         return 0;
     }
-    QPointer<QWidget> alive(owner);
+    if (!printer_.Start(owner, *job) || (owner != nullptr && !alive)) return 0;
+    const std::vector<kernel::ViewPortRec> pages = PrintPages(scale);
     controls::ProgressBox progress(owner, "LIBCNCL");
     progress.SetText(controls::ToQt(PrintoutTitle(session.EditKind)));
+    progress.SetSteps(static_cast<int>(pages.size()));
     progress.show();
     int printed = 0;
-    for (const kernel::ViewPortRec& page : PrintPages(scale)) {
-        if (!progress.Pump() || !alive) break;
+    for (const kernel::ViewPortRec& page : pages) {
+        if (!progress.Pump() || (owner != nullptr && !alive)) break;
         if (printed > 0 && !job->NewPage()) break;
         kernel::G_OpenDC(context.Handle(), page);
         DrawPage(state_);
         kernel::G_CloseDC();
-        ++printed;
+        progress.SetValue(++printed);
     }
     (void)job->Finish();
     return printed;

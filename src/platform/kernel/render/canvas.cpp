@@ -41,6 +41,18 @@ bool Canvas::OutsideView(double xmin, double ymin, double xmax, double ymax, dou
     return Box(margin).Misses(xmin, ymin, xmax, ymax);
 }
 
+DevicePrim& Canvas::Scratch(DevicePrim::Kind kind, const Ink& ink, bool fill) {
+    scratch_.Shape = kind;
+    scratch_.Points.clear();
+    scratch_.Radius = 0;
+    scratch_.Colour = ink.Colour;
+    scratch_.Width = ink.Width;
+    scratch_.Dash = ink.Dash;
+    scratch_.DashOffset = 0;
+    scratch_.Fill = fill;
+    return scratch_;
+}
+
 void Canvas::Emit(DevicePrim& prim) {
     if (!prim.Points.empty()) sink_(prim);
 }
@@ -94,7 +106,7 @@ void Canvas::Line(Vec a, Vec b, const Ink& ink) {
         DevicePolygon(quad, fill);
         return;
     }
-    scratch_ = DevicePrim{DevicePrim::Kind::Lines, {}, 0, ink.Colour, ink.Width, ink.Dash, 0, false};
+    Scratch(DevicePrim::Kind::Lines, ink, false);
     ClippedLine(ToDevice(a), ToDevice(b), ink, ink.Width / 2 + 2, scratch_.Points, &scratch_.DashOffset);
     Emit(scratch_);
 }
@@ -102,7 +114,9 @@ void Canvas::Line(Vec a, Vec b, const Ink& ink) {
 void Canvas::Polygon(const Vec* corners, int count, const Ink& wide) {
     const Ink ink = Held(wide);
     if (count < 2) return;
-    std::vector<QPointF> pts;
+    // The corners go into reused buffers: a package draws many thousands of pads a view.
+    std::vector<QPointF>& pts = corners_;
+    pts.clear();
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
     for (int i = 0; i < count; ++i) {
         const QPointF p = ToDevice(corners[i]);
@@ -112,12 +126,12 @@ void Canvas::Polygon(const Vec* corners, int count, const Ink& wide) {
     }
     const double margin = ink.Width / 2 + 2;
     if (OutsideView(x0, y0, x1, y1, margin)) return;
-    DevicePrim prim{DevicePrim::Kind::Polygon, {}, 0, ink.Colour, ink.Width, ink.Dash, 0, ink.Fill};
+    DevicePrim& prim = Scratch(DevicePrim::Kind::Polygon, ink, ink.Fill);
     if (Box(margin).Holds(x0, y0, x1, y1)) {
-        prim.Points = std::move(pts);
+        std::swap(prim.Points, pts);
     } else if (ink.Fill) {
         ClipPolygon(pts, Box(margin));
-        prim.Points = std::move(pts);
+        std::swap(prim.Points, pts);
     } else {
         prim.Shape = DevicePrim::Kind::Lines;
         for (std::size_t i = 0; i < pts.size(); ++i) {
@@ -133,9 +147,10 @@ void Canvas::Circle(Vec centre, double radius, const Ink& wide) {
     const double r = radius / scale_, margin = ink.Width / 2 + 2;
     if (OutsideView(c.x() - r, c.y() - r, c.x() + r, c.y() + r, margin)) return;
     if (r < kNear && !OutsideView(c.x(), c.y(), c.x(), c.y(), kNear)) {
-        scratch_ =
-            DevicePrim{DevicePrim::Kind::Ellipse, {c}, r, ink.Colour, ink.Width, ink.Dash, 0, ink.Fill};
-        Emit(scratch_);
+        DevicePrim& prim = Scratch(DevicePrim::Kind::Ellipse, ink, ink.Fill);
+        prim.Points.push_back(c);
+        prim.Radius = r;
+        Emit(prim);
         return;
     }
     DeviceArc(c, r, 0, 2 * kPi, ink.Fill, ink);

@@ -39,6 +39,8 @@ class Canvas {
     double Scale() const { return scale_; }
 
   private:
+    /// The reused primitive, emptied and given the ink; its points keep their storage.
+    DevicePrim& Scratch(DevicePrim::Kind kind, const Ink& ink, bool fill);
     void Emit(DevicePrim& prim);
     void ClippedLine(QPointF a, QPointF b, const Ink& ink, double margin, std::vector<QPointF>& out,
                      double* dashOffset) const;
@@ -52,6 +54,7 @@ class Canvas {
     const StrokeFont& font_;
     Sink sink_;
     DevicePrim scratch_;
+    std::vector<QPointF> corners_;
 };
 
 }  // namespace kernel::impl

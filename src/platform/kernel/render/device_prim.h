@@ -2,8 +2,11 @@
 // keeps for the overlay.
 #pragma once
 
+#include <QBrush>
 #include <QColor>
+#include <QPen>
 #include <QPointF>
+#include <QRectF>
 #include <cstdint>
 #include <vector>
 
@@ -23,7 +26,33 @@ struct DevicePrim {
     bool Fill = false;
 };
 
-/// Paints one primitive without antialiasing; `colour` overrides its own when given.
-void PaintPrim(QPainter& painter, const DevicePrim& prim, const QColor* colour = nullptr);
+/// Paints primitives without antialiasing into one painter. Runs of primitives of one ink share
+/// their pen and brush, and rectangles along the axes are filled as rectangles; the pixels are
+/// those of the primitive drawn as it stands.
+class PrimPainter {
+  public:
+    /// The painter's transform stays as it is while this paints through it.
+    explicit PrimPainter(QPainter& painter);
+
+    /// `colour` overrides the primitive's own when given.
+    void Paint(const DevicePrim& prim, const QColor* colour = nullptr);
+
+  private:
+    void UsePen(const QColor& colour, const DevicePrim& prim);
+    void UseBrush(const QColor* colour);
+    void PaintPolygon(const DevicePrim& prim, const QColor& colour);
+
+    QPainter& painter_;
+    /// The device's pixels when the painter draws on them untransformed; else empty, and
+    /// rectangles go through the general path.
+    QRectF pixels_;
+    QPen pen_;
+    QBrush brush_;
+    QBrush noBrush_{Qt::NoBrush};
+    bool penSet_ = false;
+    double penWidth_ = 0;
+    int penDash_ = 0;
+    double penDashOffset_ = 0;
+};
 
 }  // namespace kernel::impl

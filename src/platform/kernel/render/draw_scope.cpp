@@ -38,9 +38,9 @@ DrawScope::DrawScope(RenderState& state) : state_(state) {
         }
         state.Painter->setRenderHint(QPainter::Antialiasing, false);
     }
-    QPainter* painter = state.Painter;
     repaint_ = dc->Target;
-    canvas_.emplace(state.View, state.Font, [painter](const DevicePrim& prim) { PaintPrim(*painter, prim); });
+    PrimPainter* painter = &primPainter_.emplace(*state.Painter);
+    canvas_.emplace(state.View, state.Font, [painter](const DevicePrim& prim) { painter->Paint(prim); });
 }
 
 DrawScope::~DrawScope() {

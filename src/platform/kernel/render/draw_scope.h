@@ -29,6 +29,8 @@ class DrawScope {
 
   private:
     RenderState& state_;
+    // Before the canvas, whose sink paints through it.
+    std::optional<PrimPainter> primPainter_;
     std::optional<Canvas> canvas_;
     DrawTarget* repaint_ = nullptr;
     bool ownsPainter_ = false;

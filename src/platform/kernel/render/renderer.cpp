@@ -234,10 +234,11 @@ void Renderer::PaintLayers(DeviceContext dc, QPainter& painter) {
         painter.drawPoints(data->Grid.data(), static_cast<int>(data->Grid.size()));
     }
     const QColor contrast = Contrast(data->Target->Background());
+    PrimPainter overlay(painter);
     for (const std::int32_t id : data->Overlay) {
         const auto it = state_->Metafiles.find(id);
         if (it == state_->Metafiles.end()) continue;
-        for (const DevicePrim& prim : it->second.Prims) PaintPrim(painter, prim, &contrast);
+        for (const DevicePrim& prim : it->second.Prims) overlay.Paint(prim, &contrast);
     }
     painter.restore();
 }
