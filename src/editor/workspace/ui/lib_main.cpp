@@ -512,6 +512,10 @@ void LibMain::ApplyState() {
     RefreshView();
 }
 
+QAction* LibMain::MenuItem(const std::string& name) const {
+    return menus_->Action(name);
+}
+
 void LibMain::RefreshView() {
     if (view_ != nullptr) view_->RefreshView();
 }

@@ -13,6 +13,7 @@
 #include "editor/workspace/ui/editor_prompts_qt.h"
 #include "platform/controls/prompts.h"
 
+class QAction;
 class QComboBox;
 class QCheckBox;
 class QLabel;
@@ -41,6 +42,9 @@ class LibMain : public common::ui::ServerMainWindow {
     void RefreshView();
     /// Another window changed the picked object: its highlight is drawn again.
     void RedrawPickedObject();
+
+    /// A menu item by its name, for the parts joined to the window to wire.
+    [[nodiscard]] QAction* MenuItem(const std::string& name) const;
 
     /// The Layer menu as the editing engine's popup, captioned "Place on:"; true when a layer was
     /// chosen from it.

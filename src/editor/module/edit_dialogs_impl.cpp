@@ -1,0 +1,174 @@
+#include "editor/module/edit_dialogs_impl.h"
+
+#include "base/paths.h"
+#include "common/design_services.h"
+#include "editor/dialogs/ui/active_layers_dialog.h"
+#include "editor/dialogs/ui/padstack_create_dialog.h"
+#include "editor/dialogs/ui/padstack_select_dialog.h"
+#include "editor/dialogs/ui/sim_code_dialog.h"
+#include "editor/dialogs/ui/symbol_load_dialog.h"
+#include "editor/dialogs/ui/symbol_save_dialog.h"
+#include "editor/dialogs/ui/symbol_select_dialog.h"
+#include "editor/wizards/symbol/ui/symbol_wizard_runner.h"
+#include "editor/workspace/layers.h"
+#include "kernel/kernel.h"
+
+namespace editor::module {
+namespace {
+
+std::filesystem::path LibFolder(const EditorState& state) {
+    return base::PathFromText(state.Settings.LibDirPath);
+}
+
+}  // namespace
+
+WindowDialogs::WindowDialogs(EditorState& state, common::ui::ServerContext& context, QWidget* owner)
+    : state_(state),
+      context_(context),
+      owner_(owner),
+      prompts_(*context.Prompts, state.ProgramTitle, state.DialogTitle) {
+    prompts_.SetOwner(owner);
+}
+
+void WindowDialogs::ChooseSymbol(EditSession& session) {
+    dialogs::ui::SymbolSelectRequest request;
+    request.EditDomain = session.EditDomain;
+    request.UseLibPadstack = session.UseLibPadstack;
+    request.DrawModeBase = state_.View.DrawModeBase;
+    // Only the schematic domain has a wizard on main so far; in layout Auto makes no symbol.
+    dialogs::ui::SymbolSelectDialog::Wizard wizard;
+    if (session.EditDomain == kDomainSchematic) {
+        wizard = [this, &session](dialogs::ui::SymbolSelectResult& result) {
+            session.CurSymbolId = 0;
+            session.CurSymbolName = result.CurSymbolName;
+            session.DialogChoice = result.DialogChoice;
+            RunSymbolWizard(session);
+            result.CurSymbolId = session.CurSymbolId;
+            result.CurSymbolName = session.CurSymbolName;
+            result.DialogChoice = session.DialogChoice;
+        };
+    }
+    dialogs::ui::SymbolSelectDialog dialog(request, prompts_, wizard, owner_);
+    dialog.exec();
+    const dialogs::ui::SymbolSelectResult& result = dialog.Result();
+    session.CurSymbolId = result.CurSymbolId;
+    session.CurSymbolName = result.CurSymbolName;
+    session.DialogChoice = result.DialogChoice;
+    session.SelDialogClosed = result.SelDialogClosed != 0;
+    session.UseLibPadstack = result.UseLibPadstack;
+}
+
+void WindowDialogs::RunSymbolWizard(EditSession& session) {
+    const wizard::ui::AutoCreateRequest request{
+        .Session = session,
+        .Settings = state_.Settings,
+        .GridStep = state_.View.GridStep,
+        .Prompts = prompts_,
+        .ControlPrompts = *context_.Prompts,
+        .ChooseSimCode = [this](std::int32_t entryCount, std::int32_t code) {
+            return AskSimCode(entryCount, code);
+        }};
+    wizard::ui::RunAutoCreate(request, owner_);
+}
+
+std::optional<std::int32_t> WindowDialogs::AskSimCode(std::int32_t entryCount, std::int32_t code) {
+    const common::SimModelTable models = common::BuildSimModelTable(context_.FileIo, LibFolder(state_));
+    dialogs::ui::SimCodeDialog dialog({models, entryCount, code}, *context_.Prompts, owner_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.SimCode();
+}
+
+void WindowDialogs::ChooseSimCode(EditSession& session) {
+    kernel::SymbolHeaderRec header;
+    if (session.CurSymbolId == 0 || kernel::S_ReadSymbol(session.CurSymbolId, header) == 0) return;
+    if (const auto code = AskSimCode(header.EntryCount, header.SimCode)) {
+        dialogs::ui::ApplySimCode(session.CurSymbolId, *code, state_.Settings.SimModelTable);
+    }
+}
+
+void WindowDialogs::ChooseActiveLayers(LayerFlags& activeLayers) {
+    common::LayerTable layers = common::BuildLayerTable();
+    for (std::size_t i = 0; i < layers.size(); ++i) layers[i].Flag = activeLayers[i];
+    const kernel::SymbolId symbol = state_.Session.CurSymbolId;
+    auto used = [symbol](const common::LayerTable& table) {
+        common::LayerTable marked = table;
+        if (const auto flags = UsedLayers(symbol)) {
+            for (std::size_t i = 0; i < marked.size(); ++i) marked[i].Flag = (*flags)[i];
+        }
+        return marked;
+    };
+    dialogs::ui::ActiveLayersDialog dialog(
+        layers, used, [this](std::string_view text, std::string_view id) { return prompts_.Local(text, id); },
+        owner_);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const common::LayerTable& chosen = dialog.Layers();
+    for (std::size_t i = 0; i < chosen.size(); ++i) activeLayers[i] = chosen[i].Flag;
+}
+
+void WindowDialogs::ChoosePadstack(EditSession& session) {
+    SelectPadstack(session, 0);
+}
+
+void WindowDialogs::ChooseLibraryPadstack(EditSession& session) {
+    SelectPadstack(session, 1);
+}
+
+void WindowDialogs::SelectPadstack(EditSession& session, std::int32_t mode) {
+    std::vector<std::string> layerNames;
+    for (const common::LayerEntry& layer : common::BuildLayerTable()) layerNames.push_back(layer.Name);
+    dialogs::ui::PadstackSelectRequest request;
+    request.PadstackSelectMode = mode;
+    request.LibDirPath = LibFolder(state_);
+    request.PadstackLibPath = base::PathFromText(session.PadstackSourcePath);
+    request.LayerNames = layerNames;
+    dialogs::ui::PadstackSelectDialog dialog(request, state_.Settings, prompts_, *context_.Prompts, owner_);
+    dialog.exec();
+    const dialogs::ui::PadstackSelectResult& result = dialog.Result();
+    session.DialogChoice = result.DialogChoice;
+    session.CurSymbolId = result.CurSymbolId;
+    session.CurSymbolName = result.CurSymbolName;
+    session.CurPadstackSource = result.CurPadstackSource;
+    session.PadstackSourceMode = result.PadstackSourceMode;
+    session.PadstackPackageId = result.PadstackPackageId;
+    session.PadstackSourcePath = result.PadstackLibPath.string();
+    session.LastPadstackNumber = result.LastPadstackNumber;
+}
+
+void WindowDialogs::CreatePadstack(EditSession& session, kernel::SymbolId package) {
+    std::vector<std::string> layerNames;
+    for (const common::LayerEntry& layer : common::BuildLayerTable()) layerNames.push_back(layer.Name);
+    dialogs::ui::PadstackCreateRequest request;
+    request.CurSymbolId = package;
+    request.PadstackEditing = session.PadstackEditing;
+    request.LastPadstackNumber = session.LastPadstackNumber;
+    request.LayerNames = layerNames;
+    dialogs::ui::PadstackCreateDialog dialog(request, state_.Settings, prompts_, owner_);
+    dialog.exec();
+    session.LastPadstackNumber = dialog.Result().LastPadstackNumber;
+}
+
+void WindowDialogs::LoadEntries(std::int32_t kind) {
+    const common::SimModelTable models = common::BuildSimModelTable(context_.FileIo, LibFolder(state_));
+    dialogs::ui::SymbolLoadRequest request;
+    request.LoadSaveKind = kind;
+    request.LibDirPath = LibFolder(state_);
+    request.SimModels = &models;
+    dialogs::ui::SymbolLoadDialog dialog(request, prompts_, *context_.Prompts, owner_);
+    dialog.exec();
+}
+
+void WindowDialogs::SaveEntries(std::int32_t kind) {
+    const common::SimModelTable models = common::BuildSimModelTable(context_.FileIo, LibFolder(state_));
+    dialogs::ui::SymbolSaveRequest request;
+    request.LoadSaveKind = kind;
+    request.LibDirPath = LibFolder(state_);
+    request.SimModels = &models;
+    dialogs::ui::SymbolSaveDialog dialog(request, prompts_, *context_.Prompts, owner_);
+    dialog.exec();
+}
+
+void WindowDialogs::RunPartEditor(EditSession& session) {
+    session.DialogChoice = 0;
+}
+
+}  // namespace editor::module

@@ -1,0 +1,42 @@
+// The Edit menu's selection dialogs over the dialogs' windows, with the wizards behind Auto.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "common/ui/server_context.h"
+#include "editor/workspace/editor_state.h"
+#include "editor/workspace/ui/editor_prompts_qt.h"
+
+namespace editor::module {
+
+class WindowDialogs final : public EditDialogs {
+  public:
+    WindowDialogs(EditorState& state, common::ui::ServerContext& context, QWidget* owner);
+
+    void ChooseSymbol(EditSession& session) override;
+    void ChoosePadstack(EditSession& session) override;
+    void ChooseLibraryPadstack(EditSession& session) override;
+    void CreatePadstack(EditSession& session, kernel::SymbolId package) override;
+    void RunPartEditor(EditSession& session) override;
+    void ChooseSimCode(EditSession& session) override;
+    void ChooseActiveLayers(LayerFlags& activeLayers) override;
+
+    /// The File menu's load and save windows; `kind` 0 for symbols, 1 for packages.
+    void LoadEntries(std::int32_t kind);
+    void SaveEntries(std::int32_t kind);
+
+    /// The simulation code dialog for a symbol of `entryCount` entries: the code, or nothing.
+    [[nodiscard]] std::optional<std::int32_t> AskSimCode(std::int32_t entryCount, std::int32_t code);
+
+  private:
+    void RunSymbolWizard(EditSession& session);
+    void SelectPadstack(EditSession& session, std::int32_t mode);
+
+    EditorState& state_;
+    common::ui::ServerContext& context_;
+    QPointer<QWidget> owner_;
+    QtEditorPrompts prompts_;
+};
+
+}  // namespace editor::module
