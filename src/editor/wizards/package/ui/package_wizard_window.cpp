@@ -112,6 +112,8 @@ PackageWizardWindow::PackageWizardWindow(const PackageWizardRequest& request, QW
 
 PackageWizardWindow::~PackageWizardWindow() {
     qApp->removeEventFilter(this);
+    // A field losing the focus as the window goes must not run its check on a half-destroyed window.
+    for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
     if (!closed_) DeletePackage();
 }
 
