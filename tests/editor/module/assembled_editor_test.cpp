@@ -25,14 +25,16 @@ namespace {
 
 /// Runs `step` on the modal window named `name` as soon as it is shown.
 void WhenShown(const char* name, std::function<void(QWidget&)> step) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [name, step, poll] {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, name, step = std::move(step)] {
         for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == name && top->isVisible()) return step(*top);
+            if (top->objectName() != name || !top->isVisible()) continue;
+            poll->stop();
+            poll->deleteLater();
+            return step(*top);
         }
-        QTimer::singleShot(20, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+    });
+    poll->start(20);
 }
 
 void Click(QWidget& window, const char* button) {
