@@ -1,13 +1,8 @@
 #include "common/help_context.h"
 
+#include "platform/controls/help_topics.h"
+
 namespace common {
-namespace {
-
-constexpr std::int32_t kMenuNodes = 13301;
-constexpr std::int32_t kSubmenuNodes = 133;
-constexpr std::int32_t kToolNodes = 12;
-
-}  // namespace
 
 std::string HelpNumbersMessage(std::int32_t menu, std::int32_t submenu, std::int32_t tool,
                                std::int32_t subtool) {
@@ -28,20 +23,8 @@ bool CheckHelpNumbers(MessageBoxes& boxes, std::int32_t menu, std::int32_t subme
 }
 
 std::int32_t HelpContextId(std::int32_t m, std::int32_t s, std::int32_t t, std::int32_t u) {
-    // Negative numbers pass the limits; 64 bits keep their products from overflowing.
-    const auto menuNode = [&] { return (std::int64_t{m} - 1) * kMenuNodes + 1; };
-    const auto submenuNode = [&] { return menuNode() + (std::int64_t{s} - 1) * kSubmenuNodes + 1; };
-    const auto toolNode = [&] { return submenuNode() + (std::int64_t{t} - 1) * kToolNodes + 1; };
-    std::int64_t id = 0;
-    if (u != 0)
-        id = (t != 0 && s != 0 && m != 0) ? toolNode() + u : 0;
-    else if (t != 0)
-        id = (s != 0 && m != 0) ? toolNode() : 0;
-    else if (s != 0)
-        id = m != 0 ? submenuNode() : 0;
-    else if (m != 0)
-        id = menuNode();
-    return static_cast<std::int32_t>(id);
+    // The help window numbers its pages the same way, so the numbering lives with it.
+    return controls::HelpTopicId({m, s, t, u});
 }
 
 void HelpContextState::SetHelpContext(std::int32_t menu, std::int32_t submenu, std::int32_t tool,
