@@ -120,6 +120,9 @@ class EngineWindows {
   public:
     virtual ~EngineWindows() = default;
 
+    /// The editor's numbered message box, with the caller's text.
+    virtual void ShowEditorMessage(int number, std::string_view text) = 0;
+
     /// The text block window on `text` (empty for a new block): the accepted text, lines ended by
     /// CR LF, or nothing after Cancel or for an empty text. The window may change the current text
     /// size and the line pitch in the settings.
