@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "editor/workspace/display_options.h"
 #include "editor/workspace/edit_session.h"
@@ -32,6 +33,9 @@ class EditView : public QWidget {
     void ShowPickedObject();
     /// Takes the highlight off the picture and forgets it.
     void DropSelection();
+    /// Records what `draw` draws as the feedback above the picture, in place of the last one;
+    /// the next refresh drops it.
+    void ShowOverlay(const std::function<void()>& draw);
     /// Fits the whole object into the view.
     void FitObject();
     void SetBusy(bool busy) { busy_ = busy; }
@@ -60,6 +64,7 @@ class EditView : public QWidget {
     void DrawPickedObject();
     void DrawSquareAround(std::int32_t x, std::int32_t y);
     void ForgetSelection();
+    void ForgetOverlay();
 
     const EditSession& session_;
     const EditorSettings& settings_;
@@ -73,6 +78,7 @@ class EditView : public QWidget {
     kernel::DeviceContext dc_;
     /// The recorded highlight; playing it once more takes it off.
     kernel::Metafile selection_;
+    kernel::Metafile overlay_;
     bool busy_ = false;
     bool gridAdjusted_ = false;
 };
