@@ -88,6 +88,8 @@ bool EngineAttachment::ViewHasFocus() const {
 }
 
 void EngineAttachment::WireView() {
+    // The controller shows the position itself, and leaves it to the operation while one runs.
+    QObject::disconnect(&window_.View(), &EditView::PositionChanged, &window_, &LibMain::ShowPosition);
     controls::DrawingSurface& surface = window_.View().Surface();
     connect(&surface, &controls::DrawingSurface::Resized, this,
             [this, &surface] { input_->SetViewSize(surface.width(), surface.height()); });
