@@ -538,6 +538,10 @@ QAction* LibMain::MenuItem(const std::string& name) const {
     return menus_->Action(name);
 }
 
+QMenu* LibMain::MenuNamed(const std::string& name) const {
+    return menus_->Menu(name);
+}
+
 void LibMain::RefreshView() {
     if (view_ != nullptr) view_->RefreshView();
 }
@@ -553,7 +557,9 @@ void LibMain::ApplyZoomText() {
 }
 
 void LibMain::BeginEdit(std::int32_t kind) {
-    if (dialogs_ == nullptr || lifecycle_.WantsToReturnToEdit()) return;
+    if (dialogs_ == nullptr) return;
+    EndingEdit();
+    if (lifecycle_.WantsToReturnToEdit()) return;
     EditSession& s = state_.Session;
     view_->SetBusy(true);
     const EditEnd end = lifecycle_.EndEdit(kind, DomainOf(kind));
@@ -592,12 +598,14 @@ void LibMain::BeginEdit(std::int32_t kind) {
 }
 
 void LibMain::EndEditCommand() {
+    EndingEdit();
     if (lifecycle_.WantsToReturnToEdit()) return;
     lifecycle_.EndEdit(state_.Session.EditKind, state_.Session.EditDomain);
     ApplyState();
 }
 
 void LibMain::RestoreCommand() {
+    EndingEdit();
     if (lifecycle_.Restore()) RefreshView();
 }
 
