@@ -83,7 +83,10 @@ class LibMain : public common::ui::ServerMainWindow {
     void EndEditCommand();
     void RestoreCommand();
     void ApplyState();
+    /// Applies the zoom typed or chosen, placing the view by the zoom mode.
     void ApplyZoomText();
+    /// The zoom modes of an edit kind: keep, centre, and the kind's whole object.
+    void FillZoomModes(std::int32_t kind);
     template <typename On>
     void WireOptionMenus(const On& on);
     /// Captions the layer items with the design's layer names.
@@ -110,6 +113,7 @@ class LibMain : public common::ui::ServerMainWindow {
     QWidget* settingsPanel_ = nullptr;
     SettingsPanel* settingsFields_ = nullptr;
     QComboBox* zoomCombo_ = nullptr;
+    QComboBox* zoomMode_ = nullptr;
     QCheckBox* gridCheck_ = nullptr;
     QLabel* msgLine_ = nullptr;
     QLabel* xPos_ = nullptr;
