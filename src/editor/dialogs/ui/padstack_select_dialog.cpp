@@ -68,7 +68,7 @@ PadstackSelectDialog::PadstackSelectDialog(const PadstackSelectRequest& request,
     libLabel_ = Named(new QLabel(this), "F_Lib");
     libLabel_->setTextFormat(Qt::PlainText);
     selFrame_ = Named(new QGroupBox("Select Library: ", this), "F_SelFrame", "991181");
-    browser_ = new LibraryBrowser(boxes, false, selFrame_);
+    browser_ = new LibraryBrowser(boxes, {}, selFrame_);
     (new QVBoxLayout(selFrame_))->addWidget(browser_);
 
     auto* modeFrame = Named(new QGroupBox("Select Mode: ", this), "F_BrowseFrame", "991182");
@@ -288,6 +288,7 @@ void PadstackSelectDialog::ShowSelection() {
 
 void PadstackSelectDialog::DrawMarks() {
     const auto& frame = preview_->Frame();
+    DrawReliefItems(kLoadWorkSymbol);
     kernel::G_SetDrawMode(4);
     kernel::G_SetWidth(1);
     if (const auto hole = FirstPadstackHole(kLoadWorkSymbol)) {
