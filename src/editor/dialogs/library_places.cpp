@@ -40,7 +40,8 @@ bool IsVolume(const std::string& device, const fs::path& mountPoint) {
 
 void Add(std::vector<LibraryPlace>& places, std::string label, const fs::path& path) {
     if (path.empty() || !path.is_absolute()) return;
-    const fs::path clean = path.lexically_normal();
+    fs::path clean = path.lexically_normal();
+    if (!clean.has_filename() && clean != clean.root_path()) clean = clean.parent_path();  // "LIB/"
     const auto same = [&clean](const LibraryPlace& place) { return place.Path == clean; };
     if (std::any_of(places.begin(), places.end(), same)) return;
     places.push_back({std::move(label), clean});

@@ -10,6 +10,7 @@
 
 #include "base/number_format.h"
 #include "base/rounding.h"
+#include "common/ui/help_keys.h"
 #include "common/library_access.h"
 #include "common/ui/localise_form.h"
 #include "editor/dialogs/design_symbols.h"
@@ -349,6 +350,7 @@ void PadstackSelectDialog::EditNew() {
     }
     kernel::O_Mask(kernel::S_Symbol(kLoadWorkSymbol), 2, 2);
     PadstackCreateDialog create({kLoadWorkSymbol, true, 0, request_.LayerNames}, settings_, prompts_, this);
+    if (request_.Help != nullptr) common::ui::InstallHelpKeys(&create, *request_.Help);
     create.exec();
     if (create.Result().DialogChoice != 0) {
         result_.DialogChoice = -1;
