@@ -2,6 +2,7 @@
 
 #include "base/paths.h"
 #include "common/design_services.h"
+#include "common/ui/help_keys.h"
 #include "editor/dialogs/ui/active_layers_dialog.h"
 #include "editor/dialogs/ui/padstack_create_dialog.h"
 #include "editor/dialogs/ui/padstack_select_dialog.h"
@@ -49,6 +50,7 @@ void WindowDialogs::ChooseSymbol(EditSession& session) {
         };
     }
     dialogs::ui::SymbolSelectDialog dialog(request, prompts_, wizard, owner_);
+    common::ui::InstallHelpKeys(&dialog, context_.Help);
     dialog.exec();
     const dialogs::ui::SymbolSelectResult& result = dialog.Result();
     session.CurSymbolId = result.CurSymbolId;
@@ -74,6 +76,7 @@ void WindowDialogs::RunSymbolWizard(EditSession& session) {
 std::optional<std::int32_t> WindowDialogs::AskSimCode(std::int32_t entryCount, std::int32_t code) {
     const common::SimModelTable models = common::BuildSimModelTable(context_.FileIo, LibFolder(state_));
     dialogs::ui::SimCodeDialog dialog({models, entryCount, code}, *context_.Prompts, owner_);
+    common::ui::InstallHelpKeys(&dialog, context_.Help);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.SimCode();
 }
@@ -100,6 +103,7 @@ void WindowDialogs::ChooseActiveLayers(LayerFlags& activeLayers) {
     dialogs::ui::ActiveLayersDialog dialog(
         layers, used, [this](std::string_view text, std::string_view id) { return prompts_.Local(text, id); },
         owner_);
+    common::ui::InstallHelpKeys(&dialog, context_.Help);
     if (dialog.exec() != QDialog::Accepted) return;
     const common::LayerTable& chosen = dialog.Layers();
     for (std::size_t i = 0; i < chosen.size(); ++i) activeLayers[i] = chosen[i].Flag;
@@ -121,7 +125,9 @@ void WindowDialogs::SelectPadstack(EditSession& session, std::int32_t mode) {
     request.LibDirPath = LibFolder(state_);
     request.PadstackLibPath = base::PathFromText(session.PadstackSourcePath);
     request.LayerNames = layerNames;
+    request.Help = &context_.Help;
     dialogs::ui::PadstackSelectDialog dialog(request, state_.Settings, prompts_, *context_.Prompts, owner_);
+    common::ui::InstallHelpKeys(&dialog, context_.Help);
     dialog.exec();
     const dialogs::ui::PadstackSelectResult& result = dialog.Result();
     session.DialogChoice = result.DialogChoice;
@@ -143,7 +149,10 @@ void WindowDialogs::CreatePadstack(EditSession& session, kernel::SymbolId packag
     request.LastPadstackNumber = session.LastPadstackNumber;
     request.LayerNames = layerNames;
     dialogs::ui::PadstackCreateDialog dialog(request, state_.Settings, prompts_, owner_);
+    common::ui::InstallHelpKeys(&dialog, context_.Help);
     dialog.exec();
+    // The caller binds the new pad only when a padstack was built (-1).
+    session.DialogChoice = dialog.Result().DialogChoice;
     session.LastPadstackNumber = dialog.Result().LastPadstackNumber;
 }
 
@@ -154,6 +163,7 @@ void WindowDialogs::LoadEntries(std::int32_t kind) {
     request.LibDirPath = LibFolder(state_);
     request.SimModels = &models;
     dialogs::ui::SymbolLoadDialog dialog(request, prompts_, *context_.Prompts, owner_);
+    common::ui::InstallHelpKeys(&dialog, context_.Help);
     dialog.exec();
 }
 
@@ -164,6 +174,7 @@ void WindowDialogs::SaveEntries(std::int32_t kind) {
     request.LibDirPath = LibFolder(state_);
     request.SimModels = &models;
     dialogs::ui::SymbolSaveDialog dialog(request, prompts_, *context_.Prompts, owner_);
+    common::ui::InstallHelpKeys(&dialog, context_.Help);
     dialog.exec();
 }
 
