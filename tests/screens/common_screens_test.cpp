@@ -5,6 +5,7 @@
 
 #include "common/ui/info_window.h"
 #include "common/ui/input_box.h"
+#include "common/ui/localise_form.h"
 #include "common/ui/server_context.h"
 #include "platform/controls/scripted_prompts.h"
 #include "shots.h"
@@ -15,6 +16,7 @@ TEST(CommonScreens, InputBoxAndInformation) {
     common::ui::ServerSetup setup = common::ui::KernelServerSetup("KVXLIBED");
     setup.MakePrompts = [] { return std::make_unique<controls::ScriptedPrompts>(); };
     common::ui::ServerContext context(std::move(setup));
+    context.Font = common::ui::SelectUIFont();  // as every server's load does
     QWidget owner;
     owner.resize(800, 600);
     common::ui::KvxInpBG input(context, &owner);

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPointer>
+#include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -59,7 +60,11 @@ HelpWindow::HelpWindow(std::filesystem::path root, QWidget* parent)
         if (target.isLocalFile()) OpenPage(PathFromQt(target.toLocalFile()));
     });
     const int em = fontMetrics().height();
-    resize(kWidthEm * em, kHeightEm * em);
+    QSize size(kWidthEm * em, kHeightEm * em);
+    // Large fonts must not push the window past a small screen.
+    if (const QScreen* screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(size);
 }
 
 bool HelpWindow::ShowTopic(std::string_view helpFile, std::int32_t topic) {
