@@ -110,7 +110,7 @@ class Engine {
     void DeleteAll();
     void RenumberTool();
     void TextBlockTool();
-    void ItemTextTool(Point at);
+    void EditItemsAsText(Point at);
     void AddTypedObjects(const TypedObjects& typed, bool hrf);
     void EditTextTool(Point at);
     void PropertiesTool();

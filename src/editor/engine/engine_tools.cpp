@@ -133,7 +133,7 @@ void Engine::AddTool(Point at) {
         return;
     }
     if (ctx_.Ribbon.Option(kItemText)) {
-        ItemTextTool(at);
+        EditItemsAsText(at);
         return;
     }
     CreateRequest request;

@@ -81,7 +81,7 @@ void Engine::EditTextTool(Point at) {
     ctx_.Screen.RefreshView();
 }
 
-void Engine::ItemTextTool(Point at) {
+void Engine::EditItemsAsText(Point at) {
     if (windows_ == nullptr) return;
     const bool padstack = ctx_.Session.EditKind == static_cast<std::int32_t>(EditKindValue::Padstack);
     CreateRequest request;

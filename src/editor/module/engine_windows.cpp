@@ -203,15 +203,19 @@ bool DialogEngineWindows::ChoosePadstack() {
 }
 
 std::optional<std::int32_t> DialogEngineWindows::TakeChosenPadstack(kernel::SymbolId package) {
+    std::optional<std::int32_t> taken;
     if (chosen_.PadstackSourceMode == 1 && chosen_.PadstackPackageId == package) {
         // One of the package's own: the work symbol is named after its number.
         const std::string& name = chosen_.CurSymbolName;
         const auto number = base::RoundToInt32(common::ValText(name.size() > 1 ? name.substr(1) : ""));
         kernel::OM_Delete(kernel::DB_SymbMap(), kPadstackWorkSymbol);
-        if (!number || *number <= 0) return std::nullopt;
-        return *number;
+        if (number && *number > 0) taken = *number;
+    } else {
+        taken = TempSymbolToPadstack(prompts_, kPadstackWorkSymbol, package, 0);
     }
-    return TempSymbolToPadstack(prompts_, kPadstackWorkSymbol, package, 0);
+    // New pads take the padstack last given.
+    if (taken) state_.Session.LastPadstackNumber = *taken;
+    return taken;
 }
 
 std::optional<std::int32_t> DialogEngineWindows::CreatePadstack(kernel::SymbolId package) {
