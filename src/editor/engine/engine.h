@@ -47,6 +47,8 @@ class Engine {
     void TrackRubberBand(bool free, Point at);
     /// Ends at once, without the operation's effect: the window is closing.
     void Abort();
+    /// The windows the tools open; without them those tools do nothing.
+    void SetWindows(EngineWindows& windows) { windows_ = &windows; }
 
     [[nodiscard]] OpState State() const { return vars_.State; }
     [[nodiscard]] EngineVars& Vars() { return vars_; }
@@ -110,6 +112,7 @@ class Engine {
     EngineContext ctx_;
     EngineVars vars_;
     std::unique_ptr<Operation> op_;
+    EngineWindows* windows_ = nullptr;
 };
 
 /// Brings an angle in thousandths of a degree into the stored range.

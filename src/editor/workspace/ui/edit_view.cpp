@@ -53,6 +53,8 @@ std::uint32_t CategoryColour(int category) {
 }
 
 constexpr std::int32_t kPinTextHighlight = 6;
+// Drawn with this bit an entry shows its attributes' highlight.
+constexpr std::int32_t kHighlightBit = 0x20;
 
 }  // namespace
 
@@ -171,14 +173,45 @@ void EditView::DrawPickedObject() {
     }
 }
 
-void EditView::ShowPickedObject() {
-    if (session_.CurSymbolId == 0 || picked_.PickedKind == kPickedNone) return;
+template <typename Draw>
+void EditView::RecordHighlight(std::int32_t mode, const Draw& draw) {
     DropSelection();
     selection_ = kernel::G_OpenMF(dc_);
-    kernel::G_SetDrawMode(view_.DrawModeBase);
-    DrawPickedObject();
+    kernel::G_SetDrawMode(mode);
+    draw();
     selection_ = kernel::G_CloseMF();
     kernel::G_PlayEnhMetaFile(dc_, selection_);
+}
+
+void EditView::ShowPickedObject() {
+    if (session_.CurSymbolId == 0 || picked_.PickedKind == kPickedNone) return;
+    RecordHighlight(view_.DrawModeBase, [this] { DrawPickedObject(); });
+}
+
+void EditView::ShowPickedEntry() {
+    if (session_.CurSymbolId == 0 || picked_.PickedIndex < 1) return;
+    const kernel::EntryRec& entry = picked_.PickedEntryRec;
+    RecordHighlight(view_.ViewDrawFlags | view_.DrawModeBase | kHighlightBit, [this, &entry] {
+        kernel::S_DrawEntry(session_.CurSymbolId, picked_.PickedIndex);
+        DrawSquareAround(entry.X, entry.Y);
+    });
+    emit PickedEntryShown(picked_.PickedIndex, std::string(kernel::E_Text(entry.NamePtr)),
+                          std::string(kernel::E_Text(entry.SimNamePtr)));
+}
+
+void EditView::DrawCrossMarker(bool full, bool small, std::int32_t x, std::int32_t y) {
+    if (full) {
+        kernel::G_Line(-kWorldLimit, y, kWorldLimit, y);
+        kernel::G_Line(x, -kWorldLimit, x, kWorldLimit);
+    } else {
+        const std::int32_t s = CrossMarkerHalf(view_.ZoomFactor, small, view_.DrawModeBase != 0);
+        const auto at = [](std::int64_t v) {
+            return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+        };
+        kernel::G_Line(at(std::int64_t{x} - s), y, at(std::int64_t{x} + s), y);
+        kernel::G_Line(x, at(std::int64_t{y} - s), x, at(std::int64_t{y} + s));
+    }
+    emit PositionChanged(x, y);
 }
 
 kernel::ViewPortRec EditView::ViewPort() const {
@@ -232,10 +265,12 @@ void EditView::RefreshView() {
     for (int i = 0; i < kMarkerSlots; ++i) {
         if (view_.Markers[static_cast<std::size_t>(i)].Present != 0) DrawMarker(i, 4);
     }
-    if (view_.PickedHighlightOn) ShowPickedObject();
+    // The grid's message goes first, so that it does not wipe the line of an entry shown.
     const bool adjusted = view_.GridOn && pitch != view_.GridStep;
     if (adjusted != gridAdjusted_ || adjusted) emit GridDrawn(adjusted, pitch);
     gridAdjusted_ = adjusted;
+    if (operation_ != nullptr && operation_->OpState == kOpShowsEntry) ShowPickedEntry();
+    if (view_.PickedHighlightOn) ShowPickedObject();
     kernel::G_CloseDC();
     surface_->update();
 }

@@ -6,6 +6,7 @@
 #include "editor/workspace/display_options.h"
 #include "editor/workspace/edit_session.h"
 #include "editor/workspace/editor_settings.h"
+#include "editor/workspace/editor_state.h"
 #include "editor/workspace/layers.h"
 #include "editor/workspace/picked_object.h"
 #include "editor/workspace/view_state.h"
@@ -30,6 +31,14 @@ class EditView : public QWidget {
     void RefreshView();
     /// Draws the picked object's highlight afresh over the picture, taking the last one off first.
     void ShowPickedObject();
+    /// Highlights the picked entry whose attributes the editing engine shows, and names it on the
+    /// message line.
+    void ShowPickedEntry();
+    /// A cross at a point across the whole world (`full`) or a small one scaled to the zoom, into
+    /// the drawing context the caller opened with its own mode and colour; the readout follows it.
+    void DrawCrossMarker(bool full, bool small, std::int32_t x, std::int32_t y);
+    /// The operation under way; while it shows an entry's attributes every picture highlights it.
+    void SetOperation(const OperationState* operation) { operation_ = operation; }
     /// Takes the highlight off the picture and forgets it.
     void DropSelection();
     /// Fits the whole object into the view.
@@ -46,6 +55,8 @@ class EditView : public QWidget {
     void PositionChanged(double x, double y);
     /// The grid was drawn at `pitch`; `adjusted` when the selected step cannot be shown at this zoom.
     void GridDrawn(bool adjusted, std::int32_t pitch);
+    /// The picked entry was highlighted for its attributes.
+    void PickedEntryShown(std::int32_t number, const std::string& name, const std::string& simName);
 
   private:
     void DrawObject();
@@ -59,6 +70,9 @@ class EditView : public QWidget {
     [[nodiscard]] kernel::ViewPortRec ViewPort() const;
     void DrawPickedObject();
     void DrawSquareAround(std::int32_t x, std::int32_t y);
+    /// Records what `draw` draws as the highlight and shows it, taking the last one off first.
+    template <typename Draw>
+    void RecordHighlight(std::int32_t mode, const Draw& draw);
     void ForgetSelection();
 
     const EditSession& session_;
@@ -66,6 +80,7 @@ class EditView : public QWidget {
     ViewState& view_;
     const DisplayOptions& options_;
     const PickedObject& picked_;
+    const OperationState* operation_ = nullptr;
     controls::DrawingSurface* surface_;
     QScrollBar* hScroll_;
     QScrollBar* vScroll_;

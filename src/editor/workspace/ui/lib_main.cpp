@@ -20,10 +20,12 @@
 #include "base/paths.h"
 #include "common/design_services.h"
 #include "common/help_context.h"
+#include "common/ui/help_keys.h"
 #include "editor/workspace/comma_tokens.h"
 #include "editor/workspace/design_lookups.h"
 #include "editor/workspace/edit_tables.h"
 #include "editor/workspace/editor_folders.h"
+#include "editor/workspace/editor_messages.h"
 #include "editor/workspace/host_command.h"
 #include "editor/workspace/menu_help.h"
 #include "editor/workspace/menu_reader.h"
@@ -46,8 +48,9 @@ constexpr std::int32_t kKindPart = 1;
 constexpr std::int32_t kKindSymbol = 2;
 constexpr std::int32_t kKindPackage = 3;
 constexpr std::int32_t kKindPadstack = 4;
-// The editor's help file keeps this name whatever the program file is called.
+// The editor's help keeps these names whatever the module's file is called.
 constexpr const char* kHelpFileName = "KVXLIBED.HLP";
+constexpr const char* kHelpProgramName = "KVXLIBED";
 
 std::int32_t DomainOf(std::int32_t kind) {
     return kind == kKindSymbol || kind == kKindPart ? kDomainSchematic : kDomainLayout;
@@ -106,8 +109,10 @@ bool LibMain::OnLoad() {
     state_.Session.EditDomain = kDomainNone;
     state_.Session.EditKind = 0;
     state_.Options.ScrollBarsOn = false;
+    Context().Help.HelpFile = common::HelpFilePath(Context().Files.ServerDir, kHelpProgramName);
     BuildWindow();
     WireMenus();
+    common::ui::InstallHelpKeys(this, Context().Help);
     NameLayerItems();
     ApplyState();
     started_ = true;
@@ -116,6 +121,7 @@ bool LibMain::OnLoad() {
 }
 
 void LibMain::OnUnload() {
+    Context().Help.CloseHelp();
     // A host's "EX" closes whatever runs; an open edit is ended as End Edit ends it, unasked.
     state_.Operation = OperationState{};
     if (state_.Session.CurSymbolId != 0 && state_.Session.EditDomain != kDomainNone) {
@@ -162,6 +168,9 @@ void LibMain::BuildWindow() {
     menuBar_ = new QMenuBar(this);
     menus_ = std::make_unique<MainMenus>(menuBar_);
     printer_ = std::make_unique<ViewPrinter>(state_, desktopPrompts_);
+    printer_->SetMessages(
+        [this](std::string_view text, std::string_view id) { return prompts_.Local(text, id); },
+        [this](const std::string& text) { SetMsgLine(controls::ToQt(text)); });
     auto* central = this;
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(2, 2, 2, 2);
@@ -238,7 +247,15 @@ void LibMain::BuildWindow() {
     connect(ribbons_, &ToolRibbons::OptionPressed, this, [this](int kind, int function, int option) {
         AnnounceHelp({5, kind, function + 1, option + 1});
     });
+    view_->SetOperation(&state_.Operation);
     connect(view_, &EditView::PositionChanged, this, &LibMain::ShowPosition);
+    connect(view_, &EditView::PickedEntryShown, this,
+            [this](std::int32_t number, const std::string& name, const std::string& simName) {
+                const LocalMessage local = [this](std::string_view text, std::string_view id) {
+                    return prompts_.Local(text, id);
+                };
+                SetMsgLine(controls::ToQt(PickedEntryLine(number, name, simName, local)));
+            });
     connect(view_, &EditView::GridDrawn, this, [this](bool adjusted, std::int32_t) {
         if (!adjusted) return SetMsgLine({});
         desktopPrompts_.Beep();
@@ -378,7 +395,12 @@ void LibMain::WireOptionMenus(const On& on) {
         if (dialogs_ == nullptr || s.EditDomain != kDomainSchematic || s.CurSymbolId == 0) return;
         QPointer<LibMain> alive(this);
         dialogs_->ChooseSimCode(state_.Session);
-        if (alive) ApplyState();
+        if (!alive) return;
+        // The entry attributes window would show the names the new code may have cleared.
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == "LIBAENTR") top->close();
+        }
+        ApplyState();
     });
     on("M_ActiveLayers", [this, &o] {
         if (dialogs_ == nullptr) return;
