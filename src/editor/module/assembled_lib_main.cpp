@@ -22,6 +22,8 @@ bool AssembledLibMain::OnLoad() {
     WireFile("M_LoadSmbL", [this] { dialogs_->LoadEntries(1); });
     WireFile("M_SaveSmbS", [this] { dialogs_->SaveEntries(0); });
     WireFile("M_SaveSmbL", [this] { dialogs_->SaveEntries(1); });
+    WireFile("M_LoadDevice", [this] { dialogs_->Parts().LoadParts(); });
+    WireFile("M_SaveDevice", [this] { dialogs_->Parts().SaveParts(); });
     return true;
 }
 

@@ -27,7 +27,8 @@ WindowDialogs::WindowDialogs(EditorState& state, common::ui::ServerContext& cont
     : state_(state),
       context_(context),
       owner_(owner),
-      prompts_(*context.Prompts, state.ProgramTitle, state.DialogTitle) {
+      prompts_(*context.Prompts, state.ProgramTitle, state.DialogTitle),
+      parts_(state, context, owner, [this](std::int32_t kind) { LoadEntries(kind); }) {
     prompts_.SetOwner(owner);
 }
 
@@ -179,7 +180,7 @@ void WindowDialogs::SaveEntries(std::int32_t kind) {
 }
 
 void WindowDialogs::RunPartEditor(EditSession& session) {
-    session.DialogChoice = 0;
+    parts_.RunPartEditor(session);
 }
 
 }  // namespace editor::module
