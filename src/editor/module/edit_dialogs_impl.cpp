@@ -26,7 +26,8 @@ WindowDialogs::WindowDialogs(EditorState& state, common::ui::ServerContext& cont
     : state_(state),
       context_(context),
       owner_(owner),
-      prompts_(*context.Prompts, state.ProgramTitle, state.DialogTitle) {
+      prompts_(*context.Prompts, state.ProgramTitle, state.DialogTitle),
+      packageWizard_(state, context, prompts_, owner) {
     prompts_.SetOwner(owner);
 }
 
@@ -35,9 +36,10 @@ void WindowDialogs::ChooseSymbol(EditSession& session) {
     request.EditDomain = session.EditDomain;
     request.UseLibPadstack = session.UseLibPadstack;
     request.DrawModeBase = state_.View.DrawModeBase;
-    // Only the schematic domain has a wizard on main so far; in layout Auto makes no symbol.
     dialogs::ui::SymbolSelectDialog::Wizard wizard;
-    if (session.EditDomain == kDomainSchematic) {
+    if (session.EditDomain == kDomainLayout) {
+        wizard = [this](dialogs::ui::SymbolSelectResult& result) { packageWizard_.Run(result); };
+    } else {
         wizard = [this, &session](dialogs::ui::SymbolSelectResult& result) {
             session.CurSymbolId = 0;
             session.CurSymbolName = result.CurSymbolName;

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "common/ui/server_context.h"
+#include "editor/module/package_wizard_join.h"
 #include "editor/workspace/editor_state.h"
 #include "editor/workspace/ui/editor_prompts_qt.h"
 
@@ -37,6 +38,7 @@ class WindowDialogs final : public EditDialogs {
     common::ui::ServerContext& context_;
     QPointer<QWidget> owner_;
     QtEditorPrompts prompts_;
+    PackageWizardJoin packageWizard_;
 };
 
 }  // namespace editor::module
