@@ -159,7 +159,8 @@ void LibMain::LoadSimModels() {
     if (!Context().FileIo.CheckDir(folder)) return;
     simModels_ = common::BuildSimModelTable(Context().FileIo, folder);
     for (std::size_t i = 1; i < simModels_.size(); ++i) {
-        state_.Settings.SimModelTable.push_back({simModels_[i].Code, simModels_[i].Items});
+        state_.Settings.SimModelTable.push_back(
+            {simModels_[i].Code, simModels_[i].Items, simModels_[i].Name});
     }
 }
 
