@@ -157,7 +157,6 @@ void Engine::AddTool(Point at) {
         return;
     }
     (void)ReadPicked(ctx_.Picked.PickedIndex, made->Kind > 20 ? made->Kind : 0, made->Mouse);
-    ReleaseOptions();
     if (made->Used == PointsUsed::Whole) {
         ctx_.Ribbon.PressFunction(kMove);
         ReleaseOptions();

@@ -5,8 +5,8 @@
 #include <QWidget>
 
 #include "common/ui/server_context.h"
-#include "editor/module/part_windows.h"
 #include "editor/module/package_wizard_join.h"
+#include "editor/module/part_windows.h"
 #include "editor/workspace/editor_state.h"
 #include "editor/workspace/ui/editor_prompts_qt.h"
 

@@ -19,6 +19,7 @@ EngineAttachment::EngineAttachment(LibMain& window, common::ui::ServerContext& c
       boxes_(*context.Prompts, state_.ProgramTitle, state_.DialogTitle),
       screen_(window, state_),
       prompts_(window, boxes_),
+      windows_(window, context),
       ribbon_(state_.Menu, state_.Session.EditKind, [this] {
           std::bitset<kMenuSlots> hidden;
           for (int i = 0; i < kMenuSlots; ++i)
@@ -30,6 +31,7 @@ EngineAttachment::EngineAttachment(LibMain& window, common::ui::ServerContext& c
     engine_ = std::make_unique<engine::Engine>(engine::EngineContext{
         state_.Session, state_.Settings, state_.Picked, state_.View, attributes_, screen_, ribbon_, prompts_,
         [this](std::string_view text, std::string_view id) { return boxes_.Local(text, id); }});
+    engine_->SetWindows(windows_);
     screen_.FollowCrossHair(engine_->Vars().FullCrossHair);
     const controls::DrawingSurface& surface = window.View().Surface();
     input_ = std::make_unique<engine::InputController>(*engine_, surface.width(), surface.height());

@@ -10,6 +10,7 @@
 #include "editor/engine/input_controller.h"
 #include "editor/engine/menu_ribbon.h"
 #include "editor/module/cursor_prompts.h"
+#include "editor/module/engine_windows.h"
 #include "editor/module/view_screen.h"
 
 class QKeyEvent;
@@ -52,6 +53,7 @@ class EngineAttachment final : public QObject {
     QtEditorPrompts boxes_;
     ViewScreen screen_;
     CursorPrompts prompts_;
+    DialogEngineWindows windows_;
     engine::MenuRibbon ribbon_;
     engine::ItemAttributes attributes_;
     std::unique_ptr<engine::Engine> engine_;

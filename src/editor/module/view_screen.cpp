@@ -16,10 +16,6 @@
 namespace editor::module {
 namespace {
 
-// The cross's arms, in view pixels, and the reach of the full cross hair.
-constexpr std::int64_t kCrossArm = 16;
-constexpr std::int32_t kCrossReach = 220000000;
-
 std::int32_t Saturate(std::int64_t v) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
 }
@@ -51,15 +47,10 @@ void ViewScreen::DrawShapes(const engine::Overlay& overlay) const {
     }
     for (const auto& box : overlay.Boxes) kernel::G_Rectangle(box.X, box.Y, box.Width, box.Height, box.Angle);
     if (!overlay.Cross) return;
-    const engine::Point c = *overlay.Cross;
-    if (fullCross_ != nullptr && *fullCross_) {
-        kernel::G_Line(-kCrossReach, c.Y, kCrossReach, c.Y);
-        kernel::G_Line(c.X, -kCrossReach, c.X, kCrossReach);
-        return;
-    }
-    const std::int64_t arm = kCrossArm * state_.View.ZoomFactor;
-    kernel::G_Line(Saturate(c.X - arm), c.Y, Saturate(c.X + arm), c.Y);
-    kernel::G_Line(c.X, Saturate(c.Y - arm), c.X, Saturate(c.Y + arm));
+    // The edit domain sizes the cross, as it sizes every cross of the view.
+    window_.View().DrawCrossMarker(fullCross_ != nullptr && *fullCross_,
+                                   state_.Session.EditDomain == kDomainSchematic, overlay.Cross->X,
+                                   overlay.Cross->Y);
 }
 
 void ViewScreen::SetMsgLine(std::string_view text) {

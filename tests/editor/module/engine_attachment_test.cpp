@@ -123,6 +123,8 @@ TEST_F(EngineAttachmentTest, AddsALineWithTheMouseAndDrawsItsRubberBand) {
     EXPECT_EQ(items.back().Type, kernel::kItemLine);
     EXPECT_EQ(OverlayPixels(), 0) << "nothing of the feedback is left";
     EXPECT_TRUE(DrawnNear(centre + QPoint(100, 30))) << "the line is in the picture at once";
+    EXPECT_EQ(Function(), kAddFunction);
+    EXPECT_TRUE(OptionPressed(0)) << "Add keeps its shape for the next object";
 }
 
 TEST_F(EngineAttachmentTest, EscapeEndsTheOperationWithoutItsEffect) {
