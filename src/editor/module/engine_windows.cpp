@@ -4,9 +4,8 @@
 #include <QComboBox>
 
 #include "base/paths.h"
-#include "base/rounding.h"
-#include "common/command_lists.h"
 #include "editor/dialogs/item_text_reader.h"
+#include "editor/dialogs/padstack_choice.h"
 #include "editor/dialogs/ui/entry_attributes_window.h"
 #include "editor/dialogs/ui/hole_attributes_dialog.h"
 #include "editor/dialogs/ui/padstack_create_dialog.h"
@@ -16,6 +15,7 @@
 #include "editor/workspace/padstack_services.h"
 #include "editor/workspace/symbol_services.h"
 #include "kernel/database.h"
+#include "kernel/env.h"
 #include "kernel/objects.h"
 #include "kernel/symbols.h"
 #include "platform/controls/text_bridge.h"
@@ -205,11 +205,11 @@ bool DialogEngineWindows::ChoosePadstack() {
 std::optional<std::int32_t> DialogEngineWindows::TakeChosenPadstack(kernel::SymbolId package) {
     std::optional<std::int32_t> taken;
     if (chosen_.PadstackSourceMode == 1 && chosen_.PadstackPackageId == package) {
-        // One of the package's own: the work symbol is named after its number.
-        const std::string& name = chosen_.CurSymbolName;
-        const auto number = base::RoundToInt32(common::ValText(name.size() > 1 ? name.substr(1) : ""));
+        // One of the package's own: the work symbol is named after its number, "# 1".
+        const std::string name(kernel::E_Text(kernel::O_GetName(kernel::S_Symbol(kPadstackWorkSymbol))));
+        const kernel::Key key = dialogs::KeyOfPadstackText(name);
         kernel::OM_Delete(kernel::DB_SymbMap(), kPadstackWorkSymbol);
-        if (number && *number > 0) taken = *number;
+        if (key > 0) taken = key;
     } else {
         taken = TempSymbolToPadstack(prompts_, kPadstackWorkSymbol, package, 0);
     }
