@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "base/qt_text.h"
 #include "common/file_service.h"
+#include "common/design_services.h"
 #include "common/help_context.h"
 #include "common/kernel_text.h"
 #include "common/part_table_edits.h"
@@ -66,6 +68,16 @@ controls::Grid* TwoColumnGrid(const QString& name, QWidget* parent) {
     return grid;
 }
 
+/// Room for every column and the vertical scroll bar, so that no column is cut off. Column widths
+/// are twips laid out for a font of 7-pixel characters, as the grid draws them.
+void FitColumns(controls::Grid* grid) {
+    double twips = 0;
+    for (int c = 0; c < grid->Model().Cols(); ++c) twips += grid->Model().ColWidth(c);
+    const double pixels = twips / 15.0 * grid->fontMetrics().averageCharWidth() / 7.0;
+    grid->setMinimumWidth(static_cast<int>(pixels) + 2 * grid->frameWidth() + 2 +
+                          grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
 }  // namespace
 
 PartEditorWindow::PartEditorWindow(PartEditor& editor, EditorPrompts& prompts, PartEditorHooks hooks,
@@ -86,6 +98,12 @@ PartEditorWindow::PartEditorWindow(PartEditor& editor, EditorPrompts& prompts, P
     body->addWidget(BuildPart(), 1);
     layout->addLayout(body);
     resize(980, 6270 / 15 + 60);
+    // The package shows on the layout background, the group symbol on the schematic one; colour
+    // indices from 32 on name the entries of the colour map.
+    common::ViewTables colours;
+    common::LoadSysTables(colours);
+    for (const auto& [picture, entry] : {std::pair{ViewPicture[0], 63}, std::pair{ViewPicture[1], 31}})
+        picture->SetBackgroundColour(32 + entry, static_cast<std::uint32_t>(colours.ViewColourMap[entry].Colour));
     if (hooks_.Help != nullptr) common::ui::InstallHelpKeys(this, *hooks_.Help);
 }
 
@@ -222,6 +240,8 @@ QWidget* PartEditorWindow::BuildLists() {
             libLayout->addWidget(F_BrowseFrame[k]);
     }
     layout->addWidget(F_LibFrame, 2);
+    // Names of up to 15 characters fit, whether a part is open or not.
+    column->setFixedWidth(fontMetrics().horizontalAdvance(QString(15, QChar('N'))) + 60);
     return column;
 }
 
@@ -310,6 +330,7 @@ QWidget* PartEditorWindow::BuildPart() {
     signal->addWidget(F_Pins[1]);
     // The names need the room; the pin numbers are short.
     for (controls::Grid* pins : F_Pins) pins->Model().SetColWidth(0, pins->Model().ColWidth(0) * 5 / 2);
+    for (controls::Grid* table : {F_Pins[0], F_Pins[1], F_Groups}) FitColumns(table);
     F_Match = new QLabel(L("Unassigned or entry names mismatch!", "991353"), F_PinFrame[1]);
     F_Match->setObjectName("F_Match");
     F_Match->setStyleSheet("QLabel { color: red; }");

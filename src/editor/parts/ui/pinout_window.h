@@ -97,6 +97,8 @@ class PinoutWindow : public QDialog {
     void SetPickingEnabled(bool on);
     void MarkEntries(bool on);
     void ViewMouseUp(int v, Qt::MouseButton button, QPointF pixel);
+    /// A pixel of a view in database units, clamped to the coordinate range.
+    [[nodiscard]] kernel::PointRec ToDatabase(int v, QPointF pixel);
     void OpenContext(int v);
     [[nodiscard]] std::string PinName(std::int32_t pin) const;
     [[nodiscard]] kernel::SymbolId SymbolOf(int v) const;
@@ -120,7 +122,8 @@ class PinoutWindow : public QDialog {
     QLabel* F_MsgLine = nullptr;
 
     std::array<common::PinoutView, 2> views_{};
-    std::array<QPointF, 2> mousePos_{};
+    /// Where the mouse last moved over each view, in database units.
+    std::array<kernel::PointRec, 2> mousePos_{};
     int mouseView_ = 0;
     bool entrySelected_ = false;
     std::int32_t selectedIndex_ = 0;
