@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/design_services.h"
 #include "common/symbol_drawing.h"
 #include "editor/wizards/package/package_builder.h"
 #include "editor/workspace/entry_labels.h"
@@ -10,8 +11,9 @@
 namespace editor::wizards::ui {
 namespace {
 
-constexpr std::int32_t kLayoutBackground = 63;
-constexpr std::uint32_t kBlack = 0x000000;
+// The layout background: entry 63 of the colour map, which the kernel draws as colour 95.
+constexpr std::size_t kLayoutBackgroundEntry = 63;
+constexpr std::int32_t kLayoutBackground = 95;
 constexpr std::int32_t kLayoutDrawMode = 4;
 constexpr std::int32_t kAirGapMask = 1024;
 constexpr std::int32_t kNumberColour = 223;
@@ -25,7 +27,10 @@ PackagePreview::PackagePreview(PreviewState& view, const EditorSettings& setting
     setObjectName("ViewPicture");
     setMinimumSize(420, 300);
     setFocusPolicy(Qt::StrongFocus);
-    SetBackground(kBlack);
+    // The surface knows the real colour, so that the contrast colour of the numbers stands out.
+    common::ViewTables tables;
+    common::LoadSysTables(tables);
+    SetBackground(static_cast<std::uint32_t>(tables.ViewColourMap[kLayoutBackgroundEntry].Colour));
     dc_ = kernel::G_CreateDC(*this);
     connect(this, &controls::DrawingSurface::MouseMoved, this,
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPointF pixel) {
