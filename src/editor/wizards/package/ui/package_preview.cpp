@@ -5,6 +5,7 @@
 #include "common/design_services.h"
 #include "common/symbol_drawing.h"
 #include "editor/wizards/package/package_builder.h"
+#include "editor/workspace/edit_session.h"
 #include "editor/workspace/entry_labels.h"
 #include "kernel/graphics.h"
 
@@ -87,8 +88,8 @@ void PackagePreview::Draw() {
         else
             common::PlaceSymbol(package_, 0, 0, 0, 0, -1, -1);
         if (view_.ShowPadNumbers && !view_.AirGapView)
-            DrawEntryLabels(package_, LabelKind::Numbers, kAnyPad, {1, kLayoutDrawMode, kNumberColour, false},
-                            settings_);
+            DrawEntryLabels(package_, LabelKind::Numbers, kAnyPad,
+                            {kDomainLayout, kLayoutDrawMode, kNumberColour, false}, settings_);
     }
     kernel::G_CloseDC();
     Repaint();
