@@ -158,7 +158,8 @@ void LibMain::LoadSimModels() {
     if (!Context().FileIo.CheckDir(folder)) return;
     simModels_ = common::BuildSimModelTable(Context().FileIo, folder);
     for (std::size_t i = 1; i < simModels_.size(); ++i) {
-        state_.Settings.SimModelTable.push_back({simModels_[i].Code, simModels_[i].Items});
+        state_.Settings.SimModelTable.push_back(
+            {simModels_[i].Code, simModels_[i].Items, simModels_[i].Name});
     }
 }
 
@@ -563,6 +564,10 @@ QAction* LibMain::MenuItem(const std::string& name) const {
     return menus_->Action(name);
 }
 
+QMenu* LibMain::MenuNamed(const std::string& name) const {
+    return menus_->Menu(name);
+}
+
 void LibMain::RefreshView() {
     if (view_ != nullptr) view_->RefreshView();
 }
@@ -598,7 +603,9 @@ void LibMain::FillZoomModes(std::int32_t kind) {
 }
 
 void LibMain::BeginEdit(std::int32_t kind) {
-    if (dialogs_ == nullptr || lifecycle_.WantsToReturnToEdit()) return;
+    if (dialogs_ == nullptr) return;
+    EndingEdit();
+    if (lifecycle_.WantsToReturnToEdit()) return;
     EditSession& s = state_.Session;
     view_->SetBusy(true);
     const EditEnd end = lifecycle_.EndEdit(kind, DomainOf(kind));
@@ -638,12 +645,14 @@ void LibMain::BeginEdit(std::int32_t kind) {
 }
 
 void LibMain::EndEditCommand() {
+    EndingEdit();
     if (lifecycle_.WantsToReturnToEdit()) return;
     lifecycle_.EndEdit(state_.Session.EditKind, state_.Session.EditDomain);
     ApplyState();
 }
 
 void LibMain::RestoreCommand() {
+    EndingEdit();
     if (lifecycle_.Restore()) RefreshView();
 }
 

@@ -18,6 +18,7 @@ class QAction;
 class QComboBox;
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QMenuBar;
 class QPoint;
 
@@ -53,7 +54,16 @@ class LibMain : public common::ui::ServerMainWindow {
     /// The editing engine's yes-or-no question as a popup menu; true when Yes was chosen.
     bool PopupQuery(const std::string& question, const QPoint& globalPos);
 
+    /// The parts that the editing engine drives, for the module that attaches it.
+    [[nodiscard]] ToolRibbons& Ribbons() { return *ribbons_; }
+    [[nodiscard]] EditView& View() { return *view_; }
+    [[nodiscard]] QMenu* MenuNamed(const std::string& name) const;
+    void SetMsgLine(const QString& text);
+    void ShowPosition(double x, double y);
+
   protected:
+    /// Runs before an edit is begun, ended or restored, so that work on the old one stops first.
+    virtual void EndingEdit() {}
     /// Attaches to the design and reads the tool table; false when the editor cannot run, after
     /// the user has been told why.
     bool OnLoad() override;
@@ -88,8 +98,6 @@ class LibMain : public common::ui::ServerMainWindow {
     void WatchHelpKeys();
     void Toggle(bool& flag);
     void SetUnit(std::int32_t unit);
-    void SetMsgLine(const QString& text);
-    void ShowPosition(double x, double y);
     void PrintCommand();
     void CopyViewCommand();
 
