@@ -109,10 +109,10 @@ bool LibMain::OnLoad() {
     state_.Session.EditDomain = kDomainNone;
     state_.Session.EditKind = 0;
     state_.Options.ScrollBarsOn = false;
-    Context().Help.HelpFile = common::HelpFilePath(Context().Files.ServerDir, kHelpProgramName);
+    Context().Help.HelpFile = common::HelpFilePath(base::PathText(programDir_), kHelpProgramName);
     BuildWindow();
     WireMenus();
-    common::ui::InstallHelpKeys(this, Context().Help);
+    helpKeys_ = new common::ui::HelpKeyFilter(this, Context().Help);
     NameLayerItems();
     ApplyState();
     started_ = true;
@@ -121,7 +121,6 @@ bool LibMain::OnLoad() {
 }
 
 void LibMain::OnUnload() {
-    Context().Help.CloseHelp();
     // A host's "EX" closes whatever runs; an open edit is ended as End Edit ends it, unasked.
     state_.Operation = OperationState{};
     if (state_.Session.CurSymbolId != 0 && state_.Session.EditDomain != kDomainNone) {
@@ -490,6 +489,15 @@ void LibMain::SetUnit(std::int32_t unit) {
     ApplyState();
 }
 
+void LibMain::WatchHelpKeys() {
+    // The ribbons make their buttons anew for each edit kind; installing again moves, not adds.
+    installEventFilter(helpKeys_);
+    // Dialogs answer the key themselves.
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (child->window() == this) child->installEventFilter(helpKeys_);
+    }
+}
+
 /// Menu ticks, enabled states and visible parts all follow from the state, in one place.
 void LibMain::ApplyState() {
     const EditSession& s = state_.Session;
@@ -548,6 +556,7 @@ void LibMain::ApplyState() {
         setWindowTitle(controls::ToQt(title));
     }
     state_.Settings.ActiveSide = state_.Settings.ActiveSide == 1 ? 1 : 0;
+    if (helpKeys_ != nullptr) WatchHelpKeys();
     RefreshView();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/design_services.h"
+#include "common/ui/help_keys.h"
 #include "common/ui/server_main_window.h"
 #include "editor/workspace/edit_lifecycle.h"
 #include "editor/workspace/editor_state.h"
@@ -93,6 +94,8 @@ class LibMain : public common::ui::ServerMainWindow {
     void NameLayerItems();
     void ChooseLayer(std::int32_t side, std::int32_t layer);
     void AnnounceHelp(const std::array<std::int32_t, 4>& position);
+    /// Ctrl+F1 in the window and in every control it has now.
+    void WatchHelpKeys();
     void Toggle(bool& flag);
     void SetUnit(std::int32_t unit);
     void PrintCommand();
@@ -120,6 +123,7 @@ class LibMain : public common::ui::ServerMainWindow {
     QLabel* yPos_ = nullptr;
     /// The simulation models of the library folder, for the caption's model name.
     common::SimModelTable simModels_;
+    common::ui::HelpKeyFilter* helpKeys_ = nullptr;
     bool started_ = false;
 };
 
