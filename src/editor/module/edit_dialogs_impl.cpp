@@ -29,7 +29,9 @@ WindowDialogs::WindowDialogs(EditorState& state, common::ui::ServerContext& cont
     : state_(state),
       context_(context),
       owner_(owner),
-      prompts_(*context.Prompts, state.ProgramTitle, state.DialogTitle) {
+      prompts_(*context.Prompts, state.ProgramTitle, state.DialogTitle),
+      parts_(state, context, owner, [this](std::int32_t kind) { LoadEntries(kind); }),
+      packageWizard_(state, context, prompts_, owner) {
     prompts_.SetOwner(owner);
 }
 
@@ -38,9 +40,10 @@ void WindowDialogs::ChooseSymbol(EditSession& session) {
     request.EditDomain = session.EditDomain;
     request.UseLibPadstack = session.UseLibPadstack;
     request.DrawModeBase = state_.View.DrawModeBase;
-    // Only the schematic domain has a wizard on main so far; in layout Auto makes no symbol.
     dialogs::ui::SymbolSelectDialog::Wizard wizard;
-    if (session.EditDomain == kDomainSchematic) {
+    if (session.EditDomain == kDomainLayout) {
+        wizard = [this](dialogs::ui::SymbolSelectResult& result) { packageWizard_.Run(result); };
+    } else {
         wizard = [this, &session](dialogs::ui::SymbolSelectResult& result) {
             session.CurSymbolId = 0;
             session.CurSymbolName = result.CurSymbolName;
@@ -185,7 +188,7 @@ void WindowDialogs::SaveEntries(std::int32_t kind) {
 }
 
 void WindowDialogs::RunPartEditor(EditSession& session) {
-    session.DialogChoice = 0;
+    parts_.RunPartEditor(session);
 }
 
 }  // namespace editor::module
