@@ -42,6 +42,34 @@ PreviewFrame FitPreview(const kernel::ExtentRec& box, double pictureWidth, doubl
     return frame;
 }
 
+namespace {
+
+void Grow(kernel::ExtentRec& box, const kernel::ExtentRec& more) {
+    box.Xmin = std::min(box.Xmin, more.Xmin);
+    box.Ymin = std::min(box.Ymin, more.Ymin);
+    box.Xmax = std::max(box.Xmax, more.Xmax);
+    box.Ymax = std::max(box.Ymax, more.Ymax);
+}
+
+/// A package's pads reach beyond their positions: each pad's padstack, placed as the pad, joins the
+/// frame, so that the outer pads show whole.
+void GrowByPads(kernel::SymbolId symbol, kernel::ExtentRec& box) {
+    const kernel::Map padstacks = kernel::S_SymbolPadStackMap(symbol);
+    kernel::SymbolHeaderRec header{};
+    if (kernel::S_ReadSymbol(symbol, header) == 0) return;
+    for (std::int32_t n = 1; n <= header.EntryCount; ++n) {
+        kernel::EntryRec entry{};
+        if (kernel::S_ReadEntry(symbol, n, entry) == 0 || entry.PaShiftX <= 0) continue;
+        const kernel::Object padstack = kernel::OM_Object(padstacks, entry.PaShiftX);
+        kernel::S_SetPadLocation(entry.X, entry.Y, entry.PaAngle);
+        kernel::ExtentRec pad;
+        if (padstack && kernel::S_FramePadStack(padstack, -1, pad) != 0) Grow(box, pad);
+    }
+    kernel::S_SetPadLocation(0, 0, 0);
+}
+
+}  // namespace
+
 PreviewFrame FramePreview(kernel::SymbolId symbol, double pictureWidth, double pictureHeight,
                           PreviewKind kind) {
     kernel::S_SetCompLocation(0, 0, 0, 0);
@@ -50,10 +78,8 @@ PreviewFrame FramePreview(kernel::SymbolId symbol, double pictureWidth, double p
     if (kind == PreviewKind::Symbol) {
         kernel::ExtentRec entries;
         if (kernel::S_FrameSymbolEntries(symbol, -1, entries) == 0) entries = {};
-        box.Xmin = std::min(box.Xmin, entries.Xmin);
-        box.Ymin = std::min(box.Ymin, entries.Ymin);
-        box.Xmax = std::max(box.Xmax, entries.Xmax);
-        box.Ymax = std::max(box.Ymax, entries.Ymax);
+        Grow(box, entries);
+        GrowByPads(symbol, box);
     }
     return FitPreview(box, pictureWidth, pictureHeight, kind);
 }

@@ -2,7 +2,9 @@
 
 #include "base/paths.h"
 #include "common/design_services.h"
+#include "common/ui/dialog_runner.h"
 #include "common/ui/help_keys.h"
+#include "common/ui/info_window.h"
 #include "editor/dialogs/ui/active_layers_dialog.h"
 #include "editor/dialogs/ui/padstack_create_dialog.h"
 #include "editor/dialogs/ui/padstack_select_dialog.h"
@@ -129,6 +131,10 @@ void WindowDialogs::SelectPadstack(EditSession& session, std::int32_t mode) {
     request.PadstackLibPath = base::PathFromText(session.PadstackSourcePath);
     request.LayerNames = layerNames;
     request.Help = &context_.Help;
+    request.ShowInfo = [this](const std::string& text) {
+        common::ui::DialogRunner runner(context_, owner_);
+        common::ui::ShowInfoText(runner, context_, text);
+    };
     dialogs::ui::PadstackSelectDialog dialog(request, state_.Settings, prompts_, *context_.Prompts, owner_);
     common::ui::InstallHelpKeys(&dialog, context_.Help);
     dialog.exec();

@@ -23,15 +23,17 @@ TEST(LibraryPlaces, RootHomeLibraryFolderAndMountedVolumes) {
         "/dev/sdc1 /mnt/libs ext4 rw 0 0\n"
         "broken\n";
     const auto places = LibraryPlaces("/home/ann", "/opt/zuz/LIB/", mounts);
-    EXPECT_EQ(Paths(places), (std::vector<std::string>{"/", "/home/ann", "/opt/zuz/LIB", "/media/ann/USB STICK",
-                                                       "/mnt/libs", "/run/media/ann/DISK"}));
+    EXPECT_EQ(Paths(places),
+              (std::vector<std::string>{"/", "/home/ann", "/opt/zuz/LIB", "/media/ann/USB STICK", "/mnt/libs",
+                                        "/run/media/ann/DISK"}));
     EXPECT_EQ(places[1].Label, "~ /home/ann");
     EXPECT_EQ(PlaceOf(places, "/opt/zuz/LIB/"), 2U);
 }
 
 TEST(LibraryPlaces, EmptyOrRelativeOrRepeatedPlacesAreLeftOut) {
     EXPECT_EQ(Paths(LibraryPlaces("", "LIB", "")), std::vector<std::string>{"/"});
-    EXPECT_EQ(Paths(LibraryPlaces("/home/ann", "/home/ann", "")), (std::vector<std::string>{"/", "/home/ann"}));
+    EXPECT_EQ(Paths(LibraryPlaces("/home/ann", "/home/ann", "")),
+              (std::vector<std::string>{"/", "/home/ann"}));
 }
 
 TEST(LibraryPlaces, AFolderBelongsToItsDeepestPlace) {
@@ -40,8 +42,9 @@ TEST(LibraryPlaces, AFolderBelongsToItsDeepestPlace) {
         const char* Folder;
         std::size_t Place;
     };
-    for (const Case& c : {Case{"/home/ann/LIB/old", 2}, Case{"/home/ann/LIB", 2}, Case{"/home/ann/LIBRARY", 1},
-                          Case{"/media/usb/x", 3}, Case{"/etc", 0}, Case{"/home/ann/../bob", 0}})
+    for (const Case& c :
+         {Case{"/home/ann/LIB/old", 2}, Case{"/home/ann/LIB", 2}, Case{"/home/ann/LIBRARY", 1},
+          Case{"/media/usb/x", 3}, Case{"/etc", 0}, Case{"/home/ann/../bob", 0}})
         EXPECT_EQ(PlaceOf(places, c.Folder), c.Place) << c.Folder;
 }
 

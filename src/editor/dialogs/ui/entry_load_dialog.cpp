@@ -76,6 +76,7 @@ EntryLoadDialog::EntryLoadDialog(std::unique_ptr<LibraryEntryKind>&& kind,
 
     connect(browser_, &LibraryBrowser::LibraryChosen, this, &EntryLoadDialog::ListLibrary);
     connect(list_, &controls::SortedList::Chosen, this, &EntryLoadDialog::PreviewEntry);
+    ChooseOnKeys(list_, [this](int row) { PreviewEntry(row); });
     connect(find, &QPushButton::clicked, this, &EntryLoadDialog::FindClicked);
     connect(load, &QPushButton::clicked, this, &EntryLoadDialog::Load);
     connect(copy, &QPushButton::clicked, this, &EntryLoadDialog::Copy);

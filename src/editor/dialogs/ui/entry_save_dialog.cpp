@@ -64,6 +64,7 @@ EntrySaveDialog::EntrySaveDialog(std::unique_ptr<LibraryEntryKind>&& kind,
     connect(browser_, &LibraryBrowser::NameTyped, this,
             [this](const std::string& typed) { CommitLibName(typed); });
     connect(list_, &controls::SortedList::Chosen, this, &EntrySaveDialog::PreviewEntry);
+    ChooseOnKeys(list_, [this](int row) { PreviewEntry(row); });
     connect(saveSel, &QPushButton::clicked, this, [this] { Save(false); });
     connect(saveAll, &QPushButton::clicked, this, [this] { Save(true); });
     connect(close, &QPushButton::clicked, this, &EntrySaveDialog::reject);

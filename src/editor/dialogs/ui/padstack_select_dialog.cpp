@@ -1,4 +1,5 @@
 #include "editor/dialogs/ui/padstack_select_dialog.h"
+#include "editor/dialogs/ui/entry_dialog_parts.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,8 +11,8 @@
 
 #include "base/number_format.h"
 #include "base/rounding.h"
-#include "common/ui/help_keys.h"
 #include "common/library_access.h"
+#include "common/ui/help_keys.h"
 #include "common/ui/localise_form.h"
 #include "editor/dialogs/design_symbols.h"
 #include "editor/dialogs/padstack_choice.h"
@@ -139,6 +140,8 @@ PadstackSelectDialog::PadstackSelectDialog(const PadstackSelectRequest& request,
     connect(sources_[1], &QRadioButton::clicked, this, [this] { SwitchSource(1); });
     connect(packages_, &controls::SortedList::Chosen, this, &PadstackSelectDialog::ChoosePackage);
     connect(padstacks_, &controls::SortedList::Chosen, this, &PadstackSelectDialog::ChoosePadstack);
+    ChooseOnKeys(packages_, [this](int row) { ChoosePackage(row); });
+    ChooseOnKeys(padstacks_, [this](int row) { ChoosePadstack(row); });
     connect(edit_, &QPushButton::clicked, this, &PadstackSelectDialog::Edit);
     connect(select_, &QPushButton::clicked, this, &PadstackSelectDialog::Select);
     connect(info, &QPushButton::clicked, this, &PadstackSelectDialog::Info);
