@@ -18,8 +18,10 @@ namespace {
 
 constexpr int kPollMs = 20;
 constexpr int kGiveUpMs = 5000;
-/// The smallest screen the windows must fit, in device-independent pixels.
+/// The smallest screen the windows must fit, in device-independent pixels, less a title bar and a
+/// desktop panel.
 constexpr QSize kSmallScreen(1366, 768);
+constexpr int kTitleAndPanel = 70;
 
 QString OutputFolder() {
     return qEnvironmentVariable("ZUZ_SCREENS");
@@ -38,10 +40,11 @@ void CloseWindow(QWidget* window) {
 
 /// Notes windows that would not fit the smallest screen at this scale.
 void CheckSize(const QWidget& window, const QString& name) {
-    const QSize size = window.frameGeometry().size();
-    if (size.width() <= kSmallScreen.width() && size.height() <= kSmallScreen.height()) return;
-    std::fprintf(stderr, "screens: %s is %dx%d, larger than %dx%d\n", qPrintable(name), size.width(),
-                 size.height(), kSmallScreen.width(), kSmallScreen.height());
+    const QSize size = window.size();
+    if (size.width() <= kSmallScreen.width() && size.height() + kTitleAndPanel <= kSmallScreen.height())
+        return;
+    std::fprintf(stderr, "screens: %s is %dx%d, too large for a %dx%d screen with its title bar and panel\n",
+                 qPrintable(name), size.width(), size.height(), kSmallScreen.width(), kSmallScreen.height());
 }
 
 }  // namespace
