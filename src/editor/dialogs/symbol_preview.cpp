@@ -6,6 +6,8 @@
 #include "base/rounding.h"
 #include "common/symbol_drawing.h"
 #include "kernel/graphics.h"
+#include "kernel/items.h"
+#include "kernel/objects.h"
 #include "kernel/symbols.h"
 
 namespace editor::dialogs {
@@ -67,6 +69,27 @@ void DrawPreview(kernel::DeviceContext dc, kernel::SymbolId symbol, const Previe
     if (symbol != 0)
         common::PlaceSymbol(symbol, frame.PreviewX, frame.PreviewY, 0, 0, style.ItemMask, style.EntryMask);
     kernel::G_CloseDC();
+}
+
+namespace {
+
+void DrawReliefOf(kernel::Array items) {
+    const std::int32_t count = kernel::OA_GetCount(items);
+    for (std::int32_t n = 1; n <= count; ++n) {
+        const kernel::Object item = kernel::OA_Object(items, n);
+        kernel::ItemRec rec{};
+        if (kernel::I_ReadItem(item, rec) != 0 && (rec.Stat & 0xFF) == 0) kernel::I_DrawItem(item);
+    }
+}
+
+}  // namespace
+
+void DrawReliefItems(kernel::SymbolId symbol) {
+    DrawReliefOf(kernel::S_SymbolItemArray(symbol));
+    kernel::MapCursor cursor = kernel::OM_GetFirst(kernel::S_SymbolPadStackMap(symbol));
+    if (const kernel::Key key = kernel::OM_SearchMask(kernel::S_SymbolPadStackMap(symbol), cursor, 0, 0))
+        DrawReliefOf(
+            kernel::S_PadStackItemArray(kernel::OM_Object(kernel::S_SymbolPadStackMap(symbol), key)));
 }
 
 }  // namespace editor::dialogs

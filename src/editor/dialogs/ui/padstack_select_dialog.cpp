@@ -10,6 +10,7 @@
 
 #include "base/number_format.h"
 #include "base/rounding.h"
+#include "common/ui/help_keys.h"
 #include "common/library_access.h"
 #include "common/ui/localise_form.h"
 #include "editor/dialogs/design_symbols.h"
@@ -68,7 +69,7 @@ PadstackSelectDialog::PadstackSelectDialog(const PadstackSelectRequest& request,
     libLabel_ = Named(new QLabel(this), "F_Lib");
     libLabel_->setTextFormat(Qt::PlainText);
     selFrame_ = Named(new QGroupBox("Select Library: ", this), "F_SelFrame", "991181");
-    browser_ = new LibraryBrowser(boxes, false, selFrame_);
+    browser_ = new LibraryBrowser(boxes, {}, selFrame_);
     (new QVBoxLayout(selFrame_))->addWidget(browser_);
 
     auto* modeFrame = Named(new QGroupBox("Select Mode: ", this), "F_BrowseFrame", "991182");
@@ -288,6 +289,7 @@ void PadstackSelectDialog::ShowSelection() {
 
 void PadstackSelectDialog::DrawMarks() {
     const auto& frame = preview_->Frame();
+    DrawReliefItems(kLoadWorkSymbol);
     kernel::G_SetDrawMode(4);
     kernel::G_SetWidth(1);
     if (const auto hole = FirstPadstackHole(kLoadWorkSymbol)) {
@@ -348,6 +350,7 @@ void PadstackSelectDialog::EditNew() {
     }
     kernel::O_Mask(kernel::S_Symbol(kLoadWorkSymbol), 2, 2);
     PadstackCreateDialog create({kLoadWorkSymbol, true, 0, request_.LayerNames}, settings_, prompts_, this);
+    if (request_.Help != nullptr) common::ui::InstallHelpKeys(&create, *request_.Help);
     create.exec();
     if (create.Result().DialogChoice != 0) {
         result_.DialogChoice = -1;

@@ -1,5 +1,6 @@
 #include "editor/parts/ui/pinout_window.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +17,8 @@
 #include "common/part_table_edits.h"
 #include "common/part_tables.h"
 #include "common/symbol_drawing.h"
+#include "common/ui/dialog_runner.h"
+#include "common/ui/help_keys.h"
 #include "common/ui/localise_form.h"
 #include "editor/workspace/picking.h"
 #include "kernel/kernel.h"
@@ -48,7 +51,11 @@ std::int32_t Clamped(std::int32_t v) {
 }  // namespace
 
 PinoutWindow::PinoutWindow(PinoutRequest& request, EditorPrompts& prompts, QWidget* parent)
-    : QDialog(parent), request_(request), prompts_(prompts), tables_(*request.Tables) {
+    : QDialog(parent,
+              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
+      request_(request),
+      prompts_(prompts),
+      tables_(*request.Tables) {
     setObjectName("LIBDPIN");
     common::ui::SetTag(this, "99556");
     setWindowTitle(Q(prompts_.Local("Part Pinout", "99556")));
@@ -134,6 +141,7 @@ PinoutWindow::PinoutWindow(PinoutRequest& request, EditorPrompts& prompts, QWidg
     layout->addWidget(menuFrame);
     layout->addLayout(views, 1);
     resize(8100 * 2 / 15, 5595 * 2 / 15);
+    if (request_.Services.Help != nullptr) common::ui::InstallHelpKeys(this, *request_.Services.Help);
 
     connect(F_Close, &QPushButton::clicked, this, &PinoutWindow::reject);
     connect(F_Delete, &QPushButton::clicked, this, &PinoutWindow::DeleteAssignment);
@@ -152,6 +160,9 @@ PinoutWindow::~PinoutWindow() {
 }
 
 bool PinoutWindow::SetUpWindow() {
+    // The window never gets smaller than it opens.
+    setMinimumSize(size());
+    common::ui::CentreForm(this);
     const kernel::SymbolId package = request_.PinoutSymbolIds[0];
     pinNames_.emplace(common::ReadPinGridNames(0, package));
     F_Pins->Model().SetRows(tables_.PinCount() + 1);
@@ -538,14 +549,29 @@ void PinoutWindow::resizeEvent(QResizeEvent* event) {
     FitView(kPackageView);
 }
 
+void PinoutWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    bool* firstActivate = request_.Services.FirstActivate;
+    if (firstActivate != nullptr && *firstActivate) {
+        *firstActivate = false;
+        ShowGroup();
+    }
+}
+
+void PinoutWindow::closeEvent(QCloseEvent* event) {
+    if (!mayUnload_) event->ignore();
+}
+
 void PinoutWindow::reject() {
     MarkEntries(false);
+    mayUnload_ = true;
     QDialog::reject();
 }
 
 void RunPinoutWindow(EditorPrompts& prompts, common::PartTables& tables, std::int32_t& group,
                      const std::array<kernel::SymbolId, 2>& ids, const std::array<std::string, 2>& names,
-                     std::int32_t pickPixels, PinoutRequest::SymbolFetch fetch, QWidget* parent) {
+                     std::int32_t pickPixels, PinoutRequest::SymbolFetch fetch, QWidget* parent,
+                     PinoutServices services) {
     PinoutRequest request;
     request.Tables = &tables;
     request.PinoutSymbolIds = ids;
@@ -553,6 +579,7 @@ void RunPinoutWindow(EditorPrompts& prompts, common::PartTables& tables, std::in
     request.PinoutGroup = group;
     request.PickPixels = pickPixels;
     request.FetchSymbol = std::move(fetch);
+    request.Services = services;
     PinoutWindow window(request, prompts, parent);
     if (window.Open()) window.exec();
     group = request.PinoutGroup;

@@ -26,7 +26,18 @@ class DrawingSurface;
 class Grid;
 }  // namespace controls
 
+namespace common {
+class HelpContextState;
+}
+
 namespace editor::parts::ui {
+
+/// What the application lends the window: its help, and the first-activation mark of the runner
+/// that shows it. Either may be missing.
+struct PinoutServices {
+    common::HelpContextState* Help = nullptr;
+    bool* FirstActivate = nullptr;
+};
 
 /// What the part editor hands over, and gets back changed: the tables, the group shown and the
 /// symbols of the last group.
@@ -40,6 +51,7 @@ struct PinoutRequest {
     /// Finds a group's symbol by name, loading it from the libraries when the design lacks it.
     using SymbolFetch = std::function<std::optional<kernel::SymbolId>(const std::string& name)>;
     SymbolFetch FetchSymbol;
+    PinoutServices Services;
 };
 
 class PinoutWindow : public QDialog {
@@ -61,6 +73,9 @@ class PinoutWindow : public QDialog {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    /// Only Close ends the window; the close box does nothing.
+    void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
   private:
@@ -115,12 +130,14 @@ class PinoutWindow : public QDialog {
     std::int32_t gridRow_ = 0;
     std::int32_t groupTopRow_ = 0;
     bool firstFitPending_ = true;
+    bool mayUnload_ = false;
 };
 
 /// Shows the pinout window modally for the part editor's tables and group, and leaves the last
 /// group shown in `group`. A first group without a symbol shows nothing.
 void RunPinoutWindow(EditorPrompts& prompts, common::PartTables& tables, std::int32_t& group,
                      const std::array<kernel::SymbolId, 2>& ids, const std::array<std::string, 2>& names,
-                     std::int32_t pickPixels, PinoutRequest::SymbolFetch fetch, QWidget* parent);
+                     std::int32_t pickPixels, PinoutRequest::SymbolFetch fetch, QWidget* parent,
+                     PinoutServices services = {});
 
 }  // namespace editor::parts::ui

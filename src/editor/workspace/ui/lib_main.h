@@ -17,6 +17,7 @@ class QAction;
 class QComboBox;
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QMenuBar;
 class QPoint;
 
@@ -52,7 +53,16 @@ class LibMain : public common::ui::ServerMainWindow {
     /// The editing engine's yes-or-no question as a popup menu; true when Yes was chosen.
     bool PopupQuery(const std::string& question, const QPoint& globalPos);
 
+    /// The parts that the editing engine drives, for the module that attaches it.
+    [[nodiscard]] ToolRibbons& Ribbons() { return *ribbons_; }
+    [[nodiscard]] EditView& View() { return *view_; }
+    [[nodiscard]] QMenu* MenuNamed(const std::string& name) const;
+    void SetMsgLine(const QString& text);
+    void ShowPosition(double x, double y);
+
   protected:
+    /// Runs before an edit is begun, ended or restored, so that work on the old one stops first.
+    virtual void EndingEdit() {}
     /// Attaches to the design and reads the tool table; false when the editor cannot run, after
     /// the user has been told why.
     bool OnLoad() override;
@@ -73,7 +83,10 @@ class LibMain : public common::ui::ServerMainWindow {
     void EndEditCommand();
     void RestoreCommand();
     void ApplyState();
+    /// Applies the zoom typed or chosen, placing the view by the zoom mode.
     void ApplyZoomText();
+    /// The zoom modes of an edit kind: keep, centre, and the kind's whole object.
+    void FillZoomModes(std::int32_t kind);
     template <typename On>
     void WireOptionMenus(const On& on);
     /// Captions the layer items with the design's layer names.
@@ -82,8 +95,6 @@ class LibMain : public common::ui::ServerMainWindow {
     void AnnounceHelp(const std::array<std::int32_t, 4>& position);
     void Toggle(bool& flag);
     void SetUnit(std::int32_t unit);
-    void SetMsgLine(const QString& text);
-    void ShowPosition(double x, double y);
     void PrintCommand();
     void CopyViewCommand();
 
@@ -102,6 +113,7 @@ class LibMain : public common::ui::ServerMainWindow {
     QWidget* settingsPanel_ = nullptr;
     SettingsPanel* settingsFields_ = nullptr;
     QComboBox* zoomCombo_ = nullptr;
+    QComboBox* zoomMode_ = nullptr;
     QCheckBox* gridCheck_ = nullptr;
     QLabel* msgLine_ = nullptr;
     QLabel* xPos_ = nullptr;
