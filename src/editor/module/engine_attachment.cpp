@@ -149,7 +149,7 @@ bool EngineAttachment::eventFilter(QObject* watched, QEvent* event) {
 bool EngineAttachment::KeyDown(const QKeyEvent& key) {
     const int code = EngineKeyCode(key);
     const engine::Modifiers modifiers = EngineModifiers(key);
-    if (code == engine::kKeyEnter && !key.isAutoRepeat()) enterDown_ = true;
+    if (code == engine::kKeyEnter && !key.isAutoRepeat()) enterDown_ = modifiers;
     bool taken = false;
     QPointer<QObject> alive(this);
     Run([&] {
@@ -165,8 +165,12 @@ bool EngineAttachment::KeyDown(const QKeyEvent& key) {
 
 bool EngineAttachment::KeyUp(const QKeyEvent& key) {
     if (EngineKeyCode(key) != engine::kKeyEnter || key.isAutoRepeat() || !enterDown_) return false;
-    enterDown_ = false;
-    const engine::Modifiers modifiers = EngineModifiers(key);
+    // A modifier let go just before Enter still counts: the press said what was meant.
+    engine::Modifiers modifiers = EngineModifiers(key);
+    modifiers.Shift = modifiers.Shift || enterDown_->Shift;
+    modifiers.Control = modifiers.Control || enterDown_->Control;
+    modifiers.Alt = modifiers.Alt || enterDown_->Alt;
+    enterDown_.reset();
     if (!modifiers.Any() || !ViewTakesInput()) return false;
     Run([&] { input_->KeyUp(engine::kKeyEnter, modifiers); });
     return true;

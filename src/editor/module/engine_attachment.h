@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <memory>
+#include <optional>
 
 #include "common/ui/server_context.h"
 #include "editor/engine/engine.h"
@@ -58,8 +59,8 @@ class EngineAttachment final : public QObject {
     engine::ItemAttributes attributes_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::InputController> input_;
-    /// Enter acts on its release only after its press reached this window.
-    bool enterDown_ = false;
+    /// Enter acts on its release only after its press reached this window, with the press's modifiers.
+    std::optional<engine::Modifiers> enterDown_;
 };
 
 }  // namespace editor::module
