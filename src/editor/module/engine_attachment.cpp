@@ -100,6 +100,12 @@ void EngineAttachment::WireView() {
                 // Moves count only while the keyboard is the view's.
                 if (!ViewTakesInput() || !ViewHasFocus()) return;
                 Run([&] { input_->MouseMove(pixel.x(), pixel.y(), modifiers.testFlag(Qt::ShiftModifier)); });
+                // Back in the view, the kind's caption takes the place of a button's tip.
+                if (tipShown_ && engine_->State() == engine::OpState::Idle) {
+                    tipShown_ = false;
+                    const auto kind = static_cast<std::size_t>(state_.Session.EditKind);
+                    if (kind < state_.Menu.size()) screen_.SetMsgLine(state_.Menu[kind].Caption);
+                }
             });
     connect(
         &surface, &controls::DrawingSurface::MouseUp, this,
@@ -116,6 +122,7 @@ void EngineAttachment::WireView() {
 
 void EngineAttachment::WireRibbons() {
     ToolRibbons& ribbons = window_.Ribbons();
+    connect(&ribbons, &ToolRibbons::Hint, this, [this] { tipShown_ = true; });
     connect(&ribbons, &ToolRibbons::FunctionPressed, this, [this](int, int function) {
         Prepare();
         ribbon_.PressFunction(function);

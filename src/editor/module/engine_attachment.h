@@ -61,6 +61,8 @@ class EngineAttachment final : public QObject {
     std::unique_ptr<engine::InputController> input_;
     /// Enter acts on its release only after its press reached this window, with the press's modifiers.
     std::optional<engine::Modifiers> enterDown_;
+    /// A ribbon button's tip stands in the message line.
+    bool tipShown_ = false;
 };
 
 }  // namespace editor::module
