@@ -60,7 +60,11 @@ void EngineAttachment::Prepare() {
     attributes_.Colour = state_.Options.ColourChoice;
     attributes_.LineStyle = state_.Options.StyleChoice;
     attributes_.LayoutLayer = s.SelectedLayer[static_cast<std::size_t>(s.ActiveSide == 1)];
-    if (state_.Session.LastPadstackNumber != 0) attributes_.PadstackId = state_.Session.LastPadstackNumber;
+    // The session's padstack is news only when it changed; else the engine's own choice holds.
+    if (state_.Session.LastPadstackNumber != padstackSeen_) {
+        padstackSeen_ = state_.Session.LastPadstackNumber;
+        attributes_.PadstackId = padstackSeen_;
+    }
     attributes_.DrawColor = state_.View.DrawColor;
     attributes_.ItemSizeD = s.ItemSizeD;
     attributes_.ItemSizeS = s.ItemSizeS;

@@ -61,6 +61,8 @@ class EngineAttachment final : public QObject {
     std::unique_ptr<engine::InputController> input_;
     /// Enter acts on its release only after its press reached this window, with the press's modifiers.
     std::optional<engine::Modifiers> enterDown_;
+    /// The session's padstack for new pads when the attributes last took it.
+    std::int32_t padstackSeen_ = 0;
     /// A ribbon button's tip stands in the message line.
     bool tipShown_ = false;
 };
