@@ -60,7 +60,11 @@ void EngineAttachment::Prepare() {
     attributes_.Colour = state_.Options.ColourChoice;
     attributes_.LineStyle = state_.Options.StyleChoice;
     attributes_.LayoutLayer = s.SelectedLayer[static_cast<std::size_t>(s.ActiveSide == 1)];
-    if (state_.Session.LastPadstackNumber != 0) attributes_.PadstackId = state_.Session.LastPadstackNumber;
+    // The session's padstack is news only when it changed; else the engine's own choice holds.
+    if (state_.Session.LastPadstackNumber != padstackSeen_) {
+        padstackSeen_ = state_.Session.LastPadstackNumber;
+        attributes_.PadstackId = padstackSeen_;
+    }
     attributes_.DrawColor = state_.View.DrawColor;
     attributes_.ItemSizeD = s.ItemSizeD;
     attributes_.ItemSizeS = s.ItemSizeS;
@@ -100,6 +104,12 @@ void EngineAttachment::WireView() {
                 // Moves count only while the keyboard is the view's.
                 if (!ViewTakesInput() || !ViewHasFocus()) return;
                 Run([&] { input_->MouseMove(pixel.x(), pixel.y(), modifiers.testFlag(Qt::ShiftModifier)); });
+                // Back in the view, the kind's caption takes the place of a button's tip.
+                if (tipShown_ && engine_->State() == engine::OpState::Idle) {
+                    tipShown_ = false;
+                    const auto kind = static_cast<std::size_t>(state_.Session.EditKind);
+                    if (kind < state_.Menu.size()) screen_.SetMsgLine(state_.Menu[kind].Caption);
+                }
             });
     connect(
         &surface, &controls::DrawingSurface::MouseUp, this,
@@ -116,6 +126,7 @@ void EngineAttachment::WireView() {
 
 void EngineAttachment::WireRibbons() {
     ToolRibbons& ribbons = window_.Ribbons();
+    connect(&ribbons, &ToolRibbons::Hint, this, [this] { tipShown_ = true; });
     connect(&ribbons, &ToolRibbons::FunctionPressed, this, [this](int, int function) {
         Prepare();
         ribbon_.PressFunction(function);
@@ -149,7 +160,7 @@ bool EngineAttachment::eventFilter(QObject* watched, QEvent* event) {
 bool EngineAttachment::KeyDown(const QKeyEvent& key) {
     const int code = EngineKeyCode(key);
     const engine::Modifiers modifiers = EngineModifiers(key);
-    if (code == engine::kKeyEnter && !key.isAutoRepeat()) enterDown_ = true;
+    if (code == engine::kKeyEnter && !key.isAutoRepeat()) enterDown_ = modifiers;
     bool taken = false;
     QPointer<QObject> alive(this);
     Run([&] {
@@ -165,8 +176,12 @@ bool EngineAttachment::KeyDown(const QKeyEvent& key) {
 
 bool EngineAttachment::KeyUp(const QKeyEvent& key) {
     if (EngineKeyCode(key) != engine::kKeyEnter || key.isAutoRepeat() || !enterDown_) return false;
-    enterDown_ = false;
-    const engine::Modifiers modifiers = EngineModifiers(key);
+    // A modifier let go just before Enter still counts: the press said what was meant.
+    engine::Modifiers modifiers = EngineModifiers(key);
+    modifiers.Shift = modifiers.Shift || enterDown_->Shift;
+    modifiers.Control = modifiers.Control || enterDown_->Control;
+    modifiers.Alt = modifiers.Alt || enterDown_->Alt;
+    enterDown_.reset();
     if (!modifiers.Any() || !ViewTakesInput()) return false;
     Run([&] { input_->KeyUp(engine::kKeyEnter, modifiers); });
     return true;

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <memory>
+#include <optional>
 
 #include "common/ui/server_context.h"
 #include "editor/engine/engine.h"
@@ -58,8 +59,12 @@ class EngineAttachment final : public QObject {
     engine::ItemAttributes attributes_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::InputController> input_;
-    /// Enter acts on its release only after its press reached this window.
-    bool enterDown_ = false;
+    /// Enter acts on its release only after its press reached this window, with the press's modifiers.
+    std::optional<engine::Modifiers> enterDown_;
+    /// The session's padstack for new pads when the attributes last took it.
+    std::int32_t padstackSeen_ = 0;
+    /// A ribbon button's tip stands in the message line.
+    bool tipShown_ = false;
 };
 
 }  // namespace editor::module

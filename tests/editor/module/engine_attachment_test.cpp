@@ -161,6 +161,20 @@ TEST_F(EngineAttachmentTest, ShortcutsAndFunctionKeysWorkTheRibbons) {
     EXPECT_EQ(items.back().Type, kernel::kItemRectangle);
 }
 
+TEST_F(EngineAttachmentTest, ArrowKeysMoveThePointerAndShiftEnterClicksThere) {
+    OpenSymbol();
+    LeftClick(surface_->rect().center());
+    const EditorState& state = window_->State();
+    ASSERT_EQ(state.Operation.OpState, 21) << "the new line follows the pointer";
+    const std::int32_t start = state.Picked.PickedItemRec.X;
+    for (int i = 0; i < 40; ++i) QTest::keyClick(surface_, Qt::Key_Right);
+    EXPECT_GT(state.Picked.PickedItemRec.X, start);
+    // Shift may be let go first; the press said what was meant.
+    QTest::keyPress(surface_, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyRelease(surface_, Qt::Key_Return, Qt::NoModifier);
+    EXPECT_EQ(state.Operation.OpState, 22) << "the keyboard click placed it; its far end follows now";
+}
+
 TEST_F(EngineAttachmentTest, EndingTheEditEndsTheOperation) {
     OpenSymbol();
     const QPoint centre = surface_->rect().center();
