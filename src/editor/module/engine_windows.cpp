@@ -74,13 +74,16 @@ std::optional<std::string> DialogEngineWindows::EditTextBlock(std::string_view t
     const dialogs::ui::TextBlockRequest request{std::string(text), existing, settings.TextSizeChoice,
                                                 settings.TextLineGap};
     QPointer<LibMain> alive(&main_);
-    dialogs::ui::TextBlockDialog dialog(request, settings, *context_.Prompts, &main_);
-    dialog.exec();
-    if (!alive) return std::nullopt;
-    const dialogs::ui::TextBlockResult& result = dialog.Result();
+    dialogs::ui::TextBlockResult result;
+    {
+        dialogs::ui::TextBlockDialog dialog(request, settings, *context_.Prompts, &main_);
+        dialog.exec();
+        if (!alive) return std::nullopt;
+        result = dialog.Result();
+    }
     settings.TextSizeChoice = result.TextSizeChoice;
     settings.TextLineGap = result.TextLineGap;
-    // The settings panel shows the size the window chose.
+    // The settings panel shows the size the window chose; the window itself is gone by now.
     if (auto* sizes = main_.findChild<QComboBox*>("F_Tsize"); sizes != nullptr && settings.TextSizeChoice > 0)
         sizes->setCurrentIndex(settings.TextSizeChoice - 1);
     if (result.TextAccepted == 0 || result.TextBuffer.empty()) return std::nullopt;
