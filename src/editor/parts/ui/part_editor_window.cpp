@@ -562,6 +562,8 @@ void PartEditorWindow::TextEdit() {
         },
         this);
     if (hooks_.Help != nullptr) common::ui::InstallHelpKeys(&window, *hooks_.Help);
+    // The text opens at the main window's left edge, a title bar below its top.
+    if (const QWidget* main = parentWidget()) window.move(main->geometry().topLeft() + QPoint(0, 315 / 15));
     const auto accepted = window.Run();
     if (accepted) editor_.ApplyPartText(ReadPartText(*accepted));
     Refresh();
