@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "common/ui/server_context.h"
+#include "editor/module/package_wizard_join.h"
 #include "editor/module/part_windows.h"
 #include "editor/workspace/editor_state.h"
 #include "editor/workspace/ui/editor_prompts_qt.h"
@@ -41,6 +42,7 @@ class WindowDialogs final : public EditDialogs {
     QPointer<QWidget> owner_;
     QtEditorPrompts prompts_;
     PartWindows parts_;
+    PackageWizardJoin packageWizard_;
 };
 
 }  // namespace editor::module

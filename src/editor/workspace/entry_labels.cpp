@@ -20,6 +20,9 @@ const kernel::TextSizeRec& Size(const EditorSettings& settings, std::int32_t off
 
 void DrawText(std::int32_t x, std::int32_t y, std::int32_t angle, const kernel::TextSizeRec& size,
               std::string_view text) {
+    // Solid strokes, whatever the background or grid left behind.
+    kernel::G_SetStyle(0);
+    kernel::G_SetWidth(1);
     kernel::G_SetTextMode(angle, size.CharWidth, size.CharHeight);
     kernel::G_Text(x, y, text);
 }

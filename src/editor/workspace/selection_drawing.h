@@ -27,6 +27,8 @@ class SelectionDrawing {
     /// layout texts.
     void UnselectObject(bool remove, kernel::SymbolId symbol, std::int32_t index, std::int32_t kind) const;
 
+    [[nodiscard]] std::int32_t DrawModeBase() const { return view_.DrawModeBase; }
+
   private:
     /// The labels of the symbol under edit: the pin-text markers with `markerMask`, the numbers
     /// with `numberMask`.

@@ -160,7 +160,7 @@ TEST_F(AssembledPartsTest, MakesAPartAssignsItsPinsSavesAndLoadsItBack) {
     EXPECT_EQ(made->PartPins[1].EntryName, "Y");
 
     WhenShown("LIBDSAVE", [](QWidget& dialog) {
-        auto* name = dialog.findChild<QWidget*>("F_Lib")->findChild<QLineEdit*>();
+        auto* name = dialog.findChild<QLineEdit*>("F_Lib");
         ASSERT_NE(name, nullptr);
         QTest::mouseClick(name, Qt::LeftButton);
         QTest::keyClicks(name, "MYPARTS");

@@ -107,12 +107,29 @@ EditView::EditView(const EditSession& session, const EditorSettings& settings, V
 
 EditView::~EditView() {
     ForgetSelection();
+    ForgetOverlay();
     kernel::G_DeleteDC(dc_);
 }
 
 void EditView::ForgetSelection() {
     if (selection_) kernel::G_DeleteEnhMetaFile(selection_);
     selection_ = kernel::Metafile{};
+}
+
+void EditView::ForgetOverlay() {
+    if (overlay_) kernel::G_DeleteEnhMetaFile(overlay_);
+    overlay_ = kernel::Metafile{};
+}
+
+void EditView::ShowOverlay(const std::function<void()>& draw) {
+    if (!dc_) return;
+    ForgetOverlay();
+    kernel::G_OpenDC(dc_, ViewPort());
+    (void)kernel::G_OpenMF(dc_);
+    draw();
+    overlay_ = kernel::G_CloseMF();
+    if (overlay_) kernel::G_PlayEnhMetaFile(dc_, overlay_);
+    kernel::G_CloseDC();
 }
 
 void EditView::DropSelection() {
@@ -239,6 +256,7 @@ void EditView::RefreshView() {
     if (busy_ || !dc_ || GetKernelBusy()) return;
     // The picture is drawn anew, so an old highlight is only forgotten, not played off.
     ForgetSelection();
+    ForgetOverlay();
     const ViewSize size{surface_->width(), surface_->height()};
     const ViewPlacement placed = ClampToWorld({view_.ZoomFactor, view_.ViewX, view_.ViewY}, size);
     view_.ZoomFactor = placed.ZoomFactor;

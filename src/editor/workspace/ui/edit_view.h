@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "editor/workspace/display_options.h"
 #include "editor/workspace/edit_session.h"
@@ -41,6 +42,9 @@ class EditView : public QWidget {
     void SetOperation(const OperationState* operation) { operation_ = operation; }
     /// Takes the highlight off the picture and forgets it.
     void DropSelection();
+    /// Records what `draw` draws as the feedback above the picture, in place of the last one;
+    /// the next refresh drops it.
+    void ShowOverlay(const std::function<void()>& draw);
     /// Fits the whole object into the view.
     void FitObject();
     void SetBusy(bool busy) { busy_ = busy; }
@@ -74,6 +78,7 @@ class EditView : public QWidget {
     template <typename Draw>
     void RecordHighlight(std::int32_t mode, const Draw& draw);
     void ForgetSelection();
+    void ForgetOverlay();
 
     const EditSession& session_;
     const EditorSettings& settings_;
@@ -88,6 +93,7 @@ class EditView : public QWidget {
     kernel::DeviceContext dc_;
     /// The recorded highlight; playing it once more takes it off.
     kernel::Metafile selection_;
+    kernel::Metafile overlay_;
     bool busy_ = false;
     bool gridAdjusted_ = false;
 };

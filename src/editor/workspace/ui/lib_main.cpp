@@ -109,10 +109,10 @@ bool LibMain::OnLoad() {
     state_.Session.EditDomain = kDomainNone;
     state_.Session.EditKind = 0;
     state_.Options.ScrollBarsOn = false;
-    Context().Help.HelpFile = common::HelpFilePath(Context().Files.ServerDir, kHelpProgramName);
+    Context().Help.HelpFile = common::HelpFilePath(base::PathText(programDir_), kHelpProgramName);
     BuildWindow();
     WireMenus();
-    common::ui::InstallHelpKeys(this, Context().Help);
+    helpKeys_ = new common::ui::HelpKeyFilter(this, Context().Help);
     NameLayerItems();
     ApplyState();
     started_ = true;
@@ -121,7 +121,6 @@ bool LibMain::OnLoad() {
 }
 
 void LibMain::OnUnload() {
-    Context().Help.CloseHelp();
     // A host's "EX" closes whatever runs; an open edit is ended as End Edit ends it, unasked.
     state_.Operation = OperationState{};
     if (state_.Session.CurSymbolId != 0 && state_.Session.EditDomain != kDomainNone) {
@@ -159,7 +158,8 @@ void LibMain::LoadSimModels() {
     if (!Context().FileIo.CheckDir(folder)) return;
     simModels_ = common::BuildSimModelTable(Context().FileIo, folder);
     for (std::size_t i = 1; i < simModels_.size(); ++i) {
-        state_.Settings.SimModelTable.push_back({simModels_[i].Code, simModels_[i].Items});
+        state_.Settings.SimModelTable.push_back(
+            {simModels_[i].Code, simModels_[i].Items, simModels_[i].Name});
     }
 }
 
@@ -194,6 +194,9 @@ void LibMain::BuildWindow() {
     auto* redraw = new QPushButton(tr("Redra&w"), settingsPanel_);
     redraw->setObjectName("RedrawBtn");
     redraw->setAutoDefault(false);
+    zoomMode_ = new QComboBox(settingsPanel_);
+    zoomMode_->setObjectName("ZoomMode");
+    zoomMode_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* magnifyIn = new QToolButton(settingsPanel_);
     magnifyIn->setObjectName("cmdMagnify(0)");
     magnifyIn->setText("+");
@@ -204,7 +207,8 @@ void LibMain::BuildWindow() {
     magnifyOut->setToolTip(tr("Zoom out"));
     gridCheck_ = new QCheckBox(tr("Grid:"), settingsPanel_);
     gridCheck_->setObjectName("GridCheck3D");
-    for (QWidget* w : std::initializer_list<QWidget*>{zoomLabel, zoomCombo_, redraw, magnifyIn, magnifyOut}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{zoomLabel, zoomCombo_, redraw, zoomMode_, magnifyIn, magnifyOut}) {
         panel->addWidget(w);
     }
     panel->addStretch(1);
@@ -262,9 +266,21 @@ void LibMain::BuildWindow() {
         SetMsgLine(controls::ToQt(prompts_.Local(
             "Selected grid cannot be displayed in current precision. Grid adjusted", "991455")));
     });
+    FillZoomModes(0);
     connect(redraw, &QPushButton::clicked, this, &LibMain::ApplyZoomText);
-    connect(zoomCombo_->lineEdit(), &QLineEdit::returnPressed, this, &LibMain::ApplyZoomText);
-    connect(zoomCombo_, &QComboBox::activated, this, [this](int) { ApplyZoomText(); });
+    // A zoom typed or chosen from the list keeps the view where it is.
+    const auto keepPlace = [this] {
+        zoomMode_->setCurrentIndex(0);
+        state_.View.ZoomModeIndex = 0;
+        ApplyZoomText();
+    };
+    connect(zoomCombo_->lineEdit(), &QLineEdit::returnPressed, this, keepPlace);
+    connect(zoomCombo_, &QComboBox::activated, this, keepPlace);
+    connect(zoomMode_, &QComboBox::activated, this, [this](int index) {
+        if (index < 0) return;
+        state_.View.ZoomModeIndex = index;
+        ApplyZoomText();
+    });
     connect(magnifyIn, &QToolButton::clicked, this, [this] {
         state_.View.ZoomFactor = MagnifiedZoom(state_.View.ZoomFactor, 0);
         ApplyState();
@@ -473,6 +489,15 @@ void LibMain::SetUnit(std::int32_t unit) {
     ApplyState();
 }
 
+void LibMain::WatchHelpKeys() {
+    // The ribbons make their buttons anew for each edit kind; installing again moves, not adds.
+    installEventFilter(helpKeys_);
+    // Dialogs answer the key themselves.
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (child->window() == this) child->installEventFilter(helpKeys_);
+    }
+}
+
 /// Menu ticks, enabled states and visible parts all follow from the state, in one place.
 void LibMain::ApplyState() {
     const EditSession& s = state_.Session;
@@ -531,11 +556,16 @@ void LibMain::ApplyState() {
         setWindowTitle(controls::ToQt(title));
     }
     state_.Settings.ActiveSide = state_.Settings.ActiveSide == 1 ? 1 : 0;
+    if (helpKeys_ != nullptr) WatchHelpKeys();
     RefreshView();
 }
 
 QAction* LibMain::MenuItem(const std::string& name) const {
     return menus_->Action(name);
+}
+
+QMenu* LibMain::MenuNamed(const std::string& name) const {
+    return menus_->Menu(name);
 }
 
 void LibMain::RefreshView() {
@@ -547,13 +577,35 @@ void LibMain::RedrawPickedObject() {
 }
 
 void LibMain::ApplyZoomText() {
-    state_.View.ZoomFactor =
-        ZoomFromText(state_.Settings, controls::FromQt(zoomCombo_->currentText()), state_.View.ZoomFactor);
+    ViewState& view = state_.View;
+    view.ZoomFactor =
+        ZoomFromText(state_.Settings, controls::FromQt(zoomCombo_->currentText()), view.ZoomFactor);
+    if (view.ZoomModeIndex == 1) {
+        view.ViewX = 0;
+        view.ViewY = 0;
+    } else if (view.ZoomModeIndex == 2 && state_.Session.CurSymbolId != 0) {
+        view_->FitObject();
+    }
     ApplyState();
 }
 
+void LibMain::FillZoomModes(std::int32_t kind) {
+    zoomMode_->clear();
+    zoomMode_->addItem(controls::ToQt(prompts_.Local("Current", "99494")));
+    zoomMode_->addItem(controls::ToQt(prompts_.Local("Center", "99400")));
+    const std::string whole = kind == kKindSymbol     ? prompts_.Local("Symbol", "991150")
+                              : kind == kKindPackage  ? prompts_.Local("Package", "99816")
+                              : kind == kKindPadstack ? prompts_.Local("Padstack", "991448")
+                                                      : prompts_.Local("Symbol/Package", "991457");
+    zoomMode_->addItem(controls::ToQt(whole));
+    zoomMode_->setCurrentIndex(kind == 0 ? 0 : 2);
+    state_.View.ZoomModeIndex = zoomMode_->currentIndex();
+}
+
 void LibMain::BeginEdit(std::int32_t kind) {
-    if (dialogs_ == nullptr || lifecycle_.WantsToReturnToEdit()) return;
+    if (dialogs_ == nullptr) return;
+    EndingEdit();
+    if (lifecycle_.WantsToReturnToEdit()) return;
     EditSession& s = state_.Session;
     view_->SetBusy(true);
     const EditEnd end = lifecycle_.EndEdit(kind, DomainOf(kind));
@@ -586,18 +638,21 @@ void LibMain::BeginEdit(std::int32_t kind) {
         if (DomainOf(kind) == kDomainLayout) {
             if (const auto used = UsedLayers(s.CurSymbolId)) state_.Options.ActiveLayers = *used;
         }
+        FillZoomModes(kind);
         view_->FitObject();
     }
     ApplyState();
 }
 
 void LibMain::EndEditCommand() {
+    EndingEdit();
     if (lifecycle_.WantsToReturnToEdit()) return;
     lifecycle_.EndEdit(state_.Session.EditKind, state_.Session.EditDomain);
     ApplyState();
 }
 
 void LibMain::RestoreCommand() {
+    EndingEdit();
     if (lifecycle_.Restore()) RefreshView();
 }
 

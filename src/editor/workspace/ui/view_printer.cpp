@@ -1,5 +1,6 @@
 #include "editor/workspace/ui/view_printer.h"
 
+#include <QApplication>
 #include <QPointer>
 
 #include "editor/workspace/entry_labels.h"
@@ -29,6 +30,25 @@ class PrintContext {
 
   private:
     kernel::DeviceContext dc_;
+};
+
+/// While pages are drawn only the progress box's Cancel acts: the owner is disabled, so that no
+/// command can end the edit under the print, and the pointer is the hourglass.
+class PrintRunGuard {
+  public:
+    explicit PrintRunGuard(QWidget* owner) : owner_(owner) {
+        if (owner_) owner_->setEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~PrintRunGuard() {
+        QApplication::restoreOverrideCursor();
+        if (owner_) owner_->setEnabled(true);
+    }
+    PrintRunGuard(const PrintRunGuard&) = delete;
+    PrintRunGuard& operator=(const PrintRunGuard&) = delete;
+
+  private:
+    QPointer<QWidget> owner_;
 };
 
 std::string PrintoutTitle(std::int32_t kind, const LocalMessage& local) {
@@ -91,6 +111,7 @@ int ViewPrinter::Print(QWidget* owner) {
     }
     if (!printer_.Start(owner, *job) || (owner != nullptr && !alive)) return 0;
     const std::vector<kernel::ViewPortRec> pages = PrintPages(scale);
+    const PrintRunGuard running(owner);
     controls::ProgressBox progress(owner, "LIBCNCL");
     progress.SetText(controls::ToQt(title));
     msgLine_({});
