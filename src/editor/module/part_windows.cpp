@@ -151,7 +151,11 @@ void PartWindows::RunPartEditor(EditSession& session) {
     hooks.ShowInfo = [this, &window](const std::string& text) {
         common::ui::LAYINFOB info(context_, window);
         info.SetText(text);
-        common::ui::DialogRunner(context_, window).ShowNestedDialog(info);
+        // A report of many hierarchies reads best in a window of some size, centred.
+        info.setMinimumSize(640, 420);
+        ++context_.Registry.ModalDepth;
+        common::ui::DialogRunner(context_, window).ShowDialog(info);
+        --context_.Registry.ModalDepth;
     };
     hooks.LoadDialog = [this, &window](int kind) {
         if (kind == 0)

@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "common/design_services.h"
 #include "common/help_context.h"
@@ -71,6 +72,19 @@ std::optional<common::PartTables> StoredPart(const std::string& name) {
     return tables;
 }
 
+/// Records the topics asked for instead of showing them.
+class RecordingHelp final : public common::HelpDisplay {
+  public:
+    explicit RecordingHelp(std::vector<std::int32_t>& shown) : shown_(shown) {}
+    void ShowTopic(std::string_view, std::int32_t topic) override { shown_.push_back(topic); }
+    void PositionHelpWindow(std::string_view) override {}
+    void CloseHelp(std::string_view) override {}
+    void CallWinHelp(std::string_view, std::int32_t, std::string_view) override {}
+
+  private:
+    std::vector<std::int32_t>& shown_;
+};
+
 class AssembledPartsTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -86,6 +100,9 @@ class AssembledPartsTest : public ::testing::Test {
 
         common::ui::ServerSetup setup = common::ui::KernelServerSetup("KVXLIBED");
         setup.MakePrompts = [] { return std::make_unique<controls::ScriptedPrompts>(); };
+        setup.MakeHelp = [this](common::ui::ServerContext&) {
+            return std::make_unique<RecordingHelp>(topics_);
+        };
         context_ = std::make_unique<common::ui::ServerContext>(std::move(setup));
         context_->SeverPathText = ZUZ_PROGRAM_DIR;
         folder_ = std::filesystem::temp_directory_path() / ("assembled-parts-" + std::to_string(::getpid()));
@@ -100,6 +117,7 @@ class AssembledPartsTest : public ::testing::Test {
     kernel::KernelState kernel_;
     std::unique_ptr<common::ui::ServerContext> context_;
     std::filesystem::path folder_;
+    std::vector<std::int32_t> topics_;
 };
 
 TEST_F(AssembledPartsTest, MakesAPartAssignsItsPinsSavesAndLoadsItBack) {
@@ -126,6 +144,9 @@ TEST_F(AssembledPartsTest, MakesAPartAssignsItsPinsSavesAndLoadsItBack) {
         });
         Click(editor, "F_Pinout");
         EXPECT_FALSE(editor.findChild<QLabel*>("F_Match")->isVisible());
+        QTest::keyClick(editor.findChild<QWidget*>("F_Name(0)"), Qt::Key_F1, Qt::ControlModifier);
+        EXPECT_EQ(topics_, std::vector<std::int32_t>{common::HelpContextId(5, 1, 1, 1)})
+            << "the topic of New";
         Trigger(editor, "F_Accept");
         QTest::keyClick(&editor, Qt::Key_Escape);  // leaves as Exit does, now that no part is open
     });

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "base/qt_text.h"
-#include "common/file_service.h"
 #include "common/design_services.h"
+#include "common/file_service.h"
 #include "common/help_context.h"
 #include "common/kernel_text.h"
 #include "common/part_table_edits.h"
@@ -103,7 +103,8 @@ PartEditorWindow::PartEditorWindow(PartEditor& editor, EditorPrompts& prompts, P
     common::ViewTables colours;
     common::LoadSysTables(colours);
     for (const auto& [picture, entry] : {std::pair{ViewPicture[0], 63}, std::pair{ViewPicture[1], 31}})
-        picture->SetBackgroundColour(32 + entry, static_cast<std::uint32_t>(colours.ViewColourMap[entry].Colour));
+        picture->SetBackgroundColour(32 + entry,
+                                     static_cast<std::uint32_t>(colours.ViewColourMap[entry].Colour));
     if (hooks_.Help != nullptr) common::ui::InstallHelpKeys(this, *hooks_.Help);
 }
 
@@ -334,6 +335,10 @@ QWidget* PartEditorWindow::BuildPart() {
     F_Match = new QLabel(L("Unassigned or entry names mismatch!", "991353"), F_PinFrame[1]);
     F_Match->setObjectName("F_Match");
     F_Match->setStyleSheet("QLabel { color: red; }");
+    // Its room stays when it is hidden, so that the buttons above do not move under the mouse.
+    QSizePolicy keepRoom = F_Match->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    F_Match->setSizePolicy(keepRoom);
     signal->addWidget(F_Match);
     sch->addWidget(F_PinFrame[1]);
     grid->addWidget(F_SchFrame, 1, 1);
@@ -405,6 +410,10 @@ void PartEditorWindow::Refresh() {
     F_Pinout->setVisible(groupShown && static_cast<bool>(hooks_.Pinout));
     F_Match->setVisible(s.MatchFailed);
     setWindowTitle(open ? Q(editor_.PartCaption()) : L("Zuzud32 - Edit Part", "99619"));
+    if (!open) {
+        F_Name[3]->SetValue("");
+        F_Name[4]->SetValue("");
+    }
     F_Name[0]->SetValue(s.PartEditName);
     F_Name[1]->SetValue(s.ViewSymbolNames[kPackagePreview]);
     F_Name[2]->SetValue(s.Tables.PartPrefix);
@@ -553,6 +562,8 @@ void PartEditorWindow::TextEdit() {
         },
         this);
     if (hooks_.Help != nullptr) common::ui::InstallHelpKeys(&window, *hooks_.Help);
+    // The text opens at the main window's left edge, a title bar below its top.
+    if (const QWidget* main = parentWidget()) window.move(main->geometry().topLeft() + QPoint(0, 315 / 15));
     const auto accepted = window.Run();
     if (accepted) editor_.ApplyPartText(ReadPartText(*accepted));
     Refresh();
