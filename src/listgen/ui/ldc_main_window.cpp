@@ -105,6 +105,10 @@ QFrame* LDCMAIN::BuildListPanel() {
     for (int i = 0; i < 4; ++i) {
         F_Options[i] = new QCheckBox(F_PrfO);
         F_Options[i]->setObjectName(Indexed("F_Options", i));
+        // A box the mode hides keeps its room, so the window keeps its size from mode to mode.
+        QSizePolicy keepRoom = F_Options[i]->sizePolicy();
+        keepRoom.setRetainSizeWhenHidden(true);
+        F_Options[i]->setSizePolicy(keepRoom);
         formats->addWidget(F_Options[i]);
         connect(F_Options[i], &QCheckBox::clicked, this, [this, i] { ClickOption(i); });
     }

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPointer>
+#include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -16,6 +17,10 @@ namespace {
 
 constexpr int kWidthEm = 36;
 constexpr int kHeightEm = 44;
+/// Where the help window first opens, in 1024ths of the screen: its right-hand part, beside the
+/// application windows at the top left.
+constexpr QRect kHelpPlace(600, 150, 400, 800);
+constexpr int kScreenUnits = 1024;
 
 QToolButton* NavButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& tip) {
     auto* button = new QToolButton(parent);
@@ -71,10 +76,22 @@ bool HelpWindow::ShowTopic(std::string_view helpFile, std::int32_t topic) {
         page_.clear();
         browser_->setPlainText(tr("There is no help for this program."));
     }
+    if (!placed_) PlaceBesideApplication();
     show();
     raise();
     activateWindow();
     return page.has_value();
+}
+
+void HelpWindow::PlaceBesideApplication() {
+    placed_ = true;
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    const auto scale = [](int units, int length) { return units * length / kScreenUnits; };
+    setGeometry(area.x() + scale(kHelpPlace.x(), area.width()),
+                area.y() + scale(kHelpPlace.y(), area.height()), scale(kHelpPlace.width(), area.width()),
+                scale(kHelpPlace.height(), area.height()));
 }
 
 void HelpWindow::OpenPage(const std::filesystem::path& page) {

@@ -31,12 +31,15 @@ class HelpWindow : public QWidget {
   private:
     void OpenPage(const std::filesystem::path& page);
     void UpdateButtons();
+    /// Places the window on the right of its screen the first time it is shown.
+    void PlaceBesideApplication();
 
     std::filesystem::path root_;
     std::filesystem::path page_;
     QTextBrowser* browser_ = nullptr;
     QToolButton* back_ = nullptr;
     QToolButton* forward_ = nullptr;
+    bool placed_ = false;
 };
 
 }  // namespace controls
