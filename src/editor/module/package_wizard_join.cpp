@@ -2,6 +2,9 @@
 
 #include "base/paths.h"
 #include "common/design_services.h"
+#include "common/ui/dialog_runner.h"
+#include "common/ui/help_keys.h"
+#include "common/ui/info_window.h"
 #include "editor/dialogs/symbol_loading.h"
 #include "editor/dialogs/ui/padstack_create_dialog.h"
 #include "editor/dialogs/ui/padstack_select_dialog.h"
@@ -67,7 +70,13 @@ std::optional<wizards::PadstackChoice> PackageWizardJoin::SelectPadstack() {
         session.PadstackSourcePath.empty() ? state_.Settings.PadstackLibPath : session.PadstackSourcePath);
     request.LayerNames = layers;
     request.PackageWizardOpen = true;
+    request.Help = &context_.Help;
+    request.ShowInfo = [this](const std::string& text) {
+        common::ui::DialogRunner runner(context_, owner_);
+        common::ui::ShowInfoText(runner, context_, text);
+    };
     dialogs::ui::PadstackSelectDialog dialog(request, state_.Settings, prompts_, *context_.Prompts, owner_);
+    common::ui::InstallHelpKeys(&dialog, context_.Help);
     dialog.exec();
     const dialogs::ui::PadstackSelectResult& result = dialog.Result();
     // The wizard reads the padstack again from its source when it builds the pads.
@@ -91,6 +100,7 @@ std::optional<wizards::PadstackChoice> PackageWizardJoin::CreatePadstack() {
     request.CurSymbolId = work;
     request.LayerNames = layers;
     dialogs::ui::PadstackCreateDialog dialog(request, state_.Settings, prompts_, owner_);
+    common::ui::InstallHelpKeys(&dialog, context_.Help);
     dialog.exec();
     dialogs::DropWorkSymbol();
     return wizards::ui::ChoiceFromCreation(dialog.Result());

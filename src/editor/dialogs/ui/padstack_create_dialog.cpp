@@ -291,6 +291,7 @@ void PadstackCreateDialog::Build(bool empty) {
         }
     }
     result_.Spec = spec;
+    result_.HoleCategory = category_;
     if (const auto key = BuildPadstack(request_.CurSymbolId, request_.PadstackEditing, spec)) {
         result_.DialogChoice = -1;
         result_.LastPadstackNumber = *key;

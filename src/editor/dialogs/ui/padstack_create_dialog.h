@@ -38,6 +38,8 @@ struct PadstackCreateResult {
     bool Cancelled = false;
     bool Smd = false;
     PadstackSpec Spec;
+    /// The hole category as entered, for a surface padstack too, whose own padstack has none.
+    std::int32_t HoleCategory = 0;
 };
 
 class PadstackCreateDialog : public QDialog {

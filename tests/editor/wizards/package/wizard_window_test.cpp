@@ -358,6 +358,7 @@ TEST(DialogChoice, TablesOfTheCreationDialogFillTheLayersTheirPadsReadFrom) {
     dialogs::ui::PadstackCreateResult made;
     made.Spec.Hole = 90000;
     made.Spec.MakeHrf = true;
+    made.HoleCategory = 3;
     made.Spec.Rows.assign(30, {"Round", 0, 0});
     made.Spec.Rows[0] = {"Square", 150000, 150000};
     const std::optional<PadstackChoice> through = ChoiceFromCreation(made);
@@ -366,6 +367,7 @@ TEST(DialogChoice, TablesOfTheCreationDialogFillTheLayersTheirPadsReadFrom) {
     StorePadChoice(*through, 0, pad);
     EXPECT_EQ(pad.PadLayers[0], (WizardLayerShape{"RECT", 150000, 150000}));
     EXPECT_EQ(pad.HoleDiameter, 90000);
+    EXPECT_EQ(pad.HoleCategory, 3);
     EXPECT_EQ(pad.HrfItems, 1);
 
     made.Smd = true;
@@ -375,6 +377,8 @@ TEST(DialogChoice, TablesOfTheCreationDialogFillTheLayersTheirPadsReadFrom) {
     StorePadChoice(*surface, 0, pad);
     EXPECT_EQ(pad.PadLayers[0], (WizardLayerShape{"LINE", 120000, 40000}));
     EXPECT_EQ(pad.HoleDiameter, 0);
+    EXPECT_EQ(pad.HoleCategory, 3);  // the category entered stays with a surface padstack
+    EXPECT_EQ(pad.HrfItems, 0);
     EXPECT_EQ(pad.SeparateSizes, 1);
 
     made.Cancelled = true;

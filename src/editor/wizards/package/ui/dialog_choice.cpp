@@ -34,7 +34,7 @@ std::optional<PadstackChoice> ChoiceFromCreation(const dialogs::ui::PadstackCrea
     PadstackChoice choice;
     choice.ChosenPadstackKind = kExplicitPadstack;
     choice.ChosenHoleDiameter = result.Smd ? 0 : spec.Hole;
-    choice.ChosenHoleCategory = result.Smd ? 0 : spec.Category;
+    choice.ChosenHoleCategory = result.HoleCategory;
     choice.ChosenAirgap = spec.Airgap;
     choice.ChosenHrfItems = !result.Smd && spec.MakeHrf ? 1 : 0;
     choice.ChosenSeparateSizes = result.Smd ? 1 : 0;
