@@ -4,6 +4,9 @@
 #include <QComboBox>
 
 #include "base/paths.h"
+#include "base/rounding.h"
+#include "common/command_lists.h"
+#include "common/ui/help_keys.h"
 #include "editor/dialogs/item_text_reader.h"
 #include "editor/dialogs/padstack_choice.h"
 #include "editor/dialogs/ui/entry_attributes_window.h"
@@ -77,6 +80,7 @@ std::optional<std::string> DialogEngineWindows::EditTextBlock(std::string_view t
     dialogs::ui::TextBlockResult result;
     {
         dialogs::ui::TextBlockDialog dialog(request, settings, *context_.Prompts, &main_);
+        common::ui::InstallHelpKeys(&dialog, context_.Help);
         dialog.exec();
         if (!alive) return std::nullopt;
         result = dialog.Result();
@@ -136,6 +140,7 @@ bool DialogEngineWindows::ShowProperties(std::int32_t kind, std::int32_t index, 
         };
         properties_ =
             new dialogs::ui::PropertiesWindow(symbol, setup, std::move(hooks), *context_.Prompts, &main_);
+        common::ui::InstallHelpKeys(properties_, context_.Help);
     }
     if (!properties_->ShowFor(kind, index)) {
         CloseProperties();
@@ -163,6 +168,7 @@ bool DialogEngineWindows::ShowEntryAttributes(std::int32_t index) {
         const dialogs::ui::EntryAttributesSetup setup{SimModels(), state_.Session.EditSymbolUse,
                                                       state_.Session.EditStartEntryCount};
         entryAttributes_ = new dialogs::ui::EntryAttributesWindow(setup, *context_.Prompts, &main_);
+        common::ui::InstallHelpKeys(entryAttributes_, context_.Help);
     }
     if (!entryAttributes_->ShowEntry({state_.Session.CurSymbolId, index})) {
         HideEntryAttributes();
@@ -187,6 +193,7 @@ bool DialogEngineWindows::EntryAttributesShown() const {
 void DialogEngineWindows::EditHoleAttributes() {
     dialogs::ui::HoleAttributesDialog dialog(state_.Session.CurSymbolId, state_.Settings, *context_.Prompts,
                                              &main_);
+    common::ui::InstallHelpKeys(&dialog, context_.Help);
     dialog.exec();
 }
 
@@ -197,8 +204,10 @@ bool DialogEngineWindows::ChoosePadstack() {
     request.LibDirPath = base::PathFromText(state_.Settings.LibDirPath);
     request.PadstackLibPath = base::PathFromText(state_.Session.PadstackSourcePath);
     request.LayerNames = layerNames_;
+    request.Help = &context_.Help;
     QPointer<LibMain> alive(&main_);
     dialogs::ui::PadstackSelectDialog dialog(request, state_.Settings, prompts_, *context_.Prompts, &main_);
+    common::ui::InstallHelpKeys(&dialog, context_.Help);
     dialog.exec();
     if (!alive) return false;
     chosen_ = dialog.Result();
@@ -230,6 +239,7 @@ std::optional<std::int32_t> DialogEngineWindows::CreatePadstack(kernel::SymbolId
     request.LayerNames = layerNames_;
     QPointer<LibMain> alive(&main_);
     dialogs::ui::PadstackCreateDialog dialog(request, state_.Settings, prompts_, &main_);
+    common::ui::InstallHelpKeys(&dialog, context_.Help);
     dialog.exec();
     if (!alive || dialog.Result().DialogChoice != -1) return std::nullopt;
     state_.Session.LastPadstackNumber = dialog.Result().LastPadstackNumber;
