@@ -6,6 +6,8 @@
 #include "base/rounding.h"
 #include "common/symbol_drawing.h"
 #include "kernel/graphics.h"
+#include "kernel/items.h"
+#include "kernel/objects.h"
 #include "kernel/symbols.h"
 
 namespace editor::dialogs {
@@ -40,6 +42,34 @@ PreviewFrame FitPreview(const kernel::ExtentRec& box, double pictureWidth, doubl
     return frame;
 }
 
+namespace {
+
+void Grow(kernel::ExtentRec& box, const kernel::ExtentRec& more) {
+    box.Xmin = std::min(box.Xmin, more.Xmin);
+    box.Ymin = std::min(box.Ymin, more.Ymin);
+    box.Xmax = std::max(box.Xmax, more.Xmax);
+    box.Ymax = std::max(box.Ymax, more.Ymax);
+}
+
+/// A package's pads reach beyond their positions: each pad's padstack, placed as the pad, joins the
+/// frame, so that the outer pads show whole.
+void GrowByPads(kernel::SymbolId symbol, kernel::ExtentRec& box) {
+    const kernel::Map padstacks = kernel::S_SymbolPadStackMap(symbol);
+    kernel::SymbolHeaderRec header{};
+    if (kernel::S_ReadSymbol(symbol, header) == 0) return;
+    for (std::int32_t n = 1; n <= header.EntryCount; ++n) {
+        kernel::EntryRec entry{};
+        if (kernel::S_ReadEntry(symbol, n, entry) == 0 || entry.PaShiftX <= 0) continue;
+        const kernel::Object padstack = kernel::OM_Object(padstacks, entry.PaShiftX);
+        kernel::S_SetPadLocation(entry.X, entry.Y, entry.PaAngle);
+        kernel::ExtentRec pad;
+        if (padstack && kernel::S_FramePadStack(padstack, -1, pad) != 0) Grow(box, pad);
+    }
+    kernel::S_SetPadLocation(0, 0, 0);
+}
+
+}  // namespace
+
 PreviewFrame FramePreview(kernel::SymbolId symbol, double pictureWidth, double pictureHeight,
                           PreviewKind kind) {
     kernel::S_SetCompLocation(0, 0, 0, 0);
@@ -48,10 +78,8 @@ PreviewFrame FramePreview(kernel::SymbolId symbol, double pictureWidth, double p
     if (kind == PreviewKind::Symbol) {
         kernel::ExtentRec entries;
         if (kernel::S_FrameSymbolEntries(symbol, -1, entries) == 0) entries = {};
-        box.Xmin = std::min(box.Xmin, entries.Xmin);
-        box.Ymin = std::min(box.Ymin, entries.Ymin);
-        box.Xmax = std::max(box.Xmax, entries.Xmax);
-        box.Ymax = std::max(box.Ymax, entries.Ymax);
+        Grow(box, entries);
+        GrowByPads(symbol, box);
     }
     return FitPreview(box, pictureWidth, pictureHeight, kind);
 }
@@ -67,6 +95,27 @@ void DrawPreview(kernel::DeviceContext dc, kernel::SymbolId symbol, const Previe
     if (symbol != 0)
         common::PlaceSymbol(symbol, frame.PreviewX, frame.PreviewY, 0, 0, style.ItemMask, style.EntryMask);
     kernel::G_CloseDC();
+}
+
+namespace {
+
+void DrawReliefOf(kernel::Array items) {
+    const std::int32_t count = kernel::OA_GetCount(items);
+    for (std::int32_t n = 1; n <= count; ++n) {
+        const kernel::Object item = kernel::OA_Object(items, n);
+        kernel::ItemRec rec{};
+        if (kernel::I_ReadItem(item, rec) != 0 && (rec.Stat & 0xFF) == 0) kernel::I_DrawItem(item);
+    }
+}
+
+}  // namespace
+
+void DrawReliefItems(kernel::SymbolId symbol) {
+    DrawReliefOf(kernel::S_SymbolItemArray(symbol));
+    kernel::MapCursor cursor = kernel::OM_GetFirst(kernel::S_SymbolPadStackMap(symbol));
+    if (const kernel::Key key = kernel::OM_SearchMask(kernel::S_SymbolPadStackMap(symbol), cursor, 0, 0))
+        DrawReliefOf(
+            kernel::S_PadStackItemArray(kernel::OM_Object(kernel::S_SymbolPadStackMap(symbol), key)));
 }
 
 }  // namespace editor::dialogs

@@ -38,4 +38,8 @@ struct PreviewStyle {
 void DrawPreview(kernel::DeviceContext dc, kernel::SymbolId symbol, const PreviewFrame& frame,
                  std::int32_t width, std::int32_t height, const PreviewStyle& style);
 
+/// Draws the heat-relief arcs of a padstack symbol (its items and its first padstack's) where the
+/// symbol was placed: items of status 0, which the masks of a preview leave out.
+void DrawReliefItems(kernel::SymbolId symbol);
+
 }  // namespace editor::dialogs

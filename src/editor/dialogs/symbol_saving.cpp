@@ -24,15 +24,19 @@ bool AnyStored(const std::filesystem::path& target, std::span<const std::string>
 
 }  // namespace
 
+std::optional<std::string> LibraryFileName(std::string_view typed, std::string_view extension) {
+    std::string name = common::FirstWord(typed);
+    if (name.find_first_of("\\/") != std::string::npos) return std::nullopt;
+    if (const auto dot = name.find('.'); dot != std::string::npos) name.resize(dot);
+    if (name.empty()) return std::nullopt;
+    return name + std::string(extension);
+}
+
 std::string CheckLibName(EditorPrompts& prompts, std::string_view typed, std::string_view current,
                          std::string_view extension) {
-    std::string name = common::FirstWord(typed);
-    if (const auto dot = name.find('.'); dot != std::string::npos) name.resize(dot);
-    if (name.empty() || name.find_first_of("\\/") != std::string::npos) {
-        prompts.Beep();
-        return std::string(current);
-    }
-    return name + std::string(extension);
+    if (auto name = LibraryFileName(typed, extension)) return std::move(*name);
+    prompts.Beep();
+    return std::string(current);
 }
 
 int SaveDesignSymbols(EditorPrompts& prompts, std::int32_t loadSaveKind, const std::filesystem::path& target,

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,6 +11,11 @@
 #include "editor/workspace/editor_prompts.h"
 
 namespace editor::dialogs {
+
+/// The library file a typed name gives: its first word, cut before its first ".", with the
+/// extension (".PART"). Nothing when no name is left, or when it holds "\" or "/" and would leave
+/// its folder.
+[[nodiscard]] std::optional<std::string> LibraryFileName(std::string_view typed, std::string_view extension);
 
 /// A typed library name: its first word, cut before its first ".", with the extension (".SYMBOL").
 /// Nothing is left, or the name holds "\" or "/" and would leave its folder: a beep and `current`.

@@ -86,6 +86,8 @@ std::vector<std::int32_t> BlockOps::BoxedItems() const {
     for (std::int32_t n = 1; n <= count; ++n) {
         kernel::ItemRec rec;
         if (kernel::I_ReadItem(kernel::OA_Object(items, n), rec) == 0 || (rec.Stat & 1) == 0) continue;
+        // A layer switched off in the view cannot be boxed.
+        if (!engine_.LayerActive(rec.Layer)) continue;
         // An item lies inside only when a point of it does: its start, or an arc's first end.
         const bool arc = rec.Type == kernel::kItemArc;
         const double px = arc ? rec.X + rec.P1 * CosDeg(rec.P2 / 1000.0) : rec.X;
@@ -187,11 +189,14 @@ void BlockOps::MoveBlock() {
 }
 
 void BlockOps::ChangeAttributes() {
-    const EngineContext& c = engine_.Context();
+    EngineContext& c = engine_.Context();
     AttributeRequest request;
     for (int n = 0; n < 6; ++n) request.Options[static_cast<std::size_t>(n)] = c.Ribbon.Option(n);
     request.Layout = !engine_.Schematic();
     request.SkipMask = 14;
+    request.TextSize = engine_.CurrentTextSize();
+    if (request.Options[3])
+        request.LayerChosen = engine_.AskItemLayer(c.Local("Change Items Layer", "99405"));
     for (const std::int32_t n : BoxedItems()) {
         BlockObject o = ReadItem(n);
         if ((o.Item.Stat & 0xFF) == 0) continue;
@@ -218,14 +223,31 @@ void BlockOps::DeleteBox() {
     if (c.Session.EditKind == static_cast<std::int32_t>(EditKindValue::Padstack) ||
         !c.Ribbon.Option(kWithEntries))
         return;
-    std::vector<std::int32_t> doomed = BoxedEntries(2540);
+    // One entry always stays, and so do those a netlist may know; meeting one of those is told once.
     const std::int32_t count = kernel::OA_GetCount(kernel::S_SymbolEntryArray(id));
-    // One entry always stays.
-    if (static_cast<std::int32_t>(doomed.size()) >= count) doomed.resize(static_cast<std::size_t>(count - 1));
-    if (doomed.empty() || !c.Prompts.AskYesNo(c.Local("Delete Selected entries/pads", "1145"))) return;
-    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
-        kernel::OA_Delete(kernel::S_SymbolEntryArray(id), *it);
-    RenumberEntryNames(id);
+    std::vector<bool> marked(static_cast<std::size_t>(count) + 1, false);
+    std::int32_t left = count;
+    bool inUseMet = false;
+    bool any = false;
+    for (std::int32_t n = 1; n <= count; ++n) {
+        kernel::EntryRec entry;
+        if (kernel::S_ReadEntry(id, n, entry) == 0 || (entry.Mask & 1) == 0 || left == 1) continue;
+        if (c.Session.EditSymbolUse != 0 && n <= c.Session.EditStartEntryCount) {
+            inUseMet = true;
+            continue;
+        }
+        if (!Covered(entry.X, entry.Y, 2540)) continue;
+        marked[static_cast<std::size_t>(n)] = true;
+        any = true;
+        --left;
+    }
+    if (inUseMet)
+        engine_.EditorMessage(
+            87, "Symbol/Package in use - number of pads can't be less than in original symbol/Package",
+            "11135");
+    if (!any || !c.Prompts.AskYesNo(c.Local("Delete Selected entries/pads", "1145"))) return;
+    engine_.Vars().KeepDatum = false;
+    (void)engine_.DeleteEntries([&marked](std::int32_t n) { return marked[static_cast<std::size_t>(n)]; });
 }
 
 void BlockOps::ChangePadstacks() {

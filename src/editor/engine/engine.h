@@ -47,6 +47,9 @@ class Engine {
     void TrackRubberBand(bool free, Point at);
     /// Ends at once, without the operation's effect: the window is closing.
     void Abort();
+    /// The windows the tools open; without them those tools do nothing.
+    void SetWindows(EngineWindows& windows) { windows_ = &windows; }
+    [[nodiscard]] EngineWindows* Windows() const { return windows_; }
 
     [[nodiscard]] OpState State() const { return vars_.State; }
     [[nodiscard]] EngineVars& Vars() { return vars_; }
@@ -79,6 +82,22 @@ class Engine {
     [[nodiscard]] std::int32_t Symbol() const { return ctx_.Session.CurSymbolId; }
     void ReleaseOptions();
 
+    /// The size entry new texts take: character width, height and line width.
+    [[nodiscard]] kernel::TextSizeRec CurrentTextSize() const;
+    /// Ends the properties edit: entry names follow their numbers again and the window closes.
+    void FinishItemEdit();
+    /// A numbered message box, or the beep and the message line where no window can show it.
+    void EditorMessage(int number, std::string_view defaultText, std::string_view id);
+    /// Whether the picked entry may go; with `ask` the user is told why not, or may allow it.
+    [[nodiscard]] bool ConfirmEntryDelete(bool ask);
+    /// Deletes the entries `marked` names by number, where allowed, keeping entry 1's position
+    /// when `KeepDatum` asks it; true when any went.
+    bool DeleteEntries(const std::function<bool(std::int32_t)>& marked);
+    /// Whether the boxes of the block routines see items of this layer.
+    [[nodiscard]] bool LayerActive(std::int32_t layerByte) const;
+    /// The layer popup for changing layers: true when a layer was chosen, now the current one.
+    [[nodiscard]] bool AskItemLayer(std::string_view caption);
+
   private:
     void RunToolFunction(Point at);
     void RefPointTool(Point at);
@@ -90,7 +109,19 @@ class Engine {
     void AttributeTool(Point at);
     void DeleteAll();
     void RenumberTool();
-    /// Pinout texts of all entries shown or hidden; the entry attributes window is not built here.
+    void TextBlockTool();
+    void EditItemsAsText(Point at);
+    void AddTypedObjects(const TypedObjects& typed, bool hrf);
+    void EditTextTool(Point at);
+    void PropertiesTool();
+    void EndItemEdit();
+    void HoleTool();
+    void PackagePadstackTool(Point at);
+    /// The pad hit at the point, read into the picked buffers.
+    [[nodiscard]] std::optional<std::int32_t> PadAt(Point at);
+    /// Asks whether the pad gets the chosen padstack; on Yes it does, once `take` gave one.
+    void OfferPadstack(std::int32_t pad, const std::function<std::optional<std::int32_t>()>& take);
+    /// Pinout texts of all entries shown or hidden, or the entry attributes window for an entry.
     void EntryTool(Point at);
     /// Linear or circular step and repeat of the picked object, as the copy options ask.
     void StepRepeatTool();
@@ -110,6 +141,7 @@ class Engine {
     EngineContext ctx_;
     EngineVars vars_;
     std::unique_ptr<Operation> op_;
+    EngineWindows* windows_ = nullptr;
 };
 
 /// Brings an angle in thousandths of a degree into the stored range.

@@ -25,11 +25,14 @@ enum Function : int {
     kDelete = 5,
     kAttributes = 6,
     kRenumber = 7,
+    kEditText = 8,
+    kHoleAttributes = 9,
     kEntryTools = 10
 };
 enum RefOption : int { kFirstPoint = 0, kClearPoint = 3, kFirstMode = 4, kLastMode = 8 };
-enum AddOption : int { kLastShape = 5, kHrf = 6, kFilled = 8 };
+enum AddOption : int { kLastShape = 5, kHrf = 6, kTextBlock = 6, kItemText = 7, kFilled = 8 };
 constexpr std::int32_t kProtectedBits = 0x2 | 0x4 | 0x8;
+constexpr int kLayerOption = 3;
 
 }  // namespace
 
@@ -70,8 +73,19 @@ void Engine::RunToolFunction(Point at) {
         case kRenumber:
             RenumberTool();
             break;
+        case kEditText:
+            EditTextTool(at);
+            break;
+        case kHoleAttributes:
+            HoleTool();
+            break;
         case kEntryTools:
-            EntryTool(at);
+            if (ctx_.Session.EditKind == static_cast<std::int32_t>(EditKindValue::Symbol))
+                EntryTool(at);
+            else if (ctx_.Session.EditKind == static_cast<std::int32_t>(EditKindValue::Package))
+                PackagePadstackTool(at);
+            else if (windows_ != nullptr)
+                windows_->SavePadstack();
             break;
         default:
             break;
@@ -114,6 +128,14 @@ void Engine::RefPointTool(Point at) {
 
 void Engine::AddTool(Point at) {
     const bool padstack = ctx_.Session.EditKind == static_cast<std::int32_t>(EditKindValue::Padstack);
+    if (ctx_.Ribbon.Option(kTextBlock) && !padstack) {
+        TextBlockTool();
+        return;
+    }
+    if (ctx_.Ribbon.Option(kItemText)) {
+        EditItemsAsText(at);
+        return;
+    }
     CreateRequest request;
     for (int n = 0; n <= kLastShape && request.ShapeOption < 0; ++n)
         if (ctx_.Ribbon.Option(n)) request.ShapeOption = n;
@@ -135,7 +157,6 @@ void Engine::AddTool(Point at) {
         return;
     }
     (void)ReadPicked(ctx_.Picked.PickedIndex, made->Kind > 20 ? made->Kind : 0, made->Mouse);
-    ReleaseOptions();
     if (made->Used == PointsUsed::Whole) {
         ctx_.Ribbon.PressFunction(kMove);
         ReleaseOptions();
@@ -221,33 +242,6 @@ void Engine::MoveTool(Point at) {
         EnterOpState(std::make_unique<ObjectDrag>(*this, OpState::DragPicked));
 }
 
-void Engine::ChangeTool(Point at) {
-    const auto pick = PickAt(at);
-    if (!pick || !ReadPicked(pick->Index, pick->Kind, at)) return;
-    vars_.ItemDialogOpen = false;
-    if (ctx_.Picked.PickedKind > 20) return;
-    EnterOpState(std::make_unique<ItemShaping>(*this, OpState::ShapePicked));
-}
-
-void Engine::DeleteAll() {
-    const kernel::SymbolId id = Symbol();
-    vars_.KeepDatum = false;
-    if (ctx_.Ribbon.Option(0) && ctx_.Prompts.AskYesNo(ctx_.Local("Clear all items", "99415"))) {
-        const kernel::Array items = kernel::S_SymbolItemArray(id);
-        for (std::int32_t n = kernel::OA_GetCount(items); n >= 1; --n) {
-            const std::int32_t low = kernel::O_GetStatus(kernel::OA_Object(items, n)) & 0xFF;
-            if (low != 0 && (low & 0x2E) == 0) kernel::OA_Delete(items, n);
-        }
-    }
-    if (ctx_.Ribbon.Option(1) && ctx_.Prompts.AskYesNo(ctx_.Local("Clear all entries/pads", "1133"))) {
-        // The first entry stays, where it was: a symbol keeps at least one.
-        const kernel::Array entries = kernel::S_SymbolEntryArray(id);
-        for (std::int32_t n = kernel::OA_GetCount(entries); n >= 2; --n) kernel::OA_Delete(entries, n);
-        RenumberEntryNames(id);
-    }
-    ctx_.Screen.RefreshView();
-}
-
 void Engine::RenumberTool() {
     if (ctx_.Session.EditSymbolUse != 0 &&
         !ctx_.Prompts.AskYesNo(
@@ -257,60 +251,23 @@ void Engine::RenumberTool() {
         return;
     auto renumbering = std::make_unique<Renumbering>(*this);
     if (!renumbering->Ready()) {
-        ctx_.Prompts.Beep();
-        ctx_.Screen.SetMsgLine(ctx_.Local("Can't renumber entries/pads", "99373"));
+        EditorMessage(75, "Can't renumber entries/pads", "99373");
         return;
     }
     EnterOpState(std::move(renumbering));
 }
 
-void Engine::EntryTool(Point /*at*/) {
-    if (ctx_.Session.EditKind != static_cast<std::int32_t>(EditKindValue::Symbol)) return;
-    for (const int option : {0, 1}) {
-        if (!ctx_.Ribbon.Option(option)) continue;
-        const std::int32_t value = option == 0 ? 2 : 0;
-        const kernel::Array entries = kernel::S_SymbolEntryArray(Symbol());
-        for (std::int32_t n = 1; n <= kernel::OA_GetCount(entries); ++n)
-            kernel::O_Mask(kernel::OA_Object(entries, n), value, 2);
-        ctx_.Screen.SetMsgLine(value != 0 ? ctx_.Local("Pinout Text for all Entries visible", "11101")
-                                          : ctx_.Local("Pinout Text for all Entries invisible", "11100"));
-        ctx_.Prompts.Beep();
-        ctx_.Ribbon.SetOption(option, false);
-        ctx_.Screen.RefreshView();
-        return;
-    }
+bool Engine::LayerActive(std::int32_t layerByte) const {
+    return Schematic() || windows_ == nullptr || windows_->LayerActive(layerByte & 31);
 }
 
-void Engine::DeleteTool(Point at) {
-    if (ctx_.Ribbon.Option(0) || ctx_.Ribbon.Option(1)) {
-        DeleteAll();
-        return;
-    }
-    const auto pick = PickAt(at);
-    if (!pick) {
-        StartBox(at, OpState::ChangeBox);
-        return;
-    }
-    if (!ReadPicked(pick->Index, pick->Kind, at)) return;
-    const PickedObject& p = ctx_.Picked;
-    std::string question = ctx_.Local("Delete ", "99521");
-    if (p.PickedKind > 20) {
-        const kernel::Array entries = kernel::S_SymbolEntryArray(Symbol());
-        if (kernel::OA_GetCount(entries) <= 1) {
-            ctx_.Prompts.Beep();
-            return;
-        }
-        question +=
-            (p.PickedKind == kPickedPad ? ctx_.Local("Pad #", "1191") : ctx_.Local("Entry #", "1160")) +
-            std::to_string(p.PickedIndex) + "?";
-    } else {
-        if ((p.PickedItemRec.Stat & kProtectedBits) != 0) return;
-        question += ctx_.Local("Item", "1170") + "?";
-    }
-    if (!ctx_.Prompts.AskPopupYesNo(question, vars_.LastPixel.X, vars_.LastPixel.Y)) return;
-    DeletePicked();
-    if (p.PickedKind > 20) RenumberEntryNames(Symbol());
-    ctx_.Screen.RefreshView();
+bool Engine::AskItemLayer(std::string_view caption) {
+    // Only a layout item has a layer; a symbol's layer byte is its colour.
+    if (Schematic() || windows_ == nullptr) return false;
+    const auto layer = windows_->AskLayer(caption, vars_.LastPixel.X, vars_.LastPixel.Y);
+    if (!layer) return false;
+    ctx_.Attributes.LayoutLayer = *layer;
+    return true;
 }
 
 void Engine::AttributeTool(Point at) {
@@ -325,6 +282,9 @@ void Engine::AttributeTool(Point at) {
     for (int n = 0; n < 6; ++n) request.Options[static_cast<std::size_t>(n)] = ctx_.Ribbon.Option(n);
     request.Layout = !Schematic();
     request.SkipMask = Schematic() ? 0 : 14;
+    request.TextSize = CurrentTextSize();
+    if (request.Options[kLayerOption] && (p.PickedItemRec.Stat & kProtectedBits) == 0)
+        request.LayerChosen = AskItemLayer(ctx_.Local("Change Item Layer", "99404"));
     kernel::ItemRec& rec = p.PickedKind == kernel::kItemText ? p.PickedTextRec : p.PickedItemRec;
     ApplyItemSettings(rec, request, ctx_.Attributes);
     WritePicked();

@@ -82,14 +82,15 @@ Step Renumbering::Click(Point at) {
 void Renumbering::Finish(bool commit) {
     EngineContext& c = engine_.Context();
     if (copy_ == 0) return;
-    if (commit && kernel::S_CopySymbol(copy_, engine_.Symbol()) != engine_.Symbol()) {
-        c.Prompts.Beep();
-        c.Screen.SetMsgLine(c.Local("Can't renumber entries/pads", "99373"));
-    }
+    if (commit && kernel::S_CopySymbol(copy_, engine_.Symbol()) != engine_.Symbol())
+        engine_.EditorMessage(75, "Can't renumber entries/pads", "99373");
     kernel::OM_Delete(kernel::DB_SymbMap(), copy_);
     copy_ = 0;
     kernel::OA_MaskAll(kernel::S_SymbolEntryArray(engine_.Symbol()), 0, kTaken);
     c.Session.RenumberActive = false;
+    // The new numbers are what the user wants to see next.
+    if (EngineWindows* windows = engine_.Windows())
+        windows->ShowNumberLabels((kernel::O_GetStatus(kernel::S_Symbol(engine_.Symbol())) & 2) != 0);
 }
 
 }  // namespace editor::engine

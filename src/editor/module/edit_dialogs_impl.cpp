@@ -2,6 +2,9 @@
 
 #include "base/paths.h"
 #include "common/design_services.h"
+#include "common/ui/dialog_runner.h"
+#include "common/ui/help_keys.h"
+#include "common/ui/info_window.h"
 #include "editor/dialogs/ui/active_layers_dialog.h"
 #include "editor/dialogs/ui/padstack_create_dialog.h"
 #include "editor/dialogs/ui/padstack_select_dialog.h"
@@ -26,7 +29,9 @@ WindowDialogs::WindowDialogs(EditorState& state, common::ui::ServerContext& cont
     : state_(state),
       context_(context),
       owner_(owner),
-      prompts_(*context.Prompts, state.ProgramTitle, state.DialogTitle) {
+      prompts_(*context.Prompts, state.ProgramTitle, state.DialogTitle),
+      parts_(state, context, owner, [this](std::int32_t kind) { LoadEntries(kind); }),
+      packageWizard_(state, context, prompts_, owner) {
     prompts_.SetOwner(owner);
 }
 
@@ -35,9 +40,10 @@ void WindowDialogs::ChooseSymbol(EditSession& session) {
     request.EditDomain = session.EditDomain;
     request.UseLibPadstack = session.UseLibPadstack;
     request.DrawModeBase = state_.View.DrawModeBase;
-    // Only the schematic domain has a wizard on main so far; in layout Auto makes no symbol.
     dialogs::ui::SymbolSelectDialog::Wizard wizard;
-    if (session.EditDomain == kDomainSchematic) {
+    if (session.EditDomain == kDomainLayout) {
+        wizard = [this](dialogs::ui::SymbolSelectResult& result) { packageWizard_.Run(result); };
+    } else {
         wizard = [this, &session](dialogs::ui::SymbolSelectResult& result) {
             session.CurSymbolId = 0;
             session.CurSymbolName = result.CurSymbolName;
@@ -49,6 +55,7 @@ void WindowDialogs::ChooseSymbol(EditSession& session) {
         };
     }
     dialogs::ui::SymbolSelectDialog dialog(request, prompts_, wizard, owner_);
+    common::ui::InstallHelpKeys(&dialog, context_.Help);
     dialog.exec();
     const dialogs::ui::SymbolSelectResult& result = dialog.Result();
     session.CurSymbolId = result.CurSymbolId;
@@ -74,6 +81,7 @@ void WindowDialogs::RunSymbolWizard(EditSession& session) {
 std::optional<std::int32_t> WindowDialogs::AskSimCode(std::int32_t entryCount, std::int32_t code) {
     const common::SimModelTable models = common::BuildSimModelTable(context_.FileIo, LibFolder(state_));
     dialogs::ui::SimCodeDialog dialog({models, entryCount, code}, *context_.Prompts, owner_);
+    common::ui::InstallHelpKeys(&dialog, context_.Help);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.SimCode();
 }
@@ -100,6 +108,7 @@ void WindowDialogs::ChooseActiveLayers(LayerFlags& activeLayers) {
     dialogs::ui::ActiveLayersDialog dialog(
         layers, used, [this](std::string_view text, std::string_view id) { return prompts_.Local(text, id); },
         owner_);
+    common::ui::InstallHelpKeys(&dialog, context_.Help);
     if (dialog.exec() != QDialog::Accepted) return;
     const common::LayerTable& chosen = dialog.Layers();
     for (std::size_t i = 0; i < chosen.size(); ++i) activeLayers[i] = chosen[i].Flag;
@@ -121,7 +130,13 @@ void WindowDialogs::SelectPadstack(EditSession& session, std::int32_t mode) {
     request.LibDirPath = LibFolder(state_);
     request.PadstackLibPath = base::PathFromText(session.PadstackSourcePath);
     request.LayerNames = layerNames;
+    request.Help = &context_.Help;
+    request.ShowInfo = [this](const std::string& text) {
+        common::ui::DialogRunner runner(context_, owner_);
+        common::ui::ShowInfoText(runner, context_, text);
+    };
     dialogs::ui::PadstackSelectDialog dialog(request, state_.Settings, prompts_, *context_.Prompts, owner_);
+    common::ui::InstallHelpKeys(&dialog, context_.Help);
     dialog.exec();
     const dialogs::ui::PadstackSelectResult& result = dialog.Result();
     session.DialogChoice = result.DialogChoice;
@@ -143,7 +158,10 @@ void WindowDialogs::CreatePadstack(EditSession& session, kernel::SymbolId packag
     request.LastPadstackNumber = session.LastPadstackNumber;
     request.LayerNames = layerNames;
     dialogs::ui::PadstackCreateDialog dialog(request, state_.Settings, prompts_, owner_);
+    common::ui::InstallHelpKeys(&dialog, context_.Help);
     dialog.exec();
+    // The caller binds the new pad only when a padstack was built (-1).
+    session.DialogChoice = dialog.Result().DialogChoice;
     session.LastPadstackNumber = dialog.Result().LastPadstackNumber;
 }
 
@@ -154,6 +172,7 @@ void WindowDialogs::LoadEntries(std::int32_t kind) {
     request.LibDirPath = LibFolder(state_);
     request.SimModels = &models;
     dialogs::ui::SymbolLoadDialog dialog(request, prompts_, *context_.Prompts, owner_);
+    common::ui::InstallHelpKeys(&dialog, context_.Help);
     dialog.exec();
 }
 
@@ -164,11 +183,12 @@ void WindowDialogs::SaveEntries(std::int32_t kind) {
     request.LibDirPath = LibFolder(state_);
     request.SimModels = &models;
     dialogs::ui::SymbolSaveDialog dialog(request, prompts_, *context_.Prompts, owner_);
+    common::ui::InstallHelpKeys(&dialog, context_.Help);
     dialog.exec();
 }
 
 void WindowDialogs::RunPartEditor(EditSession& session) {
-    session.DialogChoice = 0;
+    parts_.RunPartEditor(session);
 }
 
 }  // namespace editor::module

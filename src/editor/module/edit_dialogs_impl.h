@@ -5,6 +5,8 @@
 #include <QWidget>
 
 #include "common/ui/server_context.h"
+#include "editor/module/package_wizard_join.h"
+#include "editor/module/part_windows.h"
 #include "editor/workspace/editor_state.h"
 #include "editor/workspace/ui/editor_prompts_qt.h"
 
@@ -25,6 +27,8 @@ class WindowDialogs final : public EditDialogs {
     /// The File menu's load and save windows; `kind` 0 for symbols, 1 for packages.
     void LoadEntries(std::int32_t kind);
     void SaveEntries(std::int32_t kind);
+    /// The part windows: the editor behind RunPartEditor, and the File menu's part load and save.
+    [[nodiscard]] PartWindows& Parts() { return parts_; }
 
     /// The simulation code dialog for a symbol of `entryCount` entries: the code, or nothing.
     [[nodiscard]] std::optional<std::int32_t> AskSimCode(std::int32_t entryCount, std::int32_t code);
@@ -37,6 +41,8 @@ class WindowDialogs final : public EditDialogs {
     common::ui::ServerContext& context_;
     QPointer<QWidget> owner_;
     QtEditorPrompts prompts_;
+    PartWindows parts_;
+    PackageWizardJoin packageWizard_;
 };
 
 }  // namespace editor::module

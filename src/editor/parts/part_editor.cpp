@@ -1,5 +1,9 @@
 #include "editor/parts/part_editor.h"
 
+#include <array>
+#include <cstddef>
+#include <cstring>
+
 #include "base/text_1252.h"
 #include "common/configuration.h"
 #include "common/design_services.h"
@@ -11,6 +15,7 @@
 #include "editor/parts/part_store.h"
 #include "editor/parts/part_text_writer.h"
 #include "editor/workspace/comma_tokens.h"
+#include "editor/workspace/layers.h"
 #include "kernel/kernel.h"
 
 namespace editor::parts {
@@ -19,10 +24,22 @@ namespace {
 
 constexpr std::size_t kPrefixFieldLimit = 7;
 constexpr std::int32_t kMaxNewGroups = 512;
+constexpr std::int32_t kVisibleLayersTable = 11;
 
 void DeleteSymbolIfPresent(kernel::SymbolId id) {
     kernel::SymbolHeaderRec rec{};
     if (kernel::S_ReadSymbol(id, rec)) kernel::OM_Delete(kernel::DB_SymbMap(), id);
+}
+
+/// The kernel draws the layers the package uses, so that its preview shows all of it.
+void PublishPackageLayers(kernel::SymbolId package) {
+    const auto used = UsedLayers(package);
+    if (!used) return;
+    const LayerMasks masks = MasksFromFlags(*used);
+    std::array<std::byte, 4> bytes{};
+    std::memcpy(bytes.data(), &masks.Component, 2);
+    std::memcpy(bytes.data() + 2, &masks.Solder, 2);
+    kernel::E_MemCopy(kernel::E_SysTable(kVisibleLayersTable), bytes);
 }
 
 bool NameLength(std::string_view name, std::size_t limit) {
@@ -121,6 +138,7 @@ void PartEditor::LoadPartPackage() {
                                                                    : Local(" has more pins", "99742")) +
                      Local(" as defined", "99219"));
         }
+        PublishPackageLayers(*id);
     }
     state_.Tables.PartPackageName =
         common::FixedField(state_.ViewSymbolNames[kPackagePreview], common::kPartNameWidth);
@@ -315,7 +333,9 @@ EndEditResult PartEditor::EndEdit() {
     }
     const std::int32_t shown = state_.CurGroup;
     if (!CheckGroups()) {
-        if (shown > 0) SelectGroup(shown);
+        // Each group is shown in turn with its own check, so the last one stays shown.
+        if (shown > 0)
+            for (std::int32_t g = 1; g <= t.GroupCount(); ++g) SelectGroup(g);
         prompts_.ShowEditorMessage(55, "");
         return EndEditResult::Incomplete;
     }

@@ -156,4 +156,12 @@ std::string YesNoText(int flag, const LocalMessage& local) {
     return flag != 0 ? local("Yes", "991426") : local("No ", "99938");
 }
 
+std::string PickedEntryLine(int number, std::string_view name, std::string_view simName,
+                            const LocalMessage& local) {
+    // A number that is not negative is written with a leading blank, as everywhere on screen.
+    const std::string numberText = (number >= 0 ? " " : "") + std::to_string(number);
+    return local("ENTRY #", "1160") + numberText + local(" named: ", "99917") + std::string(name) +
+           local(" simname: ", "11125") + std::string(simName);
+}
+
 }  // namespace editor

@@ -27,4 +27,8 @@ struct EditorMessage {
 /// "Yes" for a non-zero flag, else "No " with its blank, both localised.
 [[nodiscard]] std::string YesNoText(int flag, const LocalMessage& local);
 
+/// The message line of an entry whose attributes are shown: its number, name and simulation name.
+[[nodiscard]] std::string PickedEntryLine(int number, std::string_view name, std::string_view simName,
+                                          const LocalMessage& local);
+
 }  // namespace editor

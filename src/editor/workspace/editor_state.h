@@ -30,6 +30,9 @@ class EditDialogs : public PadstackDialogs {
     virtual void ChooseActiveLayers(LayerFlags& activeLayers) = 0;
 };
 
+/// The engine's operation state while it shows the attributes of a picked entry.
+inline constexpr std::int32_t kOpShowsEntry = 80;
+
 /// The editing engine's operation under way; the window refuses to close while one runs.
 struct OperationState {
     std::int32_t OpState = 0;

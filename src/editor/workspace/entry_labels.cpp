@@ -1,5 +1,8 @@
 #include "editor/workspace/entry_labels.h"
 
+#include <algorithm>
+
+#include "common/symbol_drawing.h"
 #include "editor/workspace/drawing_math.h"
 #include "editor/workspace/edit_session.h"
 #include "kernel/kernel.h"
@@ -17,14 +20,34 @@ const kernel::TextSizeRec& Size(const EditorSettings& settings, std::int32_t off
 
 void DrawText(std::int32_t x, std::int32_t y, std::int32_t angle, const kernel::TextSizeRec& size,
               std::string_view text) {
+    // Solid strokes, whatever the background or grid left behind.
+    kernel::G_SetStyle(0);
+    kernel::G_SetWidth(1);
     kernel::G_SetTextMode(angle, size.CharWidth, size.CharHeight);
     kernel::G_Text(x, y, text);
+}
+
+/// A gridded package is labelled by its grid: column numbers and row names around the pads.
+bool DrawPinGridLabels(kernel::SymbolId symbol, const LabelStyle& style, const EditorSettings& settings) {
+    if (style.EditDomain != kDomainLayout) return false;
+    const auto grid = common::ReadPinGrid(symbol);
+    if (!grid) return false;
+    common::ViewTables tables;
+    std::copy(settings.EditTextSizes.begin(), settings.EditTextSizes.end(), tables.ViewTextSizes.begin());
+    common::Units units;
+    units.CoordScale = settings.CoordScale;
+    units.TextSizeIndex = settings.TextSizeIndex;
+    const kernel::ExtentRec frame = common::EntryFrame(symbol);
+    common::DrawPinGrid(tables, units, frame, *grid, common::GetEntryPitch(symbol, frame), style.DrawColor,
+                        style.DrawMode);
+    return true;
 }
 
 }  // namespace
 
 void DrawEntryLabels(kernel::SymbolId symbol, LabelKind kind, std::int32_t mask, const LabelStyle& style,
                      const EditorSettings& settings) {
+    if (DrawPinGridLabels(symbol, style, settings)) return;
     const bool schematic = style.EditDomain == kDomainSchematic;
     kernel::ExtentRec frame{};
     if (kernel::S_FrameSymbolEntries(symbol, kSelectionMark, frame) == 0) frame = {};

@@ -3,6 +3,10 @@
 #include <vector>
 
 #include "base/number_format.h"
+#include "base/paths.h"
+#include "common/library_access.h"
+#include "common/localisation.h"
+#include "editor/workspace/edit_session.h"
 #include "editor/workspace/symbol_services.h"
 #include "kernel/kernel.h"
 
@@ -16,6 +20,8 @@ constexpr int kNoSaveMessage = 82;
 constexpr std::size_t kMaxEntryName = 15;
 /// Ids -1 to -99 are work symbols; -100 and below are design content again.
 constexpr kernel::SymbolId kLastWorkId = -100;
+/// The work id a schematic symbol of a part is loaded under.
+constexpr kernel::SymbolId kSymbolWorkId = -2;
 
 kernel::Map PadstackMap(kernel::SymbolId symbol) {
     return symbol == 0 ? kernel::DB_PadStackMap() : kernel::S_SymbolPadStackMap(symbol);
@@ -232,6 +238,23 @@ std::optional<kernel::SymbolId> FindSymbolInDatabase(SymbolKindFilter kind, std:
         if (key > 0 || key <= kLastWorkId) return key;
     }
     return std::nullopt;
+}
+
+std::optional<FetchedSymbol> FetchPartSymbol(const common::Configuration& config, common::FileState& files,
+                                             SymbolKindFilter kind, std::string_view name) {
+    if (const auto local = FindSymbolInDatabase(kind, name)) {
+        return FetchedSymbol{*local, common::GetLocalMessage("Local library", 99852), 0};
+    }
+    const bool package = kind == SymbolKindFilter::Package;
+    const auto found = common::SearchLibs(
+        config, files, package ? common::LibList::Packages : common::LibList::Symbols, name);
+    if (!found) return std::nullopt;
+    const kernel::SymbolId workId = package ? kPadstackWorkSymbol : kSymbolWorkId;
+    if (kernel::S_Symbol(workId)) DeleteSymbol(workId);
+    const kernel::SymbolId id = kernel::S_LoadSymbol(workId, found->FoundLibReader);
+    if (id == 0) return std::nullopt;
+    kernel::O_Rename(kernel::S_Symbol(id), name);
+    return FetchedSymbol{id, base::PathText(found->Path), found->ListIndex};
 }
 
 }  // namespace editor

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/configuration.h"
 #include "editor/workspace/editor_prompts.h"
 #include "kernel/types.h"
 
@@ -57,5 +58,21 @@ enum class SymbolKindFilter { Schematic = 0, Package = 1, Any = 2 };
 /// The stored symbol of that name; work symbols (-1 to -99) are passed over.
 [[nodiscard]] std::optional<kernel::SymbolId> FindSymbolInDatabase(SymbolKindFilter kind,
                                                                    std::string_view name);
+
+/// A symbol a part names, and where it was found.
+struct FetchedSymbol {
+    kernel::SymbolId Id = 0;
+    /// "Local library" for the design's own, else the library's path.
+    std::string Library;
+    /// The library's place in its search sequence; 0 for the design's own.
+    std::int32_t LibraryIndex = 0;
+};
+
+/// A schematic symbol or package by name: the design's own, else the first of the configured
+/// libraries that holds it, loaded under work id -2 (symbol) or -1 (package) and named. Nothing
+/// when neither has it or the entry cannot be loaded; the library is closed again in every case.
+[[nodiscard]] std::optional<FetchedSymbol> FetchPartSymbol(const common::Configuration& config,
+                                                           common::FileState& files, SymbolKindFilter kind,
+                                                           std::string_view name);
 
 }  // namespace editor

@@ -17,6 +17,11 @@ std::int32_t MarkerSize(std::int32_t zoomFactor, bool schematic) {
     return Clamped(std::int64_t{zoomFactor} * (schematic ? 8 : 16));
 }
 
+std::int32_t CrossMarkerHalf(std::int32_t zoomFactor, bool small, bool layoutMode) {
+    const std::int64_t pixels = (small ? 8 : 16) * (layoutMode ? 1 : 2);
+    return Clamped(std::int64_t{zoomFactor} * pixels);
+}
+
 MarkerShape ReferenceMarker(int index, std::int32_t x, std::int32_t y, std::int32_t f) {
     const std::int64_t px = x, py = y, d = f;
     const auto at = [](std::int64_t v) { return Clamped(v); };

@@ -41,4 +41,8 @@ struct MarkerShape {
 /// The marker size: eight pixels at the zoom in the schematic domain, sixteen otherwise.
 [[nodiscard]] std::int32_t MarkerSize(std::int32_t zoomFactor, bool schematic);
 
+/// Half the arm of a cross marker: 16 pixels at the zoom, 8 when small, both doubled where the
+/// domain draws with the schematic mode 0.
+[[nodiscard]] std::int32_t CrossMarkerHalf(std::int32_t zoomFactor, bool small, bool layoutMode);
+
 }  // namespace editor

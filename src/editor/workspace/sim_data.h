@@ -9,10 +9,11 @@
 
 namespace editor {
 
-/// One model of the simulation model table: its code and its pin names joined by commas.
+/// One model of the simulation model table: its code, its pin names joined by commas and its name.
 struct SimModel {
     std::int32_t Code = 0;
     std::string ItemNames;
+    std::string Name = {};  // shown beside the code; defaulted, as most tables give code and pins only
 };
 
 enum SimCheckBits : std::int32_t {

@@ -26,6 +26,8 @@ struct ViewState {
     /// The colour of markers and labels: 191 schematic, 223 layout, 0 in monochrome.
     std::int32_t DrawColor = 223;
     std::int32_t PickAperture = 0;
+    /// How applying the zoom places the view: 0 keeps it, 1 centres the origin, 2 fits the object.
+    std::int32_t ZoomModeIndex = 0;
     /// The reference markers the editing engine sets; a present one is drawn with every picture.
     MarkerSlots Markers{};
     /// The picked object is highlighted at the end of every picture.

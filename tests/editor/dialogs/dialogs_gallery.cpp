@@ -3,11 +3,16 @@
 
 #include <array>
 
+#include "common/design_services.h"
 #include "editor/dialogs/padstack_builder.h"
+#include "editor/dialogs/ui/active_layers_dialog.h"
+#include "editor/dialogs/ui/cancel_box.h"
+#include "editor/dialogs/ui/entry_attributes_window.h"
 #include "editor/dialogs/ui/padstack_create_dialog.h"
 #include "editor/dialogs/ui/padstack_select_dialog.h"
 #include "editor/dialogs/ui/properties_window.h"
 #include "editor/dialogs/ui/symbol_select_dialog.h"
+#include "editor/dialogs/ui/text_block_dialog.h"
 #include "editor/workspace/editor_prompts.h"
 #include "editor/workspace/symbol_services.h"
 #include "editor/workspace/units.h"
@@ -65,6 +70,33 @@ int main(int argc, char** argv) {
         return dialog.exec();
     }
     controls::DesktopPrompts prompts;
+    if (which == "attributes") {
+        const common::SimModelTable models;
+        editor::dialogs::ui::EntryAttributesWindow window({models, 0, 1}, prompts);
+        kernel::S_InsertEntry(symbol, -1, -500000, 0);
+        if (!window.ShowEntry({symbol, 1})) return 1;
+        window.show();
+        return QApplication::exec();
+    }
+    if (which == "text") {
+        editor::dialogs::ui::TextBlockDialog dialog({"FIRST LINE\r\nSECOND", true, 3, 30480}, settings,
+                                                    prompts);
+        return dialog.exec();
+    }
+    if (which == "layers") {
+        common::LayerTable table = common::BuildLayerTable();
+        for (std::size_t i = 0; i < table.size(); i += 3) table[i].Flag = 1;
+        editor::dialogs::ui::ActiveLayersDialog dialog(
+            table, [](const common::LayerTable& t) { return t; },
+            [](std::string_view text, std::string_view) { return std::string(text); });
+        return dialog.exec();
+    }
+    if (which == "cancel") {
+        editor::dialogs::ui::CancelBox box;
+        box.SetMessage("Normalizing : NAND2");
+        box.show();
+        return QApplication::exec();
+    }
     if (which == "select-pad") {
         const kernel::SymbolId package = kernel::S_CreateSymbol(0, "DIP8");
         kernel::O_Mask(kernel::S_Symbol(package), 3, -1);

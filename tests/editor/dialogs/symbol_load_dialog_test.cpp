@@ -44,6 +44,12 @@ TEST_F(SymbolLoadDialogTest, BrowseLoadCopyAndDelete) {
     EXPECT_EQ(dialog.findChild<QLabel*>("F_Count")->text(), " 2 item(s)");
     EXPECT_EQ(dialog.findChild<PreviewPicture*>("ViewPicture")->Shown(), kLoadWorkSymbol);
 
+    // The arrow keys preview as a click does.
+    support::Key(list, Qt::Key_Down);
+    EXPECT_EQ(dialog.SelectedName(), "R");
+    support::Key(list, Qt::Key_Up);
+    EXPECT_EQ(dialog.SelectedName(), "C");
+
     support::Click(dialog.findChild<QPushButton*>("F_Load"));
     EXPECT_TRUE(FindSymbolInDatabase(SymbolKindFilter::Schematic, "C"));
     EXPECT_EQ(dialog.findChild<QLabel*>("F_Slibname")->text(), "*C");

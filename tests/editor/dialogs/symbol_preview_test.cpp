@@ -1,6 +1,7 @@
 #include "editor/dialogs/symbol_preview.h"
 
 #include "editor/workspace/kernel_fixture.h"
+#include "editor/workspace/padstack_services.h"
 #include "editor/workspace/symbol_services.h"
 
 namespace editor::dialogs {
@@ -46,6 +47,30 @@ TEST_F(FramePreviewTest, TheOriginJoinsWhenEntriesFrameNothing) {
     EXPECT_GE(frame.PreviewBox.Xmax, 1100000);
     const auto alone = FramePreview(symbol, 173, 123, PreviewKind::Padstack);
     EXPECT_GE(alone.PreviewBox.Xmin, 999000) << "a padstack is framed by its items alone";
+}
+
+TEST_F(FramePreviewTest, APackagesOuterPadsShowWhole) {
+    const auto package = MakeSymbol("P", 3, {});
+    const auto made = MakeSymbolPadstack(package, 0, 0, 0);
+    ASSERT_TRUE(made);
+    kernel::ItemRec round;
+    round.Type = 4;
+    round.Stat = 1;
+    round.Layer = 1;
+    round.P1 = 100000;  // radius
+    round.Flags = 16;
+    ASSERT_TRUE(AddPadstackItem(made->Padstack, round));
+    for (const std::int32_t x : {-1000000, 1000000}) {
+        kernel::EntryRec pad;
+        pad.Mask = 1;
+        pad.X = x;
+        pad.PaShiftX = made->Key;
+        ASSERT_TRUE(AddPad(package, pad, kAppend));
+    }
+    const auto frame = FramePreview(package, 173, 123, PreviewKind::Symbol);
+    EXPECT_LE(frame.PreviewBox.Xmin, -1100000);
+    EXPECT_GE(frame.PreviewBox.Xmax, 1100000);
+    EXPECT_GE(frame.PreviewBox.Ymax, 100000);
 }
 
 }  // namespace

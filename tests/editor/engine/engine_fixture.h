@@ -1,7 +1,9 @@
 // An engine over a fresh design, with a view, ribbons and prompts that record what they are told.
 #pragma once
 
+#include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +78,73 @@ class ScriptedPrompts : public EnginePrompts {
     std::vector<std::string> Questions;
 };
 
+/// The engine's windows as a script: each answers what the test put there and records the call.
+class ScriptedWindows : public EngineWindows {
+  public:
+    void ShowEditorMessage(int number, std::string_view) override { Messages.push_back(number); }
+    std::optional<std::string> EditTextBlock(std::string_view text, bool existing) override {
+        TextShown = text;
+        TextExisting = existing;
+        return TextAnswer;
+    }
+    std::optional<TypedObjects> EditItemText(const ItemTextQuestion& question) override {
+        ItemText = question.Text;
+        return Typed;
+    }
+    bool ShowProperties(std::int32_t kind, std::int32_t index, std::function<void()> ended) override {
+        PropertiesFor = {kind, index};
+        PropertiesOpen = true;
+        PropertiesEnded = std::move(ended);
+        return true;
+    }
+    void CloseProperties() override { PropertiesOpen = false; }
+    bool PropertiesShown() const override { return PropertiesOpen; }
+    bool ShowEntryAttributes(std::int32_t index) override {
+        EntryWindowFor = index;
+        EntryWindowOpen = true;
+        return true;
+    }
+    void HideEntryAttributes() override { EntryWindowOpen = false; }
+    bool EntryAttributesShown() const override { return EntryWindowOpen; }
+    void EditHoleAttributes() override { ++HoleDialogs; }
+    bool ChoosePadstack() override { return Chosen; }
+    std::optional<std::int32_t> TakeChosenPadstack(kernel::SymbolId) override { return Taken; }
+    std::optional<std::int32_t> CreatePadstack(kernel::SymbolId) override { return Created; }
+    void SavePadstack() override { ++Saves; }
+    std::optional<std::int32_t> AskLayer(std::string_view caption, double, double) override {
+        LayerCaption = caption;
+        return LayerAnswer;
+    }
+    bool LayerActive(std::int32_t layer) const override { return Active[static_cast<std::size_t>(layer)]; }
+    void ActivateLayer(std::int32_t layer) override { Active[static_cast<std::size_t>(layer)] = true; }
+    void ShowNumberLabels(bool pads) override { NumberLabels.push_back(pads); }
+
+    std::vector<int> Messages;
+    std::optional<std::string> TextAnswer;
+    std::string TextShown;
+    bool TextExisting = false;
+    std::optional<TypedObjects> Typed;
+    std::string ItemText;
+    std::pair<std::int32_t, std::int32_t> PropertiesFor;
+    bool PropertiesOpen = false;
+    std::function<void()> PropertiesEnded;
+    std::int32_t EntryWindowFor = 0;
+    bool EntryWindowOpen = false;
+    int HoleDialogs = 0;
+    bool Chosen = false;
+    std::optional<std::int32_t> Taken;
+    std::optional<std::int32_t> Created;
+    int Saves = 0;
+    std::string LayerCaption;
+    std::optional<std::int32_t> LayerAnswer;
+    std::array<bool, 32> Active = [] {
+        std::array<bool, 32> all{};
+        all.fill(true);
+        return all;
+    }();
+    std::vector<bool> NumberLabels;
+};
+
 /// A tool table with every function and option enabled; the add shapes share a group, so do the
 /// drag turns and the arc modes, and cancel has a group of its own.
 inline MenuTable TestTable() {
@@ -116,6 +185,7 @@ class EngineTest : public editor::testing::KernelTest {
         view_.AngleStep = 1000;
         engine_ = std::make_unique<Engine>(EngineContext{session_, settings_, picked_, view_, attributes_,
                                                          screen_, ribbon_, prompts_, Local});
+        engine_->SetWindows(windows_);
         input_ = std::make_unique<InputController>(*engine_, 2000, 2000);
     }
 
@@ -176,6 +246,7 @@ class EngineTest : public editor::testing::KernelTest {
     ItemAttributes attributes_;
     RecordingView screen_;
     ScriptedPrompts prompts_;
+    ScriptedWindows windows_;
     MenuTable table_ = TestTable();
     MenuRibbon ribbon_{table_, 2};
     std::unique_ptr<Engine> engine_;

@@ -226,6 +226,7 @@ TEST_F(Operations, RenumberingTakesEachEntryOnceAndEndsByItself) {
     EXPECT_EQ(Entry(Id(), 2).X, 0);
     EXPECT_EQ(Entry(Id(), 3).X, 100000);
     EXPECT_FALSE(session_.RenumberActive);
+    EXPECT_EQ(windows_.NumberLabels, std::vector<bool>{false}) << "the new entry numbers are shown";
     ExpectClean();
 
     const kernel::Map symbols = kernel::DB_SymbMap();

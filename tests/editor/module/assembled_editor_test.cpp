@@ -1,5 +1,6 @@
 // The editor as the module assembles it: Edit > Symbol through the selection window, End Edit, and
 // File > Save Symbol(s) into a new library, each step by mouse and keys.
+#include "assembled_window_fixture.h"
 #include "editor/module/assembled_lib_main.h"
 
 #include <gtest/gtest.h>
@@ -22,44 +23,6 @@
 
 namespace editor::module {
 namespace {
-
-/// Runs `step` on the modal window named `name` as soon as it is shown.
-void WhenShown(const char* name, std::function<void(QWidget&)> step) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, name, step = std::move(step)] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->objectName() != name || !top->isVisible()) continue;
-            poll->stop();
-            poll->deleteLater();
-            return step(*top);
-        }
-    });
-    poll->start(20);
-}
-
-void Click(QWidget& window, const char* button) {
-    auto* found = window.findChild<QPushButton*>(button);
-    ASSERT_NE(found, nullptr) << button;
-    QTest::mouseClick(found, Qt::LeftButton);
-}
-
-class AssembledEditorTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_NE(kernel::DB_CreateDataBase("TEST", "MAIN", "1"), 0);
-        common::ui::ServerSetup setup = common::ui::KernelServerSetup("KVXLIBED");
-        setup.MakePrompts = [] { return std::make_unique<controls::ScriptedPrompts>(); };
-        context_ = std::make_unique<common::ui::ServerContext>(std::move(setup));
-        context_->SeverPathText = ZUZ_PROGRAM_DIR;
-        folder_ = std::filesystem::temp_directory_path() / ("assembled-editor-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    kernel::KernelState kernel_;
-    std::unique_ptr<common::ui::ServerContext> context_;
-    std::filesystem::path folder_;
-};
 
 TEST_F(AssembledEditorTest, EditsASymbolAndSavesItIntoANewLibrary) {
     const kernel::SymbolId symbol = kernel::S_CreateSymbol(0, "SYM1");

@@ -141,11 +141,14 @@ TEST_F(PartEditorTest, AnIncompletePartStaysOpenAndTheStoredOneUntouched) {
     MakeQuadNand();
     ASSERT_EQ(editor.EndEdit(), EndEditResult::Stored);
     ASSERT_TRUE(editor.OpenPart("7400"));
-    common::ClearSignal(editor.Tables(), 3);  // gate 1 loses Y
-    prompts.Yes = false;                      // do not continue past the failing group
+    ASSERT_EQ(editor.State().CurGroup, 1);
+    common::ClearSignal(editor.Tables(), 11);  // gate 4 loses Y
+    prompts.Yes = false;                       // do not continue past the failing group
     EXPECT_EQ(editor.EndEdit(), EndEditResult::Incomplete);
     EXPECT_EQ(prompts.Messages.back(), 55);
     EXPECT_TRUE(editor.State().PartOpen());
+    // Every group was shown in turn; the last one stays shown, with its own check.
+    EXPECT_EQ(editor.State().CurGroup, 4);
     EXPECT_TRUE(editor.State().MatchFailed);
     kernel::DeviceRec rec{};
     ASSERT_TRUE(kernel::D_ReadDevice(*common::FindDeviceId("7400"), rec));

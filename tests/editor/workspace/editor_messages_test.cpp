@@ -48,5 +48,10 @@ TEST(EditorMessages, TitleAndYesNo) {
     EXPECT_EQ(YesNoText(0, kTagged), "[99938]No ");
 }
 
+TEST(EditorMessages, ThePickedEntrysLineNamesItWithItsSimulationName) {
+    EXPECT_EQ(PickedEntryLine(5, "CLK", "C1", kTagged),
+              "[1160]ENTRY # 5[99917] named: CLK[11125] simname: C1");
+}
+
 }  // namespace
 }  // namespace editor

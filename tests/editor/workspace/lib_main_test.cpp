@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -309,6 +310,17 @@ TEST_F(LibMainTest, OptionMenusTickFromStateAndAnnounceTheirHelp) {
             << answer;
     }
     EXPECT_EQ(window->findChild<QAction*>("M_Query")->text(), "Delete all?");
+
+    // Ctrl+F1 in the view shows the topic of the last command, on the release of a press it saw.
+    QWidget* view = window->findChild<controls::DrawingSurface*>();
+    ASSERT_NE(view, nullptr);
+    helpCalls_.clear();
+    QTest::keyRelease(view, Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_TRUE(helpCalls_.empty()) << "a release alone, left over from a closed dialog, does nothing";
+    QTest::keyClick(view, Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_EQ(helpCalls_,
+              std::vector<std::string>{"topic " + std::to_string(common::HelpContextId(6, 9, 0, 0))});
+    EXPECT_EQ(context_->Help.HelpFile, std::string(ZUZ_PROGRAM_DIR) + "/KVXLIBED.HLP");
 
     Trigger(*window, "M_Help");
     ASSERT_FALSE(helpCalls_.empty());

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "common/file_service.h"
+#include "common/library_access.h"
 #include "editor/workspace/kernel_fixture.h"
 #include "editor/workspace/scripted_prompts.h"
 #include "editor/workspace/symbol_services.h"
@@ -177,6 +179,65 @@ TEST_F(PadstackServices, FindsStoredSymbolsOfTheRightKindOnly) {
     EXPECT_EQ(FindSymbolInDatabase(SymbolKindFilter::Package, "DIP8"), stored);
     EXPECT_FALSE(FindSymbolInDatabase(SymbolKindFilter::Schematic, "DIP8"));
     EXPECT_EQ(FindSymbolInDatabase(SymbolKindFilter::Any, "DIP8"), stored);
+}
+
+class FetchPartSymbolTest : public PadstackServices {
+  protected:
+    void SetUp() override {
+        PadstackServices::SetUp();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("zuz-fetch-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder_);
+        config_.LibDirPath = folder_.string();
+        config_.LayLibList = {"", "FIRST.PACKAGE", "SECOND.PACKAGE"};
+        config_.LayLibCount = 2;
+        config_.SchLibList = {"", "FIRST.SYMBOL"};
+        config_.SchLibCount = 1;
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    /// Stores a symbol of `status` in a library of the folder and takes it out of the design.
+    void Store(const char* library, std::string_view name, std::int32_t status) {
+        const kernel::SymbolId id = MakeSymbol(name, status, {{0, 0}});
+        ASSERT_TRUE(common::SaveSymToLib(folder_ / library, id, name));
+        kernel::OM_Delete(kernel::DB_SymbMap(), id);
+    }
+
+    std::filesystem::path folder_;
+    common::Configuration config_;
+    common::FileState files_;
+};
+
+TEST_F(FetchPartSymbolTest, APackageOfTheSecondLibraryIsLoadedAsTheWorkPackage) {
+    Store("FIRST.PACKAGE", "SO8", 3);
+    Store("SECOND.PACKAGE", "DIP8", 3);
+    kernel::S_CreateSymbol(-1, "OLD");
+    const auto fetched = FetchPartSymbol(config_, files_, SymbolKindFilter::Package, "DIP8");
+    ASSERT_TRUE(fetched);
+    EXPECT_EQ(fetched->Id, -1);
+    EXPECT_EQ(fetched->LibraryIndex, 2);
+    EXPECT_EQ(std::filesystem::path(fetched->Library), folder_ / "SECOND.PACKAGE");
+    EXPECT_EQ(kernel::E_Text(kernel::O_GetName(kernel::S_Symbol(-1))), "DIP8");
+    // The library is closed again: it can be written at once.
+    const kernel::SymbolId other = MakeSymbol("QFN", 3, {});
+    EXPECT_TRUE(common::SaveSymToLib(folder_ / "SECOND.PACKAGE", other, "QFN"));
+}
+
+TEST_F(FetchPartSymbolTest, TheDesignsOwnSymbolComesFirstAndAMissingOneIsNotFound) {
+    Store("FIRST.SYMBOL", "NAND", 1);
+    const kernel::SymbolId local = MakeSymbol("NAND", 1, {});
+    const auto fetched = FetchPartSymbol(config_, files_, SymbolKindFilter::Schematic, "NAND");
+    ASSERT_TRUE(fetched);
+    EXPECT_EQ(fetched->Id, local);
+    EXPECT_EQ(fetched->Library, "Local library");
+    EXPECT_EQ(fetched->LibraryIndex, 0);
+    kernel::OM_Delete(kernel::DB_SymbMap(), local);
+    const auto loaded = FetchPartSymbol(config_, files_, SymbolKindFilter::Schematic, "NAND");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Id, -2);
+    EXPECT_FALSE(FetchPartSymbol(config_, files_, SymbolKindFilter::Schematic, "NOR"));
+    EXPECT_FALSE(FetchPartSymbol(config_, files_, SymbolKindFilter::Package, "NAND"));
 }
 
 }  // namespace

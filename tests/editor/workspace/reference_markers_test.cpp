@@ -47,5 +47,12 @@ TEST(ReferenceMarkers, SizesAndCornersStayWithin32Bits) {
     EXPECT_EQ(shape.Corners[2], kMax);
 }
 
+TEST(ReferenceMarkers, ACrossArmIsSmallerInTheLayoutModeAndWhenSmall) {
+    EXPECT_EQ(CrossMarkerHalf(100, false, false), 3200);
+    EXPECT_EQ(CrossMarkerHalf(100, true, false), 1600);
+    EXPECT_EQ(CrossMarkerHalf(100, false, true), 1600);
+    EXPECT_EQ(CrossMarkerHalf(100, true, true), 800);
+}
+
 }  // namespace
 }  // namespace editor

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -95,6 +96,24 @@ TEST_F(ViewPrinterTest, CancelEndsTheDocumentAfterThePagesDone) {
     prompts_.PickFile(pdf_);
     EXPECT_EQ(printer.Print(nullptr), 2);
     EXPECT_EQ(PdfPages(pdf_), 2) << "the document is whole, with the pages printed before Cancel";
+}
+
+TEST_F(ViewPrinterTest, OnlyTheProgressBoxActsWhilePagesAreDrawn) {
+    QWidget owner;
+    std::vector<std::string> lines;
+    std::vector<bool> ownerEnabled;
+    ViewPrinter printer(state_, prompts_, FourPages);
+    printer.SetMessages([](std::string_view text, std::string_view) { return std::string(text); },
+                        [&](const std::string& text) {
+                            lines.push_back(text);
+                            ownerEnabled.push_back(owner.isEnabled());
+                        });
+    prompts_.PickFile(pdf_);
+    EXPECT_EQ(printer.Print(&owner), 4);
+    EXPECT_EQ(lines, (std::vector<std::string>{"", "Printer Manager", "Printer Manager", "Printer Manager",
+                                               "Printer Manager", ""}));
+    EXPECT_EQ(std::count(ownerEnabled.begin(), ownerEnabled.end(), true), 0);
+    EXPECT_TRUE(owner.isEnabled()) << "the window is given back when the document ends";
 }
 
 TEST_F(ViewPrinterTest, ACancelledScaleBeginsNoDocument) {

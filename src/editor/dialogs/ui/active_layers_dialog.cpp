@@ -26,7 +26,7 @@ ActiveLayersDialog::ActiveLayersDialog(const common::LayerTable& layers, UsedLay
     model.setCell(0, 0, "#");
     model.setCell(0, 1, local_("Label", "991435"));
     model.setCell(0, 2, local_("Enabled", "99649"));
-    model.SetColWidth(0, grid_->TwipsOf(" 31 "));
+    model.SetColWidth(0, grid_->TwipsOf(" 000 "));  // two digits and the cell margins
     model.SetColWidth(1, grid_->TwipsOf(std::string(15, 'B')));
     model.SetColWidth(2, grid_->TwipsOf(" Enabled "));
     grid_->SetVisibleRows(17);

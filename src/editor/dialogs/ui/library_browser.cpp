@@ -1,53 +1,96 @@
 #include "editor/dialogs/ui/library_browser.h"
 
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "platform/controls/folder_lists.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/text_bridge.h"
 
 namespace editor::dialogs::ui {
+namespace {
 
-LibraryBrowser::LibraryBrowser(controls::Prompts& prompts, bool showName, QWidget* parent)
-    : QWidget(parent), prompts_(prompts) {
-    drive_ = new controls::DriveList(this);
+std::string ReadMountTable() {
+    std::ifstream file("/proc/self/mounts");
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::filesystem::path HomeFolder() {
+    const char* home = std::getenv("HOME");
+    return home != nullptr ? std::filesystem::path(home) : std::filesystem::path();
+}
+
+}  // namespace
+
+LibraryBrowser::LibraryBrowser(controls::Prompts& prompts, BrowserOptions options, QWidget* parent)
+    : QWidget(parent), prompts_(prompts), options_(options) {
+    drive_ = new QComboBox(this);
     drive_->setObjectName("F_Drive");
     folders_ = new controls::FolderList(this);
     folders_->setObjectName("F_Dir");
     files_ = new controls::FileList(this);
     files_->setObjectName("F_Files");
     files_->SetPattern("*.zzz");
-    name_ = new QLabel(this);
-    name_->setObjectName("F_Lib");
-    name_->setTextFormat(Qt::PlainText);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(drive_);
     layout->addWidget(folders_, 1);
+    if (options.Name == NameBox::Typed) {
+        nameBox_ = new QLineEdit(this);
+        nameBox_->setObjectName("F_Lib");
+        nameBox_->installEventFilter(this);
+        layout->addWidget(nameBox_);
+    } else if (options.Name == NameBox::Label) {
+        nameLabel_ = new QLabel(this);
+        nameLabel_->setObjectName("F_Lib");
+        nameLabel_->setTextFormat(Qt::PlainText);
+        nameLabel_->setStyleSheet("QLabel { background: #000080; color: #FFFF00; border: 1px solid black; }");
+        layout->addWidget(nameLabel_);
+    }
     layout->addWidget(files_, 1);
-    layout->addWidget(name_);
-    name_->setVisible(showName);
 
-    connect(drive_, &controls::DriveList::Changed, this, [this](const std::filesystem::path& drive) {
-        if (const auto error = folders_->SetPath(drive)) {
-            controls::MessageRequest request;
-            request.Text = error.message();
-            request.Icon = controls::MessageIcon::Critical;
-            (void)prompts_.Message(this, request);
-            return;
-        }
+    connect(drive_, &QComboBox::activated, this, &LibraryBrowser::PlaceChosen);
+    connect(folders_, &controls::FolderList::Changed, this, [this] {
+        ShowPlaceOfFolder();
         FolderChanged();
     });
-    connect(folders_, &controls::FolderList::Changed, this, [this] { FolderChanged(); });
     connect(folders_, &controls::FolderList::Failed, this,
-            [this](const std::filesystem::path&, std::error_code error) {
-                controls::MessageRequest request;
-                request.Text = error.message();
-                request.Icon = controls::MessageIcon::Critical;
-                (void)prompts_.Message(this, request);
-            });
+            [this](const std::filesystem::path&, std::error_code error) { ShowError(error); });
     connect(files_, &controls::FileList::Clicked, this, &LibraryBrowser::ChooseRow);
+}
+
+void LibraryBrowser::ShowError(std::error_code error) {
+    controls::MessageRequest request;
+    request.Text = error.message();
+    request.Icon = controls::MessageIcon::Critical;
+    (void)prompts_.Message(this, request);
+}
+
+void LibraryBrowser::ShowPlaceOfFolder() {
+    drive_->setCurrentIndex(static_cast<int>(PlaceOf(places_, folders_->Path())));
+}
+
+void LibraryBrowser::PlaceChosen(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= places_.size()) return;
+    // The listing goes before the folder moves, so that no entry of the old place stays chosen.
+    library_.clear();
+    ShowName({});
+    emit LibraryChosen(library_);
+    if (const auto error = folders_->SetPath(places_[static_cast<std::size_t>(index)].Path)) {
+        ShowError(error);
+        if (options_.RestorePlace) ShowPlaceOfFolder();
+        return;
+    }
+    FolderChanged();
 }
 
 void LibraryBrowser::SetPattern(const std::string& pattern) {
@@ -55,7 +98,15 @@ void LibraryBrowser::SetPattern(const std::string& pattern) {
 }
 
 void LibraryBrowser::SetFolder(const std::filesystem::path& folder) {
+    places_ = LibraryPlaces(HomeFolder(), folder, ReadMountTable());
+    drive_->clear();
+    const QIcon icon = style()->standardIcon(QStyle::SP_DriveHDIcon);
+    for (const LibraryPlace& place : places_) {
+        drive_->addItem(icon, controls::ToQt(place.Label));
+        drive_->setItemData(drive_->count() - 1, controls::PathToQt(place.Path), Qt::ToolTipRole);
+    }
     if (folders_->SetPath(folder)) (void)folders_->SetPath("/");
+    ShowPlaceOfFolder();
     FolderChanged();
 }
 
@@ -77,8 +128,39 @@ void LibraryBrowser::FolderChanged() {
 void LibraryBrowser::ChooseRow(int row) {
     files_->setCurrentRow(row);
     library_ = row >= 0 ? files_->FileAt(row) : std::filesystem::path();
-    name_->setText(controls::PathToQt(library_.filename()));
+    ShowName(library_.filename().string());
     emit LibraryChosen(library_);
+}
+
+void LibraryBrowser::ShowName(const std::string& name) {
+    nameTyped_ = false;
+    const QString text = controls::PathToQt(std::filesystem::path(name));
+    if (nameBox_ != nullptr) nameBox_->setText(text);
+    if (nameLabel_ != nullptr) nameLabel_->setText(text);
+}
+
+void LibraryBrowser::TakeTypedName() {
+    if (!nameTyped_ || nameBox_ == nullptr) return;
+    nameTyped_ = false;
+    emit NameTyped(controls::FromQt(nameBox_->text()));
+}
+
+bool LibraryBrowser::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == nameBox_) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                nameTyped_ = true;
+                TakeTypedName();
+                return true;
+            }
+            nameTyped_ = true;
+        } else if (event->type() == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) TakeTypedName();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void LibraryBrowser::RefreshFiles() {

@@ -1,4 +1,5 @@
 #include "editor/dialogs/ui/padstack_select_dialog.h"
+#include "editor/dialogs/ui/entry_dialog_parts.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include "base/number_format.h"
 #include "base/rounding.h"
 #include "common/library_access.h"
+#include "common/ui/help_keys.h"
 #include "common/ui/localise_form.h"
 #include "editor/dialogs/design_symbols.h"
 #include "editor/dialogs/padstack_choice.h"
@@ -68,7 +70,7 @@ PadstackSelectDialog::PadstackSelectDialog(const PadstackSelectRequest& request,
     libLabel_ = Named(new QLabel(this), "F_Lib");
     libLabel_->setTextFormat(Qt::PlainText);
     selFrame_ = Named(new QGroupBox("Select Library: ", this), "F_SelFrame", "991181");
-    browser_ = new LibraryBrowser(boxes, false, selFrame_);
+    browser_ = new LibraryBrowser(boxes, {}, selFrame_);
     (new QVBoxLayout(selFrame_))->addWidget(browser_);
 
     auto* modeFrame = Named(new QGroupBox("Select Mode: ", this), "F_BrowseFrame", "991182");
@@ -138,6 +140,8 @@ PadstackSelectDialog::PadstackSelectDialog(const PadstackSelectRequest& request,
     connect(sources_[1], &QRadioButton::clicked, this, [this] { SwitchSource(1); });
     connect(packages_, &controls::SortedList::Chosen, this, &PadstackSelectDialog::ChoosePackage);
     connect(padstacks_, &controls::SortedList::Chosen, this, &PadstackSelectDialog::ChoosePadstack);
+    ChooseOnKeys(packages_, [this](int row) { ChoosePackage(row); });
+    ChooseOnKeys(padstacks_, [this](int row) { ChoosePadstack(row); });
     connect(edit_, &QPushButton::clicked, this, &PadstackSelectDialog::Edit);
     connect(select_, &QPushButton::clicked, this, &PadstackSelectDialog::Select);
     connect(info, &QPushButton::clicked, this, &PadstackSelectDialog::Info);
@@ -288,6 +292,7 @@ void PadstackSelectDialog::ShowSelection() {
 
 void PadstackSelectDialog::DrawMarks() {
     const auto& frame = preview_->Frame();
+    DrawReliefItems(kLoadWorkSymbol);
     kernel::G_SetDrawMode(4);
     kernel::G_SetWidth(1);
     if (const auto hole = FirstPadstackHole(kLoadWorkSymbol)) {
@@ -348,6 +353,7 @@ void PadstackSelectDialog::EditNew() {
     }
     kernel::O_Mask(kernel::S_Symbol(kLoadWorkSymbol), 2, 2);
     PadstackCreateDialog create({kLoadWorkSymbol, true, 0, request_.LayerNames}, settings_, prompts_, this);
+    if (request_.Help != nullptr) common::ui::InstallHelpKeys(&create, *request_.Help);
     create.exec();
     if (create.Result().DialogChoice != 0) {
         result_.DialogChoice = -1;

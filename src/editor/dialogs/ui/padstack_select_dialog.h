@@ -24,6 +24,10 @@ class Prompts;
 class SortedList;
 }  // namespace controls
 
+namespace common {
+class HelpContextState;
+}
+
 namespace editor::dialogs::ui {
 
 class LibraryBrowser;
@@ -41,6 +45,8 @@ struct PadstackSelectRequest {
     std::function<void()> RestoreLayers = nullptr;
     std::function<void(const std::string&)> ShowInfo = nullptr;
     bool PackageWizardOpen = false;
+    /// Ctrl+F1 in the creation window that Edit New opens shows this context's topic.
+    common::HelpContextState* Help = nullptr;
 };
 
 struct PadstackSelectResult {

@@ -1,4 +1,5 @@
 #include "editor/dialogs/ui/symbol_select_dialog.h"
+#include "editor/dialogs/ui/entry_dialog_parts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -114,6 +115,7 @@ SymbolSelectDialog::SymbolSelectDialog(const SymbolSelectRequest& request, Edito
     result_.UseLibPadstack = request.UseLibPadstack;
 
     connect(list_, &controls::SortedList::Chosen, this, &SymbolSelectDialog::Choose);
+    ChooseOnKeys(list_, [this](int row) { Choose(row); });
     connect(newPad_, &QCheckBox::clicked, this, [this](bool on) { result_.UseLibPadstack = on; });
     connect(manual, &QPushButton::clicked, this, &SymbolSelectDialog::Manual);
     connect(autoButton, &QPushButton::clicked, this, &SymbolSelectDialog::RunAuto);

@@ -6,13 +6,17 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "base/qt_text.h"
 #include "common/file_service.h"
+#include "common/design_services.h"
+#include "common/help_context.h"
 #include "common/kernel_text.h"
 #include "common/part_table_edits.h"
 #include "common/part_tables.h"
+#include "common/ui/help_keys.h"
 #include "editor/dialogs/ui/preview_picture.h"
 #include "editor/parts/part_store.h"
 #include "editor/parts/part_usage.h"
@@ -29,6 +33,13 @@ namespace {
 enum List { kPackages = 0, kSymbols = 1, kParts = 2 };
 enum Command { kAdd, kChange, kDelete, kInsert };
 constexpr int kVisibleGroupRows = 4;
+constexpr std::int32_t kPartMenu = 5;
+constexpr std::int32_t kPartSubmenu = 1;
+
+struct HelpPosition {
+    std::int32_t Tool = 0;
+    std::int32_t Subtool = 0;
+};
 
 QString Q(std::string_view text) {
     return base::ToQString(text);
@@ -57,11 +68,24 @@ controls::Grid* TwoColumnGrid(const QString& name, QWidget* parent) {
     return grid;
 }
 
+/// Room for every column and the vertical scroll bar, so that no column is cut off. Column widths
+/// are twips laid out for a font of 7-pixel characters, as the grid draws them.
+void FitColumns(controls::Grid* grid) {
+    double twips = 0;
+    for (int c = 0; c < grid->Model().Cols(); ++c) twips += grid->Model().ColWidth(c);
+    const double pixels = twips / 15.0 * grid->fontMetrics().averageCharWidth() / 7.0;
+    grid->setMinimumWidth(static_cast<int>(pixels) + 2 * grid->frameWidth() + 2 +
+                          grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
 }  // namespace
 
 PartEditorWindow::PartEditorWindow(PartEditor& editor, EditorPrompts& prompts, PartEditorHooks hooks,
                                    QWidget* parent)
-    : QDialog(parent), editor_(editor), prompts_(prompts), hooks_(std::move(hooks)) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      editor_(editor),
+      prompts_(prompts),
+      hooks_(std::move(hooks)) {
     setObjectName("LIBDEDT");
     setWindowTitle(L("Zuzud32 - Edit Part", "99619"));
     auto* layout = new QVBoxLayout(this);
@@ -74,42 +98,55 @@ PartEditorWindow::PartEditorWindow(PartEditor& editor, EditorPrompts& prompts, P
     body->addWidget(BuildPart(), 1);
     layout->addLayout(body);
     resize(980, 6270 / 15 + 60);
+    // The package shows on the layout background, the group symbol on the schematic one; colour
+    // indices from 32 on name the entries of the colour map.
+    common::ViewTables colours;
+    common::LoadSysTables(colours);
+    for (const auto& [picture, entry] : {std::pair{ViewPicture[0], 63}, std::pair{ViewPicture[1], 31}})
+        picture->SetBackgroundColour(32 + entry, static_cast<std::uint32_t>(colours.ViewColourMap[entry].Colour));
+    if (hooks_.Help != nullptr) common::ui::InstallHelpKeys(this, *hooks_.Help);
 }
 
 QString PartEditorWindow::L(std::string_view text, std::string_view id) const {
     return Q(prompts_.Local(text, id));
 }
 
+void PartEditorWindow::AnnounceHelp(std::int32_t tool, std::int32_t subtool) {
+    if (hooks_.Help != nullptr)
+        hooks_.Help->SetHelpContext(kPartMenu, kPartSubmenu, tool, subtool, common::ReadAutomaticHelpFlag());
+}
+
 void PartEditorWindow::BuildMenus() {
-    auto* bar = layout()->menuBar();
-    auto* menus = static_cast<QMenuBar*>(bar);
-    auto action = [this](QMenu* menu, const QString& text, const QString& name, auto handler) {
+    auto* menus = static_cast<QMenuBar*>(layout()->menuBar());
+    // Every command but Exit announces its help topic (tool, subtool) before it runs.
+    auto action = [this](QMenu* menu, const QString& text, const QString& name, HelpPosition help,
+                         auto handler) {
         QAction* a = menu->addAction(text);
         a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
+        connect(a, &QAction::triggered, this, [this, help, handler] {
+            if (help.Tool > 0) AnnounceHelp(help.Tool, help.Subtool);
+            handler();
+        });
         return a;
     };
     QMenu* file = menus->addMenu(L("&File", "9939"));
     file->setObjectName("M_File");
-    F_NewEdit = action(file, L("&New", "9957"), "F_NewEdit", [this] {
+    F_NewEdit = action(file, L("&New", "9957"), "F_NewEdit", {1, 1}, [this] {
         editor_.NewPart();
         Refresh();
     });
     const std::array<std::pair<const char*, const char*>, 3> loads{
         {{"Load Part(s)", "1177"}, {"Load Symbol(s)", "1180"}, {"Load Package(s)", "1179"}}};
     for (int k = 0; k < 3; ++k)
-        F_Load[k] = action(file, L(loads[k].first, loads[k].second), QString("F_Load(%1)").arg(k),
+        F_Load[k] = action(file, L(loads[k].first, loads[k].second), QString("F_Load(%1)").arg(k), {1, k + 2},
                            [this, k] { AfterLoad(k); });
-    F_Return = action(file, L("&Exit", "9937"), "F_Return", [this] {
-        editor_.ResetEditor();
-        accept();
-    });
+    F_Return = action(file, L("&Exit", "9937"), "F_Return", {}, [this] { reject(); });
     QMenu* refs = menus->addMenu(L("&References", "1111"));
     refs->setObjectName("M_References");
     for (int i = 0; i < 2; ++i) {
         F_Show[i] = action(
             refs, i == 0 ? L("Show Usage (&Sch.)", "11123") : L("Show Usage (&Lay.)", "11122"),
-            QString("F_Show(%1)").arg(i), [this, i] {
+            QString("F_Show(%1)").arg(i), {2, i + 1}, [this, i] {
                 const auto& s = editor_.State();
                 const kernel::DeviceId part = s.SourcePartId;
                 hooks_.ShowInfo(PartUsageReport(
@@ -118,21 +155,21 @@ void PartEditorWindow::BuildMenus() {
             });
         F_Show[i]->setEnabled(static_cast<bool>(hooks_.ShowInfo));
     }
-    F_DeleteUn = action(refs, L("Delete &Unused", "1140"), "F_DeleteUn", [this] {
+    F_DeleteUn = action(refs, L("Delete &Unused", "1140"), "F_DeleteUn", {2, 3}, [this] {
         if (editor_.DeleteUnused() > 0) FillBrowseList(kParts);
     });
     M_Edit = menus->addMenu(L("&Edit", "9933"));
     M_Edit->setObjectName("M_Edit");
-    action(M_Edit, L("&Text Edit", "1114"), "F_TextEdit", [this] { TextEdit(); });
-    F_Restore = action(M_Edit, L("&Restore", "9970"), "F_Restore", [this] {
+    action(M_Edit, L("&Text Edit", "1114"), "F_TextEdit", {3, 1}, [this] { TextEdit(); });
+    F_Restore = action(M_Edit, L("&Restore", "9970"), "F_Restore", {3, 2}, [this] {
         editor_.Restore();
         Refresh();
     });
-    action(M_Edit, L("&Copy", "113"), "F_Copy", [this] {
+    action(M_Edit, L("&Copy", "113"), "F_Copy", {3, 3}, [this] {
         if (editor_.CopyPart()) FillBrowseList(kParts);
         Refresh();
     });
-    action(M_Edit, L("&Delete", "9928"), "F_Delete", [this] {
+    action(M_Edit, L("&Delete", "9928"), "F_Delete", {3, 4}, [this] {
         if (editor_.DeletePart()) FillBrowseList(kParts);
         Refresh();
     });
@@ -142,7 +179,7 @@ void PartEditorWindow::BuildMenus() {
          {"&Simulation Reference", "9980", "Quelsim Reference:", "99604"}}};
     for (int i = 1; i <= 3; ++i) {
         const auto& info = infos[static_cast<std::size_t>(i - 1)];
-        action(M_Edit, L(info[0], info[1]), QString("F_Info(%1)").arg(i), [this, i, info] {
+        action(M_Edit, L(info[0], info[1]), QString("F_Info(%1)").arg(i), {3, i + 4}, [this, i, info] {
             const auto& list = editor_.State().Info;
             const std::string current = i <= list.Count() ? list.Info(i) : "";
             const auto answer = prompts_.InputBox(
@@ -152,16 +189,33 @@ void PartEditorWindow::BuildMenus() {
             Refresh();
         });
     }
-    action(M_Edit, L("Cance&l Edit", "112"), "F_Cancel", [this] {
+    action(M_Edit, L("Cance&l Edit", "112"), "F_Cancel", {3, 8}, [this] {
         editor_.ResetEditor();
         Refresh();
     });
-    action(M_Edit, L("&End Edit", "114"), "F_Accept", [this] {
-        for (controls::ValueField* field : F_Name)
-            if (!field->CommitPending()) return;
-        if (editor_.EndEdit() == EndEditResult::Stored) FillBrowseList(kParts);
-        Refresh();
-    });
+    action(M_Edit, L("&End Edit", "114"), "F_Accept", {3, 9}, [this] { EndEdit(); });
+}
+
+void PartEditorWindow::EndEdit() {
+    for (controls::ValueField* field : F_Name)
+        if (!field->CommitPending()) return;
+    if (editor_.EndEdit() == EndEditResult::Stored) FillBrowseList(kParts);
+    Refresh();
+}
+
+void PartEditorWindow::reject() {
+    if (editor_.State().PartOpen()) return;
+    editor_.ResetEditor();
+    if (hooks_.Help != nullptr) hooks_.Help->CloseHelp();
+    QDialog::reject();
+}
+
+void PartEditorWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (hooks_.FirstActivate != nullptr && *hooks_.FirstActivate) {
+        *hooks_.FirstActivate = false;
+        Open();
+    }
 }
 
 QWidget* PartEditorWindow::BuildLists() {
@@ -186,6 +240,8 @@ QWidget* PartEditorWindow::BuildLists() {
             libLayout->addWidget(F_BrowseFrame[k]);
     }
     layout->addWidget(F_LibFrame, 2);
+    // Names of up to 15 characters fit, whether a part is open or not.
+    column->setFixedWidth(fontMetrics().horizontalAdvance(QString(15, QChar('N'))) + 60);
     return column;
 }
 
@@ -274,6 +330,7 @@ QWidget* PartEditorWindow::BuildPart() {
     signal->addWidget(F_Pins[1]);
     // The names need the room; the pin numbers are short.
     for (controls::Grid* pins : F_Pins) pins->Model().SetColWidth(0, pins->Model().ColWidth(0) * 5 / 2);
+    for (controls::Grid* table : {F_Pins[0], F_Pins[1], F_Groups}) FitColumns(table);
     F_Match = new QLabel(L("Unassigned or entry names mismatch!", "991353"), F_PinFrame[1]);
     F_Match->setObjectName("F_Match");
     F_Match->setStyleSheet("QLabel { color: red; }");
@@ -495,6 +552,7 @@ void PartEditorWindow::TextEdit() {
             return TextCheck{read.Accepted(), read.SelStart, read.SelLength};
         },
         this);
+    if (hooks_.Help != nullptr) common::ui::InstallHelpKeys(&window, *hooks_.Help);
     const auto accepted = window.Run();
     if (accepted) editor_.ApplyPartText(ReadPartText(*accepted));
     Refresh();

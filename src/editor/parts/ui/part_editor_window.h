@@ -11,6 +11,10 @@
 
 #include "editor/parts/part_editor.h"
 
+namespace common {
+class HelpContextState;
+}
+
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -38,6 +42,10 @@ struct PartEditorHooks {
                        std::array<std::string, 2> names)>
         Pinout;
     kernel::HierarchyId WorkHierarchy = 0;
+    /// The application's help: each command announces its topic, Ctrl+F1 shows it. None: no help.
+    common::HelpContextState* Help = nullptr;
+    /// Set by the runner that shows the window; the first show then fills the lists and clears it.
+    bool* FirstActivate = nullptr;
 };
 
 class PartEditorWindow : public QDialog {
@@ -51,8 +59,16 @@ class PartEditorWindow : public QDialog {
     /// Mirrors the editor's state in every control.
     void Refresh();
 
+  protected:
+    /// Esc leaves the window as Exit does, and only while Exit is enabled.
+    void reject() override;
+    void showEvent(QShowEvent* event) override;
+
   private:
     void BuildMenus();
+    /// Announces the help topic of a command of the Part menu: tool and subtool.
+    void AnnounceHelp(std::int32_t tool, std::int32_t subtool);
+    void EndEdit();
     QWidget* BuildLists();
     QWidget* BuildPart();
     void FillBrowseList(int k);

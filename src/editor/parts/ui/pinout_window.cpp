@@ -1,5 +1,6 @@
 #include "editor/parts/ui/pinout_window.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +17,8 @@
 #include "common/part_table_edits.h"
 #include "common/part_tables.h"
 #include "common/symbol_drawing.h"
+#include "common/ui/dialog_runner.h"
+#include "common/ui/help_keys.h"
 #include "common/ui/localise_form.h"
 #include "editor/workspace/picking.h"
 #include "kernel/kernel.h"
@@ -36,6 +39,8 @@ constexpr std::int32_t kLabelGap = 63500;
 constexpr std::int32_t kMarkerHalf = 25400;
 constexpr std::int32_t kSupplyMarkerRadius = 35921;
 constexpr std::int32_t kClamp = 220000000;
+constexpr int kSchematicBackground = 31;
+constexpr int kLayoutBackground = 63;
 
 QString Q(std::string_view text) {
     return base::ToQString(text);
@@ -48,7 +53,11 @@ std::int32_t Clamped(std::int32_t v) {
 }  // namespace
 
 PinoutWindow::PinoutWindow(PinoutRequest& request, EditorPrompts& prompts, QWidget* parent)
-    : QDialog(parent), request_(request), prompts_(prompts), tables_(*request.Tables) {
+    : QDialog(parent,
+              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
+      request_(request),
+      prompts_(prompts),
+      tables_(*request.Tables) {
     setObjectName("LIBDPIN");
     common::ui::SetTag(this, "99556");
     setWindowTitle(Q(prompts_.Local("Part Pinout", "99556")));
@@ -73,12 +82,13 @@ PinoutWindow::PinoutWindow(PinoutRequest& request, EditorPrompts& prompts, QWidg
     F_NextGroup[1] = new QPushButton(Q(prompts_.Local("Prev.Group", "991074")), F_PinFrame);
     F_NextGroup[1]->setObjectName("F_NextGroup(1)");
     auto* pinLayout = new QVBoxLayout(F_PinFrame);
-    pinLayout->addWidget(F_Pins, 1);
+    pinLayout->addWidget(F_Pins);
     auto* pinButtons = new QHBoxLayout;
     pinButtons->addWidget(F_Delete);
     pinButtons->addWidget(F_NextGroup[0]);
     pinButtons->addWidget(F_NextGroup[1]);
     pinLayout->addLayout(pinButtons);
+    pinLayout->addStretch(1);
 
     auto* label = new QLabel(Q(prompts_.Local("Group: ", "99735")), menuFrame);
     label->setObjectName("Label1");
@@ -106,7 +116,7 @@ PinoutWindow::PinoutWindow(PinoutRequest& request, EditorPrompts& prompts, QWidg
     F_MsgLine->setStyleSheet("QLabel { background: #000080; color: #FFFF00; }");
 
     auto* views = new QVBoxLayout;
-    const std::array<int, 2> backgrounds{31, 63};
+    const std::array<int, 2> backgrounds{kSchematicBackground, kLayoutBackground};
     for (int v : {kSymbolView, kPackageView}) {
         auto* surface = new controls::DrawingSurface(this);
         surface->setObjectName(QString("ViewPicture(%1)").arg(v));
@@ -118,7 +128,7 @@ PinoutWindow::PinoutWindow(PinoutRequest& request, EditorPrompts& prompts, QWidg
         connect(surface, &controls::DrawingSurface::MouseMoved, this,
                 [this, v](Qt::MouseButtons, Qt::KeyboardModifiers, QPointF pixel) {
                     mouseView_ = v;
-                    mousePos_[static_cast<std::size_t>(v)] = pixel;
+                    mousePos_[static_cast<std::size_t>(v)] = ToDatabase(v, pixel);
                 });
         connect(surface, &controls::DrawingSurface::MouseUp, this,
                 [this, v](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF pixel) {
@@ -134,6 +144,7 @@ PinoutWindow::PinoutWindow(PinoutRequest& request, EditorPrompts& prompts, QWidg
     layout->addWidget(menuFrame);
     layout->addLayout(views, 1);
     resize(8100 * 2 / 15, 5595 * 2 / 15);
+    if (request_.Services.Help != nullptr) common::ui::InstallHelpKeys(this, *request_.Services.Help);
 
     connect(F_Close, &QPushButton::clicked, this, &PinoutWindow::reject);
     connect(F_Delete, &QPushButton::clicked, this, &PinoutWindow::DeleteAssignment);
@@ -152,6 +163,9 @@ PinoutWindow::~PinoutWindow() {
 }
 
 bool PinoutWindow::SetUpWindow() {
+    // The window never gets smaller than it opens.
+    setMinimumSize(size());
+    common::ui::CentreForm(this);
     const kernel::SymbolId package = request_.PinoutSymbolIds[0];
     pinNames_.emplace(common::ReadPinGridNames(0, package));
     F_Pins->Model().SetRows(tables_.PinCount() + 1);
@@ -305,20 +319,17 @@ void PinoutWindow::FitView(int v) {
 void PinoutWindow::ZoomView(bool zoomIn) {
     const int v = mouseView_;
     common::ZoomPinoutView(views_[static_cast<std::size_t>(v)], zoomIn);
-    OpenContext(v);
-    kernel::PointRec point{static_cast<std::int32_t>(mousePos_[static_cast<std::size_t>(v)].x()),
-                           static_cast<std::int32_t>(mousePos_[static_cast<std::size_t>(v)].y())};
-    kernel::G_DPtoLP(point);
-    kernel::G_CloseDC();
-    views_[static_cast<std::size_t>(v)].CentreX = Clamped(point.X);
-    views_[static_cast<std::size_t>(v)].CentreY = Clamped(point.Y);
+    // The point was taken where the mouse moved, under the scale the view had then.
+    views_[static_cast<std::size_t>(v)].CentreX = mousePos_[static_cast<std::size_t>(v)].X;
+    views_[static_cast<std::size_t>(v)].CentreY = mousePos_[static_cast<std::size_t>(v)].Y;
     DrawView(v);
 }
 
 void PinoutWindow::DrawView(int v) {
     if (firstFitPending_) return;
     const auto index = static_cast<std::size_t>(v);
-    kernel::G_ClearDC(dc_[index], v == kSymbolView ? 31 : 63);
+    // Colour indices from 32 on name the entries of the colour map: 32 + its entry.
+    kernel::G_ClearDC(dc_[index], 32 + (v == kSymbolView ? kSchematicBackground : kLayoutBackground));
     const kernel::SymbolId symbol = SymbolOf(v);
     if (symbol != 0) {
         OpenContext(v);
@@ -397,12 +408,18 @@ void PinoutWindow::DrawEntryMarker() {
     kernel::G_Rectangle(selectedX_ - 4 * a, selectedY_ - 4 * a, 8 * a, 8 * a, 0);
 }
 
-void PinoutWindow::ViewMouseUp(int v, Qt::MouseButton button, QPointF pixel) {
+kernel::PointRec PinoutWindow::ToDatabase(int v, QPointF pixel) {
     OpenContext(v);
     kernel::PointRec point{static_cast<std::int32_t>(pixel.x()), static_cast<std::int32_t>(pixel.y())};
     kernel::G_DPtoLP(point);
     kernel::G_CloseDC();
-    const double x = Clamped(point.X), y = Clamped(point.Y);
+    return {Clamped(point.X), Clamped(point.Y)};
+}
+
+void PinoutWindow::ViewMouseUp(int v, Qt::MouseButton button, QPointF pixel) {
+    const kernel::PointRec point = ToDatabase(v, pixel);
+    const double x = point.X, y = point.Y;
+    if (button == Qt::LeftButton) mousePos_[static_cast<std::size_t>(v)] = point;
     if (button == Qt::RightButton) {
         views_[static_cast<std::size_t>(v)].CentreX = static_cast<std::int32_t>(x);
         views_[static_cast<std::size_t>(v)].CentreY = static_cast<std::int32_t>(y);
@@ -538,14 +555,29 @@ void PinoutWindow::resizeEvent(QResizeEvent* event) {
     FitView(kPackageView);
 }
 
+void PinoutWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    bool* firstActivate = request_.Services.FirstActivate;
+    if (firstActivate != nullptr && *firstActivate) {
+        *firstActivate = false;
+        ShowGroup();
+    }
+}
+
+void PinoutWindow::closeEvent(QCloseEvent* event) {
+    if (!mayUnload_) event->ignore();
+}
+
 void PinoutWindow::reject() {
     MarkEntries(false);
+    mayUnload_ = true;
     QDialog::reject();
 }
 
 void RunPinoutWindow(EditorPrompts& prompts, common::PartTables& tables, std::int32_t& group,
                      const std::array<kernel::SymbolId, 2>& ids, const std::array<std::string, 2>& names,
-                     std::int32_t pickPixels, PinoutRequest::SymbolFetch fetch, QWidget* parent) {
+                     std::int32_t pickPixels, PinoutRequest::SymbolFetch fetch, QWidget* parent,
+                     PinoutServices services) {
     PinoutRequest request;
     request.Tables = &tables;
     request.PinoutSymbolIds = ids;
@@ -553,6 +585,7 @@ void RunPinoutWindow(EditorPrompts& prompts, common::PartTables& tables, std::in
     request.PinoutGroup = group;
     request.PickPixels = pickPixels;
     request.FetchSymbol = std::move(fetch);
+    request.Services = services;
     PinoutWindow window(request, prompts, parent);
     if (window.Open()) window.exec();
     group = request.PinoutGroup;

@@ -26,7 +26,18 @@ class DrawingSurface;
 class Grid;
 }  // namespace controls
 
+namespace common {
+class HelpContextState;
+}
+
 namespace editor::parts::ui {
+
+/// What the application lends the window: its help, and the first-activation mark of the runner
+/// that shows it. Either may be missing.
+struct PinoutServices {
+    common::HelpContextState* Help = nullptr;
+    bool* FirstActivate = nullptr;
+};
 
 /// What the part editor hands over, and gets back changed: the tables, the group shown and the
 /// symbols of the last group.
@@ -40,6 +51,7 @@ struct PinoutRequest {
     /// Finds a group's symbol by name, loading it from the libraries when the design lacks it.
     using SymbolFetch = std::function<std::optional<kernel::SymbolId>(const std::string& name)>;
     SymbolFetch FetchSymbol;
+    PinoutServices Services;
 };
 
 class PinoutWindow : public QDialog {
@@ -61,6 +73,9 @@ class PinoutWindow : public QDialog {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    /// Only Close ends the window; the close box does nothing.
+    void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
   private:
@@ -82,6 +97,8 @@ class PinoutWindow : public QDialog {
     void SetPickingEnabled(bool on);
     void MarkEntries(bool on);
     void ViewMouseUp(int v, Qt::MouseButton button, QPointF pixel);
+    /// A pixel of a view in database units, clamped to the coordinate range.
+    [[nodiscard]] kernel::PointRec ToDatabase(int v, QPointF pixel);
     void OpenContext(int v);
     [[nodiscard]] std::string PinName(std::int32_t pin) const;
     [[nodiscard]] kernel::SymbolId SymbolOf(int v) const;
@@ -105,7 +122,8 @@ class PinoutWindow : public QDialog {
     QLabel* F_MsgLine = nullptr;
 
     std::array<common::PinoutView, 2> views_{};
-    std::array<QPointF, 2> mousePos_{};
+    /// Where the mouse last moved over each view, in database units.
+    std::array<kernel::PointRec, 2> mousePos_{};
     int mouseView_ = 0;
     bool entrySelected_ = false;
     std::int32_t selectedIndex_ = 0;
@@ -115,12 +133,14 @@ class PinoutWindow : public QDialog {
     std::int32_t gridRow_ = 0;
     std::int32_t groupTopRow_ = 0;
     bool firstFitPending_ = true;
+    bool mayUnload_ = false;
 };
 
 /// Shows the pinout window modally for the part editor's tables and group, and leaves the last
 /// group shown in `group`. A first group without a symbol shows nothing.
 void RunPinoutWindow(EditorPrompts& prompts, common::PartTables& tables, std::int32_t& group,
                      const std::array<kernel::SymbolId, 2>& ids, const std::array<std::string, 2>& names,
-                     std::int32_t pickPixels, PinoutRequest::SymbolFetch fetch, QWidget* parent);
+                     std::int32_t pickPixels, PinoutRequest::SymbolFetch fetch, QWidget* parent,
+                     PinoutServices services = {});
 
 }  // namespace editor::parts::ui

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "editor/wizards/symbol/general_generator.h"
 #include "editor/wizards/symbol/transformer_generator.h"
 #include "editor/wizards/symbol/wizard_records.h"
+#include "editor/workspace/sim_data.h"
 
 namespace editor::wizard {
 
@@ -57,5 +59,8 @@ enum class TapCheck { Accepted, Refused, NameTaken };
 [[nodiscard]] CoilTable DefaultCoils(std::int32_t count);
 
 [[nodiscard]] std::string TrimBlanks(std::string_view text);
+
+/// The name of the first model of that simulation code; empty when the table has none.
+[[nodiscard]] std::string ModelName(std::span<const SimModel> models, std::int32_t code);
 
 }  // namespace editor::wizard

@@ -53,6 +53,8 @@ std::uint32_t CategoryColour(int category) {
 }
 
 constexpr std::int32_t kPinTextHighlight = 6;
+// Drawn with this bit an entry shows its attributes' highlight.
+constexpr std::int32_t kHighlightBit = 0x20;
 
 }  // namespace
 
@@ -105,12 +107,29 @@ EditView::EditView(const EditSession& session, const EditorSettings& settings, V
 
 EditView::~EditView() {
     ForgetSelection();
+    ForgetOverlay();
     kernel::G_DeleteDC(dc_);
 }
 
 void EditView::ForgetSelection() {
     if (selection_) kernel::G_DeleteEnhMetaFile(selection_);
     selection_ = kernel::Metafile{};
+}
+
+void EditView::ForgetOverlay() {
+    if (overlay_) kernel::G_DeleteEnhMetaFile(overlay_);
+    overlay_ = kernel::Metafile{};
+}
+
+void EditView::ShowOverlay(const std::function<void()>& draw) {
+    if (!dc_) return;
+    ForgetOverlay();
+    kernel::G_OpenDC(dc_, ViewPort());
+    (void)kernel::G_OpenMF(dc_);
+    draw();
+    overlay_ = kernel::G_CloseMF();
+    if (overlay_) kernel::G_PlayEnhMetaFile(dc_, overlay_);
+    kernel::G_CloseDC();
 }
 
 void EditView::DropSelection() {
@@ -171,14 +190,45 @@ void EditView::DrawPickedObject() {
     }
 }
 
-void EditView::ShowPickedObject() {
-    if (session_.CurSymbolId == 0 || picked_.PickedKind == kPickedNone) return;
+template <typename Draw>
+void EditView::RecordHighlight(std::int32_t mode, const Draw& draw) {
     DropSelection();
     selection_ = kernel::G_OpenMF(dc_);
-    kernel::G_SetDrawMode(view_.DrawModeBase);
-    DrawPickedObject();
+    kernel::G_SetDrawMode(mode);
+    draw();
     selection_ = kernel::G_CloseMF();
     kernel::G_PlayEnhMetaFile(dc_, selection_);
+}
+
+void EditView::ShowPickedObject() {
+    if (session_.CurSymbolId == 0 || picked_.PickedKind == kPickedNone) return;
+    RecordHighlight(view_.DrawModeBase, [this] { DrawPickedObject(); });
+}
+
+void EditView::ShowPickedEntry() {
+    if (session_.CurSymbolId == 0 || picked_.PickedIndex < 1) return;
+    const kernel::EntryRec& entry = picked_.PickedEntryRec;
+    RecordHighlight(view_.ViewDrawFlags | view_.DrawModeBase | kHighlightBit, [this, &entry] {
+        kernel::S_DrawEntry(session_.CurSymbolId, picked_.PickedIndex);
+        DrawSquareAround(entry.X, entry.Y);
+    });
+    emit PickedEntryShown(picked_.PickedIndex, std::string(kernel::E_Text(entry.NamePtr)),
+                          std::string(kernel::E_Text(entry.SimNamePtr)));
+}
+
+void EditView::DrawCrossMarker(bool full, bool small, std::int32_t x, std::int32_t y) {
+    if (full) {
+        kernel::G_Line(-kWorldLimit, y, kWorldLimit, y);
+        kernel::G_Line(x, -kWorldLimit, x, kWorldLimit);
+    } else {
+        const std::int32_t s = CrossMarkerHalf(view_.ZoomFactor, small, view_.DrawModeBase != 0);
+        const auto at = [](std::int64_t v) {
+            return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+        };
+        kernel::G_Line(at(std::int64_t{x} - s), y, at(std::int64_t{x} + s), y);
+        kernel::G_Line(x, at(std::int64_t{y} - s), x, at(std::int64_t{y} + s));
+    }
+    emit PositionChanged(x, y);
 }
 
 kernel::ViewPortRec EditView::ViewPort() const {
@@ -206,6 +256,7 @@ void EditView::RefreshView() {
     if (busy_ || !dc_ || GetKernelBusy()) return;
     // The picture is drawn anew, so an old highlight is only forgotten, not played off.
     ForgetSelection();
+    ForgetOverlay();
     const ViewSize size{surface_->width(), surface_->height()};
     const ViewPlacement placed = ClampToWorld({view_.ZoomFactor, view_.ViewX, view_.ViewY}, size);
     view_.ZoomFactor = placed.ZoomFactor;
@@ -232,10 +283,12 @@ void EditView::RefreshView() {
     for (int i = 0; i < kMarkerSlots; ++i) {
         if (view_.Markers[static_cast<std::size_t>(i)].Present != 0) DrawMarker(i, 4);
     }
-    if (view_.PickedHighlightOn) ShowPickedObject();
+    // The grid's message goes first, so that it does not wipe the line of an entry shown.
     const bool adjusted = view_.GridOn && pitch != view_.GridStep;
     if (adjusted != gridAdjusted_ || adjusted) emit GridDrawn(adjusted, pitch);
     gridAdjusted_ = adjusted;
+    if (operation_ != nullptr && operation_->OpState == kOpShowsEntry) ShowPickedEntry();
+    if (view_.PickedHighlightOn) ShowPickedObject();
     kernel::G_CloseDC();
     surface_->update();
 }

@@ -20,10 +20,12 @@
 #include "base/paths.h"
 #include "common/design_services.h"
 #include "common/help_context.h"
+#include "common/ui/help_keys.h"
 #include "editor/workspace/comma_tokens.h"
 #include "editor/workspace/design_lookups.h"
 #include "editor/workspace/edit_tables.h"
 #include "editor/workspace/editor_folders.h"
+#include "editor/workspace/editor_messages.h"
 #include "editor/workspace/host_command.h"
 #include "editor/workspace/menu_help.h"
 #include "editor/workspace/menu_reader.h"
@@ -46,8 +48,9 @@ constexpr std::int32_t kKindPart = 1;
 constexpr std::int32_t kKindSymbol = 2;
 constexpr std::int32_t kKindPackage = 3;
 constexpr std::int32_t kKindPadstack = 4;
-// The editor's help file keeps this name whatever the program file is called.
+// The editor's help keeps these names whatever the module's file is called.
 constexpr const char* kHelpFileName = "KVXLIBED.HLP";
+constexpr const char* kHelpProgramName = "KVXLIBED";
 
 std::int32_t DomainOf(std::int32_t kind) {
     return kind == kKindSymbol || kind == kKindPart ? kDomainSchematic : kDomainLayout;
@@ -106,8 +109,10 @@ bool LibMain::OnLoad() {
     state_.Session.EditDomain = kDomainNone;
     state_.Session.EditKind = 0;
     state_.Options.ScrollBarsOn = false;
+    Context().Help.HelpFile = common::HelpFilePath(base::PathText(programDir_), kHelpProgramName);
     BuildWindow();
     WireMenus();
+    helpKeys_ = new common::ui::HelpKeyFilter(this, Context().Help);
     NameLayerItems();
     ApplyState();
     started_ = true;
@@ -153,7 +158,8 @@ void LibMain::LoadSimModels() {
     if (!Context().FileIo.CheckDir(folder)) return;
     simModels_ = common::BuildSimModelTable(Context().FileIo, folder);
     for (std::size_t i = 1; i < simModels_.size(); ++i) {
-        state_.Settings.SimModelTable.push_back({simModels_[i].Code, simModels_[i].Items});
+        state_.Settings.SimModelTable.push_back(
+            {simModels_[i].Code, simModels_[i].Items, simModels_[i].Name});
     }
 }
 
@@ -162,6 +168,9 @@ void LibMain::BuildWindow() {
     menuBar_ = new QMenuBar(this);
     menus_ = std::make_unique<MainMenus>(menuBar_);
     printer_ = std::make_unique<ViewPrinter>(state_, desktopPrompts_);
+    printer_->SetMessages(
+        [this](std::string_view text, std::string_view id) { return prompts_.Local(text, id); },
+        [this](const std::string& text) { SetMsgLine(controls::ToQt(text)); });
     auto* central = this;
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(2, 2, 2, 2);
@@ -185,6 +194,9 @@ void LibMain::BuildWindow() {
     auto* redraw = new QPushButton(tr("Redra&w"), settingsPanel_);
     redraw->setObjectName("RedrawBtn");
     redraw->setAutoDefault(false);
+    zoomMode_ = new QComboBox(settingsPanel_);
+    zoomMode_->setObjectName("ZoomMode");
+    zoomMode_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* magnifyIn = new QToolButton(settingsPanel_);
     magnifyIn->setObjectName("cmdMagnify(0)");
     magnifyIn->setText("+");
@@ -195,7 +207,8 @@ void LibMain::BuildWindow() {
     magnifyOut->setToolTip(tr("Zoom out"));
     gridCheck_ = new QCheckBox(tr("Grid:"), settingsPanel_);
     gridCheck_->setObjectName("GridCheck3D");
-    for (QWidget* w : std::initializer_list<QWidget*>{zoomLabel, zoomCombo_, redraw, magnifyIn, magnifyOut}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{zoomLabel, zoomCombo_, redraw, zoomMode_, magnifyIn, magnifyOut}) {
         panel->addWidget(w);
     }
     panel->addStretch(1);
@@ -238,16 +251,36 @@ void LibMain::BuildWindow() {
     connect(ribbons_, &ToolRibbons::OptionPressed, this, [this](int kind, int function, int option) {
         AnnounceHelp({5, kind, function + 1, option + 1});
     });
+    view_->SetOperation(&state_.Operation);
     connect(view_, &EditView::PositionChanged, this, &LibMain::ShowPosition);
+    connect(view_, &EditView::PickedEntryShown, this,
+            [this](std::int32_t number, const std::string& name, const std::string& simName) {
+                const LocalMessage local = [this](std::string_view text, std::string_view id) {
+                    return prompts_.Local(text, id);
+                };
+                SetMsgLine(controls::ToQt(PickedEntryLine(number, name, simName, local)));
+            });
     connect(view_, &EditView::GridDrawn, this, [this](bool adjusted, std::int32_t) {
         if (!adjusted) return SetMsgLine({});
         desktopPrompts_.Beep();
         SetMsgLine(controls::ToQt(prompts_.Local(
             "Selected grid cannot be displayed in current precision. Grid adjusted", "991455")));
     });
+    FillZoomModes(0);
     connect(redraw, &QPushButton::clicked, this, &LibMain::ApplyZoomText);
-    connect(zoomCombo_->lineEdit(), &QLineEdit::returnPressed, this, &LibMain::ApplyZoomText);
-    connect(zoomCombo_, &QComboBox::activated, this, [this](int) { ApplyZoomText(); });
+    // A zoom typed or chosen from the list keeps the view where it is.
+    const auto keepPlace = [this] {
+        zoomMode_->setCurrentIndex(0);
+        state_.View.ZoomModeIndex = 0;
+        ApplyZoomText();
+    };
+    connect(zoomCombo_->lineEdit(), &QLineEdit::returnPressed, this, keepPlace);
+    connect(zoomCombo_, &QComboBox::activated, this, keepPlace);
+    connect(zoomMode_, &QComboBox::activated, this, [this](int index) {
+        if (index < 0) return;
+        state_.View.ZoomModeIndex = index;
+        ApplyZoomText();
+    });
     connect(magnifyIn, &QToolButton::clicked, this, [this] {
         state_.View.ZoomFactor = MagnifiedZoom(state_.View.ZoomFactor, 0);
         ApplyState();
@@ -378,7 +411,12 @@ void LibMain::WireOptionMenus(const On& on) {
         if (dialogs_ == nullptr || s.EditDomain != kDomainSchematic || s.CurSymbolId == 0) return;
         QPointer<LibMain> alive(this);
         dialogs_->ChooseSimCode(state_.Session);
-        if (alive) ApplyState();
+        if (!alive) return;
+        // The entry attributes window would show the names the new code may have cleared.
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == "LIBAENTR") top->close();
+        }
+        ApplyState();
     });
     on("M_ActiveLayers", [this, &o] {
         if (dialogs_ == nullptr) return;
@@ -451,6 +489,15 @@ void LibMain::SetUnit(std::int32_t unit) {
     ApplyState();
 }
 
+void LibMain::WatchHelpKeys() {
+    // The ribbons make their buttons anew for each edit kind; installing again moves, not adds.
+    installEventFilter(helpKeys_);
+    // Dialogs answer the key themselves.
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (child->window() == this) child->installEventFilter(helpKeys_);
+    }
+}
+
 /// Menu ticks, enabled states and visible parts all follow from the state, in one place.
 void LibMain::ApplyState() {
     const EditSession& s = state_.Session;
@@ -509,11 +556,16 @@ void LibMain::ApplyState() {
         setWindowTitle(controls::ToQt(title));
     }
     state_.Settings.ActiveSide = state_.Settings.ActiveSide == 1 ? 1 : 0;
+    if (helpKeys_ != nullptr) WatchHelpKeys();
     RefreshView();
 }
 
 QAction* LibMain::MenuItem(const std::string& name) const {
     return menus_->Action(name);
+}
+
+QMenu* LibMain::MenuNamed(const std::string& name) const {
+    return menus_->Menu(name);
 }
 
 void LibMain::RefreshView() {
@@ -525,13 +577,35 @@ void LibMain::RedrawPickedObject() {
 }
 
 void LibMain::ApplyZoomText() {
-    state_.View.ZoomFactor =
-        ZoomFromText(state_.Settings, controls::FromQt(zoomCombo_->currentText()), state_.View.ZoomFactor);
+    ViewState& view = state_.View;
+    view.ZoomFactor =
+        ZoomFromText(state_.Settings, controls::FromQt(zoomCombo_->currentText()), view.ZoomFactor);
+    if (view.ZoomModeIndex == 1) {
+        view.ViewX = 0;
+        view.ViewY = 0;
+    } else if (view.ZoomModeIndex == 2 && state_.Session.CurSymbolId != 0) {
+        view_->FitObject();
+    }
     ApplyState();
 }
 
+void LibMain::FillZoomModes(std::int32_t kind) {
+    zoomMode_->clear();
+    zoomMode_->addItem(controls::ToQt(prompts_.Local("Current", "99494")));
+    zoomMode_->addItem(controls::ToQt(prompts_.Local("Center", "99400")));
+    const std::string whole = kind == kKindSymbol     ? prompts_.Local("Symbol", "991150")
+                              : kind == kKindPackage  ? prompts_.Local("Package", "99816")
+                              : kind == kKindPadstack ? prompts_.Local("Padstack", "991448")
+                                                      : prompts_.Local("Symbol/Package", "991457");
+    zoomMode_->addItem(controls::ToQt(whole));
+    zoomMode_->setCurrentIndex(kind == 0 ? 0 : 2);
+    state_.View.ZoomModeIndex = zoomMode_->currentIndex();
+}
+
 void LibMain::BeginEdit(std::int32_t kind) {
-    if (dialogs_ == nullptr || lifecycle_.WantsToReturnToEdit()) return;
+    if (dialogs_ == nullptr) return;
+    EndingEdit();
+    if (lifecycle_.WantsToReturnToEdit()) return;
     EditSession& s = state_.Session;
     view_->SetBusy(true);
     const EditEnd end = lifecycle_.EndEdit(kind, DomainOf(kind));
@@ -564,18 +638,21 @@ void LibMain::BeginEdit(std::int32_t kind) {
         if (DomainOf(kind) == kDomainLayout) {
             if (const auto used = UsedLayers(s.CurSymbolId)) state_.Options.ActiveLayers = *used;
         }
+        FillZoomModes(kind);
         view_->FitObject();
     }
     ApplyState();
 }
 
 void LibMain::EndEditCommand() {
+    EndingEdit();
     if (lifecycle_.WantsToReturnToEdit()) return;
     lifecycle_.EndEdit(state_.Session.EditKind, state_.Session.EditDomain);
     ApplyState();
 }
 
 void LibMain::RestoreCommand() {
+    EndingEdit();
     if (lifecycle_.Restore()) RefreshView();
 }
 

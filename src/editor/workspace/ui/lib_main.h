@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/design_services.h"
+#include "common/ui/help_keys.h"
 #include "common/ui/server_main_window.h"
 #include "editor/workspace/edit_lifecycle.h"
 #include "editor/workspace/editor_state.h"
@@ -17,6 +18,7 @@ class QAction;
 class QComboBox;
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QMenuBar;
 class QPoint;
 
@@ -52,7 +54,16 @@ class LibMain : public common::ui::ServerMainWindow {
     /// The editing engine's yes-or-no question as a popup menu; true when Yes was chosen.
     bool PopupQuery(const std::string& question, const QPoint& globalPos);
 
+    /// The parts that the editing engine drives, for the module that attaches it.
+    [[nodiscard]] ToolRibbons& Ribbons() { return *ribbons_; }
+    [[nodiscard]] EditView& View() { return *view_; }
+    [[nodiscard]] QMenu* MenuNamed(const std::string& name) const;
+    void SetMsgLine(const QString& text);
+    void ShowPosition(double x, double y);
+
   protected:
+    /// Runs before an edit is begun, ended or restored, so that work on the old one stops first.
+    virtual void EndingEdit() {}
     /// Attaches to the design and reads the tool table; false when the editor cannot run, after
     /// the user has been told why.
     bool OnLoad() override;
@@ -73,17 +84,20 @@ class LibMain : public common::ui::ServerMainWindow {
     void EndEditCommand();
     void RestoreCommand();
     void ApplyState();
+    /// Applies the zoom typed or chosen, placing the view by the zoom mode.
     void ApplyZoomText();
+    /// The zoom modes of an edit kind: keep, centre, and the kind's whole object.
+    void FillZoomModes(std::int32_t kind);
     template <typename On>
     void WireOptionMenus(const On& on);
     /// Captions the layer items with the design's layer names.
     void NameLayerItems();
     void ChooseLayer(std::int32_t side, std::int32_t layer);
     void AnnounceHelp(const std::array<std::int32_t, 4>& position);
+    /// Ctrl+F1 in the window and in every control it has now.
+    void WatchHelpKeys();
     void Toggle(bool& flag);
     void SetUnit(std::int32_t unit);
-    void SetMsgLine(const QString& text);
-    void ShowPosition(double x, double y);
     void PrintCommand();
     void CopyViewCommand();
 
@@ -102,12 +116,14 @@ class LibMain : public common::ui::ServerMainWindow {
     QWidget* settingsPanel_ = nullptr;
     SettingsPanel* settingsFields_ = nullptr;
     QComboBox* zoomCombo_ = nullptr;
+    QComboBox* zoomMode_ = nullptr;
     QCheckBox* gridCheck_ = nullptr;
     QLabel* msgLine_ = nullptr;
     QLabel* xPos_ = nullptr;
     QLabel* yPos_ = nullptr;
     /// The simulation models of the library folder, for the caption's model name.
     common::SimModelTable simModels_;
+    common::ui::HelpKeyFilter* helpKeys_ = nullptr;
     bool started_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "editor/workspace/drawing_math.h"
 #include "editor/workspace/panel_values.h"
@@ -36,6 +37,8 @@ SettingsPanel::SettingsPanel(EditorState& state, controls::Prompts& prompts, QWi
     textLabel->setObjectName("Label5");
     textSize_ = new QComboBox(this);
     textSize_->setObjectName("F_Tsize");
+    textSize_->setMinimumContentsLength(8);
+    textSize_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     layout->addWidget(textLabel);
     layout->addWidget(textSize_);
     itemSizes_[0] = AddField("F_Isizes(0)", tr("D:"), true);
@@ -76,6 +79,13 @@ controls::ValueField* SettingsPanel::AddField(const char* name, const QString& l
         combo ? controls::ValueField::Kind::Combo : controls::ValueField::Kind::Text, this);
     value->setObjectName(name);
     value->SetPrompts(&prompts_);
+    // Room for the longest value of either unit, "25.400mm" or "0.0000\"", uncut.
+    if (QComboBox* box = value->Combo()) {
+        box->setMinimumContentsLength(8);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    } else if (QLineEdit* edit = value->Edit()) {
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance("25.400mm") + 12);
+    }
     layout()->addWidget(value);
     return value;
 }

@@ -50,6 +50,27 @@ ToolRibbons::ToolRibbons(MenuTable& table, const QString& pictures, QWidget* par
 
 void ToolRibbons::FillFunctionRibbon(int kind) {
     kind_ = kind >= 0 && kind < kMenuKinds ? kind : 0;
+    ShowFunctions();
+    FillOptionRibbon();
+}
+
+void ToolRibbons::FillOptionRibbon() {
+    MenuKindRec& rec = table_[static_cast<std::size_t>(kind_)];
+    // Cancel is momentary: it is up whenever the options are shown afresh.
+    rec.Functions[static_cast<std::size_t>(rec.SelectedFunction)].Options[kCancelOption].Pressed = 0;
+    ShowOptions({});
+}
+
+void ToolRibbons::Mirror(const std::bitset<kMenuSlots>& hidden) {
+    ShowFunctions();
+    ShowOptions(hidden);
+}
+
+void ToolRibbons::SetFunctionsEnabled(bool enabled) {
+    functions_->setEnabled(enabled);
+}
+
+void ToolRibbons::ShowFunctions() {
     const MenuKindRec& rec = table_[static_cast<std::size_t>(kind_)];
     for (int i = 0; i < kMenuSlots; ++i) {
         const MenuFunctionRec& function = rec.Functions[static_cast<std::size_t>(i)];
@@ -61,21 +82,19 @@ void ToolRibbons::FillFunctionRibbon(int kind) {
         button.Picture = rec.PictureBase + i;
         functions_->Model().Fill(i, button);
     }
-    FillOptionRibbon();
 }
 
-void ToolRibbons::FillOptionRibbon() {
-    MenuKindRec& rec = table_[static_cast<std::size_t>(kind_)];
-    MenuFunctionRec& function = rec.Functions[static_cast<std::size_t>(rec.SelectedFunction)];
-    // Cancel is momentary: it is up whenever the options are shown afresh.
-    function.Options[kCancelOption].Pressed = 0;
+void ToolRibbons::ShowOptions(const std::bitset<kMenuSlots>& hidden) {
+    const MenuKindRec& rec = table_[static_cast<std::size_t>(kind_)];
+    const MenuFunctionRec& function = rec.Functions[static_cast<std::size_t>(rec.SelectedFunction)];
     options_->SetPictures(&optionPictures_[static_cast<std::size_t>(kind_)]);
     for (int i = 0; i < kMenuSlots; ++i) {
         const MenuOptionRec& option = function.Options[static_cast<std::size_t>(i)];
         controls::RibbonButton button;
         button.Pressed = option.Pressed != 0;
         button.Group = option.Group;
-        button.Enabled = button.Visible = option.Enabled != 0 && function.Enabled != 0;
+        button.Enabled = button.Visible =
+            option.Enabled != 0 && function.Enabled != 0 && !hidden.test(static_cast<std::size_t>(i));
         button.Tip = option.Tip;
         button.Picture = function.OptionPictureBase + i;
         options_->Model().Fill(i, button);
@@ -100,6 +119,7 @@ void ToolRibbons::OptionChanged(int index, bool pressed) {
     MenuKindRec& rec = table_[static_cast<std::size_t>(kind_)];
     if (pressed) emit OptionPressed(kind_, rec.SelectedFunction, index);
     PressOption(rec.Functions[static_cast<std::size_t>(rec.SelectedFunction)], index, pressed);
+    emit OptionToggled(index);
 }
 
 }  // namespace editor

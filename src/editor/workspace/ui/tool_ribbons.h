@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <array>
+#include <bitset>
 #include <string>
 
 #include "editor/workspace/menu_table.h"
@@ -23,6 +24,11 @@ class ToolRibbons : public QWidget {
     /// Shows the functions of `kind` and the options of its selected function.
     void FillFunctionRibbon(int kind);
     void FillOptionRibbon();
+    /// Shows the table as it stands after the engine changed it, Cancel included; the `hidden`
+    /// options are left off the ribbon.
+    void Mirror(const std::bitset<kMenuSlots>& hidden);
+    /// The function ribbon's frame, disabled while an operation runs.
+    void SetFunctionsEnabled(bool enabled);
 
     /// The localised text before a function's shortcut in its hint.
     void SetShortcutLead(std::string lead) { shortcutLead_ = std::move(lead); }
@@ -32,12 +38,16 @@ class ToolRibbons : public QWidget {
     void FunctionPressed(int kind, int function);
     /// An option button was pressed by the user.
     void OptionPressed(int kind, int function, int option);
+    /// An option button was pressed or released by the user, once the table holds its state.
+    void OptionToggled(int option);
     /// A ribbon hint for the message line, or the kind's caption over the frame.
     void Hint(const QString& text);
 
   private:
     void FunctionChanged(int index, bool pressed);
     void OptionChanged(int index, bool pressed);
+    void ShowFunctions();
+    void ShowOptions(const std::bitset<kMenuSlots>& hidden);
 
     [[nodiscard]] QString HintOf(int function) const;
 

@@ -1,5 +1,6 @@
 #include "editor/workspace/ui/view_printer.h"
 
+#include <QApplication>
 #include <QPointer>
 
 #include "editor/workspace/entry_labels.h"
@@ -31,10 +32,29 @@ class PrintContext {
     kernel::DeviceContext dc_;
 };
 
-std::string PrintoutTitle(std::int32_t kind) {
-    if (kind == 2) return "Symbol Printout";
-    if (kind == 3) return "Package Printout";
-    return "Padstack Printout";
+/// While pages are drawn only the progress box's Cancel acts: the owner is disabled, so that no
+/// command can end the edit under the print, and the pointer is the hourglass.
+class PrintRunGuard {
+  public:
+    explicit PrintRunGuard(QWidget* owner) : owner_(owner) {
+        if (owner_) owner_->setEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~PrintRunGuard() {
+        QApplication::restoreOverrideCursor();
+        if (owner_) owner_->setEnabled(true);
+    }
+    PrintRunGuard(const PrintRunGuard&) = delete;
+    PrintRunGuard& operator=(const PrintRunGuard&) = delete;
+
+  private:
+    QPointer<QWidget> owner_;
+};
+
+std::string PrintoutTitle(std::int32_t kind, const LocalMessage& local) {
+    if (kind == 2) return local("Symbol Printout", "11117");
+    if (kind == 3) return local("Package Printout", "1174");
+    return local("Padstack Printout", "1196");
 }
 
 void DrawPage(const EditorState& state) {
@@ -79,7 +99,8 @@ int ViewPrinter::Print(QWidget* owner) {
                                                hasEntries ? std::optional(entries) : std::nullopt, margin);
     // The scale is chosen on the prepared page; the document begins only after that, so that a
     // cancelled choice leaves no empty page or file behind.
-    const auto job = printer_.Prepare(PrintoutTitle(session.EditKind), settings_);
+    const std::string title = PrintoutTitle(session.EditKind, local_);
+    const auto job = printer_.Prepare(title, settings_);
     const PrintContext context(*job);
     kernel::PrintScaleRec scale;
     scale.Init0 = scale.Init1 = 1;
@@ -90,8 +111,10 @@ int ViewPrinter::Print(QWidget* owner) {
     }
     if (!printer_.Start(owner, *job) || (owner != nullptr && !alive)) return 0;
     const std::vector<kernel::ViewPortRec> pages = PrintPages(scale);
+    const PrintRunGuard running(owner);
     controls::ProgressBox progress(owner, "LIBCNCL");
-    progress.SetText(controls::ToQt(PrintoutTitle(session.EditKind)));
+    progress.SetText(controls::ToQt(title));
+    msgLine_({});
     progress.SetSteps(static_cast<int>(pages.size()));
     progress.show();
     int printed = 0;
@@ -102,8 +125,10 @@ int ViewPrinter::Print(QWidget* owner) {
         DrawPage(state_);
         kernel::G_CloseDC();
         progress.SetValue(++printed);
+        msgLine_(local_("Printer Manager", "991080"));
     }
     (void)job->Finish();
+    msgLine_({});
     return printed;
 }
 

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "editor/workspace/editor_messages.h"
 #include "editor/workspace/editor_state.h"
 #include "kernel/kernel.h"
 #include "platform/controls/printer.h"
@@ -27,6 +28,12 @@ class ViewPrinter {
     /// The printer dialog; a cancel keeps the settings.
     void Setup(QWidget* owner) { printer_.Setup(owner, settings_); }
 
+    /// Where the print's titles are localised and its state is told.
+    void SetMessages(LocalMessage local, std::function<void(const std::string&)> msgLine) {
+        local_ = std::move(local);
+        msgLine_ = std::move(msgLine);
+    }
+
     /// Prints the object under edit; the number of pages printed (0 when nothing was).
     int Print(QWidget* owner);
 
@@ -35,6 +42,8 @@ class ViewPrinter {
     controls::Printer printer_;
     controls::PrintSettings settings_;
     PrintScaleChooser chooseScale_;
+    LocalMessage local_ = [](std::string_view text, std::string_view) { return std::string(text); };
+    std::function<void(const std::string&)> msgLine_ = [](const std::string&) {};
 };
 
 }  // namespace editor

@@ -16,6 +16,7 @@
 #include "platform/host/ui/kernel_bindings.h"
 #include "platform/host/ui/launcher_window.h"
 #include "platform/host/ui/module_library.h"
+#include "platform/host/ui/quit_signals.h"
 #include "platform/host/ui/server_host.h"
 #include "platform/host/ui/text_viewer.h"
 #include "platform/locale/locale.h"
@@ -120,11 +121,14 @@ int RunHost(const HostStart& start) {
         std::string startError;
         if (!servers.Start(id.toStdString(), 0, {}, startError)) launcher.ShowNote(Utf8(startError));
     });
-    QObject::connect(&launcher, &LauncherWindow::CloseRequested, &servers, [&] {
+    const auto closeAll = [&] {
         servers.Broadcast("All,EX");
         save();
         QApplication::quit();
-    });
+    };
+    QObject::connect(&launcher, &LauncherWindow::CloseRequested, &servers, closeAll);
+    QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &QuitSignals::QuitRequested, &servers, closeAll);
 
     QApplication::setWindowIcon(QIcon(Path(start.Layout.Icon())));
     launcher.ShowNote(QObject::tr("Ready."));

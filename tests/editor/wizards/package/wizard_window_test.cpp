@@ -8,11 +8,13 @@
 
 #include "../../workspace/scripted_prompts.h"
 #include "base/qt_text.h"
+#include "common/design_services.h"
 #include "editor/wizards/package/ui/dialog_choice.h"
 #include "editor/wizards/package/ui/package_wizard_window.h"
 #include "editor/workspace/padstack_services.h"
 #include "editor/workspace/units.h"
 #include "kernel/kernel.h"
+#include "platform/controls/drawing_surface.h"
 #include "platform/controls/grid.h"
 #include "support/input.h"
 #include "support/widget_finder.h"
@@ -321,6 +323,35 @@ TEST_F(PackageWizard, PreviewOptionsAndZoomKeys) {
     // The editor's own view options come back, whatever the wizard showed.
     EXPECT_EQ(window_->Result().ViewDrawFlags, kTrueSizeOffBit);
     EXPECT_FALSE(window_->Result().ShowPadNumbers);
+}
+
+TEST_F(PackageWizard, PreviewDrawsOnTheLayoutBackgroundWithNumbersThatStandOut) {
+    Open();
+    Fill("F_nPins", "8");
+    Press("F_Next");
+    choices_.push_back(ExplicitChoice(150000));
+    Press("F_GridSetUp");
+    Press("F_Preview");
+    ASSERT_EQ(Page(), 3);
+    auto* view = qobject_cast<controls::DrawingSurface*>(W("ViewPicture"));
+    ASSERT_NE(view, nullptr);
+    common::ViewTables tables;
+    common::LoadSysTables(tables);
+    const auto bgr = static_cast<std::uint32_t>(tables.ViewColourMap[63].Colour);
+    const QColor background(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+    EXPECT_EQ(view->Scene().pixelColor(0, 0), background);
+    // The numbers take the contrast colour, which is only seen when it differs from the background.
+    const QColor contrast = background.lightness() < 128 ? Qt::white : Qt::black;
+    const auto count = [&] {
+        int n = 0;
+        const QImage& scene = view->Scene();
+        for (int y = 0; y < scene.height(); ++y)
+            for (int x = 0; x < scene.width(); ++x) n += scene.pixelColor(x, y) == contrast ? 1 : 0;
+        return n;
+    };
+    const int without = count();
+    Press("F_PadNumbers");
+    EXPECT_GT(count(), without);
 }
 
 TEST(DialogChoice, TablesOfTheCreationDialogFillTheLayersTheirPadsReadFrom) {

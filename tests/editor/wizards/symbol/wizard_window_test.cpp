@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QStackedWidget>
@@ -173,6 +174,32 @@ TEST_F(WizardWindow, TransformerGoesStraightToItsPreview) {
     ASSERT_NE(kernel::S_ReadEntry(result.CurSymbolId, 1, first), 0);
     EXPECT_EQ(first.X, 0);
     EXPECT_EQ(first.Y, 0);
+}
+
+TEST_F(WizardWindow, SimulationCodeShowsItsModelAndClearsWithIt) {
+    settings_.SimModelTable = {{7, "X,A,B", "DIODE"}, {12, "X,D,G,S", "NMOS"}};
+    std::vector<std::int32_t> asked;
+    window_ = std::make_unique<SymbolWizardWindow>(
+        SymbolWizardRequest{{"Q1", 254000, 0, {10000, 10000, 0}},
+                            settings_,
+                            prompts_,
+                            controlPrompts_,
+                            nullptr,
+                            [&asked](std::int32_t entries, std::int32_t) {
+                                asked.push_back(entries);
+                                return std::optional<std::int32_t>(12);
+                            }});
+    window_->show();
+    Commit("F_nEntries", "3");
+    Press("F_SimCode");
+    EXPECT_EQ(asked, std::vector<std::int32_t>{3});
+    auto* code = qobject_cast<QLabel*>(W("F_SimCodeL"));
+    auto* model = qobject_cast<QLabel*>(W("F_SimCodeName"));
+    EXPECT_EQ(code->text().trimmed(), "12");
+    EXPECT_EQ(model->text(), "NMOS");
+    Press("F_ClearSimcode");
+    EXPECT_TRUE(code->text().isEmpty());
+    EXPECT_TRUE(model->text().isEmpty());
 }
 
 }  // namespace

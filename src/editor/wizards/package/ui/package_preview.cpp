@@ -2,16 +2,19 @@
 
 #include <algorithm>
 
+#include "common/design_services.h"
 #include "common/symbol_drawing.h"
 #include "editor/wizards/package/package_builder.h"
+#include "editor/workspace/edit_session.h"
 #include "editor/workspace/entry_labels.h"
 #include "kernel/graphics.h"
 
 namespace editor::wizards::ui {
 namespace {
 
-constexpr std::int32_t kLayoutBackground = 63;
-constexpr std::uint32_t kBlack = 0x000000;
+// The layout background: entry 63 of the colour map, which the kernel draws as colour 95.
+constexpr std::size_t kLayoutBackgroundEntry = 63;
+constexpr std::int32_t kLayoutBackground = 95;
 constexpr std::int32_t kLayoutDrawMode = 4;
 constexpr std::int32_t kAirGapMask = 1024;
 constexpr std::int32_t kNumberColour = 223;
@@ -25,7 +28,10 @@ PackagePreview::PackagePreview(PreviewState& view, const EditorSettings& setting
     setObjectName("ViewPicture");
     setMinimumSize(420, 300);
     setFocusPolicy(Qt::StrongFocus);
-    SetBackground(kBlack);
+    // The surface knows the real colour, so that the contrast colour of the numbers stands out.
+    common::ViewTables tables;
+    common::LoadSysTables(tables);
+    SetBackground(static_cast<std::uint32_t>(tables.ViewColourMap[kLayoutBackgroundEntry].Colour));
     dc_ = kernel::G_CreateDC(*this);
     connect(this, &controls::DrawingSurface::MouseMoved, this,
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPointF pixel) {
@@ -82,8 +88,8 @@ void PackagePreview::Draw() {
         else
             common::PlaceSymbol(package_, 0, 0, 0, 0, -1, -1);
         if (view_.ShowPadNumbers && !view_.AirGapView)
-            DrawEntryLabels(package_, LabelKind::Numbers, kAnyPad, {1, kLayoutDrawMode, kNumberColour, false},
-                            settings_);
+            DrawEntryLabels(package_, LabelKind::Numbers, kAnyPad,
+                            {kDomainLayout, kLayoutDrawMode, kNumberColour, false}, settings_);
     }
     kernel::G_CloseDC();
     Repaint();

@@ -106,7 +106,7 @@ PackageWizardWindow::PackageWizardWindow(const PackageWizardRequest& request, QW
     ShowTexts();
     TakeFirstPageValues(state_, 0, 0);
     qApp->installEventFilter(this);
-    resize(760, 560);
+    resize(840, 560);  // room for every column of the pads grid
     name_->setFocus();
 }
 
@@ -712,6 +712,8 @@ void PackageWizardWindow::ShowPadRow(int row, const PadstackChoice& choice, bool
         source = assigned ? request_.Prompts.Local("Loaded from library:", "11250")
                           : request_.Prompts.Local("Loaded from library", "11250");
     model.setCell(row, 3, source);
+    // The column is at least as wide as its heading asks; a longer source widens it, never clips.
+    model.SetColWidth(3, std::max(model.ColWidth(3), grid_->TwipsOf(source + "    ")));
     model.setCell(row, 4, Degrees(pad.PadRotation));
 }
 

@@ -2,17 +2,18 @@
 
 namespace editor::wizards::ui {
 
-void RunFromSelection(dialogs::ui::SymbolSelectResult& selection, bool libraryPadstack,
-                      PackageWizardRequest request, QWidget* parent) {
+PackageWizardResult RunFromSelection(dialogs::ui::SymbolSelectResult& selection, bool libraryPadstack,
+                                     PackageWizardRequest request, QWidget* parent) {
     request.NewName = selection.CurSymbolName;
     request.LibraryPadstack = libraryPadstack;
     const PackageWizardResult result = RunPackageWizard(request, parent);
     selection.CurSymbolId = result.CurSymbolId;
     if (result.Cancelled) {
         selection.DialogChoice = 0;
-        return;
+        return result;
     }
     selection.CurSymbolName = result.CurSymbolName;
+    return result;
 }
 
 }  // namespace editor::wizards::ui

@@ -225,7 +225,11 @@ void EntryPage::TakeSwapLevel() {
 
 void EntryPage::ChooseSimName(int position) {
     const int row = grid_->Model().Current().Row;
-    if (row < 1) return;
+    if (row < 1) {
+        // A choice on the heading row names the column after the model's pin names.
+        if (row == 0) grid_->setCell(0, kColSimName, context_.Local({"Sim:Name", "11222"}));
+        return;
+    }
     EntryTable& entries = context_.Model.General.Entries;
     WizardEntryRec& entry = entries[static_cast<std::size_t>(row)];
     const std::string old = grid_->cell(row, kColSimName);

@@ -198,7 +198,7 @@ void SymbolPage::ChooseSimCode() {
     s.General.Entries.resize(static_cast<std::size_t>(s.EntryCount) + 1);
     if (!context_.ChooseSimCode) return;
     const auto code = context_.ChooseSimCode(s.EntryCount, s.SimCode);
-    if (code) s.SetSimCode(*code, {});
+    if (code) s.SetSimCode(*code, ModelName(context_.Settings.SimModelTable, *code));
     Refresh();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/design_services.h"
 #include "common/symbol_drawing.h"
 #include "editor/workspace/entry_labels.h"
 #include "kernel/graphics.h"
@@ -9,8 +10,9 @@
 namespace editor::wizard::ui {
 namespace {
 
+// The schematic background: entry 31 of the colour map, which the kernel draws as colour 63.
+constexpr std::size_t kSchematicBackgroundEntry = 31;
 constexpr std::int32_t kSchematicBackground = 63;
-constexpr std::uint32_t kSchematicBackgroundBgr = 0xFFFFFF;
 constexpr std::int32_t kLabelColour = 191;
 constexpr double kWorld = 220000000;
 constexpr std::int32_t kRegularEntry = 1;
@@ -21,7 +23,9 @@ WizardPreview::WizardPreview(PreviewView& view, const EditorSettings& settings, 
     : controls::DrawingSurface(parent), view_(view), settings_(settings) {
     setObjectName("ViewPicture");
     setMinimumSize(360, 260);
-    SetBackground(kSchematicBackgroundBgr);
+    common::ViewTables tables;
+    common::LoadSysTables(tables);
+    SetBackground(static_cast<std::uint32_t>(tables.ViewColourMap[kSchematicBackgroundEntry].Colour));
     dc_ = kernel::G_CreateDC(*this);
     connect(this, &controls::DrawingSurface::MouseMoved, this,
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPointF pixel) { Moved(pixel); });

@@ -1,0 +1,66 @@
+#include "editor/dialogs/ui/entry_dialog_parts.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/ui/localise_form.h"
+#include "platform/controls/text_bridge.h"
+
+namespace editor::dialogs::ui {
+
+std::string Localised(Caption caption, EditorPrompts& prompts) {
+    return prompts.Local(caption.Text, caption.Id);
+}
+
+namespace {
+
+/// Passes a list's key presses on while it listens to its current row.
+class KeyChooser : public QObject {
+  public:
+    KeyChooser(QListWidget* list, std::function<void(int)> choose)
+        : QObject(list), list_(list), choose_(std::move(choose)) {
+        list->installEventFilter(this);
+        connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
+            if (inKey_ && row >= 0) choose_(row);
+        });
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != list_ || event->type() != QEvent::KeyPress || inKey_) return false;
+        inKey_ = true;
+        const bool handled = static_cast<QObject*>(list_)->event(event);  // QObject::event is public
+        inKey_ = false;
+        return handled;
+    }
+
+  private:
+    QListWidget* list_;
+    std::function<void(int)> choose_;
+    bool inKey_ = false;
+};
+
+}  // namespace
+
+void ChooseOnKeys(QListWidget* list, std::function<void(int)> choose) {
+    new KeyChooser(list, std::move(choose));
+}
+
+QPushButton* EntryButton(QWidget* parent, const char* name, Caption caption, EditorPrompts& prompts) {
+    auto* button = new QPushButton(controls::ToQt(Localised(caption, prompts)), parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QGroupBox* EntryFrame(QWidget* parent, const char* name, Caption caption, EditorPrompts& prompts) {
+    auto* frame = new QGroupBox(controls::ToQt(Localised(caption, prompts)), parent);
+    frame->setObjectName(name);
+    new QVBoxLayout(frame);
+    return frame;
+}
+
+}  // namespace editor::dialogs::ui

@@ -1,0 +1,141 @@
+#include "walk/walker.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QTimer>
+
+#include <vector>
+
+namespace walk {
+namespace {
+
+// Above this many attempts at the end a modal window is taken to refuse to close.
+constexpr int kMaxUnwindSteps = 400;
+
+std::string Describe(const QWidget* widget) {
+    if (widget == nullptr) return "(none)";
+    const QString name = widget->objectName();
+    return std::string(widget->metaObject()->className()) + (name.isEmpty() ? "" : " " + name.toStdString());
+}
+
+bool IsWalkable(const QWidget* window) {
+    return window->isVisible() && window->isEnabled() && !window->isMinimized() &&
+           !(window->windowType() == Qt::ToolTip) && !(window->windowType() == Qt::Popup);
+}
+
+}  // namespace
+
+Walker::Walker(WalkHost& host, WalkLog& log, std::uint64_t seed, long events)
+    : host_(host),
+      log_(log),
+      random_(seed),
+      events_(events),
+      actions_(random_),
+      commands_(random_),
+      answers_(host.Folders().Data / "WALK", host.Folders().LibDir()) {}
+
+bool Walker::Run() {
+    QTimer::singleShot(0, this, &Walker::Step);
+    QApplication::exec();
+    return done_;
+}
+
+void Walker::Step() {
+    ++steps_;
+    if (!started_) {
+        // Started from the first step, so that a window a server shows while it loads is walked too.
+        started_ = true;
+        QTimer::singleShot(0, this, &Walker::Step);
+        for (const std::string& id : WalkHost::ServerIds()) {
+            log_.Add("host: start " + id);
+            if (!host_.Start(id)) failure_ += id + " did not start; ";
+        }
+        return;
+    }
+    if (!unwinding_ && log_.Count() >= events_) unwinding_ = true;
+    if (unwinding_) {
+        if (CloseTopmost() && ++unwindSteps_ < kMaxUnwindSteps) {
+            QTimer::singleShot(0, this, &Walker::Step);
+            return;
+        }
+        if (unwindSteps_ >= kMaxUnwindSteps)
+            failure_ = "a window would not close: " + Describe(QApplication::activeModalWidget());
+        done_ = true;
+        QApplication::exit(0);
+        return;
+    }
+    // The next step is due before this one acts: an act that opens a modal window waits in its loop.
+    QTimer::singleShot(0, this, &Walker::Step);
+    Act();
+}
+
+void Walker::Act() {
+    const bool modal =
+        QApplication::activePopupWidget() != nullptr || QApplication::activeModalWidget() != nullptr;
+    const auto roll = random_() % 1000;
+    if (roll < 25) {
+        const std::string command = commands_.Next();
+        log_.Add("host: " + command);
+        host_.Broadcast(command);
+        return;
+    }
+    if (!modal && roll < 60) {
+        for (const std::string& id : WalkHost::ServerIds()) {
+            if (host_.IsRunning(id)) continue;
+            const auto mode = static_cast<std::int16_t>(random_() % 3);
+            log_.Add("host: start " + id + " in mode " + std::to_string(mode));
+            host_.Start(id, mode);
+            return;
+        }
+    }
+    QWidget* window = QApplication::activePopupWidget();
+    if (window == nullptr) window = QApplication::activeModalWidget();
+    if (window == nullptr) window = RandomWindow();
+    if (window == nullptr) {
+        // Every window is minimised or closed: the host brings them back.
+        log_.Add("host: All,DF (no window to walk)");
+        host_.Broadcast("All,DF");
+        return;
+    }
+    ActOnWindow(window);
+}
+
+void Walker::ActOnWindow(QWidget* window) {
+    if (const std::string answer = answers_.Answer(window, random_); !answer.empty()) {
+        log_.Add(answer);
+        return;
+    }
+    if (!window->isActiveWindow() && window->windowType() != Qt::Popup) QApplication::setActiveWindow(window);
+    actions_.ActIn(window, log_);
+}
+
+QWidget* Walker::RandomWindow() {
+    std::vector<QWidget*> windows;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!IsWalkable(top)) continue;
+        // The servers' own windows come up far more often than the host's help and text viewer.
+        const bool hosts = top->objectName() == "HelpWindow" || top->objectName() == "KVXSPCVR";
+        windows.insert(windows.end(), hosts ? 1 : 8, top);
+    }
+    if (windows.empty()) return nullptr;
+    return windows[random_() % windows.size()];
+}
+
+bool Walker::CloseTopmost() {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        log_.Add("end: close popup " + Describe(popup));
+        popup->close();
+        return true;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return false;
+    log_.Add("end: close " + Describe(modal));
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+    else
+        modal->close();
+    return true;
+}
+
+}  // namespace walk

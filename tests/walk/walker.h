@@ -1,0 +1,58 @@
+// The random walk: one event at a time from a timer, so that it goes on inside modal windows and
+// nested event loops. Each step acts on the open popup, else the active modal window, else a
+// window of the servers; now and then the host sends a command or starts a server again.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <atomic>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "walk/dialog_answers.h"
+#include "walk/host_commands.h"
+#include "walk/walk_host.h"
+#include "walk/walk_log.h"
+#include "walk/widget_actions.h"
+
+namespace walk {
+
+class Walker : public QObject {
+  public:
+    Walker(WalkHost& host, WalkLog& log, std::uint64_t seed, long events);
+
+    /// Starts the servers and walks until the events are spent and every modal window is closed again. False
+    /// when the event loop ended before that, as when something asked the application to quit.
+    bool Run();
+    /// A failure seen on the way (a window that would not close), or empty.
+    [[nodiscard]] const std::string& Failure() const { return failure_; }
+    /// Steps taken so far; a watchdog compares it over time.
+    [[nodiscard]] long Steps() const { return steps_.load(); }
+
+  private:
+    void Step();
+    void Act();
+    void ActOnWindow(QWidget* window);
+    /// Closes the topmost popup or modal window; false when none is left.
+    bool CloseTopmost();
+    [[nodiscard]] QWidget* RandomWindow();
+
+    WalkHost& host_;
+    WalkLog& log_;
+    std::mt19937_64 random_;
+    long events_;
+    std::atomic<long> steps_{0};
+    WidgetActions actions_;
+    HostCommands commands_;
+    DialogAnswers answers_;
+    bool started_ = false;
+    bool unwinding_ = false;
+    bool done_ = false;
+    int unwindSteps_ = 0;
+    std::string failure_;
+};
+
+}  // namespace walk

@@ -1,0 +1,44 @@
+// What the walk does inside one window: it picks a visible, enabled widget of the window and does
+// what a user does with that kind of widget, or presses a key.
+#pragma once
+
+#include <QPoint>
+
+#include <random>
+#include <string>
+
+class QWidget;
+class QMenu;
+class QMenuBar;
+class QLineEdit;
+class QAbstractItemView;
+class QTabBar;
+
+namespace walk {
+
+class WalkLog;
+
+class WidgetActions {
+  public:
+    explicit WidgetActions(std::mt19937_64& random) : random_(random) {}
+
+    void ActIn(QWidget* window, WalkLog& log);
+
+  private:
+    [[nodiscard]] QWidget* PickWidget(QWidget* window);
+    std::string ActOn(QWidget* widget);
+    std::string PressKey(QWidget* widget);
+    std::string OnMenu(QMenu* menu);
+    std::string OnMenuBar(QMenuBar* bar);
+    std::string OnLineEdit(QLineEdit* edit);
+    std::string OnItemView(QAbstractItemView* view);
+    std::string OnTabBar(QTabBar* tabs);
+    std::string OnDrawing(QWidget* surface);
+    std::string OnAnyWidget(QWidget* widget);
+    [[nodiscard]] QPoint PointIn(const QWidget* widget);
+    [[nodiscard]] bool Chance(int percent) { return static_cast<int>(random_() % 100) < percent; }
+
+    std::mt19937_64& random_;
+};
+
+}  // namespace walk
