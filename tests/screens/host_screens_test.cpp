@@ -1,7 +1,9 @@
 // The host's own windows: the launcher, the text viewer and the help window on a few pages.
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <QTextBrowser>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -70,6 +72,10 @@ TEST(HostScreens, HelpWindow) {
     }
     help.ShowTopic("KVXLIBED.HLP", 0);
     EXPECT_FALSE(help.Browser()->toPlainText().isEmpty());
+    // Whatever the scale, the window stays on its screen and wide enough to read a page.
+    const QRect area = help.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(help.geometry())) << area.width() << "x" << area.height();
+    EXPECT_GE(help.width(), std::min(area.width() * 9 / 10, 30 * help.fontMetrics().height()));
 }
 
 }  // namespace

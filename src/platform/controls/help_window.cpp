@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/controls/help_topics.h"
 #include "platform/controls/text_bridge.h"
@@ -89,9 +90,16 @@ void HelpWindow::PlaceBesideApplication() {
     if (screen == nullptr) return;
     const QRect area = screen->availableGeometry();
     const auto scale = [](int units, int length) { return units * length / kScreenUnits; };
-    setGeometry(area.x() + scale(kHelpPlace.x(), area.width()),
+    QRect place(area.x() + scale(kHelpPlace.x(), area.width()),
                 area.y() + scale(kHelpPlace.y(), area.height()), scale(kHelpPlace.width(), area.width()),
                 scale(kHelpPlace.height(), area.height()));
+    // Never narrower than a page reads well, where the screen has the room; and all on the screen.
+    const int em = fontMetrics().height();
+    place.setSize(place.size().expandedTo(QSize(std::min(kWidthEm * em, area.width() * 9 / 10),
+                                                std::min(kHeightEm * em, area.height() * 9 / 10))));
+    if (place.right() > area.right()) place.moveRight(area.right());
+    if (place.bottom() > area.bottom()) place.moveBottom(area.bottom());
+    setGeometry(place);
 }
 
 void HelpWindow::OpenPage(const std::filesystem::path& page) {
