@@ -11,6 +11,8 @@ extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__
 namespace walk {
 namespace {
 
+constexpr long kProgressEvery = 20000;
+
 // The one log a signal handler can reach; set while a walk runs.
 WalkLog* activeLog = nullptr;
 
@@ -54,6 +56,7 @@ WalkLog::~WalkLog() {
 
 void WalkLog::Add(std::string line) {
     if (trace_) std::fprintf(stderr, "walk %ld: %s\n", count_, line.c_str());
+    if (count_ > 0 && count_ % kProgressEvery == 0) std::fprintf(stderr, "walk: %ld events\n", count_);
     ring_[static_cast<std::size_t>(count_) % ring_.size()] = std::move(line);
     ++count_;
 }

@@ -1,17 +1,21 @@
 #include "walk/walker.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
 #include <QTimer>
 
+#include <array>
 #include <vector>
 
 namespace walk {
 namespace {
 
 // Above this many attempts at the end a modal window is taken to refuse to close.
-constexpr int kMaxUnwindSteps = 400;
+constexpr int kMaxUnwindSteps = 5000;
+// The commands that end the work of a window that will not close while it is open.
+constexpr std::array kEndWorkActions = {"F_Accept", "F_Cancel"};
 
 std::string Describe(const QWidget* widget) {
     if (widget == nullptr) return "(none)";
@@ -42,6 +46,7 @@ bool Walker::Run() {
 }
 
 void Walker::Step() {
+    if (done_) return;
     ++steps_;
     if (!started_) {
         // Started from the first step, so that a window a server shows while it loads is walked too.
@@ -55,19 +60,43 @@ void Walker::Step() {
     }
     if (!unwinding_ && log_.Count() >= events_) unwinding_ = true;
     if (unwinding_) {
-        if (CloseTopmost() && ++unwindSteps_ < kMaxUnwindSteps) {
-            QTimer::singleShot(0, this, &Walker::Step);
-            return;
-        }
-        if (unwindSteps_ >= kMaxUnwindSteps)
-            failure_ = "a window would not close: " + Describe(QApplication::activeModalWidget());
-        done_ = true;
-        QApplication::exit(0);
+        Unwind();
         return;
     }
     // The next step is due before this one acts: an act that opens a modal window waits in its loop.
     QTimer::singleShot(0, this, &Walker::Step);
     Act();
+}
+
+void Walker::Unwind() {
+    if (++unwindSteps_ > kMaxUnwindSteps) {
+        failure_ = "the servers would not close; top window " + Describe(QApplication::activeModalWidget());
+        done_ = true;
+        QApplication::exit(0);
+        return;
+    }
+    QTimer::singleShot(0, this, &Walker::Step);
+    QWidget* top = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                     : QApplication::activeModalWidget();
+    if (top != nullptr && top == refused_ && random_() % 3 != 0) {
+        // A window that stays open while its work is open (a part under edit): a user ends the work
+        // first, so the walk does that, or acts inside it, until it lets itself be closed.
+        if (random_() % 2 == 0 && EndWork(top)) return;
+        ActOnWindow(top);
+        return;
+    }
+    refused_ = top;
+    if (CloseTopmost()) return;
+    bool running = false;
+    for (const std::string& id : WalkHost::ServerIds()) running = running || host_.IsRunning(id);
+    if (running) {
+        // As the launcher closes: a server may still ask something on its way out, inside this call.
+        log_.Add("end: host All,EX");
+        host_.Broadcast("All,EX");
+        return;
+    }
+    done_ = true;
+    QApplication::exit(0);
 }
 
 void Walker::Act() {
@@ -120,6 +149,20 @@ QWidget* Walker::RandomWindow() {
     }
     if (windows.empty()) return nullptr;
     return windows[random_() % windows.size()];
+}
+
+bool Walker::EndWork(QWidget* window) {
+    std::vector<QAction*> ends;
+    for (QAction* action : window->findChildren<QAction*>()) {
+        for (const char* name : kEndWorkActions) {
+            if (action->objectName() == name && action->isEnabled()) ends.push_back(action);
+        }
+    }
+    if (ends.empty()) return false;
+    QAction* end = ends[random_() % ends.size()];
+    log_.Add("end: " + end->objectName().toStdString() + " in " + Describe(window));
+    end->trigger();
+    return true;
 }
 
 bool Walker::CloseTopmost() {

@@ -24,7 +24,7 @@ class Walker : public QObject {
   public:
     Walker(WalkHost& host, WalkLog& log, std::uint64_t seed, long events);
 
-    /// Starts the servers and walks until the events are spent and every modal window is closed again. False
+    /// Starts the servers and walks until the events are spent, then closes every window and server. False
     /// when the event loop ended before that, as when something asked the application to quit.
     bool Run();
     /// A failure seen on the way (a window that would not close), or empty.
@@ -34,8 +34,12 @@ class Walker : public QObject {
 
   private:
     void Step();
+    /// The end: closes the open windows, then the servers, answering what they ask on the way.
+    void Unwind();
     void Act();
     void ActOnWindow(QWidget* window);
+    /// Triggers a command of the window that ends its open work; false when it has none.
+    bool EndWork(QWidget* window);
     /// Closes the topmost popup or modal window; false when none is left.
     bool CloseTopmost();
     [[nodiscard]] QWidget* RandomWindow();
@@ -52,6 +56,8 @@ class Walker : public QObject {
     bool unwinding_ = false;
     bool done_ = false;
     int unwindSteps_ = 0;
+    /// The window the last step of the end tried to close.
+    QPointer<QWidget> refused_;
     std::string failure_;
 };
 
