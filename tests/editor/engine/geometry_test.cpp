@@ -4,8 +4,10 @@
 #include "editor/engine/block_transform.h"
 #include "editor/engine/creation.h"
 #include "editor/engine/grips.h"
+#include "editor/engine/item_text_writer.h"
 #include "editor/engine/shaping.h"
 #include "editor/engine/snapping.h"
+#include "editor/engine/text_lines.h"
 #include "editor/workspace/picked_object.h"
 #include "kernel/graphics.h"
 #include "kernel/kernel_state.h"
@@ -232,6 +234,51 @@ TEST(BlockTransform, MirrorTurnScaleAndShift) {
     BlockObject far = box;
     EXPECT_FALSE(TransformObject(far, Scaled(1.0, {220000200, 0}), &Adjust));
     EXPECT_EQ(far.Item.X, box.Item.X) << "beyond the world the object stays";
+}
+
+TEST(ItemTextWriter, EachKindIsOneRecordInTheDisplayUnit) {
+    EditorSettings settings;
+    settings.UnitIndex = kUnitMm;
+    kernel::ItemRec triangle;
+    triangle.Type = kernel::kItemTriangle;
+    triangle.Flags = 0x10;
+    triangle.P1 = 100000, triangle.P3 = -50000, triangle.P4 = 250000;
+    kernel::ItemRec arc;
+    arc.Type = kernel::kItemArc;
+    arc.P1 = 200000, arc.P2 = 22500, arc.P3 = 180000, arc.Layer = 0x60 | 17, arc.Width = 1, arc.Gap = 0;
+    kernel::EntryRec pad;
+    pad.X = 100000, pad.NamePtr = 90000;
+    kernel::EntryRec entry;
+    entry.PaShiftX = 10000, entry.Mask = 3, entry.SwapLevel = -1;
+    struct Row {
+        ItemTextSubject Subject;
+        const char* Expected;
+    };
+    for (const Row& r :
+         {Row{{kernel::kItemTriangle, triangle, {}, false}, "FTRIANGLE,0.000,0.000,1.000,0.000,-0.500,2.500"},
+          Row{{kernel::kItemArc, arc, {}, true}, "ARC,0.000,0.000,2.000, 22.5, 180, 17,0.000,0.000"},
+          Row{{kernel::kItemArc, arc, {}, false}, "ARC,0.000,0.000,2.000, 22.5, 180"},
+          Row{{22, {}, pad, true}, "PAD,1.000,0.000, 90"},
+          Row{{21, {}, entry, false}, "ENTRY,0.000,0.000,0.100,0.000, 0,,,v,-1"}}) {
+        EXPECT_EQ(WriteItemRecord(settings, r.Subject), r.Expected);
+    }
+    settings.UnitIndex = kUnitInch;
+    kernel::ItemRec line;
+    line.Type = kernel::kItemLine;
+    line.P1 = 254000;
+    EXPECT_EQ(WriteItemText(settings, {kernel::kItemLine, line, {}, false}),
+              "LINE,0.0000,0.0000,0.1000,0.0000\r\n@END\r\n");
+}
+
+TEST(TextLines, ABlockIsAsWideAsItsWidestLineAndOneStepALineHigh) {
+    EXPECT_EQ(SplitLines("AB\r\n\r\nCDE\r\n"), (std::vector<std::string>{"AB", "", "CDE"}));
+    EXPECT_EQ(SplitLines("A\nB\rC"), (std::vector<std::string>{"A", "B", "C"}));
+    const auto size = MeasureMultiLineText("AB\r\nCDE", 1000, 2000, 30480);
+    ASSERT_TRUE(size.has_value());
+    EXPECT_EQ(size->Width, 18000);
+    EXPECT_EQ(size->Height, -2 * (12000 + 30480));
+    EXPECT_FALSE(MeasureMultiLineText("", 1000, 2000, 30480)) << "no text, no block";
+    EXPECT_FALSE(MeasureMultiLineText("A", 0, 2000, 30480)) << "no size, no block";
 }
 
 }  // namespace
