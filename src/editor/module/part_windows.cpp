@@ -3,7 +3,6 @@
 #include <QEvent>
 
 #include "base/paths.h"
-#include "common/file_service.h"
 #include "common/help_context.h"
 #include "common/library_access.h"
 #include "common/ui/dialog_runner.h"
@@ -23,8 +22,8 @@ constexpr std::int32_t kFileMenu = 1;
 constexpr std::int32_t kLoadPartsItem = 7;
 constexpr std::int32_t kSavePartsItem = 8;
 
-/// Runs a window's set-up when it is first shown after a runner marked the first activation,
-/// and clears the mark, as the window's own load would.
+/// Clears the runner's first-activation mark when the window is first shown, as the window's own
+/// load would, and runs what set-up the window left for then.
 class FirstShowSetUp final : public QObject {
   public:
     FirstShowSetUp(QWidget* window, bool& firstActivate, std::function<void()> setUp)
@@ -34,7 +33,7 @@ class FirstShowSetUp final : public QObject {
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Show && firstActivate_) {
             firstActivate_ = false;
-            setUp_();
+            if (setUp_) setUp_();
         }
         return false;
     }
@@ -79,30 +78,14 @@ std::optional<kernel::SymbolId> PartWindows::Fetch(bool package, const std::stri
     return found->Id;
 }
 
-std::optional<std::filesystem::path> PartWindows::ChooseTargetLibrary(QWidget* owner) {
-    controls::FileRequest request;
-    request.Title = "Zuzud32" + prompts_.Local(" - Select Target Part Library", "1116");
-    request.Filter = "Part Libraries (*.PART)|*.PART";
-    request.Folder = LibFolder();
-    request.DefaultSuffix = "PART";
-    request.Save = true;
-    request.ConfirmOverwrite = false;  // the library takes the part; the entry is asked about
-    const auto chosen = context_.Prompts->File(owner, request);
-    if (!chosen) return std::nullopt;
-    const std::string file = chosen->filename().string();
-    if (file.empty()) return std::nullopt;
-    return chosen->parent_path() / common::ApplyDefaultExt(file, ".PART");
-}
-
 void PartWindows::ShowLoadDialog(QWidget* owner) {
     parts::ui::PartLoadRequest request;
     request.LibDirPath = LibFolder();
     request.FetchSymbol = [this](bool package, const std::string& name) { return Fetch(package, name); };
-    parts::ui::PartLoadDialog* shown = nullptr;
-    request.ChooseTarget = [this, &shown] { return ChooseTargetLibrary(shown); };
+    request.Boxes = context_.Prompts.get();
     parts::ui::PartLoadDialog dialog(std::move(request), prompts_, owner);
-    shown = &dialog;
-    new FirstShowSetUp(&dialog, context_.FirstActivate, [&dialog] { dialog.ShowLibraryFolder(); });
+    // The dialog lists its folder as it is made.
+    new FirstShowSetUp(&dialog, context_.FirstActivate, {});
     common::ui::InstallHelpKeys(&dialog, context_.Help);
     common::ui::DialogRunner(context_, owner).ShowDialog(dialog);
 }
@@ -117,8 +100,10 @@ void PartWindows::SaveParts() {
     parts::ui::PartSaveRequest request;
     request.LibDirPath = LibFolder();
     request.FetchSymbol = [this](bool package, const std::string& name) { return Fetch(package, name); };
+    request.Boxes = context_.Prompts.get();
     parts::ui::PartSaveDialog dialog(std::move(request), prompts_, owner_);
-    new FirstShowSetUp(&dialog, context_.FirstActivate, [&dialog] { dialog.ShowLibraryFolder(); });
+    // The dialog lists its folder as it is made.
+    new FirstShowSetUp(&dialog, context_.FirstActivate, {});
     common::ui::InstallHelpKeys(&dialog, context_.Help);
     common::ui::DialogRunner(context_, owner_).ShowDialog(dialog);
 }

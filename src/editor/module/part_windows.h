@@ -39,7 +39,6 @@ class PartWindows {
                     const std::array<kernel::SymbolId, 2>& ids, const std::array<std::string, 2>& names,
                     QWidget* owner);
     [[nodiscard]] std::optional<kernel::SymbolId> Fetch(bool package, const std::string& name);
-    [[nodiscard]] std::optional<std::filesystem::path> ChooseTargetLibrary(QWidget* owner);
     [[nodiscard]] std::filesystem::path LibFolder() const;
     [[nodiscard]] std::int32_t PickPixels() const;
     void AnnounceHelp(std::int32_t menu, std::int32_t submenu);
