@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -127,6 +128,32 @@ TEST_F(PackageWizardJoinTest, CancelBeginsNoEditAndLeavesNoPackage) {
     });
     EXPECT_FALSE(window.State().Session.EditOpen);
     EXPECT_EQ(window.State().Session.CurSymbolId, 0);
+    EXPECT_EQ(SymbolCount(), 0);
+}
+
+TEST_F(PackageWizardJoinTest, TheWindowKeepsTheSeriesValuesForItsNextRun) {
+    AssembledLibMain window(*context_);
+    ASSERT_TRUE(window.LoadWindow());
+    QApplication::processEvents();
+    RunAuto(window, [](QWidget& wizard) {
+        Type(wizard, "F_nPins", "3");
+        auto* type = wizard.findChild<QComboBox*>("F_PackType");
+        ASSERT_NE(type, nullptr);
+        type->setCurrentIndex(8);  // T.O Series
+        emit type->activated(8);
+        Click(wizard, "F_Next");
+        Type(wizard, "F_Paddiam", "0.2");
+        Type(wizard, "F_Casediam", "0.36");
+        Click(wizard, "F_Cancel(2)");
+    });
+    QString kept[2];
+    RunAuto(window, [&kept](QWidget& wizard) {
+        kept[0] = wizard.findChild<QLineEdit*>("F_Paddiam")->text();
+        kept[1] = wizard.findChild<QLineEdit*>("F_Casediam")->text();
+        Click(wizard, "F_Cancel(0)");
+    });
+    EXPECT_EQ(kept[0], "0.2000\"");
+    EXPECT_EQ(kept[1], "0.3600\"");
     EXPECT_EQ(SymbolCount(), 0);
 }
 
