@@ -1,6 +1,6 @@
 // The editor's windows that its tools and wizards open, built on small sample elements: text block,
-// hole attributes, entry attributes, properties, print progress, the part editor with its load,
-// save, text and pinout windows, and every page of both wizards.
+// hole attributes, entry attributes, properties, print progress, the part's text and pinout
+// windows, and every page of both wizards.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -8,11 +8,8 @@
 #include <QPushButton>
 #include <array>
 #include <cstdlib>
-#include <filesystem>
 
-#include "common/configuration.h"
 #include "common/design_services.h"
-#include "common/file_service.h"
 #include "editor/dialogs/padstack_builder.h"
 #include "editor/dialogs/ui/cancel_box.h"
 #include "editor/dialogs/ui/entry_attributes_window.h"
@@ -20,9 +17,6 @@
 #include "editor/dialogs/ui/properties_window.h"
 #include "editor/dialogs/ui/text_block_dialog.h"
 #include "editor/parts/part_text_reader.h"
-#include "editor/parts/ui/part_editor_window.h"
-#include "editor/parts/ui/part_load_dialog.h"
-#include "editor/parts/ui/part_save_dialog.h"
 #include "editor/parts/ui/part_text_window.h"
 #include "editor/parts/ui/pinout_window.h"
 #include "editor/wizards/package/ui/package_wizard_window.h"
@@ -137,26 +131,6 @@ TEST(EditorDialogScreens, SmallWindows) {
 }
 
 TEST(EditorDialogScreens, PartWindows) {
-    QuietPrompts prompts;
-    const auto fetch = [](bool package, const std::string& name) {
-        return common::FindSymbol(package ? 0 : 1, name);
-    };
-    const std::filesystem::path samples = std::filesystem::path(std::getenv("ZUZ_BIN_DIR")) / "LIB";
-    editor::parts::ui::PartLoadDialog load({samples, fetch, {}}, prompts);
-    load.ShowLibraryFolder();
-    EXPECT_TRUE(screens::Grab(load, "editor-load-parts"));
-    kernel::D_CreateDevice(0, "7400", "U", "DIP14");
-    editor::parts::ui::PartSaveDialog save({samples, fetch}, prompts);
-    save.ShowLibraryFolder();
-    EXPECT_TRUE(screens::Grab(save, "editor-save-parts"));
-
-    common::Configuration config;
-    common::FileState files;
-    editor::parts::PartEditor partEditor(prompts, config, files, [](std::string_view) {});
-    editor::parts::ui::PartEditorWindow editorWindow(partEditor, prompts, {});
-    editorWindow.Open();
-    EXPECT_TRUE(screens::Grab(editorWindow, "editor-part-editor"));
-
     const std::string text = "@N:Quad  nand\r\n@PART,7400,U,DIP14()\r\nA,NAND2(A:1,B:2,Y:3)\r\n@END\r\n";
     editor::parts::ui::PartTextWindow partText("Part: 7400", text, [](const std::string& t) {
         const auto read = editor::parts::ReadPartText(t);
@@ -176,6 +150,7 @@ TEST(EditorDialogScreens, PartWindows) {
     request.Tables = &tables;
     request.PinoutGroup = 1;
     request.FetchSymbol = [](const std::string& name) { return common::FindSymbol(1, name); };
+    QuietPrompts prompts;
     editor::parts::ui::PinoutWindow pinout(request, prompts);
     ASSERT_TRUE(pinout.Open());
     EXPECT_TRUE(screens::Grab(pinout, "editor-pinout"));

@@ -1,5 +1,5 @@
 // The editor as the module assembles it, with each window its menus open: the load and save
-// windows, the selection windows, and the symbol and package edits.
+// windows, the selection windows, the part editor, and the symbol and package edits.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -73,6 +73,7 @@ class EditorScreens : public ::testing::Test {
 TEST_F(EditorScreens, MainWindowAndItsDialogs) {
     MakeElement("NAND2", 1);
     MakeElement("DIP8", 2);
+    kernel::D_CreateDevice(0, "7400", "U", "DIP8");
     editor::module::AssembledLibMain window(*context_);
     ASSERT_TRUE(window.LoadWindow());
     window.State().Settings.LibDirPath = (fs::path(std::getenv("ZUZ_BIN_DIR")) / "LIB").string();
@@ -90,10 +91,11 @@ TEST_F(EditorScreens, MainWindowAndItsDialogs) {
         const char* Window;
         const char* Shot;
     };
-    const Menu plain[] = {{"M_LoadSmbS", "LIBSLOAD", "editor-load-symbols"},
-                          {"M_LoadSmbL", "LIBSLOAD", "editor-load-packages"},
-                          {"M_SaveSmbS", "LIBSSAVE", "editor-save-symbols"},
-                          {"M_SaveSmbL", "LIBSSAVE", "editor-save-packages"}};
+    const Menu plain[] = {
+        {"M_LoadSmbS", "LIBSLOAD", "editor-load-symbols"}, {"M_LoadSmbL", "LIBSLOAD", "editor-load-packages"},
+        {"M_SaveSmbS", "LIBSSAVE", "editor-save-symbols"}, {"M_SaveSmbL", "LIBSSAVE", "editor-save-packages"},
+        {"M_LoadDevice", "LIBDLOAD", "editor-load-parts"}, {"M_SaveDevice", "LIBDSAVE", "editor-save-parts"},
+        {"M_FSI(1)", "LIBDEDT", "editor-part-editor"}};
     for (const Menu& menu : plain)
         EXPECT_TRUE(screens::GrabModal(menu.Window, menu.Shot, item(menu.Item))) << menu.Shot;
 
