@@ -69,7 +69,7 @@ bool Engine::DeleteEntries(const std::function<bool(std::int32_t)>& marked) {
     const bool keepDatum = vars_.KeepDatum && kernel::S_ReadEntry(id, 1, datum) != 0;
     std::vector<bool> doomed;
     for (std::int32_t n = 1; n <= kernel::OA_GetCount(entries); ++n) doomed.push_back(marked(n));
-    // Entries are numbered afresh as they go, so the marks are walked by their original numbers.
+    // Entries are numbered afresh as they go, so the marks are walked by the numbers they had before.
     bool deleted = false;
     std::int32_t current = 1;
     for (const bool mark : doomed) {

@@ -53,6 +53,10 @@ class DialogEngineWindows final : public engine::EngineWindows {
     void ActivateLayer(std::int32_t layer) override;
     void ShowNumberLabels(bool pads) override;
 
+    /// Runs after an operation ended from inside one of these windows rather than by an input step,
+    /// so that the window's record of the operation follows.
+    void SetEndedHook(std::function<void()> hook) { endedHook_ = std::move(hook); }
+
   private:
     [[nodiscard]] std::vector<std::string> LayerNames() const;
     [[nodiscard]] const common::SimModelTable& SimModels();
@@ -65,6 +69,7 @@ class DialogEngineWindows final : public engine::EngineWindows {
     std::vector<std::string> layerNames_;
     common::SimModelTable simModels_;
     bool simModelsRead_ = false;
+    std::function<void()> endedHook_;
     QPointer<dialogs::ui::PropertiesWindow> properties_;
     QPointer<dialogs::ui::EntryAttributesWindow> entryAttributes_;
 };
