@@ -120,6 +120,12 @@ void Walker::Act() {
     }
     QWidget* window = QApplication::activePopupWidget();
     if (window == nullptr) window = QApplication::activeModalWidget();
+    if (window == nullptr && MinimisedWindows() && random_() % 4 == 0) {
+        // Minimised windows stay so until the host shows them again; the walk does not wait long.
+        log_.Add("host: All,DF (windows are minimised)");
+        host_.Broadcast("All,DF");
+        return;
+    }
     if (window == nullptr) window = RandomWindow();
     if (window == nullptr) {
         // Every window is minimised or closed: the host brings them back.
@@ -137,6 +143,13 @@ void Walker::ActOnWindow(QWidget* window) {
     }
     if (!window->isActiveWindow() && window->windowType() != Qt::Popup) QApplication::setActiveWindow(window);
     actions_.ActIn(window, log_);
+}
+
+bool Walker::MinimisedWindows() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->isMinimized()) return true;
+    }
+    return false;
 }
 
 QWidget* Walker::RandomWindow() {

@@ -43,6 +43,7 @@ class Walker : public QObject {
     /// Closes the topmost popup or modal window; false when none is left.
     bool CloseTopmost();
     [[nodiscard]] QWidget* RandomWindow();
+    [[nodiscard]] static bool MinimisedWindows();
 
     WalkHost& host_;
     WalkLog& log_;

@@ -1,0 +1,62 @@
+// The checks the walk makes at its end must see a damaged library and a work object left behind.
+#include "walk/library_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "kernel/kernel.h"
+
+namespace walk {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LibraryCheckTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_NE(kernel::DB_CreateDataBase("TEST", "MAIN", "1"), 0);
+        folder_ = fs::temp_directory_path() / "library-check";
+        fs::create_directories(folder_);
+        const fs::path samples = fs::path(std::getenv("ZUZ_BIN_DIR")) / "LIB";
+        for (const char* name : {"SYMBOLS.SYMBOL", "SAMPLE.PART"})
+            fs::copy_file(samples / name, folder_ / name, fs::copy_options::overwrite_existing);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    kernel::KernelState kernel_;
+    fs::path folder_;
+};
+
+TEST_F(LibraryCheckTest, FindsTheDamagedLibrariesAndOnlyThose) {
+    int checked = 0;
+    EXPECT_EQ(BrokenLibraries(folder_, checked), std::vector<std::string>{});
+    EXPECT_EQ(checked, 2);
+
+    fs::resize_file(folder_ / "SYMBOLS.SYMBOL", fs::file_size(folder_ / "SYMBOLS.SYMBOL") / 2);
+    std::ofstream(folder_ / "EMPTY.PART", std::ios::binary) << "";
+    std::ofstream(folder_ / "LIST.TXT", std::ios::binary) << "not a library, and no library's name";
+    checked = 0;
+    const auto broken = BrokenLibraries(folder_, checked);
+    EXPECT_EQ(checked, 2);
+    ASSERT_GE(broken.size(), 2u);
+    int halves = 0;
+    int empties = 0;
+    for (const auto& line : broken) {
+        halves += line.find("SYMBOLS.SYMBOL") != std::string::npos;
+        empties += line.find("EMPTY.PART: not a library") != std::string::npos;
+    }
+    EXPECT_GT(halves, 0) << "the halved library";
+    EXPECT_EQ(empties, 1) << "the empty file with a library's name";
+}
+
+TEST_F(LibraryCheckTest, NamesTheWorkObjectsLeftButNotTheDesignsOwn) {
+    ASSERT_NE(kernel::S_CreateSymbol(-3, "WORK"), 0);
+    ASSERT_NE(kernel::S_CreateSymbol(-100, "CONTENT"), 0);
+    ASSERT_NE(kernel::S_CreateSymbol(0, "PLAIN"), 0);
+    EXPECT_EQ(WorkObjectsLeft(), std::vector<std::string>{"symbol -3 \"WORK\""});
+}
+
+}  // namespace
+}  // namespace walk
