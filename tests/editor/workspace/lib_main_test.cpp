@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -242,6 +243,17 @@ TEST_F(LibMainTest, AnEditOpensAndEachViewOptionChangesThePicture) {
     window->RefreshView();
     EXPECT_EQ(surface->grab().toImage(), plain) << "a new picture without the highlight flag drops it";
 
+    // The zoom modes: the edit fits its object; Center puts the origin in the middle.
+    auto* zoomMode = window->findChild<QComboBox*>("ZoomMode");
+    ASSERT_NE(zoomMode, nullptr);
+    EXPECT_EQ(zoomMode->count(), 3);
+    EXPECT_EQ(zoomMode->currentText(), "Package");
+    state_.View.ViewX = 123456;
+    zoomMode->setCurrentIndex(1);
+    emit zoomMode->activated(1);
+    EXPECT_EQ(state_.View.ViewX, 0);
+    EXPECT_EQ(state_.View.ZoomModeIndex, 1);
+
     state_.View.Markers[0] = {0, 1, 100000, 0};
     state_.View.Markers[3] = {0, 1, -100000, 0};
     EXPECT_NE(Picture(*window), before) << "present markers are drawn with the picture";
@@ -332,11 +344,28 @@ TEST_F(LibMainTest, SymbolEditsChooseColourStyleAndSimulationCode) {
     EditorState& state = window->State();
     ChooseGiven dialogs;
     dialogs.Id = kernel::S_CreateSymbol(0, "SYM");
-    kernel::O_Mask(kernel::S_Symbol(dialogs.Id), 2, -1);
+    kernel::O_Mask(kernel::S_Symbol(dialogs.Id), 1, -1);
+    for (int x : {0, 200000}) kernel::S_InsertEntry(dialogs.Id, -1, x, 0);
+    kernel::S_ChangeEntryAttrib(dialogs.Id, 2, "CLK", -1);
+    kernel::S_ChangeEntrySimName(dialogs.Id, 2, "C");
     dialogs.Name = "SYM";
     window->SetEditDialogs(&dialogs);
     Trigger(*window, "M_FSI(2)");
     ASSERT_TRUE(state.Session.EditOpen);
+
+    // While the engine shows an entry's attributes, every picture highlights it and names it.
+    auto* surface = window->findChild<controls::DrawingSurface*>();
+    window->RefreshView();
+    const QImage plain = surface->grab().toImage();
+    state.Picked.PickedIndex = 2;
+    ASSERT_NE(kernel::S_ReadEntry(dialogs.Id, 2, state.Picked.PickedEntryRec), 0);
+    state.Operation.OpState = kOpShowsEntry;
+    window->RefreshView();
+    EXPECT_NE(surface->grab().toImage(), plain);
+    EXPECT_EQ(window->findChild<QLabel*>("F_MsgLine")->text(), " ENTRY # 2 named: CLK simname: C");
+    state.Operation.OpState = 0;
+    window->RefreshView();
+    EXPECT_EQ(surface->grab().toImage(), plain);
     EXPECT_FALSE(window->findChild<QMenu*>("M_Layer")->isEnabled()) << "layers belong to packages";
 
     Trigger(*window, "M_Scolor(4)");
@@ -350,8 +379,13 @@ TEST_F(LibMainTest, SymbolEditsChooseColourStyleAndSimulationCode) {
     EXPECT_EQ(state.Options.StyleChoice, 3);
     EXPECT_TRUE(window->findChild<QAction*>("M_DrawStyle(3)")->isChecked());
 
+    // A new code may clear the names the entry attributes window shows: it closes.
+    QWidget attributes(window.get(), Qt::Tool);
+    attributes.setObjectName("LIBAENTR");
+    attributes.show();
     Trigger(*window, "M_SimCode");
     EXPECT_EQ(dialogs.simCodeFor, dialogs.Id);
+    EXPECT_FALSE(attributes.isVisible());
 }
 
 }  // namespace
