@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "common/ui/localise_form.h"
@@ -47,6 +48,12 @@ class KeyChooser : public QObject {
 
 void ChooseOnKeys(QListWidget* list, std::function<void(int)> choose) {
     new KeyChooser(list, std::move(choose));
+}
+
+int EntryListWidth(const QListWidget& list) {
+    constexpr int kNameCharacters = 16;
+    return list.fontMetrics().horizontalAdvance(QString(kNameCharacters, QLatin1Char('N'))) +
+           list.style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * list.frameWidth();
 }
 
 QPushButton* EntryButton(QWidget* parent, const char* name, Caption caption, EditorPrompts& prompts) {

@@ -46,6 +46,7 @@ EntryLoadDialog::EntryLoadDialog(std::unique_ptr<LibraryEntryKind>&& kind,
     auto* browse = EntryFrame(this, "F_BrowseFrame", texts.BrowseFrame, prompts);
     list_ = new controls::SortedList(false, browse);
     list_->setObjectName("F_BrowseList");
+    list_->setMinimumWidth(EntryListWidth(*list_));
     count_ = new QLabel(browse);
     count_->setObjectName("F_Count");
     browse->layout()->addWidget(list_);

@@ -32,6 +32,7 @@ EntrySaveDialog::EntrySaveDialog(std::unique_ptr<LibraryEntryKind>&& kind,
     auto* browse = EntryFrame(this, "F_BrowseFrame", texts.BrowseFrame, prompts);
     list_ = new controls::SortedList(true, browse);
     list_->setObjectName("F_BrowseList");
+    list_->setMinimumWidth(EntryListWidth(*list_));
     count_ = new QLabel(browse);
     count_->setObjectName("F_Count");
     auto* saveSel = EntryButton(browse, "F_SaveSel", {"Save Sel.", "991133"}, prompts);

@@ -113,12 +113,10 @@ void PartEntryKind::ClearPane() {
 }
 
 std::string PartEntryKind::ShowCaptions(QGroupBox& pane, const dialogs::ui::CaptionState& state, bool load) {
-    std::string caption = prompts_.Local("Part: ", "99562");
-    if (load) {
-        caption += (state.InDesign ? "*" : "") + state.Name + "(" + state.Library.string() + ")";
-    } else {
-        caption += state.Name;
-    }
+    std::string caption =
+        load && state.InDesign ? prompts_.Local("Part: *", "1149") : prompts_.Local("Part: ", "99562");
+    caption += state.Name;
+    if (load) caption += "(" + state.Library.string() + ")";
     pane.setTitle(Q(caption));
     if (state.Name.empty()) return dialogs::ui::Localised((load ? LoadTexts() : SaveTexts()).Title, prompts_);
     return (load ? prompts_.Local("Load Part: ", "1178") : prompts_.Local("Save Part: ", "11112")) +
