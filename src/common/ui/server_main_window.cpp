@@ -58,7 +58,7 @@ bool ServerMainWindow::AP_ExeCmd(std::string_view command) {
     else if (verb == "EX")
         UnloadWhenUnwound();
     else
-        OnVerb(verb, fields);
+        return OnVerb(verb, fields);
     return true;
 }
 

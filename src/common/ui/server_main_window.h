@@ -52,8 +52,12 @@ class ServerMainWindow : public QWidget, public PublishedWindow {
     virtual bool OnLoad() = 0;
     /// The window's own clean-up, before its record is emptied.
     virtual void OnUnload() {}
-    /// The window's own verbs; fields are those of the whole command. Unknown verbs do nothing.
-    virtual void OnVerb(const std::string& verb, const TokenList& fields) { (void)verb, (void)fields; }
+    /// The window's own verbs; fields are those of the whole command. Unknown verbs do nothing;
+    /// false refuses a malformed one, which fails the host's call.
+    virtual bool OnVerb(const std::string& verb, const TokenList& fields) {
+        (void)verb, (void)fields;
+        return true;
+    }
     /// How the window splits a command; the common parser honours double quotes.
     [[nodiscard]] virtual TokenList SplitCommand(std::string_view command) const {
         return UnpackList(command);

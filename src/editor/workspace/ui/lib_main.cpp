@@ -692,7 +692,7 @@ void LibMain::ShowPosition(double x, double y) {
     yPos_->setText(controls::ToQt(readout.Y));
 }
 
-void LibMain::OnVerb(const std::string& verb, const common::TokenList& fields) {
+bool LibMain::OnVerb(const std::string& verb, const common::TokenList& fields) {
     using namespace host_command;
     std::string cmd;
     for (int i = 1; i <= fields.Count(); ++i) cmd += (i > 1 ? "," : "") + fields.Text(i);
@@ -720,6 +720,7 @@ void LibMain::OnVerb(const std::string& verb, const common::TokenList& fields) {
         }
         ApplyState();
     }
+    return !std::holds_alternative<Fail>(command);
 }
 
 }  // namespace editor

@@ -68,7 +68,7 @@ class LibMain : public common::ui::ServerMainWindow {
     /// the user has been told why.
     bool OnLoad() override;
     void OnUnload() override;
-    void OnVerb(const std::string& verb, const common::TokenList& fields) override;
+    bool OnVerb(const std::string& verb, const common::TokenList& fields) override;
     /// Every comma separates, quotes included: the editor's commands have always been read so.
     [[nodiscard]] common::TokenList SplitCommand(std::string_view command) const override;
     [[nodiscard]] bool CloseGuard() const override { return stateOwner_->Operation.Busy(); }
