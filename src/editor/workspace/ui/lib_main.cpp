@@ -540,7 +540,7 @@ void LibMain::ApplyState() {
     zoomCombo_->clear();
     for (const std::string& text : ZoomTexts(state_.Settings, s.EditDomain))
         zoomCombo_->addItem(controls::ToQt(text));
-    zoomCombo_->setEditText(controls::ToQt(LengthText(state_.Settings, state_.View.ZoomFactor)));
+    ShowZoomValue();
     view_->setEnabled(open);
     setWindowTitle(controls::ToQt(prompts_.Local("Zuzud32 - Library Editor ()", "1154")));
     if (open) {
@@ -574,6 +574,11 @@ void LibMain::RefreshView() {
 
 void LibMain::RedrawPickedObject() {
     if (view_ != nullptr) view_->ShowPickedObject();
+}
+
+void LibMain::ShowZoomValue() {
+    zoomCombo_->setEditText(controls::ToQt(LengthText(state_.Settings, state_.View.ZoomFactor)));
+    state_.View.PickAperture = PickApertureFor(state_.Settings, state_.View.ZoomFactor);
 }
 
 void LibMain::ApplyZoomText() {

@@ -42,6 +42,8 @@ class LibMain : public common::ui::ServerMainWindow {
     void SetEditDialogs(EditDialogs* dialogs);
 
     void RefreshView();
+    /// Shows the zoom in the zoom field and sets the pick distance that goes with it.
+    void ShowZoomValue();
     /// Another window changed the picked object: its highlight is drawn again.
     void RedrawPickedObject();
 
