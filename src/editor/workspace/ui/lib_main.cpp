@@ -647,6 +647,8 @@ void LibMain::BeginEdit(std::int32_t kind) {
         view_->FitObject();
     }
     ApplyState();
+    // The keys are the view's once an edit opens, as they are after a click into it.
+    if (s.EditOpen) view_->Surface().setFocus();
 }
 
 void LibMain::EndEditCommand() {
