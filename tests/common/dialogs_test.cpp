@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -12,6 +13,7 @@
 #include "common/ui/info_window.h"
 #include "common/ui/input_box.h"
 #include "common/ui/server_context.h"
+#include "common/ui/server_main_window.h"
 #include "fakes.h"
 
 namespace {
@@ -134,6 +136,39 @@ TEST_F(DialogsTest, TheInformationWindowClosesOnEscape) {
     });
     common::ui::ShowInfoText(runner, context, "Pad 1\r\nPad 2");
     EXPECT_EQ(context.Registry.ModalDepth, 0);
+}
+
+// A main window that shows itself and nothing more.
+class PlainMainWindow final : public common::ui::ServerMainWindow {
+  public:
+    using ServerMainWindow::ServerMainWindow;
+
+  protected:
+    bool OnLoad() override {
+        show();
+        return true;
+    }
+};
+
+TEST_F(DialogsTest, ExitWaitsUntilADialogsLoopHasReturnedNotJustUntilItIsHidden) {
+    PlainMainWindow window(context);
+    std::vector<std::string> said;
+    window.NotifyClass = [&said](const std::string&, const std::string& command) { said.push_back(command); };
+    ASSERT_TRUE(window.LoadWindow());
+    // On the stack, as the servers run their dialogs: the window must not go while it is in use.
+    QDialog dialog(&window);
+    bool loadedInsideTheLoop = false;
+    WhenShown([&] {
+        ASSERT_TRUE(window.AP_ExeCmd("All,EX"));
+        // Hidden now, but its exec() has not returned; events still run here, as in a nested loop.
+        for (int pass = 0; pass < 5; ++pass) QCoreApplication::processEvents();
+        loadedInsideTheLoop = window.IsLoaded();
+    });
+    dialog.exec();
+    EXPECT_TRUE(loadedInsideTheLoop);
+    for (int pass = 0; pass < 5 && window.IsLoaded(); ++pass) QCoreApplication::processEvents();
+    EXPECT_FALSE(window.IsLoaded());
+    EXPECT_EQ(said, std::vector<std::string>{"SHUTDOWN"});
 }
 
 TEST(UiFont, FollowsTheLocale) {
