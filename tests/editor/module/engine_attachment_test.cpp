@@ -4,14 +4,17 @@
 #include <QCheckBox>
 #include <QMenu>
 
-#include "assembled_window_fixture.h"
 #include "editor/module/assembled_lib_main.h"
 #include "editor/workspace/ui/edit_view.h"
 #include "editor/workspace/ui/lib_main.h"
 #include "platform/controls/drawing_surface.h"
+#include "support/assembled_editor.h"
 
 namespace editor::module {
 namespace {
+
+using support::AssembledEditorTest;
+using support::EditWhenChosen;
 
 constexpr int kAddFunction = 1;
 constexpr int kDeleteFunction = 5;
