@@ -86,12 +86,13 @@ inline void EditWhenChosen(const char* name) {
     });
 }
 
-/// Names the library in a save window once it is shown, saves every entry and closes.
+/// Types the library's name over the one a save window shows, saves every entry and closes.
 inline void SaveAllWhenShown(const char* window, const char* library) {
     WhenShown(window, [library](QWidget& dialog) {
         auto* name = dialog.findChild<QLineEdit*>("F_Lib");
         ASSERT_NE(name, nullptr);
         QTest::mouseClick(name, Qt::LeftButton);
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);  // over the name shown
         QTest::keyClicks(name, library);
         QTest::keyClick(name, Qt::Key_Return);
         ClickButton(dialog, "F_SaveAll");
