@@ -171,6 +171,28 @@ TEST_F(DialogsTest, ExitWaitsUntilADialogsLoopHasReturnedNotJustUntilItIsHidden)
     EXPECT_EQ(said, std::vector<std::string>{"SHUTDOWN"});
 }
 
+TEST_F(DialogsTest, TheInformationWindowFitsItsTextWithinTheScreen) {
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        double ScreenWidths;  // the longest line's width
+        bool Clipped;
+    };
+    for (const Case c : {Case{0.05, false}, Case{0.7, false}, Case{3, true}}) {
+        common::ui::LAYINFOB info(context, &main);
+        const QFontMetrics metrics(info.F_TxtBuffer()->font());
+        const auto columns = static_cast<std::size_t>(c.ScreenWidths * screen.width() /
+                                                      metrics.horizontalAdvance(QLatin1Char('W')));
+        const std::string line(columns, 'W');
+        info.SetText("Padstack PAD60\r\n" + line + "\r\nend");
+        info.show();
+        QApplication::processEvents();
+        const int needed = metrics.horizontalAdvance(QString(line.c_str()));
+        EXPECT_GE(info.width(), 8145 / 15) << c.ScreenWidths;
+        EXPECT_LE(info.width(), screen.width()) << c.ScreenWidths;
+        EXPECT_EQ(info.F_TxtBuffer()->viewport()->width() < needed, c.Clipped) << c.ScreenWidths;
+    }
+}
+
 TEST(UiFont, FollowsTheLocale) {
     common::FontQuery fonts;
     fonts.IsFontAvailable = [](std::string& face) {
