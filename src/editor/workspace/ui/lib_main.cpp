@@ -641,6 +641,8 @@ void LibMain::BeginEdit(std::int32_t kind) {
         FillZoomModes(kind);
         view_->FitObject();
     }
+    // The last edit's words ("Normalizing : ...") do not belong to the view now drawn.
+    SetMsgLine({});
     ApplyState();
 }
 
@@ -648,6 +650,7 @@ void LibMain::EndEditCommand() {
     EndingEdit();
     if (lifecycle_.WantsToReturnToEdit()) return;
     lifecycle_.EndEdit(state_.Session.EditKind, state_.Session.EditDomain);
+    SetMsgLine({});
     ApplyState();
 }
 
