@@ -30,10 +30,13 @@ SAVE_SIZE = (1000, 511)
 SAVE_NAME, SAVE_FIRST_ROW, SAVE_SELECTED, SAVE_CLOSE = (200, 278), (435, 47), (502, 476), (948, 488)
 
 
-def menu(session, window, title_key, *keys):
-    """Opens a menu of the window's bar by its mnemonic and walks it with `keys`."""
+def menu(journey, program, window, title_key, *keys):
+    """Opens a menu of the window's bar by its mnemonic and walks it with `keys` once it is shown,
+    for it takes the keyboard only then."""
+    session = journey.session
+    known = {wid for wid, _ in session.windows(program.pid)}
     session.keys(window, title_key)
-    time.sleep(0.3)  # the menu takes the keyboard once it is shown
+    journey.wait_new_window(program, known, f"the menu of {title_key}")
     session.run("xdotool", "key", "--delay", "80", *keys)
 
 
@@ -60,7 +63,7 @@ def edit_and_save(journey, program):
     session.keys(program.wait_launcher(), "alt+e")
     editor = settled(session, session.wait_window(program.pid, EDITOR))
 
-    menu(session, editor, "alt+e", "s")
+    menu(journey, program, editor, "alt+e", "s")
     select = settled(session, session.wait_window(program.pid, SELECT))
     choose_in_list(session, select, SELECT_FIRST_ROW, "C")
     session.click(select, *SELECT_EDIT)
@@ -75,10 +78,10 @@ def edit_and_save(journey, program):
         time.sleep(0.2)
     session.run("xdotool", "mousemove", "--window", editor, str(width // 2), str(y - 20))
 
-    menu(session, editor, "alt+e", "e")
+    menu(journey, program, editor, "alt+e", "e")
     session.wait_window(program.pid, r"Zuzud32 - Library Editor \(\)")
 
-    menu(session, editor, "alt+f", "Down", "Return")
+    menu(journey, program, editor, "alt+f", "Down", "Return")
     save = settled(session, session.wait_window(program.pid, SAVE))
     session.run("xdotool", "windowsize", "--sync", save, *map(str, SAVE_SIZE))
     wait_for(lambda: session.geometry(save)[2:] == SAVE_SIZE, 5, "the save window at its width")
