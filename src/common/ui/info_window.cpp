@@ -1,7 +1,11 @@
 #include "common/ui/info_window.h"
 
+#include <algorithm>
+
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "base/qt_text.h"
@@ -63,7 +67,30 @@ LAYINFOB::LAYINFOB(ServerContext& context, QWidget* owner)
 }
 
 void LAYINFOB::SetText(std::string_view text) {
-    text_->setPlainText(base::ToQString(text));
+    const QString shown = base::ToQString(text);
+    text_->setPlainText(shown);
+    FitToText(shown);
+}
+
+// Wide enough for the longest line and tall enough for every line, within the screen's working
+// area, and never smaller than the window's own design size.
+void LAYINFOB::FitToText(const QString& text) {
+    const QFontMetrics metrics(text_->font());
+    int longest = 0;
+    const QStringList lines = text.split('\n');
+    for (const QString& line : lines)
+        longest = std::max(longest, metrics.horizontalAdvance(QString(line).remove('\r')));
+    const int chrome = 2 * text_->frameWidth() + 2 * static_cast<int>(text_->document()->documentMargin()) +
+                       text_->verticalScrollBar()->sizeHint().width() + 8;
+    const int below = frame_->sizeHint().height() + text_->horizontalScrollBar()->sizeHint().height();
+    QSize wanted(longest + chrome, static_cast<int>(lines.size()) * metrics.lineSpacing() + chrome + below);
+    wanted = wanted.expandedTo(QSize(8145 / kTwipsPerPixel, 2760 / kTwipsPerPixel));
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        // Room for the window's frame and title bar.
+        wanted = wanted.boundedTo(QSize(area.width() - 16, area.height() - 48));
+    }
+    resize(wanted);
 }
 
 void LAYINFOB::resizeEvent(QResizeEvent* event) {

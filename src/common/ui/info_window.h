@@ -14,6 +14,7 @@ namespace common::ui {
 class LAYINFOB : public QDialog {
   public:
     LAYINFOB(ServerContext& context, QWidget* owner);
+    /// Fills the text box and sizes the window to the text, within the screen.
     void SetText(std::string_view text);
 
     [[nodiscard]] QPlainTextEdit* F_TxtBuffer() const { return text_; }
@@ -23,6 +24,8 @@ class LAYINFOB : public QDialog {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void FitToText(const QString& text);
+
     ServerContext& context_;
     QPlainTextEdit* text_;
     QGroupBox* frame_;

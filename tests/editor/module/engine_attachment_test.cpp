@@ -5,15 +5,18 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "assembled_window_fixture.h"
 #include "editor/module/assembled_lib_main.h"
 #include "editor/workspace/ui/edit_view.h"
 #include "editor/workspace/ui/lib_main.h"
 #include "editor/workspace/view_geometry.h"
 #include "platform/controls/drawing_surface.h"
+#include "support/assembled_editor.h"
 
 namespace editor::module {
 namespace {
+
+using support::AssembledEditorTest;
+using support::EditWhenChosen;
 
 constexpr int kAddFunction = 1;
 constexpr int kDeleteFunction = 5;
