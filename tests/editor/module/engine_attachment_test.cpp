@@ -374,26 +374,28 @@ TEST_F(EngineAttachmentTest, TheEntryLeftShowsNoMoreOnceItsWindowStateEnds) {
     EXPECT_TRUE(MsgLine().isEmpty()) << "the refresh after the state saw it ended";
 }
 
-TEST_F(EngineAttachmentTest, KeysInTheGridListBrowseItAndEnterTakesTheChoice) {
+TEST_F(EngineAttachmentTest, KeysInTheTextSizeListBrowseItAndEnterTakesTheChoice) {
     OpenSymbol();
-    auto* field = window_->findChild<controls::ValueField*>("F_GridSnap(0)");
-    ASSERT_NE(field, nullptr);
-    QComboBox* grid = field->Combo();
-    ASSERT_GT(grid->count(), 2);
-    const std::int32_t before = window_->State().View.GridStep;
+    auto* sizes = window_->findChild<QComboBox*>("F_Tsize");
+    ASSERT_NE(sizes, nullptr);
+    ASSERT_GT(sizes->count(), 2);
+    const EditorSettings& settings = window_->State().Settings;
+    const std::int32_t before = settings.TextSizeChoice;
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-    grid->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), grid);
-    const int from = grid->currentIndex();
-    const bool down = from < grid->count() - 1;
-    QTest::keyClick(grid, down ? Qt::Key_Down : Qt::Key_Up);
-    const int to = from + (down ? 1 : -1);
-    EXPECT_EQ(grid->currentIndex(), to) << "the list moves";
-    EXPECT_EQ(window_->State().View.GridStep, before) << "but takes nothing yet";
-    QTest::keyClick(grid, Qt::Key_Return);
-    EXPECT_NE(window_->State().View.GridStep, before);
-    EXPECT_EQ(grid->currentText(), grid->itemText(to));
+    sizes->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), sizes);
+    const bool down = sizes->currentIndex() < sizes->count() - 1;
+    QTest::keyClick(sizes, down ? Qt::Key_Down : Qt::Key_Up);
+    const int to = before - 1 + (down ? 1 : -1);
+    EXPECT_EQ(sizes->currentIndex(), to) << "the list moves";
+    EXPECT_EQ(settings.TextSizeChoice, before) << "but takes nothing yet";
+    QTest::keyClick(sizes, Qt::Key_Return);
+    EXPECT_EQ(settings.TextSizeChoice, to + 1);
+    // A choice with the mouse is taken at once, whatever key came before.
+    sizes->setCurrentIndex(0);
+    emit sizes->activated(0);
+    EXPECT_EQ(settings.TextSizeChoice, 1);
 }
 
 }  // namespace
