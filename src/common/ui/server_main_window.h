@@ -52,8 +52,12 @@ class ServerMainWindow : public QWidget, public PublishedWindow {
     virtual bool OnLoad() = 0;
     /// The window's own clean-up, before its record is emptied.
     virtual void OnUnload() {}
-    /// The window's own verbs; fields are those of the whole command. Unknown verbs do nothing.
-    virtual void OnVerb(const std::string& verb, const TokenList& fields) { (void)verb, (void)fields; }
+    /// The window's own verbs; fields are those of the whole command. Unknown verbs do nothing;
+    /// false refuses a malformed one, which fails the host's call.
+    virtual bool OnVerb(const std::string& verb, const TokenList& fields) {
+        (void)verb, (void)fields;
+        return true;
+    }
     /// How the window splits a command; the common parser honours double quotes.
     [[nodiscard]] virtual TokenList SplitCommand(std::string_view command) const {
         return UnpackList(command);
@@ -69,6 +73,9 @@ class ServerMainWindow : public QWidget, public PublishedWindow {
   private:
     /// The deliverable's modal windows that are open now, the last opened last.
     [[nodiscard]] QList<QWidget*> OpenModalWindows() const;
+    /// Whether a modal loop of one of the deliverable's dialogs is still running, shown or already
+    /// hidden by its close.
+    [[nodiscard]] bool ModalLoopRunning() const;
     /// "EX" inside a modal loop: cancels the loops and unloads once they have unwound.
     void UnloadWhenUnwound();
     std::shared_ptr<ServerContext> keepAlive_;

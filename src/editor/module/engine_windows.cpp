@@ -113,7 +113,9 @@ std::optional<engine::TypedObjects> DialogEngineWindows::EditItemText(
         return parts::ui::TextCheck{accepted, read.SelStart, read.SelLength};
     };
     QPointer<LibMain> alive(&main_);
-    parts::ui::PartTextWindow window(QStringLiteral("Item Text Edit"), question.Text, reader, &main_);
+    const std::string caption = prompts_.Local("Edit Graphic Item(s) in ", "1150") +
+                                settings.UnitNames[settings.UnitIndex == kUnitMm ? 1 : 0];
+    parts::ui::PartTextWindow window(controls::ToQt(caption), question.Text, reader, &main_);
     const auto accepted = window.Run();
     if (!alive || !accepted || read.TextAccepted == 0) return std::nullopt;
     return Typed(read);

@@ -102,6 +102,7 @@ void ViewScreen::CentreOn(std::int32_t x, std::int32_t y) {
 
 void ViewScreen::Magnify(int mode, std::int32_t x, std::int32_t y) {
     state_.View.ZoomFactor = MagnifiedZoom(state_.View.ZoomFactor, mode);
+    window_.ShowZoomValue();
     PlaceView(x, y);
     window_.View().Surface().setFocus();
 }
@@ -119,6 +120,7 @@ void ViewScreen::ZoomToBox(engine::Point corner, engine::Point extent) {
     state_.View.ZoomFactor = std::clamp(placed->ZoomFactor, kMinZoom, kMaxZoom);
     state_.View.ViewX = placed->ViewX;
     state_.View.ViewY = placed->ViewY;
+    window_.ShowZoomValue();
     view.SyncScrollBars();
     window_.RefreshView();
 }

@@ -43,7 +43,7 @@ class TestMainWindow final : public common::ui::ServerMainWindow {
         return true;
     }
 
-    void OnVerb(const std::string& verb, const common::TokenList& fields) override {
+    bool OnVerb(const std::string& verb, const common::TokenList& fields) override {
         ServerContext& c = Context();
         if (verb == "BUSY") {
             c.Registry.AP_PublishState(true, -1);
@@ -71,6 +71,7 @@ class TestMainWindow final : public common::ui::ServerMainWindow {
             common::ui::DialogRunner runner(c, this);
             AP_SendCmd("HOST", runner.OpenInViewer(fields.Text(3)) ? "HANDED" : "NOT HANDED");
         }
+        return true;
     }
 
   private:

@@ -3,15 +3,20 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
+#include <QToolButton>
 
-#include "assembled_window_fixture.h"
 #include "editor/module/assembled_lib_main.h"
 #include "editor/workspace/ui/edit_view.h"
 #include "editor/workspace/ui/lib_main.h"
+#include "editor/workspace/view_geometry.h"
 #include "platform/controls/drawing_surface.h"
+#include "support/assembled_editor.h"
 
 namespace editor::module {
 namespace {
+
+using support::AssembledEditorTest;
+using support::EditWhenChosen;
 
 constexpr int kAddFunction = 1;
 constexpr int kDeleteFunction = 5;
@@ -173,6 +178,19 @@ TEST_F(EngineAttachmentTest, ArrowKeysMoveThePointerAndShiftEnterClicksThere) {
     QTest::keyPress(surface_, Qt::Key_Return, Qt::ShiftModifier);
     QTest::keyRelease(surface_, Qt::Key_Return, Qt::NoModifier);
     EXPECT_EQ(state.Operation.OpState, 22) << "the keyboard click placed it; its far end follows now";
+}
+
+TEST_F(EngineAttachmentTest, ThePickDistanceFollowsTheZoom) {
+    OpenSymbol();
+    const ViewState& view = window_->State().View;
+    const std::int32_t before = view.PickAperture;
+    EXPECT_EQ(before, PickApertureFor(window_->State().Settings, view.ZoomFactor));
+    EXPECT_GT(before, 0) << "objects are picked near the click, not only under it";
+    auto* magnify = window_->findChild<QToolButton*>("cmdMagnify(0)");
+    ASSERT_NE(magnify, nullptr);
+    QTest::mouseClick(magnify, Qt::LeftButton);
+    EXPECT_EQ(view.PickAperture, PickApertureFor(window_->State().Settings, view.ZoomFactor));
+    EXPECT_NE(view.PickAperture, before);
 }
 
 TEST_F(EngineAttachmentTest, EndingTheEditEndsTheOperation) {

@@ -184,6 +184,9 @@ TEST_F(LibMainTest, HostCommandsActOrFail) {
     EXPECT_EQ(state.View.ViewY, -2000);
     EXPECT_TRUE(window->AP_ExeCmd("All,FA,\"5,6\",7,0"));
     EXPECT_EQ(state.View.ViewX, 1000) << "a quote joins no fields, so the id field is 7";
+    EXPECT_FALSE(window->AP_ExeCmd("All,FA,1,2")) << "too few fields fail the host's call";
+    EXPECT_FALSE(window->AP_ExeCmd("KVXLIBED,BA,1,2,3,4,5,6"));
+    EXPECT_EQ(state.View.ViewX, 1000);
     bool shutDown = false;
     window->NotifyClass = [&](const std::string& aname, const std::string& command) {
         shutDown = aname == "KVXLIBED" && command == "SHUTDOWN";

@@ -540,7 +540,7 @@ void LibMain::ApplyState() {
     zoomCombo_->clear();
     for (const std::string& text : ZoomTexts(state_.Settings, s.EditDomain))
         zoomCombo_->addItem(controls::ToQt(text));
-    zoomCombo_->setEditText(controls::ToQt(LengthText(state_.Settings, state_.View.ZoomFactor)));
+    ShowZoomValue();
     view_->setEnabled(open);
     setWindowTitle(controls::ToQt(prompts_.Local("Zuzud32 - Library Editor ()", "1154")));
     if (open) {
@@ -574,6 +574,11 @@ void LibMain::RefreshView() {
 
 void LibMain::RedrawPickedObject() {
     if (view_ != nullptr) view_->ShowPickedObject();
+}
+
+void LibMain::ShowZoomValue() {
+    zoomCombo_->setEditText(controls::ToQt(LengthText(state_.Settings, state_.View.ZoomFactor)));
+    state_.View.PickAperture = PickApertureFor(state_.Settings, state_.View.ZoomFactor);
 }
 
 void LibMain::ApplyZoomText() {
@@ -644,6 +649,8 @@ void LibMain::BeginEdit(std::int32_t kind) {
     // The last edit's words ("Normalizing : ...") do not belong to the view now drawn.
     SetMsgLine({});
     ApplyState();
+    // The keys are the view's once an edit opens, as they are after a click into it.
+    if (s.EditOpen) view_->Surface().setFocus();
 }
 
 void LibMain::EndEditCommand() {
@@ -695,7 +702,7 @@ void LibMain::ShowPosition(double x, double y) {
     yPos_->setText(controls::ToQt(readout.Y));
 }
 
-void LibMain::OnVerb(const std::string& verb, const common::TokenList& fields) {
+bool LibMain::OnVerb(const std::string& verb, const common::TokenList& fields) {
     using namespace host_command;
     std::string cmd;
     for (int i = 1; i <= fields.Count(); ++i) cmd += (i > 1 ? "," : "") + fields.Text(i);
@@ -723,6 +730,7 @@ void LibMain::OnVerb(const std::string& verb, const common::TokenList& fields) {
         }
         ApplyState();
     }
+    return !std::holds_alternative<Fail>(command);
 }
 
 }  // namespace editor

@@ -42,6 +42,8 @@ class LibMain : public common::ui::ServerMainWindow {
     void SetEditDialogs(EditDialogs* dialogs);
 
     void RefreshView();
+    /// Shows the zoom in the zoom field and sets the pick distance that goes with it.
+    void ShowZoomValue();
     /// Another window changed the picked object: its highlight is drawn again.
     void RedrawPickedObject();
 
@@ -68,7 +70,7 @@ class LibMain : public common::ui::ServerMainWindow {
     /// the user has been told why.
     bool OnLoad() override;
     void OnUnload() override;
-    void OnVerb(const std::string& verb, const common::TokenList& fields) override;
+    bool OnVerb(const std::string& verb, const common::TokenList& fields) override;
     /// Every comma separates, quotes included: the editor's commands have always been read so.
     [[nodiscard]] common::TokenList SplitCommand(std::string_view command) const override;
     [[nodiscard]] bool CloseGuard() const override { return stateOwner_->Operation.Busy(); }
