@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -165,12 +164,12 @@ PinoutWindow::~PinoutWindow() {
 }
 
 QSize PinoutWindow::FittedSize(QSize design) const {
+    // The frame is not known before the window is shown; a desktop's title bar and borders are
+    // allowed for.
+    constexpr QSize kFrameAllowance(16, 44);
     const QScreen* where = screen();
     if (where == nullptr) return design;
-    // The frame is not known before the window is shown; the title bar and borders are allowed for.
-    const int border = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    const QSize room = where->availableGeometry().size() -
-                       QSize(border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + border);
+    const QSize room = where->availableGeometry().size() - kFrameAllowance;
     return design.boundedTo(room.expandedTo(minimumSizeHint()));
 }
 
