@@ -126,7 +126,9 @@ void WindowDialogs::SelectPadstack(EditSession& session, std::int32_t mode) {
     dialogs::ui::PadstackSelectRequest request;
     request.PadstackSelectMode = mode;
     request.LibDirPath = LibFolder(state_);
-    request.PadstackLibPath = base::PathFromText(session.PadstackSourcePath);
+    // Until a library is chosen in the window, the one the settings name is in use.
+    request.PadstackLibPath = base::PathFromText(
+        session.PadstackSourcePath.empty() ? state_.Settings.PadstackLibPath : session.PadstackSourcePath);
     const dialogs::ui::PadstackSelectResult result = RunPadstackSelect(DialogHost(), request);
     session.DialogChoice = result.DialogChoice;
     session.CurSymbolId = result.CurSymbolId;
