@@ -89,9 +89,6 @@ class PinoutWindow : public QDialog {
     void FitView(int v);
     void ZoomView(bool zoomIn);
     void DrawView(int v);
-    void DrawEntryPinLabels(kernel::SymbolId symbol);
-    void DrawPinMarkers(kernel::SymbolId package);
-    void DrawEntryMarker();
     void DeselectEntry();
     void DeleteAssignment();
     void NextGroup(int step);
