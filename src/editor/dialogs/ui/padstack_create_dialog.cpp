@@ -17,6 +17,7 @@
 #include "common/command_lists.h"
 #include "common/kernel_text.h"
 #include "common/ui/localise_form.h"
+#include "editor/dialogs/ui/typed_field.h"
 #include "editor/workspace/padstack_services.h"
 #include "kernel/objects.h"
 #include "kernel/symbols.h"
@@ -274,16 +275,10 @@ bool PadstackCreateDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == grid_->viewport() && event->type() == QEvent::Resize) FillGridWidth();
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box != nullptr && (box == gap_ || box == categoryBox_ || box == holeBox_ || box == input_)) {
-        if (event->type() == QEvent::KeyPress) {
-            const auto key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                ReadBox(box);
-                return true;
-            }
-        } else if (event->type() == QEvent::FocusOut && box != input_) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) ReadBox(box);
-        }
+        bool leavingReads = box != input_;  // the input box is read on Enter alone
+        const FieldAction action = ReadFieldEvent(*event, leavingReads);
+        if (action != FieldAction::None) ReadBox(box);
+        if (action == FieldAction::Enter) return true;
     }
     return QDialog::eventFilter(watched, event);
 }

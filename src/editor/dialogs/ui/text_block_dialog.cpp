@@ -12,6 +12,7 @@
 #include "common/ui/localise_form.h"
 #include "editor/dialogs/property_sheet.h"
 #include "editor/dialogs/text_block.h"
+#include "editor/dialogs/ui/typed_field.h"
 #include "editor/workspace/units.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/text_bridge.h"
@@ -120,18 +121,9 @@ void TextBlockDialog::ReadPitchText() {
 bool TextBlockDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == pitch_) {
         if (event->type() == QEvent::FocusIn) pitchTouched_ = true;
-        if (event->type() == QEvent::KeyPress) {
-            const auto key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                ReadPitchText();
-                return true;
-            }
-            pitchTouched_ = true;
-        }
-        if (event->type() == QEvent::FocusOut && pitchTouched_) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) ReadPitchText();
-        }
+        const FieldAction action = ReadFieldEvent(*event, pitchTouched_);
+        if (action != FieldAction::None) ReadPitchText();
+        if (action == FieldAction::Enter) return true;
     }
     return QDialog::eventFilter(watched, event);
 }
