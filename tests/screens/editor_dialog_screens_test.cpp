@@ -11,7 +11,6 @@
 
 #include "common/design_services.h"
 #include "editor/dialogs/padstack_builder.h"
-#include "editor/dialogs/ui/cancel_box.h"
 #include "editor/dialogs/ui/entry_attributes_window.h"
 #include "editor/dialogs/ui/hole_attributes_dialog.h"
 #include "editor/dialogs/ui/properties_window.h"
@@ -22,9 +21,11 @@
 #include "editor/wizards/package/ui/package_wizard_window.h"
 #include "editor/wizards/symbol/ui/symbol_wizard_window.h"
 #include "editor/workspace/symbol_services.h"
+#include "editor/workspace/ui/view_printer.h"
 #include "editor/workspace/units.h"
 #include "kernel/kernel.h"
 #include "platform/controls/grid.h"
+#include "platform/controls/progress_box.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/scripted_prompts.h"
 #include "platform/controls/value_field.h"
@@ -126,7 +127,9 @@ TEST(EditorDialogScreens, SmallWindows) {
     ASSERT_TRUE(properties.ShowFor(3, 1));
     EXPECT_TRUE(screens::Grab(properties, "editor-properties"));
 
-    editor::dialogs::ui::CancelBox cancel;
+    controls::ProgressBox cancel(nullptr, "LIBCNCL");
+    editor::DressAsPrintCancelBox(cancel);
+    cancel.SetText("Zuzud32 - Editing Symbol (NAND2)");
     EXPECT_TRUE(screens::Grab(cancel, "editor-print-cancel"));
 }
 

@@ -25,6 +25,7 @@ class ProgressBox : public QDialog {
     /// Lets the Cancel button act; false once the user cancelled.
     bool Pump();
     bool Cancelled() const { return cancelled_; }
+    QLabel* TextLabel() const { return text_; }
     QPushButton* CancelButton() const { return cancel_; }
     QProgressBar* Bar() const { return bar_; }
 

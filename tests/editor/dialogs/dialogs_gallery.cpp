@@ -6,7 +6,6 @@
 #include "common/design_services.h"
 #include "editor/dialogs/padstack_builder.h"
 #include "editor/dialogs/ui/active_layers_dialog.h"
-#include "editor/dialogs/ui/cancel_box.h"
 #include "editor/dialogs/ui/entry_attributes_window.h"
 #include "editor/dialogs/ui/padstack_create_dialog.h"
 #include "editor/dialogs/ui/padstack_select_dialog.h"
@@ -90,12 +89,6 @@ int main(int argc, char** argv) {
             table, [](const common::LayerTable& t) { return t; },
             [](std::string_view text, std::string_view) { return std::string(text); });
         return dialog.exec();
-    }
-    if (which == "cancel") {
-        editor::dialogs::ui::CancelBox box;
-        box.SetMessage("Normalizing : NAND2");
-        box.show();
-        return QApplication::exec();
     }
     if (which == "select-pad") {
         const kernel::SymbolId package = kernel::S_CreateSymbol(0, "DIP8");

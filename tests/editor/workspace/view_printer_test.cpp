@@ -35,7 +35,7 @@ void CancelAfter(int afterPages) {
             auto* box = qobject_cast<controls::ProgressBox*>(top);
             if (box == nullptr || box->objectName() != "LIBCNCL") continue;
             QObject::connect(box->Bar(), &QProgressBar::valueChanged, box, [box, afterPages](int done) {
-                if (done == afterPages) box->CancelButton()->click();
+                if (done == afterPages) box->findChild<QPushButton*>("F_Cancel")->click();
             });
         }
     });

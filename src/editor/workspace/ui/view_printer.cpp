@@ -1,8 +1,11 @@
 #include "editor/workspace/ui/view_printer.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 
+#include "common/ui/localise_form.h"
 #include "editor/workspace/entry_labels.h"
 #include "editor/workspace/print_plan.h"
 #include "kernel/kernel.h"
@@ -10,6 +13,18 @@
 #include "platform/controls/text_bridge.h"
 
 namespace editor {
+
+void DressAsPrintCancelBox(controls::ProgressBox& box) {
+    QPalette palette = box.palette();
+    palette.setColor(QPalette::Window, QColor(0x80, 0xFF, 0xFF));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    box.setPalette(palette);
+    box.setAutoFillBackground(true);
+    box.TextLabel()->setObjectName(QStringLiteral("F_CancelMsg"));
+    box.CancelButton()->setObjectName(QStringLiteral("F_Cancel"));
+    common::ui::SetTag(box.CancelButton(), "99388");
+    common::ui::LocaliseForm(&box, common::ui::SelectUIFont());
+}
 namespace {
 
 constexpr std::int32_t kPrinting = 0x40;
@@ -113,6 +128,7 @@ int ViewPrinter::Print(QWidget* owner) {
     const std::vector<kernel::ViewPortRec> pages = PrintPages(scale);
     const PrintRunGuard running(owner);
     controls::ProgressBox progress(owner, "LIBCNCL");
+    DressAsPrintCancelBox(progress);
     progress.SetText(controls::ToQt(title));
     msgLine_({});
     progress.SetSteps(static_cast<int>(pages.size()));

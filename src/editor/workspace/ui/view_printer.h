@@ -9,6 +9,10 @@
 #include "kernel/kernel.h"
 #include "platform/controls/printer.h"
 
+namespace controls {
+class ProgressBox;
+}
+
 namespace editor {
 
 /// Chooses how a frame goes onto the pages of a job; false when the user cancelled.
@@ -19,6 +23,10 @@ using PrintScaleChooser =
 /// The kernel's print scale dialog.
 [[nodiscard]] bool AskPrintScale(kernel::DeviceContext job, const kernel::ExtentRec& frame,
                                  std::int32_t unitsPerInch, kernel::PrintScaleRec& scale, QWidget* owner);
+
+/// Gives the progress box the looks and names of the editor's print cancel box: light cyan in
+/// every theme, so its message is always dark.
+void DressAsPrintCancelBox(controls::ProgressBox& box);
 
 class ViewPrinter {
   public:
