@@ -184,6 +184,7 @@ TEST_F(DialogsTest, TheInformationWindowFitsItsTextWithinTheScreen) {
                                                       metrics.horizontalAdvance(QLatin1Char('W')));
         const std::string line(columns, 'W');
         info.SetText("Padstack PAD60\r\n" + line + "\r\nend");
+        info.adjustSize();  // as the dialog runner lays a window out before it shows
         info.show();
         QApplication::processEvents();
         const int needed = metrics.horizontalAdvance(QString(line.c_str()));

@@ -3,12 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryFile>
 
 #include "kernel/kernel.h"
 #include "kernel/kernel_state.h"
 #include "shots.h"
 
 int main(int argc, char** argv) {
+    // The pictures are taken on the smallest screen the windows must fit: 1366x768 less a panel.
+    QTemporaryFile screen;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && screen.open()) {
+        screen.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1366, "height": 740,)"
+                     R"( "logicalDpi": 96, "logicalBpi": 96, "dpr": 1}]})");
+        screen.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
+    }
     QApplication app(argc, argv);
     QApplication::setPalette(screens::RunPalette());
     kernel::KernelState kernel;

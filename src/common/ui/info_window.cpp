@@ -1,6 +1,7 @@
 #include "common/ui/info_window.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -90,6 +91,7 @@ void LAYINFOB::FitToText(const QString& text) {
         // Room for the window's frame and title bar.
         wanted = wanted.boundedTo(QSize(area.width() - 16, area.height() - 48));
     }
+    fitted_ = wanted;
     resize(wanted);
 }
 
@@ -98,6 +100,23 @@ void LAYINFOB::resizeEvent(QResizeEvent* event) {
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     QDialog::resizeEvent(event);
     text_->setFocus();
+}
+
+// Laying a window out caps it at two thirds of the screen; the text's size wins, and a window
+// placed in the middle of the screen stays there.
+void LAYINFOB::showEvent(QShowEvent* event) {
+    const QScreen* screen = this->screen();
+    if (fitted_.isValid() && size() != fitted_ && screen != nullptr) {
+        const QRect area = screen->availableGeometry();
+        const bool centred = std::abs(frameGeometry().center().x() - area.center().x()) <= 2;
+        resize(fitted_.expandedTo(minimumSize()));
+        const QSize outer = frameGeometry().size();
+        QPoint at = centred ? area.center() - QPoint(outer.width() / 2, outer.height() / 2) : pos();
+        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - outer.width())));
+        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - outer.height())));
+        move(at);
+    }
+    QDialog::showEvent(event);
 }
 
 void ShowInfoText(DialogRunner& runner, ServerContext& context, std::string_view text) {

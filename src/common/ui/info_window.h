@@ -22,6 +22,7 @@ class LAYINFOB : public QDialog {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void FitToText(const QString& text);
@@ -30,6 +31,7 @@ class LAYINFOB : public QDialog {
     QPlainTextEdit* text_;
     QGroupBox* frame_;
     QPushButton* close_;
+    QSize fitted_;
 };
 
 /// Shows the text in the information window, modal at the screen's top-left corner.

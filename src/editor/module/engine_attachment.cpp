@@ -7,6 +7,7 @@
 #include "editor/workspace/design_lookups.h"
 #include "editor/workspace/ui/edit_view.h"
 #include "editor/workspace/ui/lib_main.h"
+#include "editor/workspace/ui/settings_panel.h"
 #include "editor/workspace/ui/tool_ribbons.h"
 #include "platform/controls/drawing_surface.h"
 #include "platform/controls/text_bridge.h"
@@ -32,6 +33,12 @@ EngineAttachment::EngineAttachment(LibMain& window, common::ui::ServerContext& c
         state_.Session, state_.Settings, state_.Picked, state_.View, attributes_, screen_, ribbon_, prompts_,
         [this](std::string_view text, std::string_view id) { return boxes_.Local(text, id); }});
     engine_->SetWindows(windows_);
+    // The record follows the engine wherever it changes outside an input step, and before any
+    // paint that reads it: a window that ends its operation, or a step that asks for a refresh.
+    windows_.SetEndedHook([this] { Sync(); });
+    screen_.SetBeforeRefresh([this] { Sync(); });
+    window_.Ribbons().SetBusyText(controls::ToQt(boxes_.Local("Busy", "99275")));
+    panel_ = window.findChild<SettingsPanel*>();
     screen_.FollowCrossHair(engine_->Vars().FullCrossHair);
     const controls::DrawingSurface& surface = window.View().Surface();
     input_ = std::make_unique<engine::InputController>(*engine_, surface.width(), surface.height());
@@ -71,6 +78,7 @@ void EngineAttachment::Prepare() {
 }
 
 void EngineAttachment::Sync() {
+    if (!engine_) return;
     const engine::EngineVars& v = engine_->Vars();
     state_.Operation.OpState = static_cast<std::int32_t>(v.State);
     state_.Operation.OpRepeatPending = v.RestartPending ? 1 : 0;
@@ -101,6 +109,7 @@ void EngineAttachment::WireView() {
             [this, &surface] { input_->SetViewSize(surface.width(), surface.height()); });
     connect(&surface, &controls::DrawingSurface::MouseMoved, this,
             [this](Qt::MouseButtons, Qt::KeyboardModifiers modifiers, QPointF pixel) {
+                SetKeyPending(false);
                 // Moves count only while the keyboard is the view's.
                 if (!ViewTakesInput() || !ViewHasFocus()) return;
                 Run([&] { input_->MouseMove(pixel.x(), pixel.y(), modifiers.testFlag(Qt::ShiftModifier)); });
@@ -115,12 +124,17 @@ void EngineAttachment::WireView() {
         &surface, &controls::DrawingSurface::MouseUp, this,
         [this, &surface](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF pixel) {
             if (!ViewTakesInput()) return;
+            SetKeyPending(false);
             const engine::MouseButton which = button == Qt::LeftButton    ? engine::MouseButton::Left
                                               : button == Qt::RightButton ? engine::MouseButton::Right
                                                                           : engine::MouseButton::Other;
+            const bool left = which == engine::MouseButton::Left;
             QPointer<QWidget> alive(&surface);
+            if (left) window_.Ribbons().ShowBusy(true);
             Run([&] { input_->MouseUp(which, pixel.x(), pixel.y(), modifiers.testFlag(Qt::ShiftModifier)); });
-            if (alive && which == engine::MouseButton::Left) surface.setFocus();
+            if (!alive || !left) return;
+            window_.Ribbons().ShowBusy(false);
+            surface.setFocus();
         });
 }
 
@@ -146,6 +160,7 @@ bool EngineAttachment::eventFilter(QObject* watched, QEvent* event) {
     QWidget* focus = QApplication::focusWidget();
     if (widget == nullptr || widget->window() != &window_ || widget != (focus ? focus : &window_))
         return false;
+    if (type == QEvent::KeyPress) SetKeyPending(true);
     if (!state_.Session.EditOpen) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (type == QEvent::ShortcutOverride) {
@@ -172,6 +187,10 @@ bool EngineAttachment::KeyDown(const QKeyEvent& key) {
         if (!typed.empty() && input_->KeyPress(typed.front())) taken = true;
     });
     return taken;
+}
+
+void EngineAttachment::SetKeyPending(bool pending) {
+    if (panel_) panel_->SetKeyPending(pending);
 }
 
 bool EngineAttachment::KeyUp(const QKeyEvent& key) {

@@ -16,6 +16,10 @@
 
 class QKeyEvent;
 
+namespace editor {
+class SettingsPanel;
+}
+
 namespace editor::module {
 
 class EngineAttachment final : public QObject {
@@ -48,6 +52,7 @@ class EngineAttachment final : public QObject {
     [[nodiscard]] bool ViewHasFocus() const;
     [[nodiscard]] bool KeyDown(const QKeyEvent& key);
     [[nodiscard]] bool KeyUp(const QKeyEvent& key);
+    void SetKeyPending(bool pending);
 
     LibMain& window_;
     EditorState& state_;
@@ -59,6 +64,7 @@ class EngineAttachment final : public QObject {
     engine::ItemAttributes attributes_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::InputController> input_;
+    QPointer<SettingsPanel> panel_;
     /// Enter acts on its release only after its press reached this window, with the press's modifiers.
     std::optional<engine::Modifiers> enterDown_;
     /// The session's padstack for new pads when the attributes last took it.

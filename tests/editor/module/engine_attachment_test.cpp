@@ -2,14 +2,20 @@
 // ribbons reach it, its feedback is drawn over the picture, and its results land in the symbol.
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QToolButton>
 
+#include "../workspace/scripted_prompts.h"
 #include "editor/module/assembled_lib_main.h"
+#include "editor/workspace/padstack_services.h"
+#include "editor/workspace/symbol_services.h"
 #include "editor/workspace/ui/edit_view.h"
 #include "editor/workspace/ui/lib_main.h"
 #include "editor/workspace/view_geometry.h"
 #include "platform/controls/drawing_surface.h"
+#include "platform/controls/value_field.h"
 #include "support/assembled_editor.h"
 
 namespace editor::module {
@@ -17,9 +23,36 @@ namespace {
 
 using support::AssembledEditorTest;
 using support::EditWhenChosen;
+using support::WhenShown;
 
 constexpr int kAddFunction = 1;
+constexpr int kChangeFunction = 4;
 constexpr int kDeleteFunction = 5;
+constexpr int kEntryFunction = 10;
+
+/// Chooses the padstack of a package as the symbol selection would, with every other choice declined.
+class PadstackChosen : public EditDialogs {
+  public:
+    explicit PadstackChosen(kernel::SymbolId package) : package_(package) {}
+    void ChoosePadstack(EditSession& session) override {
+        testing::ScriptedPrompts prompts;
+        ASSERT_TRUE(PadstackToTempSymbol(prompts, kPadstackWorkSymbol, "#3", package_, 3));
+        session.CurSymbolId = kPadstackWorkSymbol;
+        session.CurSymbolName = "#3";
+        session.PadstackSourceMode = 1;
+        session.PadstackPackageId = package_;
+        session.DialogChoice = 0;
+    }
+    void ChooseSymbol(EditSession& session) override { session.CurSymbolId = 0; }
+    void RunPartEditor(EditSession&) override {}
+    void ChooseLibraryPadstack(EditSession& session) override { session.DialogChoice = 0; }
+    void CreatePadstack(EditSession& session, kernel::SymbolId) override { session.DialogChoice = 0; }
+    void ChooseSimCode(EditSession&) override {}
+    void ChooseActiveLayers(LayerFlags&) override {}
+
+  private:
+    kernel::SymbolId package_;
+};
 
 class EngineAttachmentTest : public AssembledEditorTest {
   protected:
@@ -27,13 +60,39 @@ class EngineAttachmentTest : public AssembledEditorTest {
     void OpenSymbol() {
         symbol_ = kernel::S_CreateSymbol(0, "SYM1");
         kernel::O_Mask(kernel::S_Symbol(symbol_), 1, -1);
+        OpenEdit(2, [] { EditWhenChosen("SYM1"); });
+    }
+    /// A package with padstack 3 and one pad of it, far left.
+    void OpenPackage() {
+        symbol_ = MakePackage();
+        kernel::EntryRec pad;
+        pad.X = -5000000;
+        pad.PaShiftX = 3;
+        ASSERT_TRUE(AddPad(symbol_, pad, -1));
+        OpenEdit(3, [] { EditWhenChosen("PKG"); });
+    }
+    /// The padstack 3 of a package, as the padstack selection hands it over.
+    void OpenPadstack() {
+        chosen_ = std::make_unique<PadstackChosen>(MakePackage());
+        symbol_ = kPadstackWorkSymbol;
+        OpenEdit(4, [this] { window_->SetEditDialogs(chosen_.get()); });
+    }
+    static kernel::SymbolId MakePackage() {
+        const kernel::SymbolId id = kernel::S_CreateSymbol(0, "PKG");
+        kernel::O_Mask(kernel::S_Symbol(id), 3, -1);
+        EXPECT_TRUE(MakeSymbolPadstack(id, 3, 1, 80000));
+        return id;
+    }
+    void OpenEdit(int kind, const std::function<void()>& choose) {
         window_ = std::make_unique<AssembledLibMain>(*context_);
         ASSERT_TRUE(window_->LoadWindow());
         window_->resize(900, 600);
         QApplication::processEvents();
-        EditWhenChosen("SYM1");
-        window_->MenuItem("M_FSI(2)")->trigger();
+        choose();
+        window_->MenuItem(QString("M_FSI(%1)").arg(kind).toLatin1().constData())->trigger();
         ASSERT_TRUE(window_->State().Session.EditOpen);
+        ASSERT_EQ(window_->State().Session.EditKind, kind);
+        ASSERT_EQ(window_->State().Session.CurSymbolId, symbol_);
         surface_ = window_->findChild<controls::DrawingSurface*>("ViewSurface");
         ASSERT_NE(surface_, nullptr);
         // Without the grid, whatever the screen shows above the scene is the engine's feedback.
@@ -44,6 +103,33 @@ class EngineAttachmentTest : public AssembledEditorTest {
         surface_->setFocus();
         QApplication::processEvents();
         before_ = Items().size();
+    }
+
+    void PressFunction(int function) {
+        auto* button = window_->findChild<QToolButton*>(QString("F_FSI(%1)").arg(function));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_EQ(Function(), function);
+    }
+    /// Adds an entry (a pad in a package) with the mouse: one click makes it, the next drops it.
+    void AddEntryAt(QPoint at) {
+        QTest::keyClick(surface_, Qt::Key_F6);
+        ASSERT_TRUE(OptionPressed(5));
+        LeftClick(at);
+        LeftClick(at);
+        ASSERT_FALSE(Running());
+    }
+    [[nodiscard]] std::vector<kernel::EntryRec> Entries() const {
+        std::vector<kernel::EntryRec> entries;
+        const kernel::Array array = kernel::S_SymbolEntryArray(symbol_);
+        for (std::int32_t n = 1; n <= kernel::OA_GetCount(array); ++n) {
+            kernel::EntryRec rec;
+            if (kernel::S_ReadEntry(symbol_, n, rec) != 0) entries.push_back(rec);
+        }
+        return entries;
+    }
+    [[nodiscard]] QString MsgLine() const {
+        return window_->findChild<QLabel*>("F_MsgLine")->text().trimmed();
     }
 
     void Move(QPoint at) { QTest::mouseMove(surface_, at); }
@@ -96,6 +182,7 @@ class EngineAttachmentTest : public AssembledEditorTest {
         return false;
     }
 
+    std::unique_ptr<PadstackChosen> chosen_;
     kernel::SymbolId symbol_ = 0;
     /// The items of the symbol when its edit began: its placeholder texts.
     std::size_t before_ = 0;
@@ -202,6 +289,117 @@ TEST_F(EngineAttachmentTest, EndingTheEditEndsTheOperation) {
     window_->Unload();
     EXPECT_FALSE(window_->State().Operation.Busy());
     EXPECT_EQ(Items().size(), before_);
+}
+
+TEST_F(EngineAttachmentTest, AddsAPadToAPackageWithThePackagesPadstack) {
+    OpenPackage();
+    ASSERT_EQ(Function(), kAddFunction);
+    const QPoint at = surface_->rect().center() + QPoint(60, -40);
+    AddEntryAt(at);
+    const auto pads = Entries();
+    ASSERT_EQ(pads.size(), 2U);
+    EXPECT_EQ(pads[1].PaShiftX, 3) << "new pads take the padstack the package's pads have";
+    const auto [x, y] = window_->View().ToWorld(QPointF(at));
+    const std::int32_t near = window_->State().View.PickAperture + window_->State().View.SnapStep;
+    EXPECT_NEAR(pads[1].X, x, near);
+    EXPECT_NEAR(pads[1].Y, y, near);
+}
+
+TEST_F(EngineAttachmentTest, AddsAnItemToAPadstack) {
+    OpenPadstack();
+    ASSERT_EQ(Function(), kAddFunction);
+    const std::size_t entries = Entries().size();
+    // A new item of the item size follows the pointer and is done where it is dropped.
+    const QPoint at = surface_->rect().center();
+    LeftClick(at);
+    Move(at + QPoint(30, 20));
+    EXPECT_TRUE(Running());
+    LeftClick(at + QPoint(30, 20));
+    EXPECT_FALSE(Running()) << "in a padstack the drop ends the operation";
+    const auto items = Items();
+    ASSERT_EQ(items.size(), before_ + 1);
+    EXPECT_EQ(Entries().size(), entries);
+    EXPECT_EQ(window_->State().Session.CurSymbolId, kPadstackWorkSymbol);
+}
+
+TEST_F(EngineAttachmentTest, TheBusyLabelStandsForTheWholeClick) {
+    OpenSymbol();
+    auto* busy = window_->findChild<QLabel*>("F_Busy");
+    ASSERT_NE(busy, nullptr);
+    EXPECT_FALSE(busy->isVisible());
+    // A text block asks for its text inside the click.
+    QTest::keyClick(surface_, Qt::Key_F7);
+    bool shownMeanwhile = false;
+    WhenShown("LIBITXT", [&](QWidget& dialog) {
+        shownMeanwhile = busy->isVisible();
+        support::ClickButton(dialog, "F_Cancel");
+    });
+    LeftClick(surface_->rect().center());
+    EXPECT_TRUE(shownMeanwhile);
+    EXPECT_FALSE(busy->isVisible());
+    const QWidget* frame = window_->findChild<QWidget*>("F_FSIPan");
+    EXPECT_EQ(busy->parentWidget(), frame);
+    EXPECT_EQ(busy->geometry().bottom(), frame->height() - 1) << "at the bottom of the function frame";
+}
+
+TEST_F(EngineAttachmentTest, ThePropertiesWindowsCancelEndsTheOperationAtOnce) {
+    OpenSymbol();
+    const QPoint from = surface_->rect().center();
+    LeftClick(from);
+    LeftClick(from);
+    LeftClick(from + QPoint(120, 0));
+    ASSERT_EQ(Items().size(), before_ + 1);
+    PressFunction(kChangeFunction);
+    QTest::keyClick(surface_, Qt::Key_F8);
+    ASSERT_TRUE(OptionPressed(7)) << "the properties option";
+    LeftClick(from + QPoint(60, 0));
+    ASSERT_EQ(window_->State().Operation.OpState, 89);
+    QWidget* properties = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "LIBITMED" && top->isVisible()) properties = top;
+    ASSERT_NE(properties, nullptr);
+    support::ClickButton(*properties, "F_Cncl");
+    EXPECT_EQ(window_->State().Operation.OpState, 0) << "no mouse event is needed for the record to follow";
+    EXPECT_FALSE(Running()) << "nothing is left that would keep the window from closing";
+}
+
+TEST_F(EngineAttachmentTest, TheEntryLeftShowsNoMoreOnceItsWindowStateEnds) {
+    OpenSymbol();
+    const QPoint at = surface_->rect().center() + QPoint(-80, 0);
+    AddEntryAt(at);
+    ASSERT_EQ(Entries().size(), 1U);
+    PressFunction(kEntryFunction);
+    LeftClick(at);
+    ASSERT_EQ(window_->State().Operation.OpState, 80);
+    ASSERT_FALSE(MsgLine().isEmpty()) << "the entry's description";
+    // A click on empty space ends the state and finds no entry to start on again.
+    LeftClick(surface_->rect().center() + QPoint(150, 100));
+    EXPECT_EQ(window_->State().Operation.OpState, 0);
+    EXPECT_TRUE(MsgLine().isEmpty()) << "the refresh after the state saw it ended";
+}
+
+TEST_F(EngineAttachmentTest, KeysInTheTextSizeListBrowseItAndEnterTakesTheChoice) {
+    OpenSymbol();
+    auto* sizes = window_->findChild<QComboBox*>("F_Tsize");
+    ASSERT_NE(sizes, nullptr);
+    ASSERT_GT(sizes->count(), 2);
+    const EditorSettings& settings = window_->State().Settings;
+    const std::int32_t before = settings.TextSizeChoice;
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    sizes->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), sizes);
+    const bool down = sizes->currentIndex() < sizes->count() - 1;
+    QTest::keyClick(sizes, down ? Qt::Key_Down : Qt::Key_Up);
+    const int to = before - 1 + (down ? 1 : -1);
+    EXPECT_EQ(sizes->currentIndex(), to) << "the list moves";
+    EXPECT_EQ(settings.TextSizeChoice, before) << "but takes nothing yet";
+    QTest::keyClick(sizes, Qt::Key_Return);
+    EXPECT_EQ(settings.TextSizeChoice, to + 1);
+    // A choice with the mouse is taken at once, whatever key came before.
+    sizes->setCurrentIndex(0);
+    emit sizes->activated(0);
+    EXPECT_EQ(settings.TextSizeChoice, 1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "base/number_format.h"
 #include "common/localisation.h"
 #include "common/ui/localise_form.h"
+#include "editor/dialogs/ui/typed_field.h"
 #include "editor/workspace/comma_tokens.h"
 #include "kernel/env.h"
 #include "kernel/symbols.h"
@@ -153,23 +154,14 @@ bool EntryAttributesWindow::eventFilter(QObject* watched, QEvent* event) {
         if (watched == simBox_->lineEdit()) CheckSim();
         if (watched == swapBox_) CheckSwap();
     };
-    if (event->type() == QEvent::KeyPress) {
-        const auto key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            typed_ = false;
-            check();
-            Accept();
-            return true;
-        }
-        typed_ = true;
-    } else if (event->type() == QEvent::FocusOut && typed_) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            typed_ = false;
-            check();
-        }
+    const FieldAction action = ReadFieldEvent(*event, typed_);
+    if (action != FieldAction::None) {
+        typed_ = false;
+        check();
     }
-    return QWidget::eventFilter(watched, event);
+    if (action != FieldAction::Enter) return QWidget::eventFilter(watched, event);
+    Accept();
+    return true;
 }
 
 void EntryAttributesWindow::Accept() {

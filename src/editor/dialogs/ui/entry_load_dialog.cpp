@@ -15,6 +15,7 @@
 #include "editor/dialogs/design_symbols.h"
 #include "editor/dialogs/ui/entry_dialog_parts.h"
 #include "editor/dialogs/ui/library_browser.h"
+#include "editor/dialogs/ui/typed_field.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/sorted_list.h"
 #include "platform/controls/text_bridge.h"
@@ -160,17 +161,9 @@ void EntryLoadDialog::PreviewEntry(int row) {
 
 bool EntryLoadDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == findBox_) {
-        if (event->type() == QEvent::KeyPress) {
-            const auto key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                CommitFindName();
-                return true;
-            }
-            findTyped_ = true;
-        } else if (event->type() == QEvent::FocusOut && findTyped_) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) CommitFindName();
-        }
+        const FieldAction action = ReadFieldEvent(*event, findTyped_);
+        if (action != FieldAction::None) CommitFindName();
+        if (action == FieldAction::Enter) return true;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -11,6 +11,7 @@
 #include "base/rounding.h"
 #include "common/command_lists.h"
 #include "common/ui/localise_form.h"
+#include "editor/dialogs/ui/typed_field.h"
 #include "editor/workspace/units.h"
 #include "kernel/objects.h"
 #include "kernel/symbols.h"
@@ -108,18 +109,9 @@ void HoleAttributesDialog::ReadBox(QLineEdit* box) {
 bool HoleAttributesDialog::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box == hole_ || box == cat_) {
-        bool& typed = box == hole_ ? holeTyped_ : catTyped_;
-        if (event->type() == QEvent::KeyPress) {
-            const auto key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                ReadBox(box);
-                return true;
-            }
-            typed = true;
-        } else if (event->type() == QEvent::FocusOut && typed) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) ReadBox(box);
-        }
+        const FieldAction action = ReadFieldEvent(*event, box == hole_ ? holeTyped_ : catTyped_);
+        if (action != FieldAction::None) ReadBox(box);
+        if (action == FieldAction::Enter) return true;
     }
     return QDialog::eventFilter(watched, event);
 }

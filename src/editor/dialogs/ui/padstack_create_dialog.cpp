@@ -10,12 +10,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/number_format.h"
 #include "base/rounding.h"
 #include "common/command_lists.h"
 #include "common/kernel_text.h"
 #include "common/ui/localise_form.h"
+#include "editor/dialogs/ui/typed_field.h"
 #include "editor/workspace/padstack_services.h"
 #include "kernel/objects.h"
 #include "kernel/symbols.h"
@@ -83,6 +85,7 @@ PadstackCreateDialog::PadstackCreateDialog(const PadstackCreateRequest& request,
     grid_->Model().SetHeading(true);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->SetVisibleRows(17);
+    grid_->viewport()->installEventFilter(this);
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->addLayout(form);
     frameLayout->addWidget(grid_, 1);
@@ -162,6 +165,21 @@ void PadstackCreateDialog::SwitchForm(bool smd) {
     model.SetSelection({1, 1, 1, 1});
     model.SetCurrent(1, 1);
     grid_->setMinimumWidth(grid_->sizeHint().width());
+    grid_->Refresh();
+    FillGridWidth();
+}
+
+void PadstackCreateDialog::FillGridWidth() {
+    // The layer column takes whatever width the columns leave, so no empty band lies beside them.
+    auto& model = grid_->Model();
+    const QString sample(15, QLatin1Char('B'));
+    const int base = grid_->TwipsOf(sample.toStdString());
+    const int samplePixels = grid_->fontMetrics().horizontalAdvance(sample);
+    if (model.Cols() == 0 || samplePixels <= 0) return;
+    const int free = grid_->viewport()->width() - (grid_->CellRect(0, model.Cols() - 1).right() + 1);
+    const int width = std::max(base, model.ColWidth(0) + free * base / samplePixels);
+    if (width == model.ColWidth(0)) return;
+    model.SetColWidth(0, width);
     grid_->Refresh();
 }
 
@@ -254,18 +272,13 @@ void PadstackCreateDialog::ReadBox(QLineEdit* box) {
 }
 
 bool PadstackCreateDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_->viewport() && event->type() == QEvent::Resize) FillGridWidth();
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box != nullptr && (box == gap_ || box == categoryBox_ || box == holeBox_ || box == input_)) {
-        if (event->type() == QEvent::KeyPress) {
-            const auto key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                ReadBox(box);
-                return true;
-            }
-        } else if (event->type() == QEvent::FocusOut && box != input_) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) ReadBox(box);
-        }
+        bool leavingReads = box != input_;  // the input box is read on Enter alone
+        const FieldAction action = ReadFieldEvent(*event, leavingReads);
+        if (action != FieldAction::None) ReadBox(box);
+        if (action == FieldAction::Enter) return true;
     }
     return QDialog::eventFilter(watched, event);
 }

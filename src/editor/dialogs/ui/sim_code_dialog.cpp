@@ -14,6 +14,7 @@
 #include "common/localisation.h"
 #include "common/ui/localise_form.h"
 #include "editor/dialogs/entry_attributes.h"
+#include "editor/dialogs/ui/typed_field.h"
 #include "editor/workspace/symbol_services.h"
 #include "kernel/symbols.h"
 #include "platform/controls/prompts.h"
@@ -82,6 +83,8 @@ SimCodeDialog::SimCodeDialog(const SimCodeRequest& request, controls::Prompts& p
     layout->addWidget(currentFrame);
     layout->addLayout(buttons);
     common::ui::LocaliseForm(this, common::ui::SelectUIFont());
+    // The list keeps a dozen codes in sight whatever the font and scale.
+    list_->setMinimumHeight(12 * list_->fontMetrics().lineSpacing() + 2 * list_->frameWidth());
 
     connect(match_, &QCheckBox::clicked, this, &SimCodeDialog::FillList);
     connect(list_, &controls::SortedList::Chosen, this, [this](int row) {
@@ -138,17 +141,9 @@ void SimCodeDialog::CheckCode() {
 
 bool SimCodeDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == current_) {
-        if (event->type() == QEvent::KeyPress) {
-            const auto key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                CheckCode();
-                return true;
-            }
-            typed_ = true;
-        } else if (event->type() == QEvent::FocusOut && typed_) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) CheckCode();
-        }
+        const FieldAction action = ReadFieldEvent(*event, typed_);
+        if (action != FieldAction::None) CheckCode();
+        if (action == FieldAction::Enter) return true;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -13,6 +13,7 @@
 
 #include "common/ui/localise_form.h"
 #include "editor/dialogs/ui/preview_picture.h"
+#include "editor/dialogs/ui/typed_field.h"
 #include "editor/workspace/edit_session.h"
 #include "platform/controls/sorted_list.h"
 #include "platform/controls/text_bridge.h"
@@ -187,17 +188,9 @@ void SymbolSelectDialog::CheckNewName() {
 
 bool SymbolSelectDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == newNameBox_) {
-        if (event->type() == QEvent::KeyPress) {
-            const auto key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                CheckNewName();
-                return true;
-            }
-            nameTyped_ = true;
-        } else if (event->type() == QEvent::FocusOut && nameTyped_) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) CheckNewName();
-        }
+        const FieldAction action = ReadFieldEvent(*event, nameTyped_);
+        if (action != FieldAction::None) CheckNewName();
+        if (action == FieldAction::Enter) return true;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -12,6 +12,7 @@
 #include "common/ui/localise_form.h"
 #include "editor/dialogs/property_sheet.h"
 #include "editor/dialogs/text_block.h"
+#include "editor/dialogs/ui/typed_field.h"
 #include "editor/workspace/units.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/text_bridge.h"
@@ -82,6 +83,10 @@ TextBlockDialog::TextBlockDialog(const TextBlockRequest& request, const EditorSe
     layout->addWidget(panel);
     layout->addWidget(text_, 1);
     common::ui::LocaliseForm(this, common::ui::SelectUIFont());
+    // Room for the longest size or pitch of either unit, "25.400mm" or "0.0000\"", uncut at any scale.
+    sizes_->setMinimumContentsLength(8);
+    sizes_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    pitch_->setMinimumWidth(pitch_->fontMetrics().horizontalAdvance("25.400mm") + 12);
 
     const auto unit = static_cast<std::size_t>(settings.UnitIndex == kUnitMm ? kUnitMm : kUnitInch);
     for (int i = 1; i <= kTextSizes; ++i) {
@@ -116,18 +121,9 @@ void TextBlockDialog::ReadPitchText() {
 bool TextBlockDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == pitch_) {
         if (event->type() == QEvent::FocusIn) pitchTouched_ = true;
-        if (event->type() == QEvent::KeyPress) {
-            const auto key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                ReadPitchText();
-                return true;
-            }
-            pitchTouched_ = true;
-        }
-        if (event->type() == QEvent::FocusOut && pitchTouched_) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) ReadPitchText();
-        }
+        const FieldAction action = ReadFieldEvent(*event, pitchTouched_);
+        if (action != FieldAction::None) ReadPitchText();
+        if (action == FieldAction::Enter) return true;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -20,6 +21,7 @@
 #include "common/ui/dialog_runner.h"
 #include "common/ui/help_keys.h"
 #include "common/ui/localise_form.h"
+#include "editor/parts/ui/pinout_drawing.h"
 #include "editor/workspace/picking.h"
 #include "kernel/kernel.h"
 #include "platform/controls/drawing_surface.h"
@@ -31,13 +33,6 @@ namespace {
 
 constexpr int kSymbolView = 0;
 constexpr int kPackageView = 1;
-constexpr std::int32_t kSelectedBit = 1024;
-constexpr std::int32_t kSchematicColour = 191;
-constexpr std::int32_t kLayoutColour = 223;
-constexpr std::int32_t kLayoutMode = 36;
-constexpr std::int32_t kLabelGap = 63500;
-constexpr std::int32_t kMarkerHalf = 25400;
-constexpr std::int32_t kSupplyMarkerRadius = 35921;
 constexpr std::int32_t kClamp = 220000000;
 constexpr int kSchematicBackground = 31;
 constexpr int kLayoutBackground = 63;
@@ -143,7 +138,7 @@ PinoutWindow::PinoutWindow(PinoutRequest& request, EditorPrompts& prompts, QWidg
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(menuFrame);
     layout->addLayout(views, 1);
-    resize(8100 * 2 / 15, 5595 * 2 / 15);
+    resize(FittedSize(QSize(8100 * 2 / 15, 5595 * 2 / 15)));
     if (request_.Services.Help != nullptr) common::ui::InstallHelpKeys(this, *request_.Services.Help);
 
     connect(F_Close, &QPushButton::clicked, this, &PinoutWindow::reject);
@@ -162,8 +157,19 @@ PinoutWindow::~PinoutWindow() {
     for (kernel::DeviceContext dc : dc_) kernel::G_DeleteDC(dc);
 }
 
+QSize PinoutWindow::FittedSize(QSize design) const {
+    // The frame is not known before the window is shown; a desktop's title bar and borders are
+    // allowed for.
+    constexpr QSize kFrameAllowance(16, 44);
+    const QScreen* where = screen();
+    if (where == nullptr) return design;
+    const QSize room = where->availableGeometry().size() - kFrameAllowance;
+    return design.boundedTo(room.expandedTo(minimumSizeHint()));
+}
+
 bool PinoutWindow::SetUpWindow() {
-    // The window never gets smaller than it opens.
+    // The window never gets smaller than it opens, nor opens larger than the screen.
+    resize(FittedSize(size()));
     setMinimumSize(size());
     common::ui::CentreForm(this);
     const kernel::SymbolId package = request_.PinoutSymbolIds[0];
@@ -301,7 +307,7 @@ void PinoutWindow::OpenContext(int v) {
     const auto& view = views_[static_cast<std::size_t>(v)];
     controls::DrawingSurface* surface = ViewPicture[static_cast<std::size_t>(v)];
     kernel::ViewPortRec port{view.Scale,   surface->width(), surface->height(),
-                             view.CentreX, view.CentreY,     v == kSymbolView ? 0 : kLayoutMode};
+                             view.CentreX, view.CentreY,     v == kSymbolView ? 0 : kPinoutLayoutMode};
     kernel::G_OpenDC(dc_[static_cast<std::size_t>(v)], port);
 }
 
@@ -333,79 +339,21 @@ void PinoutWindow::DrawView(int v) {
     const kernel::SymbolId symbol = SymbolOf(v);
     if (symbol != 0) {
         OpenContext(v);
-        common::PlaceSymbol(symbol, 0, 0, 0, 0, 1025, kSelectedBit);
+        common::PlaceSymbol(symbol, 0, 0, 0, 0, 1025, kPinoutSelectedBit);
         if (v == kPackageView) {
             units_.TextSizeIndex = 16;
-            common::DrawSymbolFrame({0, kLayoutColour}, viewTables_, units_, symbol, kLayoutMode, 0,
-                                    kSelectedBit);
-            DrawPinMarkers(symbol);
+            common::DrawSymbolFrame({0, kPinoutLayoutColour}, viewTables_, units_, symbol, kPinoutLayoutMode,
+                                    0, kPinoutSelectedBit);
+            DrawPinMarkers(symbol, tables_);
         } else {
             units_.TextSizeIndex = 0;
-            DrawEntryPinLabels(symbol);
-            if (entrySelected_) DrawEntryMarker();
+            DrawEntryPinLabels(symbol, tables_, request_.PinoutGroup, viewTables_, units_,
+                               [this](std::int32_t pin) { return PinName(pin); });
+            if (entrySelected_) DrawEntryMarker(selectedX_, selectedY_, views_[kSymbolView].Scale);
         }
         kernel::G_CloseDC();
     }
     ViewPicture[index]->Repaint();
-}
-
-void PinoutWindow::DrawEntryPinLabels(kernel::SymbolId symbol) {
-    const kernel::ExtentRec frame = common::EntryFrame(symbol, kSelectedBit);
-    const std::int32_t centreX = (frame.Xmax - frame.Xmin) / 2 + frame.Xmin;
-    const kernel::TextSizeRec& size = viewTables_.ViewTextSizes[0];
-    const auto pins = common::EntryPins(tables_, request_.PinoutGroup);
-    const kernel::Array entries = kernel::S_SymbolEntryArray(symbol);
-    for (std::int32_t n = kernel::OA_SearchMask(entries, 1, kSelectedBit); n > 0;
-         n = kernel::OA_SearchMask(entries, n + 1, kSelectedBit)) {
-        kernel::EntryRec entry{};
-        if (!kernel::S_ReadEntry(symbol, n, entry)) continue;
-        const std::string name = common::PtrToStr(entry.NamePtr);
-        const auto found = pins.find(name);
-        const std::int32_t pin = found == pins.end() ? 0 : found->second;
-        const std::string label = common::EntryPinLabel(n, name, pin > 0 ? PinName(pin) : "");
-        kernel::TextExtentRec extent{};
-        kernel::G_GetTextSize(size.CharWidth, size.CharHeight, static_cast<std::int32_t>(label.size()),
-                              extent);
-        std::int32_t x = entry.X > centreX ? entry.X + kLabelGap : entry.X - (kLabelGap + extent.Width);
-        std::int32_t y = entry.Y - extent.Height / 2;
-        std::int32_t angle = 0;
-        const bool inside = frame.Xmin < entry.X && entry.X < frame.Xmax;
-        if (inside && entry.Y == frame.Ymin) {
-            angle = 90000;
-            x = entry.X + extent.Height / 2;
-            y = entry.Y - (kLabelGap + extent.Width);
-        } else if (inside && entry.Y == frame.Ymax) {
-            angle = 90000;
-            x = entry.X + extent.Height / 2;
-            y = entry.Y + kLabelGap;
-        }
-        common::DrawGText(viewTables_, units_, x, y, label, 0, angle, kSchematicColour, 0);
-    }
-}
-
-void PinoutWindow::DrawPinMarkers(kernel::SymbolId package) {
-    kernel::G_SetDrawMode(kLayoutMode);
-    kernel::G_SetStyle(0);
-    kernel::G_SetColor(kLayoutColour);
-    kernel::G_SetWidth(1);
-    for (std::int32_t n = 1; n <= tables_.PinCount(); ++n) {
-        const std::int32_t kind = tables_.PartPins[static_cast<std::size_t>(n)].Kind;
-        if (kind == 0) continue;
-        kernel::EntryRec pad{};
-        if (!kernel::S_ReadEntry(package, n, pad)) continue;
-        if (kind & common::kSignalPin)
-            kernel::G_Rectangle(pad.X - kMarkerHalf, pad.Y - kMarkerHalf, 2 * kMarkerHalf, 2 * kMarkerHalf,
-                                0);
-        if (kind & common::kSupplyPin) kernel::G_Circle(pad.X, pad.Y, kSupplyMarkerRadius);
-    }
-}
-
-void PinoutWindow::DrawEntryMarker() {
-    const std::int32_t a = views_[kSymbolView].Scale;
-    kernel::G_SetDrawMode(0);
-    kernel::G_SetStyle(0);
-    kernel::G_SetColor(kSchematicColour);
-    kernel::G_Rectangle(selectedX_ - 4 * a, selectedY_ - 4 * a, 8 * a, 8 * a, 0);
 }
 
 kernel::PointRec PinoutWindow::ToDatabase(int v, QPointF pixel) {
@@ -454,7 +402,7 @@ void PinoutWindow::PickPad(double x, double y) {
     const kernel::SymbolId package = SymbolOf(kPackageView);
     const auto pick =
         editor::PickObjectAt(package, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),
-                             Aperture(kPackageView), 0, kLayoutMode);
+                             Aperture(kPackageView), 0, kPinoutLayoutMode);
     if (!pick || pick->Kind != 22 || pick->Index > tables_.PinCount()) return;
     ChooseRow(pick->Index);
     const int top = F_Pins->Model().TopRow();
@@ -513,8 +461,9 @@ void PinoutWindow::MarkEntries(bool on) {
         if (symbol == 0) continue;
         kernel::SymbolHeaderRec header{};
         if (!kernel::S_ReadSymbol(symbol, header)) continue;
-        kernel::OA_MaskAll(kernel::S_SymbolItemArray(symbol), 0, kSelectedBit);
-        kernel::OA_MaskAll(kernel::S_SymbolEntryArray(symbol), on ? kSelectedBit : 0, kSelectedBit);
+        kernel::OA_MaskAll(kernel::S_SymbolItemArray(symbol), 0, kPinoutSelectedBit);
+        kernel::OA_MaskAll(kernel::S_SymbolEntryArray(symbol), on ? kPinoutSelectedBit : 0,
+                           kPinoutSelectedBit);
     }
 }
 

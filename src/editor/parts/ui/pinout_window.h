@@ -80,6 +80,8 @@ class PinoutWindow : public QDialog {
 
   private:
     bool SetUpWindow();
+    /// The design size, cut to the screen's free area less a title bar.
+    QSize FittedSize(QSize design) const;
     bool LoadGroup(std::int32_t group);
     void ShowGroup();
     void FillPinGrid();
@@ -87,9 +89,6 @@ class PinoutWindow : public QDialog {
     void FitView(int v);
     void ZoomView(bool zoomIn);
     void DrawView(int v);
-    void DrawEntryPinLabels(kernel::SymbolId symbol);
-    void DrawPinMarkers(kernel::SymbolId package);
-    void DrawEntryMarker();
     void DeselectEntry();
     void DeleteAssignment();
     void NextGroup(int step);

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -62,8 +63,50 @@ SettingsPanel::SettingsPanel(EditorState& state, controls::Prompts& prompts, QWi
     connect(steps_[0], &controls::ValueField::Committed, this, [this] {
         if (state_.View.GridOn) emit GridChanged();
     });
-    connect(textSize_, &QComboBox::activated, this,
-            [this](int index) { state_.Settings.TextSizeChoice = index + 1; });
+    connect(textSize_, &QComboBox::activated, this, &SettingsPanel::TakeTextSize);
+    for (controls::ValueField* list :
+         {steps_[0], steps_[1], steps_[2], lineSize_, itemSizes_[0], itemSizes_[1]})
+        GuardList(list->Combo());
+    GuardList(textSize_);
+}
+
+void SettingsPanel::GuardList(QComboBox* list) {
+    // Installed after the field's own filter, so this one sees the events first.
+    list->installEventFilter(this);
+    connect(list, &QComboBox::activated, this, [this] { keyPending_ = false; });
+}
+
+void SettingsPanel::TakeTextSize() {
+    if (textSize_->currentIndex() >= 0) state_.Settings.TextSizeChoice = textSize_->currentIndex() + 1;
+}
+
+bool SettingsPanel::eventFilter(QObject* watched, QEvent* event) {
+    auto* list = qobject_cast<QComboBox*>(watched);
+    if (list == nullptr) return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusOut) {
+        keyPending_ = false;
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (list == textSize_ && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            TakeTextSize();
+    }
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int code = key->key();
+    const bool browse = code == Qt::Key_Up || code == Qt::Key_Down || code == Qt::Key_PageUp ||
+                        code == Qt::Key_PageDown ||
+                        (!list->isEditable() && (code == Qt::Key_Home || code == Qt::Key_End));
+    if (browse && keyPending_) {
+        // The list moves as it would, without its choice reaching anyone.
+        const QSignalBlocker quiet(list);
+        static_cast<QObject*>(list)->event(event);
+        return true;
+    }
+    if (!key->text().isEmpty()) keyPending_ = false;
+    if (list == textSize_ && (code == Qt::Key_Return || code == Qt::Key_Enter)) {
+        TakeTextSize();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 controls::ValueField* SettingsPanel::AddField(const char* name, const QString& label, bool combo) {

@@ -1,6 +1,7 @@
 #include "editor/workspace/ui/tool_ribbons.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 
 #include "platform/controls/ribbon_bar.h"
 #include "platform/controls/text_bridge.h"
@@ -21,19 +22,30 @@ ToolRibbons::ToolRibbons(MenuTable& table, const QString& pictures, QWidget* par
     : QWidget(parent),
       table_(table),
       functions_(new controls::RibbonBar("F_FSI", kMenuSlots, Qt::Vertical, this)),
-      options_(new controls::RibbonBar("F_OST", kMenuSlots, Qt::Vertical, this)) {
+      options_(new controls::RibbonBar("F_OST", kMenuSlots, Qt::Vertical, this)),
+      busy_(new QLabel(tr("Busy"), functions_)) {
     functions_->setObjectName("F_FSIPan");
+    busy_->setObjectName("F_Busy");
+    // Red in every state: the frame is disabled while the operation it reports runs.
+    busy_->setStyleSheet("color: red; font-weight: bold;");
+    busy_->setAlignment(Qt::AlignCenter);
+    busy_->hide();
     options_->setObjectName("F_OSTPan");
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addWidget(functions_);
     layout->addWidget(options_);
+    // The pictures are drawn in dark ink on white; the ink takes the buttons' text colour and the
+    // white their face, so that they read on a light and on a dark palette alike.
+    const std::vector<std::pair<QString, QString>> inks{
+        {"#22303c", palette().color(QPalette::ButtonText).name()},
+        {"#fff", palette().color(QPalette::Button).name()}};
     // A missing strip leaves its buttons without pictures, which the tips still name.
-    (void)functionPictures_.Load(pictures + "/P_FSI.svg", 4 * kMenuSlots);
+    (void)functionPictures_.Load(pictures + "/P_FSI.svg", 4 * kMenuSlots, inks);
     for (int kind = 2; kind <= 4; ++kind) {
         (void)optionPictures_[static_cast<std::size_t>(kind)].Load(
-            pictures + QString("/P_OST%1.svg").arg(kind), kStripCells);
+            pictures + QString("/P_OST%1.svg").arg(kind), kStripCells, inks);
     }
     functions_->SetPictures(&functionPictures_);
     connect(functions_, &controls::RibbonBar::Changed, this, &ToolRibbons::FunctionChanged);
@@ -68,6 +80,23 @@ void ToolRibbons::Mirror(const std::bitset<kMenuSlots>& hidden) {
 
 void ToolRibbons::SetFunctionsEnabled(bool enabled) {
     functions_->setEnabled(enabled);
+}
+
+void ToolRibbons::ShowBusy(bool shown) {
+    if (shown) {
+        busy_->adjustSize();
+        busy_->move((functions_->width() - busy_->width()) / 2, functions_->height() - busy_->height());
+        busy_->raise();
+    }
+    busy_->setVisible(shown);
+    if (shown)
+        busy_->repaint();
+    else
+        functions_->repaint(busy_->geometry());
+}
+
+void ToolRibbons::SetBusyText(const QString& text) {
+    busy_->setText(text);
 }
 
 void ToolRibbons::ShowFunctions() {

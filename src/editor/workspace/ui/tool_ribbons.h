@@ -9,6 +9,8 @@
 #include "editor/workspace/menu_table.h"
 #include "platform/controls/picture_strip.h"
 
+class QLabel;
+
 namespace controls {
 class RibbonBar;
 }
@@ -29,6 +31,10 @@ class ToolRibbons : public QWidget {
     void Mirror(const std::bitset<kMenuSlots>& hidden);
     /// The function ribbon's frame, disabled while an operation runs.
     void SetFunctionsEnabled(bool enabled);
+    /// The red "Busy" label at the bottom centre of the function ribbon's frame, drawn at once:
+    /// a click's work may keep the event loop from painting until it is over.
+    void ShowBusy(bool shown);
+    void SetBusyText(const QString& text);
 
     /// The localised text before a function's shortcut in its hint.
     void SetShortcutLead(std::string lead) { shortcutLead_ = std::move(lead); }
@@ -56,6 +62,7 @@ class ToolRibbons : public QWidget {
     int kind_ = 0;
     controls::RibbonBar* functions_;
     controls::RibbonBar* options_;
+    QLabel* busy_;
     controls::PictureStrip functionPictures_;
     std::array<controls::PictureStrip, kMenuKinds> optionPictures_;
 };
