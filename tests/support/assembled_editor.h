@@ -130,11 +130,8 @@ class AssembledEditorTest : public ::testing::Test {
         std::filesystem::create_directories(folder_);
         StartKernel();
     }
-    void TearDown() override {
-        context_.reset();
-        kernel_.reset();
-        std::filesystem::remove_all(folder_);
-    }
+    // The context and the kernel go with the fixture, after the windows of the tests built on it.
+    void TearDown() override { std::filesystem::remove_all(folder_); }
 
     /// Ends the kernel and the context, as closing the program does, and starts them anew: what
     /// was not saved to the library files is gone.
