@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -12,6 +13,7 @@
 #include "common/ui/info_window.h"
 #include "common/ui/input_box.h"
 #include "common/ui/server_context.h"
+#include "common/ui/server_main_window.h"
 #include "fakes.h"
 
 namespace {
@@ -134,6 +136,62 @@ TEST_F(DialogsTest, TheInformationWindowClosesOnEscape) {
     });
     common::ui::ShowInfoText(runner, context, "Pad 1\r\nPad 2");
     EXPECT_EQ(context.Registry.ModalDepth, 0);
+}
+
+// A main window that shows itself and nothing more.
+class PlainMainWindow final : public common::ui::ServerMainWindow {
+  public:
+    using ServerMainWindow::ServerMainWindow;
+
+  protected:
+    bool OnLoad() override {
+        show();
+        return true;
+    }
+};
+
+TEST_F(DialogsTest, ExitWaitsUntilADialogsLoopHasReturnedNotJustUntilItIsHidden) {
+    PlainMainWindow window(context);
+    std::vector<std::string> said;
+    window.NotifyClass = [&said](const std::string&, const std::string& command) { said.push_back(command); };
+    ASSERT_TRUE(window.LoadWindow());
+    // On the stack, as the servers run their dialogs: the window must not go while it is in use.
+    QDialog dialog(&window);
+    bool loadedInsideTheLoop = false;
+    WhenShown([&] {
+        ASSERT_TRUE(window.AP_ExeCmd("All,EX"));
+        // Hidden now, but its exec() has not returned; events still run here, as in a nested loop.
+        for (int pass = 0; pass < 5; ++pass) QCoreApplication::processEvents();
+        loadedInsideTheLoop = window.IsLoaded();
+    });
+    dialog.exec();
+    EXPECT_TRUE(loadedInsideTheLoop);
+    for (int pass = 0; pass < 5 && window.IsLoaded(); ++pass) QCoreApplication::processEvents();
+    EXPECT_FALSE(window.IsLoaded());
+    EXPECT_EQ(said, std::vector<std::string>{"SHUTDOWN"});
+}
+
+TEST_F(DialogsTest, TheInformationWindowFitsItsTextWithinTheScreen) {
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        double ScreenWidths;  // the longest line's width
+        bool Clipped;
+    };
+    for (const Case c : {Case{0.05, false}, Case{0.7, false}, Case{3, true}}) {
+        common::ui::LAYINFOB info(context, &main);
+        const QFontMetrics metrics(info.F_TxtBuffer()->font());
+        const auto columns = static_cast<std::size_t>(c.ScreenWidths * screen.width() /
+                                                      metrics.horizontalAdvance(QLatin1Char('W')));
+        const std::string line(columns, 'W');
+        info.SetText("Padstack PAD60\r\n" + line + "\r\nend");
+        info.adjustSize();  // as the dialog runner lays a window out before it shows
+        info.show();
+        QApplication::processEvents();
+        const int needed = metrics.horizontalAdvance(QString(line.c_str()));
+        EXPECT_GE(info.width(), 8145 / 15) << c.ScreenWidths;
+        EXPECT_LE(info.width(), screen.width()) << c.ScreenWidths;
+        EXPECT_EQ(info.F_TxtBuffer()->viewport()->width() < needed, c.Clipped) << c.ScreenWidths;
+    }
 }
 
 TEST(UiFont, FollowsTheLocale) {

@@ -11,6 +11,7 @@ import os
 import shutil
 import signal
 import sys
+import tempfile
 import time
 import traceback
 
@@ -34,11 +35,11 @@ def stop_journey(signum, frame):
 class Journey:
     """What a journey works with: the display, the home, and the programs it starts."""
 
-    def __init__(self, bin_dir, folder, session):
+    def __init__(self, bin_dir, folder, session, home_folder):
         self.bin_dir = bin_dir
         self.folder = folder
         self.session = session
-        self.home = Home(folder)
+        self.home = Home(home_folder)
         self.programs = []
 
     def require(self, *files):
@@ -90,7 +91,11 @@ def main():
         print(f"SKIPPED: no X display for the journey: {reason}")
         return SKIPPED
 
-    journey = Journey(os.path.abspath(args.bin), args.work, session)
+    # A journey whose clicks depend on how wide a window grows with the folder's path shown in it
+    # asks for a home whose path has the same length wherever the tests run.
+    short_home = getattr(journey_module, "SHORT_HOME", False)
+    home_folder = tempfile.mkdtemp(prefix="zuz-j", dir="/tmp") if short_home else args.work
+    journey = Journey(os.path.abspath(args.bin), args.work, session, home_folder)
     started = time.monotonic()
     signal.signal(signal.SIGALRM, stop_journey)
     signal.signal(signal.SIGTERM, stop_journey)
@@ -113,6 +118,8 @@ def main():
         signal.alarm(0)
         journey.tear_down()
         session.stop()
+        if short_home:
+            shutil.rmtree(home_folder, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -14,6 +14,7 @@ namespace common::ui {
 class LAYINFOB : public QDialog {
   public:
     LAYINFOB(ServerContext& context, QWidget* owner);
+    /// Fills the text box and sizes the window to the text, within the screen.
     void SetText(std::string_view text);
 
     [[nodiscard]] QPlainTextEdit* F_TxtBuffer() const { return text_; }
@@ -21,12 +22,16 @@ class LAYINFOB : public QDialog {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
+    void FitToText(const QString& text);
+
     ServerContext& context_;
     QPlainTextEdit* text_;
     QGroupBox* frame_;
     QPushButton* close_;
+    QSize fitted_;
 };
 
 /// Shows the text in the information window, modal at the screen's top-left corner.

@@ -106,10 +106,19 @@ QList<QWidget*> ServerMainWindow::OpenModalWindows() const {
     return open;
 }
 
+bool ServerMainWindow::ModalLoopRunning() const {
+    // A dialog keeps its modality for as long as its exec() runs, hidden or not; only then has the
+    // handler that opened it returned.
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (child->isWindow() && child->isModal()) return true;
+    }
+    return false;
+}
+
 void ServerMainWindow::UnloadWhenUnwound() {
     const QList<QWidget*> modal = OpenModalWindows();
     const bool running = StopRunningOperation();
-    if (modal.isEmpty() && !running) {
+    if (modal.isEmpty() && !running && !ModalLoopRunning()) {
         Unload();
         return;
     }

@@ -73,6 +73,9 @@ class ServerMainWindow : public QWidget, public PublishedWindow {
   private:
     /// The deliverable's modal windows that are open now, the last opened last.
     [[nodiscard]] QList<QWidget*> OpenModalWindows() const;
+    /// Whether a modal loop of one of the deliverable's dialogs is still running, shown or already
+    /// hidden by its close.
+    [[nodiscard]] bool ModalLoopRunning() const;
     /// "EX" inside a modal loop: cancels the loops and unloads once they have unwound.
     void UnloadWhenUnwound();
     std::shared_ptr<ServerContext> keepAlive_;

@@ -1,13 +1,13 @@
 #include "editor/module/edit_dialogs_impl.h"
 
+#include "editor/module/padstack_dialog_runs.h"
+
 #include "base/paths.h"
 #include "common/design_services.h"
 #include "common/ui/dialog_runner.h"
 #include "common/ui/help_keys.h"
 #include "common/ui/info_window.h"
 #include "editor/dialogs/ui/active_layers_dialog.h"
-#include "editor/dialogs/ui/padstack_create_dialog.h"
-#include "editor/dialogs/ui/padstack_select_dialog.h"
 #include "editor/dialogs/ui/sim_code_dialog.h"
 #include "editor/dialogs/ui/symbol_load_dialog.h"
 #include "editor/dialogs/ui/symbol_save_dialog.h"
@@ -123,22 +123,13 @@ void WindowDialogs::ChooseLibraryPadstack(EditSession& session) {
 }
 
 void WindowDialogs::SelectPadstack(EditSession& session, std::int32_t mode) {
-    std::vector<std::string> layerNames;
-    for (const common::LayerEntry& layer : common::BuildLayerTable()) layerNames.push_back(layer.Name);
     dialogs::ui::PadstackSelectRequest request;
     request.PadstackSelectMode = mode;
     request.LibDirPath = LibFolder(state_);
-    request.PadstackLibPath = base::PathFromText(session.PadstackSourcePath);
-    request.LayerNames = layerNames;
-    request.Help = &context_.Help;
-    request.ShowInfo = [this](const std::string& text) {
-        common::ui::DialogRunner runner(context_, owner_);
-        common::ui::ShowInfoText(runner, context_, text);
-    };
-    dialogs::ui::PadstackSelectDialog dialog(request, state_.Settings, prompts_, *context_.Prompts, owner_);
-    common::ui::InstallHelpKeys(&dialog, context_.Help);
-    dialog.exec();
-    const dialogs::ui::PadstackSelectResult& result = dialog.Result();
+    // Until a library is chosen in the window, the one the settings name is in use.
+    request.PadstackLibPath = base::PathFromText(
+        session.PadstackSourcePath.empty() ? state_.Settings.PadstackLibPath : session.PadstackSourcePath);
+    const dialogs::ui::PadstackSelectResult result = RunPadstackSelect(DialogHost(), request);
     session.DialogChoice = result.DialogChoice;
     session.CurSymbolId = result.CurSymbolId;
     session.CurSymbolName = result.CurSymbolName;
@@ -150,19 +141,18 @@ void WindowDialogs::SelectPadstack(EditSession& session, std::int32_t mode) {
 }
 
 void WindowDialogs::CreatePadstack(EditSession& session, kernel::SymbolId package) {
-    std::vector<std::string> layerNames;
-    for (const common::LayerEntry& layer : common::BuildLayerTable()) layerNames.push_back(layer.Name);
     dialogs::ui::PadstackCreateRequest request;
     request.CurSymbolId = package;
     request.PadstackEditing = session.PadstackEditing;
     request.LastPadstackNumber = session.LastPadstackNumber;
-    request.LayerNames = layerNames;
-    dialogs::ui::PadstackCreateDialog dialog(request, state_.Settings, prompts_, owner_);
-    common::ui::InstallHelpKeys(&dialog, context_.Help);
-    dialog.exec();
+    const dialogs::ui::PadstackCreateResult result = RunPadstackCreate(DialogHost(), request);
     // The caller binds the new pad only when a padstack was built (-1).
-    session.DialogChoice = dialog.Result().DialogChoice;
-    session.LastPadstackNumber = dialog.Result().LastPadstackNumber;
+    session.DialogChoice = result.DialogChoice;
+    session.LastPadstackNumber = result.LastPadstackNumber;
+}
+
+PadstackDialogHost WindowDialogs::DialogHost() {
+    return {state_.Settings, prompts_, context_, owner_};
 }
 
 void WindowDialogs::LoadEntries(std::int32_t kind) {

@@ -6,6 +6,7 @@
 
 #include "common/ui/server_context.h"
 #include "editor/module/package_wizard_join.h"
+#include "editor/module/padstack_dialog_runs.h"
 #include "editor/module/part_windows.h"
 #include "editor/workspace/editor_state.h"
 #include "editor/workspace/ui/editor_prompts_qt.h"
@@ -36,6 +37,7 @@ class WindowDialogs final : public EditDialogs {
   private:
     void RunSymbolWizard(EditSession& session);
     void SelectPadstack(EditSession& session, std::int32_t mode);
+    [[nodiscard]] PadstackDialogHost DialogHost();
 
     EditorState& state_;
     common::ui::ServerContext& context_;

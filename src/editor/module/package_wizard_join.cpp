@@ -1,27 +1,13 @@
 #include "editor/module/package_wizard_join.h"
 
 #include "base/paths.h"
-#include "common/design_services.h"
-#include "common/ui/dialog_runner.h"
-#include "common/ui/help_keys.h"
-#include "common/ui/info_window.h"
 #include "editor/dialogs/symbol_loading.h"
-#include "editor/dialogs/ui/padstack_create_dialog.h"
-#include "editor/dialogs/ui/padstack_select_dialog.h"
+#include "editor/module/padstack_dialog_runs.h"
 #include "editor/wizards/package/ui/dialog_choice.h"
 #include "editor/wizards/package/ui/wizard_entry.h"
 #include "kernel/kernel.h"
 
 namespace editor::module {
-namespace {
-
-std::vector<std::string> LayerNames() {
-    std::vector<std::string> names;
-    for (const common::LayerEntry& layer : common::BuildLayerTable()) names.push_back(layer.Name);
-    return names;
-}
-
-}  // namespace
 
 PackageWizardJoin::PackageWizardJoin(EditorState& state, common::ui::ServerContext& context,
                                      EditorPrompts& prompts, QWidget* owner)
@@ -62,23 +48,13 @@ std::optional<wizards::PadstackChoice> PackageWizardJoin::ChoosePadstack(bool cr
 
 std::optional<wizards::PadstackChoice> PackageWizardJoin::SelectPadstack() {
     EditSession& session = state_.Session;
-    const std::vector<std::string> layers = LayerNames();
     dialogs::ui::PadstackSelectRequest request;
     request.PadstackSelectMode = 1;
     request.LibDirPath = base::PathFromText(state_.Settings.LibDirPath);
     request.PadstackLibPath = base::PathFromText(
         session.PadstackSourcePath.empty() ? state_.Settings.PadstackLibPath : session.PadstackSourcePath);
-    request.LayerNames = layers;
     request.PackageWizardOpen = true;
-    request.Help = &context_.Help;
-    request.ShowInfo = [this](const std::string& text) {
-        common::ui::DialogRunner runner(context_, owner_);
-        common::ui::ShowInfoText(runner, context_, text);
-    };
-    dialogs::ui::PadstackSelectDialog dialog(request, state_.Settings, prompts_, *context_.Prompts, owner_);
-    common::ui::InstallHelpKeys(&dialog, context_.Help);
-    dialog.exec();
-    const dialogs::ui::PadstackSelectResult& result = dialog.Result();
+    const dialogs::ui::PadstackSelectResult result = RunPadstackSelect(DialogHost(), request);
     // The wizard reads the padstack again from its source when it builds the pads.
     dialogs::DropWorkSymbol();
     if (!result.Cancelled) session.PadstackSourcePath = result.PadstackLibPath.string();
@@ -95,15 +71,15 @@ std::optional<wizards::PadstackChoice> PackageWizardJoin::CreatePadstack() {
         return std::nullopt;
     }
     kernel::O_Mask(kernel::S_Symbol(work), 2, 2);
-    const std::vector<std::string> layers = LayerNames();
     dialogs::ui::PadstackCreateRequest request;
     request.CurSymbolId = work;
-    request.LayerNames = layers;
-    dialogs::ui::PadstackCreateDialog dialog(request, state_.Settings, prompts_, owner_);
-    common::ui::InstallHelpKeys(&dialog, context_.Help);
-    dialog.exec();
+    const dialogs::ui::PadstackCreateResult result = RunPadstackCreate(DialogHost(), request);
     dialogs::DropWorkSymbol();
-    return wizards::ui::ChoiceFromCreation(dialog.Result());
+    return wizards::ui::ChoiceFromCreation(result);
+}
+
+PadstackDialogHost PackageWizardJoin::DialogHost() {
+    return {state_.Settings, prompts_, context_, owner_};
 }
 
 }  // namespace editor::module

@@ -8,6 +8,7 @@
 
 #include "common/ui/server_context.h"
 #include "editor/dialogs/ui/symbol_select_dialog.h"
+#include "editor/module/padstack_dialog_runs.h"
 #include "editor/wizards/package/pad_choice.h"
 #include "editor/wizards/package/wizard_flow.h"
 #include "editor/workspace/editor_prompts.h"
@@ -29,6 +30,7 @@ class PackageWizardJoin {
     [[nodiscard]] std::optional<wizards::PadstackChoice> ChoosePadstack(bool create);
     [[nodiscard]] std::optional<wizards::PadstackChoice> SelectPadstack();
     [[nodiscard]] std::optional<wizards::PadstackChoice> CreatePadstack();
+    [[nodiscard]] PadstackDialogHost DialogHost();
 
     EditorState& state_;
     common::ui::ServerContext& context_;

@@ -54,4 +54,7 @@ struct LayerOrder {
 /// The layers a symbol's items and its pads' padstacks use; nothing when the symbol cannot be read.
 [[nodiscard]] std::optional<LayerFlags> UsedLayers(std::int32_t symbol);
 
+/// Makes the flagged layers the ones the kernel draws.
+void PublishActiveLayers(const LayerFlags& flags);
+
 }  // namespace editor

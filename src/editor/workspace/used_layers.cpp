@@ -1,3 +1,5 @@
+#include <array>
+#include <cstring>
 #include <set>
 
 #include "editor/workspace/layers.h"
@@ -5,6 +7,8 @@
 
 namespace editor {
 namespace {
+
+constexpr std::int32_t kVisibleLayersTable = 11;
 
 void MarkItems(kernel::Array items, LayerFlags& flags) {
     const std::int32_t count = kernel::OA_GetCount(items);
@@ -32,6 +36,14 @@ std::optional<LayerFlags> UsedLayers(std::int32_t symbol) {
         MarkItems(kernel::S_PadStackItemArray(kernel::OM_Object(padstacks, pad.PaShiftX)), flags);
     }
     return flags;
+}
+
+void PublishActiveLayers(const LayerFlags& flags) {
+    const LayerMasks masks = MasksFromFlags(flags);
+    std::array<std::byte, 4> bytes{};
+    std::memcpy(bytes.data(), &masks.Component, 2);
+    std::memcpy(bytes.data() + 2, &masks.Solder, 2);
+    kernel::E_MemCopy(kernel::E_SysTable(kVisibleLayersTable), bytes);
 }
 
 }  // namespace editor

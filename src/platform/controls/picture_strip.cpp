@@ -1,5 +1,6 @@
 #include "platform/controls/picture_strip.h"
 
+#include <QFile>
 #include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -42,8 +43,22 @@ PictureStrip::PictureStrip(PictureStrip&&) noexcept = default;
 PictureStrip& PictureStrip::operator=(PictureStrip&&) noexcept = default;
 
 bool PictureStrip::Load(const QString& svgFile, int cells) {
-    auto renderer = std::make_unique<QSvgRenderer>(svgFile);
-    if (!renderer->isValid() || cells <= 0) {
+    return Adopt(std::make_unique<QSvgRenderer>(svgFile), cells);
+}
+
+bool PictureStrip::Load(const QString& svgFile, int cells,
+                        const std::vector<std::pair<QString, QString>>& recolour) {
+    QFile file(svgFile);
+    if (!file.open(QIODevice::ReadOnly)) return Adopt(nullptr, cells);
+    QString drawing = QString::fromUtf8(file.readAll());
+    // Colours are replaced as whole attribute values, so "#fff" never touches "#fff000".
+    for (const auto& [from, to] : recolour)
+        drawing.replace('"' + from + '"', '"' + to + '"', Qt::CaseInsensitive);
+    return Adopt(std::make_unique<QSvgRenderer>(drawing.toUtf8()), cells);
+}
+
+bool PictureStrip::Adopt(std::unique_ptr<QSvgRenderer> renderer, int cells) {
+    if (!renderer || !renderer->isValid() || cells <= 0) {
         renderer_.reset();
         cells_ = 0;
         return false;

@@ -8,7 +8,6 @@
 #include <QToolButton>
 
 #include "../workspace/scripted_prompts.h"
-#include "assembled_window_fixture.h"
 #include "editor/module/assembled_lib_main.h"
 #include "editor/workspace/padstack_services.h"
 #include "editor/workspace/symbol_services.h"
@@ -16,10 +15,15 @@
 #include "editor/workspace/ui/lib_main.h"
 #include "editor/workspace/view_geometry.h"
 #include "platform/controls/drawing_surface.h"
-#include "platform/controls/value_field.h"
+#include "support/assembled_editor.h"
 
 namespace editor::module {
 namespace {
+
+using support::AssembledEditorTest;
+using support::ClickButton;
+using support::EditWhenChosen;
+using support::WhenShown;
 
 constexpr int kAddFunction = 1;
 constexpr int kChangeFunction = 4;
@@ -328,7 +332,7 @@ TEST_F(EngineAttachmentTest, TheBusyLabelStandsForTheWholeClick) {
     bool shownMeanwhile = false;
     WhenShown("LIBITXT", [&](QWidget& dialog) {
         shownMeanwhile = busy->isVisible();
-        Click(dialog, "F_Cancel");
+        ClickButton(dialog, "F_Cancel");
     });
     LeftClick(surface_->rect().center());
     EXPECT_TRUE(shownMeanwhile);
@@ -354,7 +358,7 @@ TEST_F(EngineAttachmentTest, ThePropertiesWindowsCancelEndsTheOperationAtOnce) {
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == "LIBITMED" && top->isVisible()) properties = top;
     ASSERT_NE(properties, nullptr);
-    Click(*properties, "F_Cncl");
+    ClickButton(*properties, "F_Cncl");
     EXPECT_EQ(window_->State().Operation.OpState, 0) << "no mouse event is needed for the record to follow";
     EXPECT_FALSE(Running()) << "nothing is left that would keep the window from closing";
 }

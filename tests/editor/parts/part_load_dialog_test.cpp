@@ -14,6 +14,7 @@
 #include "editor/parts/part_library.h"
 #include "editor/parts/ui/part_load_dialog.h"
 #include "editor/parts/ui/part_save_dialog.h"
+#include "editor/workspace/layers.h"
 #include "kernel/kernel.h"
 #include "kernel/kernel_state.h"
 #include "platform/controls/sorted_list.h"
@@ -35,6 +36,13 @@ void MakeSymbols() {
     const kernel::SymbolId package = kernel::S_CreateSymbol(0, "DIP8");
     kernel::O_Mask(kernel::S_Symbol(package), 2, 3);
     for (int i = 1; i <= 8; ++i) kernel::S_InsertEntry(package, i, i * 254000, 0);
+    kernel::ItemRec outline;  // on layer 2, the component layer
+    outline.Type = kernel::kItemLine;
+    outline.Stat = kernel::kItemRegular;
+    outline.Layer = 96 + 2;
+    outline.Width = 25400;
+    outline.P1 = 254000;
+    kernel::OA_Add(kernel::S_SymbolItemArray(package), kernel::I_MakeItem(outline));
     const kernel::SymbolId inv = kernel::S_CreateSymbol(0, "INV");
     kernel::O_Mask(kernel::S_Symbol(inv), 1, 3);
     kernel::S_ChangeEntryAttrib(inv, kernel::S_InsertEntry(inv, 1, 0, 0), "A", 0);
@@ -58,6 +66,7 @@ TEST(PartLoadDialog, PreviewsLoadsFindsAndDeletes) {
     request.FetchSymbol = [](bool package, const std::string& name) {
         return common::FindSymbol(package ? 0 : 1, name);
     };
+    editor::PublishActiveLayers({});  // the edit view has every layer off
     editor::parts::ui::PartLoadDialog dialog(request, prompts);
     dialog.show();
     dialog.ShowLibraryFolder();
@@ -68,6 +77,9 @@ TEST(PartLoadDialog, PreviewsLoadsFindsAndDeletes) {
     EXPECT_NE(dialog.findChild<editor::dialogs::ui::PreviewPicture*>("ViewPicture(0)")->Shown(), 0);
     EXPECT_NE(dialog.findChild<editor::dialogs::ui::PreviewPicture*>("ViewPicture(1)")->Shown(), 0);
     EXPECT_EQ(dialog.findChild<QComboBox*>("F_Groups")->itemText(0).toStdString(), " 1,INV");
+    std::array<std::byte, 4> masks{};
+    kernel::E_MemCopy(masks, kernel::E_SysTable(11));
+    EXPECT_EQ(std::to_integer<int>(masks[0]), 1 << 2);  // the package's layer is switched on
 
     dialog.findChild<QPushButton*>("F_Load")->click();
     EXPECT_TRUE(common::FindDeviceId("INV1"));
@@ -75,8 +87,14 @@ TEST(PartLoadDialog, PreviewsLoadsFindsAndDeletes) {
     dialog.findChild<QLineEdit*>("F_NewName")->setText("INV2");
     dialog.findChild<QPushButton*>("F_NewEdit")->click();
     EXPECT_EQ(list->Names().At(0), "INV2");
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("F_NewName")->text(), "INV2");
     dialog.findChild<QPushButton*>("F_Delete")->click();
     EXPECT_EQ(list->count(), 1);
+    // Previewing the next entry empties the find box; Find still looks for the name taken.
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("F_NewName")->text(), "");
+    prompts.Messages.clear();
+    dialog.findChild<QPushButton*>("F_NewEdit")->click();
+    EXPECT_EQ(prompts.Messages, std::vector<int>{13});  // INV2 is gone
     EXPECT_FALSE(common::DevEntryExists(dir.Path() / "LOGIC.PART", "INV2"));
     dialog.findChild<QPushButton*>("F_Return")->click();
     kernel::DeviceRec rec{};

@@ -267,6 +267,17 @@ TEST_F(LibMainTest, AnEditOpensAndEachViewOptionChangesThePicture) {
     EXPECT_EQ(state_.View.Markers[3].Present, 1) << "the readout's reference point stays";
     EXPECT_FALSE(state_.Options.MonoLayout);
     EXPECT_EQ(window->windowTitle(), "Zuzud32 - Library Editor ()");
+
+    // Ending an edit normalises its object and says so; the next edit's view starts with a clean line.
+    auto* msgLine = window->findChild<QLabel*>("F_MsgLine");
+    Trigger(*window, "M_FSI(3)");
+    msgLine->setText("stale");
+    Trigger(*window, "M_FSI(3)");
+    ASSERT_TRUE(state_.Session.EditOpen);
+    EXPECT_EQ(msgLine->text().trimmed(), "") << "no \"Normalizing : PKG\" from the edit left";
+    msgLine->setText("stale");
+    Trigger(*window, "M_EndEdit");
+    EXPECT_EQ(msgLine->text().trimmed(), "");
 }
 
 TEST_F(LibMainTest, OptionMenusTickFromStateAndAnnounceTheirHelp) {

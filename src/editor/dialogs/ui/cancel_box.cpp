@@ -13,7 +13,9 @@ CancelBox::CancelBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("LIBCNCL");
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0x80, 0xFF, 0xFF));  // light cyan
+    // The box is light cyan in every theme, so its message is always dark.
+    palette.setColor(QPalette::Window, QColor(0x80, 0xFF, 0xFF));
+    palette.setColor(QPalette::WindowText, Qt::black);
     setPalette(palette);
     setAutoFillBackground(true);
     message_ = new QLabel(this);

@@ -144,6 +144,7 @@ void EntryLoadDialog::ListLibrary(const std::filesystem::path& library) {
 void EntryLoadDialog::PreviewEntry(int row) {
     ClearPreview();
     Captions();
+    if (kind_->EmptiesFindOnPreview()) findBox_->clear();
     if (row < 0 || row >= list_->Names().Count() || libraryPath_.empty()) return;
     const std::string name = list_->Names().At(row);
     if (name.find_first_not_of(' ') == std::string::npos) return;
@@ -189,9 +190,10 @@ void EntryLoadDialog::CommitFindName() {
 }
 
 void EntryLoadDialog::FindClicked() {
-    // A name put into the box without a key press (pasted, or set by a caller) is taken first.
-    if (findTyped_ || common::FirstWord(controls::FromQt(findBox_->text())) != findName_)
-        return CommitFindName();
+    // A name put into the box without a key press (pasted, or set by a caller) is taken first; a
+    // box that a preview emptied finds the name taken last.
+    const std::string inBox = common::FirstWord(controls::FromQt(findBox_->text()));
+    if (findTyped_ || (!inBox.empty() && inBox != findName_)) return CommitFindName();
     Find();
 }
 

@@ -60,6 +60,8 @@ class LibraryEntryKind {
     virtual void BuildPane(QGroupBox& pane) = 0;
     /// Empties the preview and deletes the work objects it showed.
     virtual void ClearPane() = 0;
+    /// True when previewing an entry empties the load dialog's find box (the name to find is kept).
+    [[nodiscard]] virtual bool EmptiesFindOnPreview() const { return false; }
     /// Writes the preview's captions; the window's title.
     [[nodiscard]] virtual std::string ShowCaptions(QGroupBox& pane, const CaptionState& state, bool load) = 0;
 

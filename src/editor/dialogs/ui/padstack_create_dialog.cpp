@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/number_format.h"
 #include "base/rounding.h"
@@ -83,6 +84,7 @@ PadstackCreateDialog::PadstackCreateDialog(const PadstackCreateRequest& request,
     grid_->Model().SetHeading(true);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->SetVisibleRows(17);
+    grid_->viewport()->installEventFilter(this);
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->addLayout(form);
     frameLayout->addWidget(grid_, 1);
@@ -162,6 +164,21 @@ void PadstackCreateDialog::SwitchForm(bool smd) {
     model.SetSelection({1, 1, 1, 1});
     model.SetCurrent(1, 1);
     grid_->setMinimumWidth(grid_->sizeHint().width());
+    grid_->Refresh();
+    FillGridWidth();
+}
+
+void PadstackCreateDialog::FillGridWidth() {
+    // The layer column takes whatever width the columns leave, so no empty band lies beside them.
+    auto& model = grid_->Model();
+    const QString sample(15, QLatin1Char('B'));
+    const int base = grid_->TwipsOf(sample.toStdString());
+    const int samplePixels = grid_->fontMetrics().horizontalAdvance(sample);
+    if (model.Cols() == 0 || samplePixels <= 0) return;
+    const int free = grid_->viewport()->width() - (grid_->CellRect(0, model.Cols() - 1).right() + 1);
+    const int width = std::max(base, model.ColWidth(0) + free * base / samplePixels);
+    if (width == model.ColWidth(0)) return;
+    model.SetColWidth(0, width);
     grid_->Refresh();
 }
 
@@ -254,6 +271,7 @@ void PadstackCreateDialog::ReadBox(QLineEdit* box) {
 }
 
 bool PadstackCreateDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_->viewport() && event->type() == QEvent::Resize) FillGridWidth();
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box != nullptr && (box == gap_ || box == categoryBox_ || box == holeBox_ || box == input_)) {
         if (event->type() == QEvent::KeyPress) {

@@ -57,6 +57,7 @@ class PadstackCreateDialog : public QDialog {
   private:
     void SwitchForm(bool smd);
     void SwitchUnit(int unit);
+    void FillGridWidth();
     void ShowValues();
     void GridSelected();
     void ApplySizeInput();

@@ -115,12 +115,10 @@ PadstackSelectDialog::PadstackSelectDialog(const PadstackSelectRequest& request,
     editNew_ = Button(this, "F_NewEdit", "Edit New", "1151");
     deleteUnused_ = Button(this, "F_DeleteUn", "Delete Unused", "99533");
     auto* cancel = Button(this, "F_Cancel", "Cancel", "99388");
-    auto* buttons = new QGridLayout;
-    int cell = 0;
-    for (auto* button : {edit_, select_, info, save_, copy_, delete_, editNew_, deleteUnused_, cancel}) {
-        buttons->addWidget(button, cell / 3, cell % 3);
-        ++cell;
-    }
+    // One row: the buttons each mode hides leave no holes between the others.
+    auto* buttons = new QHBoxLayout;
+    for (auto* button : {edit_, select_, info, save_, copy_, delete_, editNew_, deleteUnused_, cancel})
+        buttons->addWidget(button);
 
     auto* head = new QHBoxLayout;
     head->addWidget(current);

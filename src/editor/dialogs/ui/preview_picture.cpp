@@ -29,6 +29,7 @@ void PreviewPicture::ShowSymbol(kernel::SymbolId symbol) {
 void PreviewPicture::Draw() {
     kernel::G_ClearDC(dc_, backgroundIndex_);
     if (symbol_ != 0) {
+        if (beforeDraw_) beforeDraw_();
         DrawPreview(dc_, symbol_, frame_, width(), height(), style_);
         if (marks_) {
             kernel::ViewPortRec view{frame_.PreviewZoom, width(), height(), 0, 0, style_.DrawMode};

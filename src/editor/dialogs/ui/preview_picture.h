@@ -27,6 +27,8 @@ class PreviewPicture : public controls::DrawingSurface {
 
     /// Marks drawn over the symbol, inside the open context (a padstack's pads and hole).
     void SetMarks(std::function<void()> marks) { marks_ = std::move(marks); }
+    /// A step run before every drawing (the kernel state the picture needs).
+    void SetBeforeDraw(std::function<void()> step) { beforeDraw_ = std::move(step); }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -41,6 +43,7 @@ class PreviewPicture : public controls::DrawingSurface {
     PreviewFrame frame_;
     std::int32_t backgroundIndex_ = 63;
     std::function<void()> marks_;
+    std::function<void()> beforeDraw_;
 };
 
 }  // namespace editor::dialogs::ui

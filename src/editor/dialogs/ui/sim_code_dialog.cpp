@@ -82,6 +82,8 @@ SimCodeDialog::SimCodeDialog(const SimCodeRequest& request, controls::Prompts& p
     layout->addWidget(currentFrame);
     layout->addLayout(buttons);
     common::ui::LocaliseForm(this, common::ui::SelectUIFont());
+    // The list keeps a dozen codes in sight whatever the font and scale.
+    list_->setMinimumHeight(12 * list_->fontMetrics().lineSpacing() + 2 * list_->frameWidth());
 
     connect(match_, &QCheckBox::clicked, this, &SimCodeDialog::FillList);
     connect(list_, &controls::SortedList::Chosen, this, [this](int row) {

@@ -82,6 +82,10 @@ TextBlockDialog::TextBlockDialog(const TextBlockRequest& request, const EditorSe
     layout->addWidget(panel);
     layout->addWidget(text_, 1);
     common::ui::LocaliseForm(this, common::ui::SelectUIFont());
+    // Room for the longest size or pitch of either unit, "25.400mm" or "0.0000\"", uncut at any scale.
+    sizes_->setMinimumContentsLength(8);
+    sizes_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    pitch_->setMinimumWidth(pitch_->fontMetrics().horizontalAdvance("25.400mm") + 12);
 
     const auto unit = static_cast<std::size_t>(settings.UnitIndex == kUnitMm ? kUnitMm : kUnitInch);
     for (int i = 1; i <= kTextSizes; ++i) {

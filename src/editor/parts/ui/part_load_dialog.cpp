@@ -89,6 +89,10 @@ void PartEntryKind::BuildPane(QGroupBox& pane) {
     pictures_[0] = new dialogs::ui::PreviewPicture(dialogs::PreviewKind::Symbol, {4, 1, 1}, lay);
     lay->layout()->addWidget(package_);
     lay->layout()->addWidget(pictures_[0]);
+    // The package shows on the layers it uses, whatever the edit view has switched on.
+    pictures_[0]->SetBeforeDraw([this] {
+        if (packageLayers_) PublishActiveLayers(*packageLayers_);
+    });
     for (std::size_t i = 0; i < pictures_.size(); ++i) {
         pictures_[i]->setObjectName(QString("ViewPicture(%1)").arg(i));
         pictures_[i]->setMinimumSize(180, 130);
@@ -151,6 +155,7 @@ void PartEntryKind::ShowPart(kernel::DeviceId id) {
     const auto found = fetchSymbol_ ? fetchSymbol_(true, package) : std::nullopt;
     // A part whose package is in no library still previews, without that picture.
     pictures_[0]->setVisible(found.has_value());
+    packageLayers_ = found ? UsedLayers(*found) : std::nullopt;
     pictures_[0]->ShowSymbol(found.value_or(0));
     if (groups_->count() > 0) {
         groups_->setCurrentIndex(0);

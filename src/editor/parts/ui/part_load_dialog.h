@@ -13,6 +13,7 @@
 #include "editor/dialogs/ui/entry_load_dialog.h"
 #include "editor/dialogs/ui/library_entry_kind.h"
 #include "editor/workspace/editor_prompts.h"
+#include "editor/workspace/layers.h"
 #include "kernel/types.h"
 
 class QComboBox;
@@ -56,6 +57,7 @@ class PartEntryKind : public dialogs::ui::LibraryEntryKind {
 
     void BuildPane(QGroupBox& pane) override;
     void ClearPane() override;
+    [[nodiscard]] bool EmptiesFindOnPreview() const override { return true; }
     [[nodiscard]] std::string ShowCaptions(QGroupBox& pane, const dialogs::ui::CaptionState& state,
                                            bool load) override;
 
@@ -91,6 +93,7 @@ class PartEntryKind : public dialogs::ui::LibraryEntryKind {
     QComboBox* groups_ = nullptr;
     QLabel* package_ = nullptr;
     std::array<dialogs::ui::PreviewPicture*, 2> pictures_{};
+    std::optional<LayerFlags> packageLayers_;  // the layers the previewed package uses
 };
 
 class PartLoadDialog : public dialogs::ui::EntryLoadDialog {

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -143,7 +145,7 @@ PinoutWindow::PinoutWindow(PinoutRequest& request, EditorPrompts& prompts, QWidg
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(menuFrame);
     layout->addLayout(views, 1);
-    resize(8100 * 2 / 15, 5595 * 2 / 15);
+    resize(FittedSize(QSize(8100 * 2 / 15, 5595 * 2 / 15)));
     if (request_.Services.Help != nullptr) common::ui::InstallHelpKeys(this, *request_.Services.Help);
 
     connect(F_Close, &QPushButton::clicked, this, &PinoutWindow::reject);
@@ -162,8 +164,19 @@ PinoutWindow::~PinoutWindow() {
     for (kernel::DeviceContext dc : dc_) kernel::G_DeleteDC(dc);
 }
 
+QSize PinoutWindow::FittedSize(QSize design) const {
+    const QScreen* where = screen();
+    if (where == nullptr) return design;
+    // The frame is not known before the window is shown; the title bar and borders are allowed for.
+    const int border = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const QSize room = where->availableGeometry().size() -
+                       QSize(border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + border);
+    return design.boundedTo(room.expandedTo(minimumSizeHint()));
+}
+
 bool PinoutWindow::SetUpWindow() {
-    // The window never gets smaller than it opens.
+    // The window never gets smaller than it opens, nor opens larger than the screen.
+    resize(FittedSize(size()));
     setMinimumSize(size());
     common::ui::CentreForm(this);
     const kernel::SymbolId package = request_.PinoutSymbolIds[0];

@@ -80,6 +80,8 @@ class PinoutWindow : public QDialog {
 
   private:
     bool SetUpWindow();
+    /// The design size, cut to the screen's free area less a title bar.
+    QSize FittedSize(QSize design) const;
     bool LoadGroup(std::int32_t group);
     void ShowGroup();
     void FillPinGrid();

@@ -388,12 +388,28 @@ void EditView::DrawWithFrame() {
     kernel::G_SetColor(0);
     kernel::G_SetStyle(kFilled);
     kernel::G_Rectangle(x1 - margin, y1 - margin, x2 - x1 + 2 * margin, y2 - y1 + 2 * margin, 0);
+    if (session_.EditKind == 4 && options_.ShowHrfItems) {
+        // A padstack's heat-relief arcs stand alone, white on the black frame.
+        kernel::G_SetColor(15);
+        DrawReliefItems();
+        return;
+    }
     kernel::G_SetDrawMode(view_.DrawModeBase | kDrawAll | kGrowByGap);
     kernel::G_SetColor(15);
     DrawSymbolPass();
     kernel::G_SetDrawMode(view_.DrawModeBase | kDrawAll);
     kernel::G_SetColor(0);
     DrawSymbolPass();
+}
+
+void EditView::DrawReliefItems() {
+    const kernel::Array items = kernel::S_SymbolItemArray(session_.CurSymbolId);
+    const std::int32_t count = kernel::OA_GetCount(items);
+    for (std::int32_t n = 1; n <= count; ++n) {
+        const kernel::Object item = kernel::OA_Object(items, n);
+        kernel::ItemRec rec;
+        if (kernel::I_ReadItem(item, rec) != 0 && (rec.Stat & 0xFF) == 0) kernel::I_DrawItem(item);
+    }
 }
 
 void EditView::SyncScrollBars() {

@@ -66,6 +66,7 @@ class EditView : public QWidget {
     void DrawObject();
     void DrawByLayers();
     void DrawWithFrame();
+    void DrawReliefItems();
     void DrawSymbolPass();
     void DrawLabels();
     void DrawPadstackOrigin();

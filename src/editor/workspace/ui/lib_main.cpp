@@ -646,6 +646,8 @@ void LibMain::BeginEdit(std::int32_t kind) {
         FillZoomModes(kind);
         view_->FitObject();
     }
+    // The last edit's words ("Normalizing : ...") do not belong to the view now drawn.
+    SetMsgLine({});
     ApplyState();
     // The keys are the view's once an edit opens, as they are after a click into it.
     if (s.EditOpen) view_->Surface().setFocus();
@@ -655,6 +657,7 @@ void LibMain::EndEditCommand() {
     EndingEdit();
     if (lifecycle_.WantsToReturnToEdit()) return;
     lifecycle_.EndEdit(state_.Session.EditKind, state_.Session.EditDomain);
+    SetMsgLine({});
     ApplyState();
 }
 

@@ -36,11 +36,16 @@ ToolRibbons::ToolRibbons(MenuTable& table, const QString& pictures, QWidget* par
     layout->setSpacing(2);
     layout->addWidget(functions_);
     layout->addWidget(options_);
+    // The pictures are drawn in dark ink on white; the ink takes the buttons' text colour and the
+    // white their face, so that they read on a light and on a dark palette alike.
+    const std::vector<std::pair<QString, QString>> inks{
+        {"#22303c", palette().color(QPalette::ButtonText).name()},
+        {"#fff", palette().color(QPalette::Button).name()}};
     // A missing strip leaves its buttons without pictures, which the tips still name.
-    (void)functionPictures_.Load(pictures + "/P_FSI.svg", 4 * kMenuSlots);
+    (void)functionPictures_.Load(pictures + "/P_FSI.svg", 4 * kMenuSlots, inks);
     for (int kind = 2; kind <= 4; ++kind) {
         (void)optionPictures_[static_cast<std::size_t>(kind)].Load(
-            pictures + QString("/P_OST%1.svg").arg(kind), kStripCells);
+            pictures + QString("/P_OST%1.svg").arg(kind), kStripCells, inks);
     }
     functions_->SetPictures(&functionPictures_);
     connect(functions_, &controls::RibbonBar::Changed, this, &ToolRibbons::FunctionChanged);

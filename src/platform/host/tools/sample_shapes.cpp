@@ -42,7 +42,7 @@ bool ReadMil(const std::string& word, std::int32_t& value) {
     return true;
 }
 
-// Words after the numbers: FILLED, WIDTH <mil>, LAYER <name>.
+// Words after the numbers: FILLED, WIDTH <mil>, GAP <mil> (the air gap), LAYER <name>.
 bool ReadOptions(const Statement& s, std::size_t from, kernel::ItemRec& item, std::string& error) {
     for (std::size_t i = from; i < s.Words.size(); ++i) {
         const std::string& word = s.Words[i];
@@ -50,10 +50,13 @@ bool ReadOptions(const Statement& s, std::size_t from, kernel::ItemRec& item, st
             item.Flags = kernel::kStyleFilled;
         } else if (word == "WIDTH" && i + 1 < s.Words.size() && ReadMil(s.Words[i + 1], item.Width)) {
             ++i;
+        } else if (word == "GAP" && i + 1 < s.Words.size() && ReadMil(s.Words[i + 1], item.Gap) &&
+                   item.Gap >= 0) {
+            ++i;
         } else if (word == "LAYER" && i + 1 < s.Words.size() && LayerByte(s.Words[i + 1]) >= 0) {
             item.Layer = static_cast<std::uint8_t>(LayerByte(s.Words[++i]));
         } else {
-            error = At(s) + "\"" + word + "\" is not FILLED, WIDTH <mil> or LAYER <name>";
+            error = At(s) + "\"" + word + "\" is not FILLED, WIDTH <mil>, GAP <mil> or LAYER <name>";
             return false;
         }
     }

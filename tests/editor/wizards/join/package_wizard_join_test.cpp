@@ -1,54 +1,21 @@
 // Edit > Package, Auto: the package wizard makes the package and the editor begins its edit, with
 // the padstack dialog behind the wizard's padstack choice.
-#include <gtest/gtest.h>
-
-#include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
-#include <QTimer>
 
 #include <functional>
 
-#include "common/ui/server_context.h"
 #include "editor/module/assembled_lib_main.h"
 #include "kernel/kernel.h"
-#include "platform/controls/scripted_prompts.h"
+#include "support/assembled_editor.h"
 
 namespace editor::module {
 namespace {
 
-/// Runs `step` on the modal window named `name` as soon as it is shown.
-void WhenShown(const char* name, std::function<void(QWidget&)> step) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, name, step = std::move(step)] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->objectName() != name || !top->isVisible()) continue;
-            poll->stop();
-            poll->deleteLater();
-            return step(*top);
-        }
-    });
-    poll->start(20);
-}
-
-void Click(QWidget& window, const char* button) {
-    auto* found = window.findChild<QPushButton*>(button);
-    ASSERT_NE(found, nullptr) << button;
-    QTest::mouseClick(found, Qt::LeftButton);
-}
-
-void Type(QWidget& window, const char* box, const char* text) {
-    auto* edit = window.findChild<QLineEdit*>(box);
-    ASSERT_NE(edit, nullptr) << box;
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
+using support::ClickButton;
+using support::WhenShown;
+constexpr auto Type = support::TypeInto;
 
 std::int32_t SymbolCount() {
     kernel::MapCursor cursor = kernel::OM_GetFirst(kernel::DB_SymbMap());
@@ -57,16 +24,8 @@ std::int32_t SymbolCount() {
     return count;
 }
 
-class PackageWizardJoinTest : public ::testing::Test {
+class PackageWizardJoinTest : public support::AssembledEditorTest {
   protected:
-    void SetUp() override {
-        ASSERT_NE(kernel::DB_CreateDataBase("TEST", "MAIN", "1"), 0);
-        common::ui::ServerSetup setup = common::ui::KernelServerSetup("KVXLIBED");
-        setup.MakePrompts = [] { return std::make_unique<controls::ScriptedPrompts>(); };
-        context_ = std::make_unique<common::ui::ServerContext>(std::move(setup));
-        context_->SeverPathText = ZUZ_PROGRAM_DIR;
-    }
-
     /// Edit > Package with a new name, Auto, and the wizard walked by `walk`.
     void RunAuto(AssembledLibMain& window, std::function<void(QWidget&)> walk) {
         WhenShown("LIBSSEL", [walk = std::move(walk)](QWidget& dialog) {
@@ -76,13 +35,10 @@ class PackageWizardJoinTest : public ::testing::Test {
             library->setChecked(false);
             emit library->clicked(false);
             WhenShown("LIBWIZLT", walk);
-            Click(dialog, "cmdAuto");
+            ClickButton(dialog, "cmdAuto");
         });
         window.MenuItem("M_FSI(3)")->trigger();
     }
-
-    kernel::KernelState kernel_;
-    std::unique_ptr<common::ui::ServerContext> context_;
 };
 
 TEST_F(PackageWizardJoinTest, AutoMakesAPackageWithExplicitPadsAndFinishLeavesItInEdit) {
@@ -92,14 +48,14 @@ TEST_F(PackageWizardJoinTest, AutoMakesAPackageWithExplicitPadsAndFinishLeavesIt
     bool created = false;
     RunAuto(window, [&created](QWidget& wizard) {
         Type(wizard, "F_nPins", "8");
-        Click(wizard, "F_Next");
+        ClickButton(wizard, "F_Next");
         WhenShown("LIBCPSTK", [&created](QWidget& dialog) {
             created = true;
-            Click(dialog, "F_Accept");
+            ClickButton(dialog, "F_Accept");
         });
-        Click(wizard, "F_GridSetUp");
-        Click(wizard, "F_Preview");
-        Click(wizard, "F_Finish");
+        ClickButton(wizard, "F_GridSetUp");
+        ClickButton(wizard, "F_Preview");
+        ClickButton(wizard, "F_Finish");
     });
     EXPECT_TRUE(created) << "the explicit pads asked the create-padstack dialog";
     const EditSession& session = window.State().Session;
@@ -120,11 +76,11 @@ TEST_F(PackageWizardJoinTest, CancelBeginsNoEditAndLeavesNoPackage) {
     QApplication::processEvents();
     RunAuto(window, [](QWidget& wizard) {
         Type(wizard, "F_nPins", "8");
-        Click(wizard, "F_Next");
-        WhenShown("LIBCPSTK", [](QWidget& dialog) { Click(dialog, "F_Accept"); });
-        Click(wizard, "F_GridSetUp");
-        Click(wizard, "F_Preview");
-        Click(wizard, "F_Cancel(3)");
+        ClickButton(wizard, "F_Next");
+        WhenShown("LIBCPSTK", [](QWidget& dialog) { ClickButton(dialog, "F_Accept"); });
+        ClickButton(wizard, "F_GridSetUp");
+        ClickButton(wizard, "F_Preview");
+        ClickButton(wizard, "F_Cancel(3)");
     });
     EXPECT_FALSE(window.State().Session.EditOpen);
     EXPECT_EQ(window.State().Session.CurSymbolId, 0);
@@ -141,16 +97,16 @@ TEST_F(PackageWizardJoinTest, TheWindowKeepsTheSeriesValuesForItsNextRun) {
         ASSERT_NE(type, nullptr);
         type->setCurrentIndex(8);  // T.O Series
         emit type->activated(8);
-        Click(wizard, "F_Next");
+        ClickButton(wizard, "F_Next");
         Type(wizard, "F_Paddiam", "0.2");
         Type(wizard, "F_Casediam", "0.36");
-        Click(wizard, "F_Cancel(2)");
+        ClickButton(wizard, "F_Cancel(2)");
     });
     QString kept[2];
     RunAuto(window, [&kept](QWidget& wizard) {
         kept[0] = wizard.findChild<QLineEdit*>("F_Paddiam")->text();
         kept[1] = wizard.findChild<QLineEdit*>("F_Casediam")->text();
-        Click(wizard, "F_Cancel(0)");
+        ClickButton(wizard, "F_Cancel(0)");
     });
     EXPECT_EQ(kept[0], "0.2000\"");
     EXPECT_EQ(kept[1], "0.3600\"");

@@ -11,27 +11,22 @@
 #include "editor/wizards/package/package_layout.h"
 #include "editor/wizards/package/pad_choice.h"
 #include "editor/wizards/package/preview_state.h"
+#include "editor/wizards/package/ui/wizard_units.h"
 #include "editor/wizards/package/wizard_flow.h"
 #include "editor/workspace/editor_prompts.h"
 #include "editor/workspace/editor_settings.h"
 #include "kernel/records.h"
 #include "kernel/types.h"
 
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 
-namespace controls {
-class Grid;
-}
-
 namespace editor::wizards::ui {
 
-class PackagePreview;
+class NamePage;
+class DimensionsPage;
+class PadsPage;
+class PreviewPage;
 
 /// The ticks of the editor's View menu, which the wizard gives back when it closes.
 struct EditorViewTicks {
@@ -77,43 +72,11 @@ class PackageWizardWindow : public QDialog {
     void reject() override;
 
   private:
-    enum Field {
-        kPadPitch,
-        kHorizPitch,
-        kAllowance,
-        kBRowPins,
-        kLength,
-        kWidth,
-        kPadangle,
-        kPaddiam,
-        kCasediam
-    };
-
-    QWidget* BuildNamePage();
-    QWidget* BuildDimensionsPage();
-    QWidget* BuildPadsPage();
-    QWidget* BuildPreviewPage();
     QWidget* Page(QWidget* content, std::initializer_list<QPushButton*> buttons);
-    void FillLists();
-    void ShowTexts();
-
-    void CheckPackageName();
-    void CheckPinCount();
     void TypeChosen(int type);
-    void OrientationChosen();
-    void ShowPicture(int index);
-    bool CheckField(Field field);
-    void RewriteField(Field field);
-    [[nodiscard]] QString FieldText(Field field) const;
-    void SetFieldText(Field field, const QString& text);
-    void SetUpDimensionsPage();
-
     void NextFromName();
+    void ShowDimensionsPage();
     void NextFromDimensions();
-    void FillPadsGrid(const PadstackChoice& choice);
-    void ShowPadRow(int row, const PadstackChoice& choice, bool assigned);
-    void ChangePadstacks(bool create);
-    void RotationChosen();
     void PreviousFromPads();
     void NextFromPads();
     void BackFromPreview();
@@ -121,44 +84,23 @@ class PackageWizardWindow : public QDialog {
     void Finish();
     void Cancel();
     void HandBackView();
-    void OptionClicked();
-    bool PreviewKey(int key, Qt::KeyboardModifiers modifiers);
-
-    [[nodiscard]] QString Text(const char* text, const char* id) const;
-    [[nodiscard]] std::string Length(double units) const;
-    [[nodiscard]] double ReadLength(const QString& text) const;
-    [[nodiscard]] std::string Degrees(double value) const;
 
     PackageWizardRequest request_;
     WizardState& state_;
-    PreviewState view_;
+    WizardUnits units_;
     PackageWizardResult result_;
     kernel::SymbolId package_ = 0;
     bool closed_ = false;
 
     QStackedWidget* stack_ = nullptr;
-    QLineEdit* name_ = nullptr;
-    QLineEdit* pins_ = nullptr;
-    QComboBox* type_ = nullptr;
-    QButtonGroup* padKind_ = nullptr;
-    QComboBox* orientation_ = nullptr;
-    QLabel* picture_ = nullptr;
-    QWidget* fields_[9] = {};
-    QLabel* labels_[9] = {};
-    QLabel* orientLabel_ = nullptr;
+    NamePage* names_ = nullptr;
+    DimensionsPage* dimensions_ = nullptr;
+    PadsPage* pads_ = nullptr;
+    PreviewPage* preview_ = nullptr;
     QPushButton* initShow_ = nullptr;
     QPushButton* cancel2_ = nullptr;
     QPushButton* gridSetUp_ = nullptr;
-    controls::Grid* grid_ = nullptr;
-    QComboBox* rotation_ = nullptr;
-    QPushButton* change_ = nullptr;
-    QPushButton* create_ = nullptr;
-    QPushButton* preview_ = nullptr;
-    PackagePreview* picture4_ = nullptr;
-    QCheckBox* trueSize_ = nullptr;
-    QCheckBox* padNumbers_ = nullptr;
-    QCheckBox* airGap_ = nullptr;
-    QCheckBox* padFrames_ = nullptr;
+    QPushButton* toPreview_ = nullptr;
 };
 
 /// Runs the wizard modally and returns what it leaves to the editor.

@@ -1,0 +1,27 @@
+// The padstack dialogs as the editor and the package wizard both run them: given the layer names,
+// the help keys and, for the selection, the info window.
+#pragma once
+
+#include <QWidget>
+
+#include "common/ui/server_context.h"
+#include "editor/dialogs/ui/padstack_create_dialog.h"
+#include "editor/dialogs/ui/padstack_select_dialog.h"
+#include "editor/workspace/editor_prompts.h"
+#include "editor/workspace/editor_settings.h"
+
+namespace editor::module {
+
+struct PadstackDialogHost {
+    const EditorSettings& Settings;
+    EditorPrompts& Prompts;
+    common::ui::ServerContext& Context;
+    QWidget* Owner;
+};
+
+[[nodiscard]] dialogs::ui::PadstackSelectResult RunPadstackSelect(const PadstackDialogHost& host,
+                                                                  dialogs::ui::PadstackSelectRequest request);
+[[nodiscard]] dialogs::ui::PadstackCreateResult RunPadstackCreate(const PadstackDialogHost& host,
+                                                                  dialogs::ui::PadstackCreateRequest request);
+
+}  // namespace editor::module
