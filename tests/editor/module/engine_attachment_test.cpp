@@ -15,13 +15,13 @@
 #include "editor/workspace/ui/lib_main.h"
 #include "editor/workspace/view_geometry.h"
 #include "platform/controls/drawing_surface.h"
-#include "platform/controls/value_field.h"
 #include "support/assembled_editor.h"
 
 namespace editor::module {
 namespace {
 
 using support::AssembledEditorTest;
+using support::ClickButton;
 using support::EditWhenChosen;
 using support::WhenShown;
 
@@ -332,7 +332,7 @@ TEST_F(EngineAttachmentTest, TheBusyLabelStandsForTheWholeClick) {
     bool shownMeanwhile = false;
     WhenShown("LIBITXT", [&](QWidget& dialog) {
         shownMeanwhile = busy->isVisible();
-        support::ClickButton(dialog, "F_Cancel");
+        ClickButton(dialog, "F_Cancel");
     });
     LeftClick(surface_->rect().center());
     EXPECT_TRUE(shownMeanwhile);
@@ -358,7 +358,7 @@ TEST_F(EngineAttachmentTest, ThePropertiesWindowsCancelEndsTheOperationAtOnce) {
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == "LIBITMED" && top->isVisible()) properties = top;
     ASSERT_NE(properties, nullptr);
-    support::ClickButton(*properties, "F_Cncl");
+    ClickButton(*properties, "F_Cncl");
     EXPECT_EQ(window_->State().Operation.OpState, 0) << "no mouse event is needed for the record to follow";
     EXPECT_FALSE(Running()) << "nothing is left that would keep the window from closing";
 }
