@@ -208,6 +208,11 @@ TEST(EditorDialogScreens, PackageWizardPages) {
     Choose(root, "F_PackType", 0);
     EXPECT_TRUE(screens::Grab(window, "editor-package-wizard-1"));
     support::Click("F_Next", root);
+    // A real DIP-14, in the fixture's millimetres, so that the preview shows its outline and pads.
+    Commit(root, "F_PadPitch", "2.54");
+    Commit(root, "F_HorizPitch", "7.62");
+    Commit(root, "F_Length", "19.05");
+    Commit(root, "F_Width", "6.35");
     EXPECT_TRUE(screens::Grab(window, "editor-package-wizard-2"));
     support::Click("F_GridSetUp", root);
     EXPECT_TRUE(screens::Grab(window, "editor-package-wizard-3"));
