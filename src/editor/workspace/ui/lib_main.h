@@ -15,9 +15,6 @@
 #include "platform/controls/prompts.h"
 
 class QAction;
-class QComboBox;
-class QCheckBox;
-class QLabel;
 class QMenu;
 class QMenuBar;
 class QPoint;
@@ -26,9 +23,10 @@ namespace editor {
 
 class EditView;
 class MainMenus;
-class SettingsPanel;
+class StatusLine;
 class ToolRibbons;
 class ViewPrinter;
+class ZoomPanel;
 
 class LibMain : public common::ui::ServerMainWindow {
     Q_OBJECT
@@ -86,10 +84,6 @@ class LibMain : public common::ui::ServerMainWindow {
     void EndEditCommand();
     void RestoreCommand();
     void ApplyState();
-    /// Applies the zoom typed or chosen, placing the view by the zoom mode.
-    void ApplyZoomText();
-    /// The zoom modes of an edit kind: keep, centre, and the kind's whole object.
-    void FillZoomModes(std::int32_t kind);
     template <typename On>
     void WireOptionMenus(const On& on);
     /// Captions the layer items with the design's layer names.
@@ -115,14 +109,8 @@ class LibMain : public common::ui::ServerMainWindow {
     QMenuBar* menuBar_ = nullptr;
     ToolRibbons* ribbons_ = nullptr;
     EditView* view_ = nullptr;
-    QWidget* settingsPanel_ = nullptr;
-    SettingsPanel* settingsFields_ = nullptr;
-    QComboBox* zoomCombo_ = nullptr;
-    QComboBox* zoomMode_ = nullptr;
-    QCheckBox* gridCheck_ = nullptr;
-    QLabel* msgLine_ = nullptr;
-    QLabel* xPos_ = nullptr;
-    QLabel* yPos_ = nullptr;
+    ZoomPanel* zoomPanel_ = nullptr;
+    StatusLine* status_ = nullptr;
     /// The simulation models of the library folder, for the caption's model name.
     common::SimModelTable simModels_;
     common::ui::HelpKeyFilter* helpKeys_ = nullptr;
