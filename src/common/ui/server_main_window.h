@@ -34,6 +34,9 @@ class ServerMainWindow : public QWidget, public PublishedWindow {
     void AP_SendCmdAll(const std::string& command);
     void AP_Shell(const std::string& fileName, std::int16_t mode, const std::string& command);
     void ShutDown() { Unload(); }
+    /// Unloads the window and frees it once no modal loop of its dialogs runs any more: the handler
+    /// that opened a dialog still holds it on its stack until that loop has returned.
+    void DeleteWhenUnwound();
 
     /// The window's one event towards its server frame.
     Notify NotifyClass;
@@ -76,6 +79,8 @@ class ServerMainWindow : public QWidget, public PublishedWindow {
     /// Whether a modal loop of one of the deliverable's dialogs is still running, shown or already
     /// hidden by its close.
     [[nodiscard]] bool ModalLoopRunning() const;
+    /// Asks every open modal window to close, the last opened first.
+    void CloseModalWindows();
     /// "EX" inside a modal loop: cancels the loops and unloads once they have unwound.
     void UnloadWhenUnwound();
     std::shared_ptr<ServerContext> keepAlive_;
