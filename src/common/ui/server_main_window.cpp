@@ -118,7 +118,9 @@ bool ServerMainWindow::ModalLoopRunning() const {
 void ServerMainWindow::CloseModalWindows() {
     const QList<QWidget*> modal = OpenModalWindows();
     for (auto it = modal.rbegin(); it != modal.rend(); ++it) {
-        if (auto* dialog = qobject_cast<QDialog*>(*it))
+        if (auto* closable = dynamic_cast<HostClosable*>(*it))
+            closable->CloseForHost();
+        else if (auto* dialog = qobject_cast<QDialog*>(*it))
             dialog->reject();
         else
             (*it)->close();

@@ -15,6 +15,19 @@
 
 namespace common::ui {
 
+/// A modal window that may refuse its own close while its work is open (a part under edit). The
+/// host's "EX" still ends it: the window drops the open work, keeping what it has stored, and closes.
+class HostClosable {
+  public:
+    virtual void CloseForHost() = 0;
+
+  protected:
+    HostClosable() = default;
+    ~HostClosable() = default;
+    HostClosable(const HostClosable&) = default;
+    HostClosable& operator=(const HostClosable&) = default;
+};
+
 class ServerMainWindow : public QWidget, public PublishedWindow {
   public:
     using Notify = std::function<void(const std::string& aname, const std::string& command)>;
