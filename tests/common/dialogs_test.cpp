@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include "common/ui/info_window.h"
 #include "common/ui/input_box.h"
 #include "common/ui/server_context.h"
+#include "common/ui/server_frame.h"
 #include "common/ui/server_main_window.h"
 #include "fakes.h"
 
@@ -169,6 +171,50 @@ TEST_F(DialogsTest, ExitWaitsUntilADialogsLoopHasReturnedNotJustUntilItIsHidden)
     for (int pass = 0; pass < 5 && window.IsLoaded(); ++pass) QCoreApplication::processEvents();
     EXPECT_FALSE(window.IsLoaded());
     EXPECT_EQ(said, std::vector<std::string>{"SHUTDOWN"});
+}
+
+// Runs the posted events, the deferred deletes among them, a few times over.
+void RunPostedEvents() {
+    for (int pass = 0; pass < 5; ++pass) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(DialogsTest, AWindowInUseByADialogGoesOnlyOnceTheDialogsLoopHasReturned) {
+    // The host lets the server go, or the window's own close box closes it, from inside a dialog
+    // the window holds on the stack: the dialog closes, and the window stays until its loop returns.
+    for (const bool released : {true, false}) {
+        auto frame = std::make_unique<common::ui::ServerFrame>(
+            MemorySetup(), [](ServerContext& c) { return new PlainMainWindow(c); });
+        std::vector<std::string> said;
+        frame->SetNotifyServer([&said](std::string_view, std::string_view c) { said.emplace_back(c); });
+        ASSERT_TRUE(frame->Load(0));
+        QPointer<common::ui::ServerMainWindow> window = frame->MainWindow();
+        bool keptInsideTheLoop = false;
+        bool loadedInsideTheLoop = false;
+        {
+            QDialog dialog(window);
+            WhenShown([&] {
+                if (released)
+                    frame.reset();
+                else
+                    window->close();
+                RunPostedEvents();
+                keptInsideTheLoop = !window.isNull();
+                loadedInsideTheLoop = window && window->IsLoaded();
+            });
+            dialog.exec();
+            EXPECT_TRUE(keptInsideTheLoop) << released;
+            // A released server unloads at once; a close waits for the loop as "EX" does.
+            EXPECT_EQ(loadedInsideTheLoop, !released);
+            ASSERT_TRUE(window) << released;
+        }
+        RunPostedEvents();
+        EXPECT_FALSE(window && window->IsLoaded()) << released;
+        EXPECT_EQ(released, window.isNull());
+        EXPECT_EQ(said, released ? std::vector<std::string>{} : std::vector<std::string>{"SHUTDOWN"});
+    }
 }
 
 TEST_F(DialogsTest, TheInformationWindowFitsItsTextWithinTheScreen) {

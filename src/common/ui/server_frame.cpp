@@ -27,10 +27,8 @@ ServerFrame::ServerFrame(ServerSetup setup, WindowFactory makeWindow)
 ServerFrame::~ServerFrame() {
     if (!window_) return;
     // The host has let the server go and hears no more from it.
-    window_->NotifyClass = nullptr;
-    window_->Unload();
-    // A server released from inside one of its window's calls must not free the window under it.
-    window_->deleteLater();
+    // A server released from inside one of its window's dialogs must not free the window under it.
+    window_->DeleteWhenUnwound();
 }
 
 ServerMainWindow& ServerFrame::BoundWindow() {

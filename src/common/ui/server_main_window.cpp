@@ -115,21 +115,40 @@ bool ServerMainWindow::ModalLoopRunning() const {
     return false;
 }
 
-void ServerMainWindow::UnloadWhenUnwound() {
+void ServerMainWindow::CloseModalWindows() {
     const QList<QWidget*> modal = OpenModalWindows();
-    const bool running = StopRunningOperation();
-    if (modal.isEmpty() && !running && !ModalLoopRunning()) {
-        Unload();
-        return;
-    }
     for (auto it = modal.rbegin(); it != modal.rend(); ++it) {
-        if (auto* dialog = qobject_cast<QDialog*>(*it))
+        if (auto* closable = dynamic_cast<HostClosable*>(*it))
+            closable->CloseForHost();
+        else if (auto* dialog = qobject_cast<QDialog*>(*it))
             dialog->reject();
         else
             (*it)->close();
     }
+}
+
+void ServerMainWindow::UnloadWhenUnwound() {
+    const bool open = !OpenModalWindows().isEmpty();
+    const bool running = StopRunningOperation();
+    if (!open && !running && !ModalLoopRunning()) {
+        Unload();
+        return;
+    }
+    CloseModalWindows();
     // The handlers that opened them return first; the window goes once the last has.
     QTimer::singleShot(0, this, [this] { UnloadWhenUnwound(); });
+}
+
+void ServerMainWindow::DeleteWhenUnwound() {
+    NotifyClass = nullptr;
+    Unload();
+    const bool running = StopRunningOperation();
+    if (!running && !ModalLoopRunning()) {
+        deleteLater();
+        return;
+    }
+    CloseModalWindows();
+    QTimer::singleShot(0, this, [this] { DeleteWhenUnwound(); });
 }
 
 void ServerMainWindow::closeEvent(QCloseEvent* event) {
@@ -137,8 +156,12 @@ void ServerMainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    Unload();
     event->accept();
+    // A close from inside a dialog's loop unloads once that loop has returned.
+    if (ModalLoopRunning())
+        UnloadWhenUnwound();
+    else
+        Unload();
 }
 
 }  // namespace common::ui

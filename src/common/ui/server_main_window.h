@@ -15,6 +15,19 @@
 
 namespace common::ui {
 
+/// A modal window that may refuse its own close while its work is open (a part under edit). The
+/// host's "EX" still ends it: the window drops the open work, keeping what it has stored, and closes.
+class HostClosable {
+  public:
+    virtual void CloseForHost() = 0;
+
+  protected:
+    HostClosable() = default;
+    ~HostClosable() = default;
+    HostClosable(const HostClosable&) = default;
+    HostClosable& operator=(const HostClosable&) = default;
+};
+
 class ServerMainWindow : public QWidget, public PublishedWindow {
   public:
     using Notify = std::function<void(const std::string& aname, const std::string& command)>;
@@ -34,6 +47,9 @@ class ServerMainWindow : public QWidget, public PublishedWindow {
     void AP_SendCmdAll(const std::string& command);
     void AP_Shell(const std::string& fileName, std::int16_t mode, const std::string& command);
     void ShutDown() { Unload(); }
+    /// Unloads the window and frees it once no modal loop of its dialogs runs any more: the handler
+    /// that opened a dialog still holds it on its stack until that loop has returned.
+    void DeleteWhenUnwound();
 
     /// The window's one event towards its server frame.
     Notify NotifyClass;
@@ -76,6 +92,8 @@ class ServerMainWindow : public QWidget, public PublishedWindow {
     /// Whether a modal loop of one of the deliverable's dialogs is still running, shown or already
     /// hidden by its close.
     [[nodiscard]] bool ModalLoopRunning() const;
+    /// Asks every open modal window to close, the last opened first.
+    void CloseModalWindows();
     /// "EX" inside a modal loop: cancels the loops and unloads once they have unwound.
     void UnloadWhenUnwound();
     std::shared_ptr<ServerContext> keepAlive_;

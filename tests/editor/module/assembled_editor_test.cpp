@@ -4,6 +4,8 @@
 #include <QApplication>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "editor/module/assembled_lib_main.h"
 #include "kernel/kernel.h"
@@ -39,6 +41,37 @@ TEST_F(AssembledEditorTest, EditsASymbolAndSavesItIntoANewLibrary) {
     for (const auto& file : std::filesystem::directory_iterator(folder_))
         saved = saved || file.path().filename().string().starts_with("NEWLIB");
     EXPECT_TRUE(saved) << "a library file beginning NEWLIB in " << folder_;
+}
+
+TEST_F(AssembledEditorTest, TheHostsExitCancelsAnOpenPartEditAndUnloads) {
+    const kernel::SymbolId package = kernel::S_CreateSymbol(0, "DIP8");
+    kernel::O_Mask(kernel::S_Symbol(package), 2, 3);
+    for (int i = 1; i <= 8; ++i) kernel::S_InsertEntry(package, i, i * 254000, 0);
+    AssembledLibMain window(*context_);
+    std::vector<std::string> said;
+    window.NotifyClass = [&said](const std::string&, const std::string& command) { said.push_back(command); };
+    ASSERT_TRUE(window.LoadWindow());
+    QApplication::processEvents();
+
+    bool partOpen = false;
+    Prompts().Type("INV8,U,DIP8");
+    support::WhenShown("LIBDEDT", [&](QWidget& editor) {
+        editor.findChild<QAction*>("F_NewEdit")->trigger();
+        partOpen = editor.findChild<QAction*>("F_Cancel")->isEnabled();
+        ASSERT_TRUE(window.AP_ExeCmd("All,EX"));
+        // Should the part editor hold on, the test ends the edit itself rather than hang.
+        QTimer::singleShot(3000, &editor, [&editor] {
+            ADD_FAILURE() << "the part editor stayed open after EX";
+            editor.findChild<QAction*>("F_Cancel")->trigger();
+            editor.findChild<QAction*>("F_Return")->trigger();
+        });
+    });
+    window.MenuItem("M_FSI(1)")->trigger();
+    EXPECT_TRUE(partOpen);
+    for (int pass = 0; pass < 10 && window.IsLoaded(); ++pass) QApplication::processEvents();
+    EXPECT_FALSE(window.IsLoaded());
+    EXPECT_EQ(said, std::vector<std::string>{"SHUTDOWN"});
+    EXPECT_FALSE(support::StoredPart("INV8")) << "the edit was cancelled, not stored";
 }
 
 }  // namespace

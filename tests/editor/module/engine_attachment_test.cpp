@@ -56,6 +56,12 @@ class PadstackChosen : public EditDialogs {
 
 class EngineAttachmentTest : public AssembledEditorTest {
   protected:
+    // The window uses the server context: it goes before the context does.
+    void TearDown() override {
+        window_.reset();
+        AssembledEditorTest::TearDown();
+    }
+
     /// An empty schematic symbol under edit in a shown window.
     void OpenSymbol() {
         symbol_ = kernel::S_CreateSymbol(0, "SYM1");

@@ -152,6 +152,10 @@ void PartEditorWindow::EndEdit() {
 
 void PartEditorWindow::reject() {
     if (editor_.State().PartOpen()) return;
+    CloseForHost();
+}
+
+void PartEditorWindow::CloseForHost() {
     editor_.ResetEditor();
     if (hooks_.Help != nullptr) hooks_.Help->CloseHelp();
     QDialog::reject();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "common/ui/server_main_window.h"
 #include "editor/parts/part_editor.h"
 
 namespace common {
@@ -41,7 +42,7 @@ struct PartEditorHooks {
     bool* FirstActivate = nullptr;
 };
 
-class PartEditorWindow : public QDialog {
+class PartEditorWindow : public QDialog, public common::ui::HostClosable {
     Q_OBJECT
   public:
     PartEditorWindow(PartEditor& editor, EditorPrompts& prompts, PartEditorHooks hooks,
@@ -51,6 +52,8 @@ class PartEditorWindow : public QDialog {
     void Open();
     /// Mirrors the editor's state in every control.
     void Refresh();
+    /// The host's "EX": an open edit is cancelled as Cancel Edit does, then the window leaves.
+    void CloseForHost() override;
 
   protected:
     /// Esc leaves the window as Exit does, and only while Exit is enabled.
