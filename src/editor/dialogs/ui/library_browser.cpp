@@ -35,6 +35,9 @@ LibraryBrowser::LibraryBrowser(controls::Prompts& prompts, BrowserOptions option
     : QWidget(parent), prompts_(prompts), options_(options) {
     drive_ = new QComboBox(this);
     drive_->setObjectName("F_Drive");
+    // A long folder path is cut in the box, not the dialog widened past the screen; the list shows it whole.
+    drive_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    drive_->setMinimumContentsLength(24);
     folders_ = new controls::FolderList(this);
     folders_->setObjectName("F_Dir");
     files_ = new controls::FileList(this);
