@@ -56,6 +56,12 @@ class PadstackChosen : public EditDialogs {
 
 class EngineAttachmentTest : public AssembledEditorTest {
   protected:
+    /// The window goes before the context and the kernel it works with.
+    void TearDown() override {
+        window_.reset();
+        AssembledEditorTest::TearDown();
+    }
+
     /// An empty schematic symbol under edit in a shown window.
     void OpenSymbol() {
         symbol_ = kernel::S_CreateSymbol(0, "SYM1");
