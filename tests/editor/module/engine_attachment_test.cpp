@@ -56,7 +56,7 @@ class PadstackChosen : public EditDialogs {
 
 class EngineAttachmentTest : public AssembledEditorTest {
   protected:
-    // The window uses the server context: it goes before the context does.
+    /// The window goes before the context and the kernel it works with.
     void TearDown() override {
         window_.reset();
         AssembledEditorTest::TearDown();
