@@ -91,6 +91,44 @@ TEST_F(PropertiesWindowTest, TypedValuesWriteBackAndUndoInSteps) {
     EXPECT_GE(redraws_, 2);
 }
 
+TEST_F(PropertiesWindowTest, UndoStepsBackThroughEveryChangeToTheOpening) {
+    const auto symbol = MakeSymbol("S", 1, {});
+    kernel::ItemRec triangle;
+    triangle.Type = kernel::kItemTriangle;
+    triangle.Stat = 1;
+    triangle.P1 = 100000;
+    triangle.P2 = 100000;
+    triangle.Width = 600;
+    ASSERT_TRUE(AddItemToOwner(OwnerKind::Symbol, symbol, triangle, ""));
+    auto window = Open(symbol, kernel::kItemTriangle, 1);
+    auto* grid = Find<controls::Grid>(window.get(), "F_GD");
+    int width = -1;
+    int filled = -1;
+    for (int row = 0; row < grid->Model().Rows(); ++row) {
+        if (grid->cell(row, 0) == "LWidth") width = row;
+        if (grid->cell(row, 0) == "Filled") filled = row;
+    }
+    ASSERT_GE(width, 0);
+    ASSERT_GE(filled, 0);
+    ClickRow(window.get(), width);
+    auto* text = Find<QLineEdit>(window.get(), "F_TXT");
+    text->clear();
+    support::Type(text, "0.015");
+    support::Key(text, Qt::Key_Return);
+    ASSERT_EQ(Item(symbol, 1).Width, 1500);
+    ClickRow(window.get(), filled);
+    ASSERT_EQ(Item(symbol, 1).Flags, 16);
+
+    auto* undo = Find<QPushButton>(window.get(), "F_UNDO");
+    support::Click(undo);
+    EXPECT_EQ(Item(symbol, 1).Flags, 0);
+    EXPECT_EQ(Item(symbol, 1).Width, 1500);
+    support::Click(undo);
+    EXPECT_EQ(Item(symbol, 1).Flags, 0) << "an undo changes nothing of its own";
+    EXPECT_EQ(Item(symbol, 1).Width, 600);
+    EXPECT_FALSE(undo->isEnabled());
+}
+
 TEST_F(PropertiesWindowTest, FilledTogglesAndCancelRestoresTheOpening) {
     const auto symbol = MakeSymbol("S", 1, {});
     kernel::ItemRec circle;
