@@ -145,12 +145,6 @@ QWidget* PartPanel::BuildGroups() {
     return F_SchFrame;
 }
 
-PartPanel::~PartPanel() {
-    for (controls::ValueField* field : F_Name) {
-        if (field != nullptr) field->SetAcceptor({});
-    }
-}
-
 void PartPanel::Connect() {
     const auto accept = [this](auto commit) {
         return [this, commit](const std::string& t) {

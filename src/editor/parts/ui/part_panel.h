@@ -28,9 +28,6 @@ class PartPanel : public QGroupBox {
     Q_OBJECT
   public:
     PartPanel(PartEditor& editor, EditorPrompts& prompts, bool pinoutOffered, QWidget* parent);
-    /// The fields stop reporting first: a field losing the focus while the panel goes would
-    /// otherwise commit into a panel that is half destroyed.
-    ~PartPanel() override;
 
     /// Mirrors the editor's state in the panel's controls.
     void Show();
