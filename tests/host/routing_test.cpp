@@ -15,6 +15,7 @@ struct Case {
     const char* Target;
     std::int16_t Mode;
     const char* CommandLine;
+    const char* Sender = nullptr;  // the application that raised it; none: the one named in Aname
 };
 
 // Running: the viewer, the list generator and the text viewer. Programs: the known ids.
@@ -22,6 +23,7 @@ const Case kCases[] = {
     {"KVXLIBSV", "", RouteKind::Ignore, "", 0, ""},
     {"KVXLIBSV", "SHUTDOWN", RouteKind::Release, "KVXLIBSV", 0, ""},
     {"KVXLIBED", "SHUTDOWN", RouteKind::Ignore, "", 0, ""},  // not running: nothing to release
+    {"KVXSPCVR", "SHUTDOWN", RouteKind::Refuse, "KVXSPCVR", 0, "", "KVXLIBSV"},  // not its own
     {"KVXSPCVR", "SHELL,0,C:\\LIST.TXT", RouteKind::Start, "KVXSPCVR", 0, "C:\\LIST.TXT"},
     {"kvxspcvr", "SHELL,1,/tmp/a,b/list one.txt", RouteKind::Start, "KVXSPCVR", 1, "/tmp/a,b/list one.txt"},
     {"KVXLIBED", "SHELL,2", RouteKind::Start, "KVXLIBED", 2, ""},  // the editor sends no command line
@@ -42,9 +44,10 @@ const Case kCases[] = {
 TEST(Routing, EachRequestTakesItsRoute) {
     const std::set<std::string, std::less<>> running{"KVXLIBSV", "KVXLIBDC", "KVXSPCVR"};
     const std::set<std::string, std::less<>> programs{"KVXLIBED", "KVXLIBSV", "KVXSPCVR", "KVXCONVT"};
-    const host::RouteContext context{[&](std::string_view id) { return running.contains(id); },
-                                     [&](std::string_view id) { return programs.contains(id); }};
     for (const auto& c : kCases) {
+        const host::RouteContext context{[&](std::string_view id) { return running.contains(id); },
+                                         [&](std::string_view id) { return programs.contains(id); },
+                                         c.Sender != nullptr ? c.Sender : c.Aname};
         const auto route = host::RouteRequest(c.Aname, c.Command, context);
         SCOPED_TRACE(std::string(c.Aname) + " / " + c.Command);
         EXPECT_EQ(route.Kind, c.Kind);

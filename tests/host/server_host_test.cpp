@@ -122,8 +122,17 @@ TEST_F(ServerHostTest, RoutesRequestsOfAServer) {
     FromTestServer("SEND,KVXLIBED,KVXLIBED,MN");
     EXPECT_TRUE(notes_.back().contains("KVXLIBED is not running")) << notes_.back().toStdString();
 
-    servers_.Request(kTestId, kTestId);  // a target without a verb is refused by the server
+    servers_.Request(kTestId, kTestId, kTestId);  // a target without a verb is refused by the server
     EXPECT_TRUE(notes_.back().contains("refused")) << notes_.back().toStdString();
+
+    // Only an application itself says that it has closed.
+    std::string error;
+    ASSERT_TRUE(servers_.Start("KVXSPCVR", 0, {}, error)) << error;
+    FromTestServer("SEND,KVXSPCVR,SHUTDOWN");
+    EXPECT_TRUE(servers_.IsRunning("KVXSPCVR"));
+    EXPECT_TRUE(released_.isEmpty());
+    EXPECT_EQ(notes_.filter("KVXLIBTS may not shut KVXSPCVR down").size(), 1)
+        << notes_.join('|').toStdString();
 }
 
 TEST_F(ServerHostTest, StartsTheTextViewerAndHandsItFiles) {

@@ -35,6 +35,10 @@ Route RouteRequest(std::string_view aname, std::string_view command, const Route
     if (command.empty()) return {};
     if (command == kShutdown) {
         if (!context.IsRunning(aname)) return {};
+        if (aname != context.Sender) {
+            return Refuse(std::string(aname),
+                          std::string(context.Sender) + " may not shut " + std::string(aname) + " down");
+        }
         return {RouteKind::Release, std::string(aname), 0, {}, {}};
     }
     if (command == kShell) return RouteStart(aname, "", context);

@@ -31,6 +31,9 @@ struct RouteContext {
     std::function<bool(std::string_view id)> IsRunning;
     /// Whether the host knows a program of this name to start.
     std::function<bool(std::string_view id)> IsKnownProgram;
+    /// The application that raised the request. Only it may say that it has shut down: a
+    /// "SHUTDOWN" in another one's name would release a running window under its user.
+    std::string_view Sender;
 };
 
 /// Decides the route of one request. `aname` is the target id, the program to start, or the

@@ -53,8 +53,9 @@ bool ServerHost::Start(std::string_view id, std::int16_t mode, std::string_view 
     if (!running_.contains(key)) {
         auto made = factory->second(error);
         if (!made) return false;
-        made->SetNotifyServer(
-            [this](const std::string& aname, const std::string& command) { Request(aname, command); });
+        made->SetNotifyServer([this, key](const std::string& aname, const std::string& command) {
+            Request(key, aname, command);
+        });
         made->SetSeverPath(programFolder_);
         auto* server = made.get();
         running_.emplace(key, std::move(made));
@@ -99,10 +100,10 @@ void ServerHost::Release(const std::string& id) {
     emit ServerReleased(Text(id));
 }
 
-void ServerHost::Request(const std::string& aname, const std::string& command) {
+void ServerHost::Request(std::string_view sender, const std::string& aname, const std::string& command) {
     const RouteContext context{
         [this](std::string_view id) { return IsRunning(id); },
-        [this](std::string_view id) { return factories_.contains(id) || programs_.contains(id); }};
+        [this](std::string_view id) { return factories_.contains(id) || programs_.contains(id); }, sender};
     const Route route = RouteRequest(aname, command, context);
     std::string error;
     switch (route.Kind) {

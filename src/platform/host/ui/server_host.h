@@ -38,8 +38,8 @@ class ServerHost : public QObject {
     [[nodiscard]] std::vector<std::string> Running() const;
     /// Passes a command to every running application but `except`.
     void Broadcast(std::string_view command, std::string_view except = {});
-    /// A request of an application, as its NotifyServer raises it.
-    void Request(const std::string& aname, const std::string& command);
+    /// A request of the running application `sender`, as its NotifyServer raises it.
+    void Request(std::string_view sender, const std::string& aname, const std::string& command);
 
   signals:
     /// A line for the user: a refused request, a failed start, a request for the host itself.
