@@ -65,9 +65,23 @@ int Grid::LinePixels() const {
     return fontMetrics().height() + 2 * kCellPadding;
 }
 
-int Grid::ColPixels(int col) const {
+int Grid::ModelColPixels(int col) const {
     const double scale = fontMetrics().averageCharWidth() / kTwipsFontBase;
     return static_cast<int>(model_.ColWidth(col) / kTwipsPerPixel * scale + 0.5);
+}
+
+int Grid::ColPixels(int col) const {
+    const int own = ModelColPixels(col);
+    if (col != fillColumn_) return own;
+    int others = 0;
+    for (int c = 0; c < model_.Cols(); ++c)
+        if (c != col) others += ModelColPixels(c);
+    return std::max(own, viewport()->width() - others);
+}
+
+void Grid::SetFillColumn(int col) {
+    fillColumn_ = col;
+    Refresh();
 }
 
 int Grid::TwipsOf(const std::string& text) const {
@@ -174,7 +188,7 @@ void Grid::focusOutEvent(QFocusEvent* event) {
 
 QSize Grid::sizeHint() const {
     int width = 2 * frameWidth();
-    for (int c = 0; c < model_.Cols(); ++c) width += ColPixels(c);
+    for (int c = 0; c < model_.Cols(); ++c) width += ModelColPixels(c);
     const int rows = visibleRows_ > 0 ? visibleRows_ : std::min(model_.Rows(), 8);
     return {width + verticalScrollBar()->sizeHint().width(), 2 * frameWidth() + rows * LinePixels()};
 }

@@ -22,6 +22,9 @@ class Grid : public QAbstractScrollArea {
     /// The height shows exactly this many rows of one line; 0 lets the layout decide.
     void SetVisibleRows(int rows);
     int VisibleRows() const { return visibleRows_; }
+    /// This column takes the room the others leave, so that no empty band shows beside the last;
+    /// -1: every column keeps the model's width.
+    void SetFillColumn(int col);
     /// Brings the row into view, changing the top row only when it is outside.
     void ShowRow(int row);
     /// The cell at a point of the viewport, or false when the point is on no cell.
@@ -56,6 +59,8 @@ class Grid : public QAbstractScrollArea {
     void scrollContentsBy(int dx, int dy) override;
 
   private:
+    /// A column's width as the model gives it; ColPixels adds the room the fill column takes.
+    int ModelColPixels(int col) const;
     int ColPixels(int col) const;
     int RowPixels(int row) const;
     int LinePixels() const;
@@ -69,6 +74,7 @@ class Grid : public QAbstractScrollArea {
 
     GridModel model_;
     int visibleRows_ = 0;
+    int fillColumn_ = -1;
     bool dragging_ = false;
     bool enterDown_ = false;
 };

@@ -101,6 +101,25 @@ TEST_F(GridFixture, AWidthGivenAsATextHoldsThatText) {
     EXPECT_NEAR(grid.CellRect(1, 1).width(), needed, 1);
 }
 
+TEST_F(GridFixture, AFillColumnTakesTheRoomLeftAndKeepsItsOwnWhenThereIsNone) {
+    grid.Model().SetColWidth(0, grid.TwipsOf("row30"));
+    grid.Model().SetColWidth(1, grid.TwipsOf("x"));
+    grid.resize(600, grid.height());
+    const int own = grid.CellRect(1, 0).width();
+    ASSERT_LT(grid.CellRect(1, 1).right(), grid.viewport()->width() - 100);  // a band beside the last
+
+    grid.SetFillColumn(0);
+    EXPECT_EQ(grid.CellRect(1, 1).right() + 1, grid.viewport()->width());
+    EXPECT_GT(grid.CellRect(1, 0).width(), own);
+    GridCell cell;
+    ASSERT_TRUE(grid.CellAt(CentreOf(2, 1), cell));  // clicks follow the drawn columns
+    EXPECT_EQ(cell.Col, 1);
+    EXPECT_LE(grid.sizeHint().width(), own + grid.CellRect(1, 1).width() + 100);  // no growth by itself
+
+    grid.resize(20, grid.height());
+    EXPECT_EQ(grid.CellRect(1, 0).width(), own);
+}
+
 TEST_F(GridFixture, DoubleClickIsReported) {
     QSignalSpy doubles(&grid, &Grid::DoubleClicked);
     support::DoubleClick(grid.viewport(), CentreOf(2, 0));

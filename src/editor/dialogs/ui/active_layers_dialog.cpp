@@ -30,6 +30,7 @@ ActiveLayersDialog::ActiveLayersDialog(const common::LayerTable& layers, UsedLay
     model.SetColWidth(1, grid_->TwipsOf(std::string(15, 'B')));
     model.SetColWidth(2, grid_->TwipsOf(" Enabled "));
     grid_->SetVisibleRows(17);
+    grid_->SetFillColumn(1);
     grid_->setMinimumWidth(grid_->sizeHint().width());
 
     auto* accept = new QPushButton("Accept", this);
