@@ -1,5 +1,7 @@
 #include "editor/module/edit_dialogs_impl.h"
 
+#include <memory>
+
 #include "editor/module/padstack_dialog_runs.h"
 
 #include "base/paths.h"
@@ -156,25 +158,27 @@ PadstackDialogHost WindowDialogs::DialogHost() {
 }
 
 void WindowDialogs::LoadEntries(std::int32_t kind) {
-    const common::SimModelTable models = common::BuildSimModelTable(context_.FileIo, LibFolder(state_));
-    dialogs::ui::SymbolLoadRequest request;
-    request.LoadSaveKind = kind;
-    request.LibDirPath = LibFolder(state_);
-    request.SimModels = &models;
-    dialogs::ui::SymbolLoadDialog dialog(request, prompts_, *context_.Prompts, owner_);
-    common::ui::InstallHelpKeys(&dialog, context_.Help);
-    dialog.exec();
+    RunEntryDialog(kind, EntryTransfer::Load);
 }
 
 void WindowDialogs::SaveEntries(std::int32_t kind) {
-    const common::SimModelTable models = common::BuildSimModelTable(context_.FileIo, LibFolder(state_));
-    dialogs::ui::SymbolSaveRequest request;
-    request.LoadSaveKind = kind;
-    request.LibDirPath = LibFolder(state_);
-    request.SimModels = &models;
-    dialogs::ui::SymbolSaveDialog dialog(request, prompts_, *context_.Prompts, owner_);
-    common::ui::InstallHelpKeys(&dialog, context_.Help);
-    dialog.exec();
+    RunEntryDialog(kind, EntryTransfer::Save);
+}
+
+void WindowDialogs::RunEntryDialog(std::int32_t kind, EntryTransfer transfer) {
+    const std::filesystem::path folder = LibFolder(state_);
+    const common::SimModelTable models = common::BuildSimModelTable(context_.FileIo, folder);
+    const dialogs::ui::SymbolEntryRequest request{
+        .LoadSaveKind = kind, .LibDirPath = folder, .SimModels = &models};
+    std::unique_ptr<QDialog> dialog;
+    if (transfer == EntryTransfer::Load)
+        dialog =
+            std::make_unique<dialogs::ui::SymbolLoadDialog>(request, prompts_, *context_.Prompts, owner_);
+    else
+        dialog =
+            std::make_unique<dialogs::ui::SymbolSaveDialog>(request, prompts_, *context_.Prompts, owner_);
+    common::ui::InstallHelpKeys(dialog.get(), context_.Help);
+    dialog->exec();
 }
 
 void WindowDialogs::RunPartEditor(EditSession& session) {

@@ -35,6 +35,10 @@ class WindowDialogs final : public EditDialogs {
     [[nodiscard]] std::optional<std::int32_t> AskSimCode(std::int32_t entryCount, std::int32_t code);
 
   private:
+    enum class EntryTransfer { Load, Save };
+
+    /// Runs the load or the save window of symbols or packages on the library folder.
+    void RunEntryDialog(std::int32_t kind, EntryTransfer transfer);
     void RunSymbolWizard(EditSession& session);
     void SelectPadstack(EditSession& session, std::int32_t mode);
     [[nodiscard]] PadstackDialogHost DialogHost();

@@ -2,12 +2,14 @@
 
 #include <QEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "common/ui/localise_form.h"
+#include "platform/controls/sorted_list.h"
 #include "platform/controls/text_bridge.h"
 
 namespace editor::dialogs::ui {
@@ -68,6 +70,38 @@ QGroupBox* EntryFrame(QWidget* parent, const char* name, Caption caption, Editor
     frame->setObjectName(name);
     new QVBoxLayout(frame);
     return frame;
+}
+
+LibraryFrame MakeLibraryFrame(QWidget* dialog, controls::Prompts& boxes, BrowserOptions options,
+                              EditorPrompts& prompts) {
+    auto* frame = EntryFrame(dialog, "F_SelFrame", {"Select Library: ", "991181"}, prompts);
+    auto* browser = new LibraryBrowser(boxes, options, frame);
+    frame->layout()->addWidget(browser);
+    return {frame, browser};
+}
+
+EntryListFrame MakeEntryListFrame(QWidget* dialog, Caption caption, bool marks,
+                                  const std::function<void(int)>& preview, EditorPrompts& prompts) {
+    auto* frame = EntryFrame(dialog, "F_BrowseFrame", caption, prompts);
+    auto* list = new controls::SortedList(marks, frame);
+    list->setObjectName("F_BrowseList");
+    list->setMinimumWidth(EntryListWidth(*list));
+    auto* count = new QLabel(frame);
+    count->setObjectName("F_Count");
+    frame->layout()->addWidget(list);
+    frame->layout()->addWidget(count);
+    QObject::connect(list, &controls::SortedList::Chosen, list, preview);
+    ChooseOnKeys(list, preview);
+    return {frame, list, count};
+}
+
+PaneColumn MakePaneColumn(QWidget* dialog, QGroupBox* pane, EditorPrompts& prompts) {
+    auto* close = EntryButton(dialog, "F_Return", {"Close", "99422"}, prompts);
+    auto* column = new QVBoxLayout;
+    column->addWidget(pane);
+    column->addStretch(1);
+    column->addWidget(close, 0, Qt::AlignRight);
+    return {column, close};
 }
 
 }  // namespace editor::dialogs::ui

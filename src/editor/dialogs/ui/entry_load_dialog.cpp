@@ -40,18 +40,12 @@ EntryLoadDialog::EntryLoadDialog(std::unique_ptr<LibraryEntryKind>&& kind,
     findRow->addWidget(find);
     static_cast<QVBoxLayout*>(findFrame->layout())->addLayout(findRow);
 
-    auto* select = EntryFrame(this, "F_SelFrame", {"Select Library: ", "991181"}, prompts);
-    browser_ = new LibraryBrowser(boxes, {.Name = NameBox::Label, .RestorePlace = false}, select);
-    select->layout()->addWidget(browser_);
-
-    auto* browse = EntryFrame(this, "F_BrowseFrame", texts.BrowseFrame, prompts);
-    list_ = new controls::SortedList(false, browse);
-    list_->setObjectName("F_BrowseList");
-    list_->setMinimumWidth(EntryListWidth(*list_));
-    count_ = new QLabel(browse);
-    count_->setObjectName("F_Count");
-    browse->layout()->addWidget(list_);
-    browse->layout()->addWidget(count_);
+    const LibraryFrame select = MakeLibraryFrame(this, boxes, {.Name = NameBox::Label}, prompts);
+    browser_ = select.Browser;
+    const EntryListFrame browse = MakeEntryListFrame(
+        this, texts.BrowseFrame, false, [this](int row) { PreviewEntry(row); }, prompts);
+    list_ = browse.List;
+    count_ = browse.Count;
 
     pane_ = EntryFrame(this, texts.PaneName, texts.Pane, prompts);
     kind_->BuildPane(*pane_);
@@ -61,29 +55,23 @@ EntryLoadDialog::EntryLoadDialog(std::unique_ptr<LibraryEntryKind>&& kind,
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {load, copy, remove}) buttons->addWidget(button);
     static_cast<QVBoxLayout*>(pane_->layout())->addLayout(buttons);
-    auto* close = EntryButton(this, "F_Return", {"Close", "99422"}, prompts);
+    const PaneColumn right = MakePaneColumn(this, pane_, prompts);
 
     auto* left = new QVBoxLayout;
     left->addWidget(findFrame);
-    left->addWidget(select, 1);
-    auto* right = new QVBoxLayout;
-    right->addWidget(pane_);
-    right->addStretch(1);
-    right->addWidget(close, 0, Qt::AlignRight);
+    left->addWidget(select.Frame, 1);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
-    layout->addWidget(browse, 1);
-    layout->addLayout(right);
+    layout->addWidget(browse.Frame, 1);
+    layout->addLayout(right.Layout);
     common::ui::LocaliseForm(this, common::ui::SelectUIFont());
 
     connect(browser_, &LibraryBrowser::LibraryChosen, this, &EntryLoadDialog::ListLibrary);
-    connect(list_, &controls::SortedList::Chosen, this, &EntryLoadDialog::PreviewEntry);
-    ChooseOnKeys(list_, [this](int row) { PreviewEntry(row); });
     connect(find, &QPushButton::clicked, this, &EntryLoadDialog::FindClicked);
     connect(load, &QPushButton::clicked, this, &EntryLoadDialog::Load);
     connect(copy, &QPushButton::clicked, this, &EntryLoadDialog::Copy);
     connect(remove, &QPushButton::clicked, this, &EntryLoadDialog::Delete);
-    connect(close, &QPushButton::clicked, this, &EntryLoadDialog::reject);
+    connect(right.Close, &QPushButton::clicked, this, &EntryLoadDialog::reject);
 
     browser_->SetPattern(kind_->Pattern());
     ShowLibraryFolder();

@@ -26,49 +26,39 @@ EntrySaveDialog::EntrySaveDialog(std::unique_ptr<LibraryEntryKind>&& kind,
     setWindowTitle(controls::ToQt(Localised(texts.Title, prompts)));
 
     // Made in the order of the tab key: the library, the entries, the preview.
-    auto* select = EntryFrame(this, "F_SelFrame", {"Select Library: ", "991181"}, prompts);
-    browser_ = new LibraryBrowser(boxes, {.Name = NameBox::Typed, .RestorePlace = true}, select);
-    select->layout()->addWidget(browser_);
-    auto* browse = EntryFrame(this, "F_BrowseFrame", texts.BrowseFrame, prompts);
-    list_ = new controls::SortedList(true, browse);
-    list_->setObjectName("F_BrowseList");
-    list_->setMinimumWidth(EntryListWidth(*list_));
-    count_ = new QLabel(browse);
-    count_->setObjectName("F_Count");
-    auto* saveSel = EntryButton(browse, "F_SaveSel", {"Save Sel.", "991133"}, prompts);
-    auto* saveAll = EntryButton(browse, "F_SaveAll", {"Save All", "991129"}, prompts);
+    const LibraryFrame select =
+        MakeLibraryFrame(this, boxes, {.Name = NameBox::Typed, .RestorePlace = true}, prompts);
+    browser_ = select.Browser;
+    const EntryListFrame browse = MakeEntryListFrame(
+        this, texts.BrowseFrame, true, [this](int row) { PreviewEntry(row); }, prompts);
+    list_ = browse.List;
+    count_ = browse.Count;
+    auto* saveSel = EntryButton(browse.Frame, "F_SaveSel", {"Save Sel.", "991133"}, prompts);
+    auto* saveAll = EntryButton(browse.Frame, "F_SaveAll", {"Save All", "991129"}, prompts);
     auto* saveRow = new QHBoxLayout;
     saveRow->addWidget(saveSel);
     saveRow->addWidget(saveAll);
-    auto* browseLayout = static_cast<QVBoxLayout*>(browse->layout());
-    browseLayout->addWidget(list_, 1);
-    browseLayout->addWidget(count_);
+    auto* browseLayout = static_cast<QVBoxLayout*>(browse.Frame->layout());
+    browseLayout->setStretchFactor(list_, 1);
     browseLayout->addLayout(saveRow);
 
     pane_ = EntryFrame(this, texts.PaneName, texts.Pane, prompts);
     kind_->BuildPane(*pane_);
+    const PaneColumn right = MakePaneColumn(this, pane_, prompts);
 
-    auto* close = EntryButton(this, "F_Return", {"Close", "99422"}, prompts);
-
-    auto* right = new QVBoxLayout;
-    right->addWidget(pane_);
-    right->addStretch(1);
-    right->addWidget(close, 0, Qt::AlignRight);
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(select, 1);
-    layout->addWidget(browse, 1);
-    layout->addLayout(right);
+    layout->addWidget(select.Frame, 1);
+    layout->addWidget(browse.Frame, 1);
+    layout->addLayout(right.Layout);
     common::ui::LocaliseForm(this, common::ui::SelectUIFont());
 
     connect(browser_, &LibraryBrowser::LibraryChosen, this,
             [this](const std::filesystem::path& library) { libName_ = library.filename().string(); });
     connect(browser_, &LibraryBrowser::NameTyped, this,
             [this](const std::string& typed) { CommitLibName(typed); });
-    connect(list_, &controls::SortedList::Chosen, this, &EntrySaveDialog::PreviewEntry);
-    ChooseOnKeys(list_, [this](int row) { PreviewEntry(row); });
     connect(saveSel, &QPushButton::clicked, this, [this] { Save(false); });
     connect(saveAll, &QPushButton::clicked, this, [this] { Save(true); });
-    connect(close, &QPushButton::clicked, this, &EntrySaveDialog::reject);
+    connect(right.Close, &QPushButton::clicked, this, &EntrySaveDialog::reject);
 
     browser_->SetPattern(kind_->Pattern());
     ShowLibraryFolder();

@@ -23,7 +23,7 @@ constexpr QSize kPreviewSize{173, 123};
 
 }  // namespace
 
-SymbolEntryKind::SymbolEntryKind(SymbolKindRequest request, EditorPrompts& prompts)
+SymbolEntryKind::SymbolEntryKind(SymbolEntryRequest request, EditorPrompts& prompts)
     : request_(std::move(request)),
       prompts_(prompts),
       kind_(request_.LoadSaveKind == kLoadPackages ? kPackageLibraries : kSymbolLibraries),

@@ -2,12 +2,9 @@
 // into the work symbol from a library or shown from the design.
 #pragma once
 
-#include <cstdint>
-#include <functional>
-
-#include "common/design_services.h"
 #include "editor/dialogs/library_entries.h"
 #include "editor/dialogs/ui/library_entry_kind.h"
+#include "editor/dialogs/ui/symbol_entry_request.h"
 #include "editor/workspace/editor_prompts.h"
 #include "kernel/types.h"
 
@@ -21,18 +18,9 @@ namespace editor::dialogs::ui {
 
 class PreviewPicture;
 
-struct SymbolKindRequest {
-    std::int32_t LoadSaveKind = 0;  // 0 symbols, 1 packages
-    std::int32_t BackgroundIndex = 63;
-    std::uint32_t Background = 0xFFFFFF;
-    const common::SimModelTable* SimModels = nullptr;
-    /// Switches on every layer a package uses, so that its preview shows them all.
-    std::function<void(kernel::SymbolId)> ShowLayersOf = nullptr;
-};
-
 class SymbolEntryKind : public LibraryEntryKind {
   public:
-    SymbolEntryKind(SymbolKindRequest request, EditorPrompts& prompts);
+    SymbolEntryKind(SymbolEntryRequest request, EditorPrompts& prompts);
 
     [[nodiscard]] EntryDialogTexts LoadTexts() const override;
     [[nodiscard]] EntryDialogTexts SaveTexts() const override;
@@ -64,7 +52,7 @@ class SymbolEntryKind : public LibraryEntryKind {
     [[nodiscard]] bool Packages() const;
     void Show(kernel::SymbolId id);
 
-    SymbolKindRequest request_;
+    SymbolEntryRequest request_;
     EditorPrompts& prompts_;
     const LibraryKind& kind_;
     LibraryEntries entries_;

@@ -4,12 +4,9 @@
 
 namespace editor::dialogs::ui {
 
-SymbolLoadDialog::SymbolLoadDialog(const SymbolLoadRequest& request, EditorPrompts& prompts,
+SymbolLoadDialog::SymbolLoadDialog(const SymbolEntryRequest& request, EditorPrompts& prompts,
                                    controls::Prompts& boxes, QWidget* parent)
-    : EntryLoadDialog(std::make_unique<SymbolEntryKind>(
-                          SymbolKindRequest{request.LoadSaveKind, request.BackgroundIndex, request.Background,
-                                            request.SimModels, request.ShowLayersOf},
-                          prompts),
-                      request.LibDirPath, prompts, boxes, parent) {}
+    : EntryLoadDialog(std::make_unique<SymbolEntryKind>(request, prompts), request.LibDirPath, prompts, boxes,
+                      parent) {}
 
 }  // namespace editor::dialogs::ui

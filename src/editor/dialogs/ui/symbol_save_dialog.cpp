@@ -4,12 +4,9 @@
 
 namespace editor::dialogs::ui {
 
-SymbolSaveDialog::SymbolSaveDialog(const SymbolSaveRequest& request, EditorPrompts& prompts,
+SymbolSaveDialog::SymbolSaveDialog(const SymbolEntryRequest& request, EditorPrompts& prompts,
                                    controls::Prompts& boxes, QWidget* parent)
-    : EntrySaveDialog(std::make_unique<SymbolEntryKind>(
-                          SymbolKindRequest{request.LoadSaveKind, request.BackgroundIndex, request.Background,
-                                            request.SimModels, request.ShowLayersOf},
-                          prompts),
-                      request.LibDirPath, prompts, boxes, parent) {}
+    : EntrySaveDialog(std::make_unique<SymbolEntryKind>(request, prompts), request.LibDirPath, prompts, boxes,
+                      parent) {}
 
 }  // namespace editor::dialogs::ui
