@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "editor/module/padstack_dialog_runs.h"
+#include "editor/module/preview_background.h"
 
 #include "base/paths.h"
 #include "common/design_services.h"
@@ -42,6 +43,10 @@ void WindowDialogs::ChooseSymbol(EditSession& session) {
     request.EditDomain = session.EditDomain;
     request.UseLibPadstack = session.UseLibPadstack;
     request.DrawModeBase = state_.View.DrawModeBase;
+    const PreviewBackground background = DomainBackground(session.EditDomain == kDomainLayout);
+    request.BackgroundIndex = background.Index;
+    request.Background = background.Colour;
+    request.ShowLayersOf = ShowPackageLayers();
     dialogs::ui::SymbolSelectDialog::Wizard wizard;
     if (session.EditDomain == kDomainLayout) {
         wizard = [this](dialogs::ui::SymbolSelectResult& result) { packageWizard_.Run(result); };
@@ -153,8 +158,13 @@ void WindowDialogs::CreatePadstack(EditSession& session, kernel::SymbolId packag
     session.LastPadstackNumber = result.LastPadstackNumber;
 }
 
+std::function<void(kernel::SymbolId)> WindowDialogs::ShowPackageLayers() {
+    // The editor's active layers stay as the last package shown left them.
+    return [this](kernel::SymbolId symbol) { MarkUsedLayers(state_.Options.ActiveLayers, symbol); };
+}
+
 PadstackDialogHost WindowDialogs::DialogHost() {
-    return {state_.Settings, prompts_, context_, owner_};
+    return {state_.Settings, state_.Options.ActiveLayers, prompts_, context_, owner_};
 }
 
 void WindowDialogs::LoadEntries(std::int32_t kind) {
@@ -168,8 +178,13 @@ void WindowDialogs::SaveEntries(std::int32_t kind) {
 void WindowDialogs::RunEntryDialog(std::int32_t kind, EntryTransfer transfer) {
     const std::filesystem::path folder = LibFolder(state_);
     const common::SimModelTable models = common::BuildSimModelTable(context_.FileIo, folder);
-    const dialogs::ui::SymbolEntryRequest request{
-        .LoadSaveKind = kind, .LibDirPath = folder, .SimModels = &models};
+    const PreviewBackground background = DomainBackground(kind == 1);
+    const dialogs::ui::SymbolEntryRequest request{.LoadSaveKind = kind,
+                                                  .LibDirPath = folder,
+                                                  .BackgroundIndex = background.Index,
+                                                  .Background = background.Colour,
+                                                  .SimModels = &models,
+                                                  .ShowLayersOf = ShowPackageLayers()};
     std::unique_ptr<QDialog> dialog;
     if (transfer == EntryTransfer::Load)
         dialog =

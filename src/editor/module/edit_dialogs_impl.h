@@ -42,6 +42,8 @@ class WindowDialogs final : public EditDialogs {
     void RunSymbolWizard(EditSession& session);
     void SelectPadstack(EditSession& session, std::int32_t mode);
     [[nodiscard]] PadstackDialogHost DialogHost();
+    /// What a preview of a package calls: the package's layers become the active ones.
+    [[nodiscard]] std::function<void(kernel::SymbolId)> ShowPackageLayers();
 
     EditorState& state_;
     common::ui::ServerContext& context_;

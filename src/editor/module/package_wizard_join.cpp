@@ -79,7 +79,7 @@ std::optional<wizards::PadstackChoice> PackageWizardJoin::CreatePadstack() {
 }
 
 PadstackDialogHost PackageWizardJoin::DialogHost() {
-    return {state_.Settings, prompts_, context_, owner_};
+    return {state_.Settings, state_.Options.ActiveLayers, prompts_, context_, owner_};
 }
 
 }  // namespace editor::module

@@ -4,6 +4,7 @@
 #include "common/ui/dialog_runner.h"
 #include "common/ui/help_keys.h"
 #include "common/ui/info_window.h"
+#include "editor/module/preview_background.h"
 
 namespace editor::module {
 namespace {
@@ -23,6 +24,14 @@ dialogs::ui::PadstackSelectResult RunPadstackSelect(const PadstackDialogHost& ho
     const std::vector<std::string> layers = LayerNames();  // the request only views them
     request.LayerNames = layers;
     request.Help = &context.Help;
+    request.Background = LayoutBackground().Colour;
+    LayerFlags& active = host.ActiveLayers;
+    const LayerFlags saved = active;
+    request.ShowLayersOf = [&active](kernel::SymbolId symbol) { MarkUsedLayers(active, symbol); };
+    request.RestoreLayers = [&active, saved] {
+        active = saved;
+        PublishActiveLayers(active);
+    };
     request.ShowInfo = [&context, owner](const std::string& text) {
         common::ui::DialogRunner runner(context, owner);
         common::ui::ShowInfoText(runner, context, text);

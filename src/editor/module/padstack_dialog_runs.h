@@ -9,11 +9,14 @@
 #include "editor/dialogs/ui/padstack_select_dialog.h"
 #include "editor/workspace/editor_prompts.h"
 #include "editor/workspace/editor_settings.h"
+#include "editor/workspace/layers.h"
 
 namespace editor::module {
 
 struct PadstackDialogHost {
     const EditorSettings& Settings;
+    /// The editor's active layers: a chosen padstack's own while the selection shows it.
+    LayerFlags& ActiveLayers;
     EditorPrompts& Prompts;
     common::ui::ServerContext& Context;
     QWidget* Owner;

@@ -57,4 +57,8 @@ struct LayerOrder {
 /// Makes the flagged layers the ones the kernel draws.
 void PublishActiveLayers(const LayerFlags& flags);
 
+/// Flags exactly the layers a symbol uses and publishes them, so that a preview of it shows every
+/// one; nothing changes when the symbol cannot be read.
+void MarkUsedLayers(LayerFlags& flags, std::int32_t symbol);
+
 }  // namespace editor

@@ -46,4 +46,11 @@ void PublishActiveLayers(const LayerFlags& flags) {
     kernel::E_MemCopy(kernel::E_SysTable(kVisibleLayersTable), bytes);
 }
 
+void MarkUsedLayers(LayerFlags& flags, std::int32_t symbol) {
+    const auto used = UsedLayers(symbol);
+    if (!used) return;
+    flags = *used;
+    PublishActiveLayers(flags);
+}
+
 }  // namespace editor

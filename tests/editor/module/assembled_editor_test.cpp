@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "editor/module/assembled_lib_main.h"
+#include "editor/module/preview_background.h"
+#include "editor/workspace/layers.h"
+#include "editor/workspace/symbol_services.h"
 #include "kernel/kernel.h"
+#include "platform/controls/drawing_surface.h"
 #include "support/assembled_editor.h"
 
 namespace editor::module {
@@ -41,6 +45,35 @@ TEST_F(AssembledEditorTest, EditsASymbolAndSavesItIntoANewLibrary) {
     for (const auto& file : std::filesystem::directory_iterator(folder_))
         saved = saved || file.path().filename().string().starts_with("NEWLIB");
     EXPECT_TRUE(saved) << "a library file beginning NEWLIB in " << folder_;
+}
+
+TEST_F(AssembledEditorTest, APackageShownForChoiceSwitchesOnItsLayersOnTheLayoutBackground) {
+    const kernel::SymbolId package = kernel::S_CreateSymbol(0, "PKG");
+    kernel::O_Mask(kernel::S_Symbol(package), 2, 3);
+    kernel::ItemRec circle;
+    circle.Type = kernel::kItemCircle;
+    circle.Stat = 1;
+    circle.Layer = 0x60 | 5;
+    circle.Flags = 16;
+    circle.P1 = 50000;
+    ASSERT_TRUE(AddItemToOwner(OwnerKind::Symbol, package, circle, ""));
+    AssembledLibMain window(*context_);
+    ASSERT_TRUE(window.LoadWindow());
+    window.State().Options.ActiveLayers = AllLayers();
+    QApplication::processEvents();
+
+    std::uint32_t background = 0;
+    support::WhenShown("LIBSSEL", [&background](QWidget& dialog) {
+        support::ChooseListEntry(dialog, "F_BrowseList", "PKG");
+        background = dialog.findChild<controls::DrawingSurface*>("ViewPicture")->Background();
+        support::ClickButton(dialog, "F_Cancel");
+    });
+    window.MenuItem("M_FSI(3)")->trigger();
+    LayerFlags onlyFive{};
+    onlyFive[5] = 1;
+    EXPECT_EQ(window.State().Options.ActiveLayers, onlyFive) << "the editor keeps the package's layers";
+    EXPECT_EQ(background, DomainBackground(true).Colour);
+    EXPECT_NE(DomainBackground(true).Colour, DomainBackground(false).Colour);
 }
 
 TEST_F(AssembledEditorTest, TheHostsExitCancelsAnOpenPartEditAndUnloads) {
