@@ -1,4 +1,5 @@
 #include "editor/dialogs/ui/symbol_load_dialog.h"
+#include "editor/dialogs/ui/symbol_save_dialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include "editor/workspace/kernel_fixture.h"
 #include "editor/workspace/padstack_services.h"
 #include "editor/workspace/scripted_prompts.h"
+#include "platform/controls/folder_lists.h"
 #include "platform/controls/scripted_prompts.h"
 #include "platform/controls/sorted_list.h"
 #include "support/input.h"
@@ -74,6 +76,27 @@ TEST_F(SymbolLoadDialogTest, BrowseLoadCopyAndDelete) {
     support::Click(dialog.findChild<QPushButton*>("F_Return"));
     kernel::SymbolHeaderRec header;
     EXPECT_EQ(kernel::S_ReadSymbol(kLoadWorkSymbol, header), 0) << "no work symbol after Close";
+}
+
+TEST_F(SymbolLoadDialogTest, ANewLibrarySavedIntoIsListedAndMarked) {
+    SaveEntries("A.SYMBOL", {"C"});
+    MakeSymbol("R", 1, {{0, 0}});
+    SymbolSaveDialog dialog({.LoadSaveKind = 0, .LibDirPath = folder_.Path()}, prompts_, boxes_);
+    dialog.show();
+    auto* files = dialog.findChild<controls::FileList*>("F_Files");
+    ASSERT_EQ(files->FileAt(files->currentRow()), folder_.Path() / "A.SYMBOL");
+
+    auto* name = dialog.findChild<QLineEdit*>("F_Lib");
+    name->clear();
+    support::Type(name, "NEW");
+    support::Key(name, Qt::Key_Return);
+    support::Click(dialog.findChild<QPushButton*>("F_SaveAll"));
+    EXPECT_TRUE(common::SymEntryExists(folder_.Path() / "NEW.SYMBOL", "R"));
+    EXPECT_EQ(files->FileAt(files->currentRow()), folder_.Path() / "NEW.SYMBOL");
+    EXPECT_EQ(name->text(), "NEW.SYMBOL");
+
+    support::Click(dialog.findChild<QPushButton*>("F_SaveAll"));  // saved into it again, not into A
+    EXPECT_FALSE(common::SymEntryExists(folder_.Path() / "A.SYMBOL", "R"));
 }
 
 }  // namespace

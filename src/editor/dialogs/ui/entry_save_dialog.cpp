@@ -118,8 +118,10 @@ void EntrySaveDialog::Save(bool all) {
     std::vector<std::string> names;
     for (int row = 0; row < list_->Names().Count(); ++row)
         if (all || list_->Marked(row)) names.push_back(list_->Names().At(row));
-    kind_->SaveToLibrary(browser_->Folder() / libName_, names);
-    browser_->RefreshFiles();
+    const std::filesystem::path target = browser_->Folder() / libName_;
+    kind_->SaveToLibrary(target, names);
+    // The library saved into is the one marked, a new one as well.
+    browser_->RefreshFiles(target);
 }
 
 void EntrySaveDialog::reject() {

@@ -166,9 +166,12 @@ bool LibraryBrowser::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void LibraryBrowser::RefreshFiles() {
+void LibraryBrowser::RefreshFiles(const std::filesystem::path& choose) {
     const auto chosen = library_;
     files_->Refresh();
+    for (int row = 0; row < files_->count(); ++row) {
+        if (!choose.empty() && files_->FileAt(row) == choose) return ChooseRow(row);
+    }
     for (int row = 0; row < files_->count(); ++row)
         if (files_->FileAt(row) == chosen) files_->setCurrentRow(row);
 }

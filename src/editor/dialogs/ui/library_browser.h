@@ -37,8 +37,9 @@ class LibraryBrowser : public QWidget {
     Q_OBJECT
   public:
     LibraryBrowser(controls::Prompts& prompts, BrowserOptions options, QWidget* parent = nullptr);
-    /// Lists the folder's files again, keeping the choice.
-    void RefreshFiles();
+    /// Lists the folder's files again, keeping the choice; with `choose` listed, that file becomes
+    /// the chosen one and is reported.
+    void RefreshFiles(const std::filesystem::path& choose = {});
 
     void SetPattern(const std::string& pattern);
     /// Offers the places with `folder` as the library folder, goes to it and chooses its first
