@@ -32,6 +32,7 @@ kernel::SymbolId MakeElement(const char* name, std::int32_t status) {
     rect.P1 = 500000;
     rect.P2 = 750000;
     rect.Width = 25400;
+    if (status == 2) rect.Layer = 0x60;  // a package's outline on the component print layer
     (void)editor::AddItemToOwner(editor::OwnerKind::Symbol, id, rect, "");
     for (int n = 0; n < 3; ++n) kernel::S_InsertEntry(id, -1, -500000, n * 254000);
     return id;
