@@ -6,8 +6,6 @@
 #include <QVBoxLayout>
 
 #include "base/qt_text.h"
-#include "common/design_services.h"
-#include "common/file_service.h"
 #include "common/help_context.h"
 #include "common/kernel_text.h"
 #include "common/part_tables.h"
