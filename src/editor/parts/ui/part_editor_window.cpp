@@ -1,38 +1,28 @@
 #include "editor/parts/ui/part_editor_window.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "base/qt_text.h"
-#include "common/design_services.h"
-#include "common/file_service.h"
 #include "common/help_context.h"
 #include "common/kernel_text.h"
-#include "common/part_table_edits.h"
 #include "common/part_tables.h"
 #include "common/ui/help_keys.h"
-#include "editor/dialogs/ui/preview_picture.h"
 #include "editor/parts/part_store.h"
 #include "editor/parts/part_usage.h"
+#include "editor/parts/ui/frame_controls.h"
+#include "editor/parts/ui/part_panel.h"
 #include "editor/parts/ui/part_text_window.h"
 #include "kernel/kernel.h"
-#include "platform/controls/grid.h"
 #include "platform/controls/sorted_list.h"
-#include "platform/controls/value_field.h"
 
 namespace editor::parts::ui {
 
 namespace {
 
 enum List { kPackages = 0, kSymbols = 1, kParts = 2 };
-enum Command { kAdd, kChange, kDelete, kInsert };
-constexpr int kVisibleGroupRows = 4;
 constexpr std::int32_t kPartMenu = 5;
 constexpr std::int32_t kPartSubmenu = 1;
 
@@ -43,39 +33,6 @@ struct HelpPosition {
 
 QString Q(std::string_view text) {
     return base::ToQString(text);
-}
-
-QPushButton* Button(const QString& text, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QGroupBox* Frame(const QString& title, const QString& name, QWidget* parent) {
-    auto* frame = new QGroupBox(title, parent);
-    frame->setObjectName(name);
-    return frame;
-}
-
-controls::Grid* TwoColumnGrid(const QString& name, QWidget* parent) {
-    auto* grid = new controls::Grid(parent);
-    grid->setObjectName(name);
-    grid->Model().SetCols(2);
-    grid->Model().SetHeading(true);
-    grid->Model().SetRows(2);
-    grid->SetVisibleRows(5);
-    return grid;
-}
-
-/// Room for every column and the vertical scroll bar, so that no column is cut off. Column widths
-/// are twips laid out for a font of 7-pixel characters, as the grid draws them.
-void FitColumns(controls::Grid* grid) {
-    double twips = 0;
-    for (int c = 0; c < grid->Model().Cols(); ++c) twips += grid->Model().ColWidth(c);
-    const double pixels = twips / 15.0 * grid->fontMetrics().averageCharWidth() / 7.0;
-    grid->setMinimumWidth(static_cast<int>(pixels) + 2 * grid->frameWidth() + 2 +
-                          grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 }  // namespace
@@ -98,13 +55,6 @@ PartEditorWindow::PartEditorWindow(PartEditor& editor, EditorPrompts& prompts, P
     body->addWidget(BuildPart(), 1);
     layout->addLayout(body);
     resize(980, 6270 / 15 + 60);
-    // The package shows on the layout background, the group symbol on the schematic one; colour
-    // indices from 32 on name the entries of the colour map.
-    common::ViewTables colours;
-    common::LoadSysTables(colours);
-    for (const auto& [picture, entry] : {std::pair{ViewPicture[0], 63}, std::pair{ViewPicture[1], 31}})
-        picture->SetBackgroundColour(32 + entry,
-                                     static_cast<std::uint32_t>(colours.ViewColourMap[entry].Colour));
     if (hooks_.Help != nullptr) common::ui::InstallHelpKeys(this, *hooks_.Help);
 }
 
@@ -198,8 +148,7 @@ void PartEditorWindow::BuildMenus() {
 }
 
 void PartEditorWindow::EndEdit() {
-    for (controls::ValueField* field : F_Name)
-        if (!field->CommitPending()) return;
+    if (!part_->CommitPending()) return;
     if (editor_.EndEdit() == EndEditResult::Stored) FillBrowseList(kParts);
     Refresh();
 }
@@ -228,12 +177,12 @@ QWidget* PartEditorWindow::BuildLists() {
     auto* layout = new QVBoxLayout(column);
     const std::array<std::pair<const char*, const char*>, 3> titles{
         {{"Packages: ", "1173"}, {"Symbols: ", "11116"}, {"Select Part: ", "11118"}}};
-    F_LibFrame = Frame(L("Local Library :", "1182"), "F_LibFrame", column);
+    F_LibFrame = MakeFrame(L("Local Library :", "1182"), "F_LibFrame", column);
     auto* libLayout = new QVBoxLayout(F_LibFrame);
     for (int k : {kParts, kSymbols, kPackages}) {
         QWidget* owner = k == kParts ? column : static_cast<QWidget*>(F_LibFrame);
         F_BrowseFrame[k] =
-            Frame(L(titles[k].first, titles[k].second), QString("F_BrowseFrame(%1)").arg(k), owner);
+            MakeFrame(L(titles[k].first, titles[k].second), QString("F_BrowseFrame(%1)").arg(k), owner);
         F_BrowseList[k] = new controls::SortedList(false, F_BrowseFrame[k]);
         F_BrowseList[k]->setObjectName(QString("F_BrowseList(%1)").arg(k));
         (new QVBoxLayout(F_BrowseFrame[k]))->addWidget(F_BrowseList[k]);
@@ -251,120 +200,10 @@ QWidget* PartEditorWindow::BuildLists() {
 }
 
 QWidget* PartEditorWindow::BuildPart() {
-    F_DevFrame = Frame(L("Part: ", "99562"), "F_DevFrame", this);
-    auto* grid = new QGridLayout(F_DevFrame);
-    for (int i = 0; i < 7; ++i) {
-        F_Name[i] = new controls::ValueField(controls::ValueField::Kind::Text, F_DevFrame);
-        F_Name[i]->setObjectName(QString("F_Name(%1)").arg(i));
-    }
-    F_Name[0]->SetAcceptor([this](const std::string& t) {
-        editor_.CommitPartName(t);
-        Refresh();
-        return true;
-    });
-    F_Name[1]->SetAcceptor([this](const std::string& t) {
-        editor_.CommitPackage(t);
-        Refresh();
-        return true;
-    });
-    F_Name[2]->SetAcceptor([this](const std::string& t) {
-        editor_.CommitPrefix(t);
-        Refresh();
-        return true;
-    });
-    F_Name[6]->SetAcceptor([this](const std::string& t) {
-        editor_.CommitGroupSymbol(t);
-        Refresh();
-        return true;
-    });
-    grid->addWidget(F_Name[0], 0, 0, 1, 2);
-
-    auto* layFrame = Frame(L("Package: ", "99803"), "F_LayFrame", F_DevFrame);
-    auto* lay = new QGridLayout(layFrame);
-    auto* prefixLabel = new QLabel(L("Prefix: ", "991068"), layFrame);
-    prefixLabel->setObjectName("Label1");
-    lay->addWidget(F_Name[1], 0, 0);
-    lay->addWidget(prefixLabel, 0, 1);
-    lay->addWidget(F_Name[2], 0, 2);
-    ViewPicture[0] = new dialogs::ui::PreviewPicture(dialogs::PreviewKind::Symbol, {0x24, 1, 1}, layFrame);
-    ViewPicture[0]->setObjectName("ViewPicture(0)");
-    ViewPicture[0]->setMinimumSize(200, 130);
-    lay->addWidget(ViewPicture[0], 1, 0, 1, 3);
-    F_PinFrame[0] = Frame(L("Supply Pins: ", "991270"), "F_PinFrame(0)", layFrame);
-    auto* supply = new QGridLayout(F_PinFrame[0]);
-    F_Pins[0] = TwoColumnGrid("F_Pins(0)", F_PinFrame[0]);
-    supply->addWidget(F_Pins[0], 0, 0, 1, 3);
-    supply->addWidget(F_Name[3], 1, 0);
-    supply->addWidget(F_Name[4], 1, 1);
-    F_Add[0] = Button(L("Add", "99179"), "F_Add(0)", F_PinFrame[0]);
-    F_Change[0] = Button(L("Change", "99403"), "F_Change(0)", F_PinFrame[0]);
-    F_Dlt[0] = Button(L("Delete", "99521"), "F_Dlt(0)", F_PinFrame[0]);
-    supply->addWidget(F_Add[0], 2, 0);
-    supply->addWidget(F_Change[0], 2, 1);
-    supply->addWidget(F_Dlt[0], 2, 2);
-    lay->addWidget(F_PinFrame[0], 2, 0, 1, 3);
-    grid->addWidget(layFrame, 1, 0);
-
-    F_SchFrame = Frame(L("Groups: ", "99736"), "F_SchFrame", F_DevFrame);
-    auto* sch = new QVBoxLayout(F_SchFrame);
-    F_Groups = TwoColumnGrid("F_Groups", F_SchFrame);
-    F_Groups->SetVisibleRows(kVisibleGroupRows + 1);
-    F_Groups->Model().SetColWidth(0, F_Groups->Model().ColWidth(0) * 2);
-    F_Groups->Model().SetColWidth(1, F_Groups->Model().ColWidth(1) * 3);
-    sch->addWidget(F_Groups);
-    F_GroupFrame = Frame(L("Group: ", "99735"), "F_GroupFrame", F_SchFrame);
-    auto* group = new QGridLayout(F_GroupFrame);
-    group->addWidget(F_Name[5], 0, 0);
-    group->addWidget(F_Name[6], 0, 1, 1, 2);
-    ViewPicture[1] = new dialogs::ui::PreviewPicture(dialogs::PreviewKind::Symbol, {0, 1, 1}, F_GroupFrame);
-    ViewPicture[1]->setObjectName("ViewPicture(1)");
-    ViewPicture[1]->setMinimumSize(200, 130);
-    group->addWidget(ViewPicture[1], 1, 0, 1, 3);
-    F_Add[1] = Button(L("Add", "99179"), "F_Add(1)", F_GroupFrame);
-    F_Insert = Button(L("Insert", "99777"), "F_Insert", F_GroupFrame);
-    F_Change[1] = Button(L("Change", "99403"), "F_Change(1)", F_GroupFrame);
-    F_Dlt[1] = Button(L("Delete", "99521"), "F_Dlt(1)", F_GroupFrame);
-    F_Pinout = Button(L("Pinout", "991044"), "F_Pinout", F_GroupFrame);
-    auto* groupButtons = new QHBoxLayout;
-    for (QPushButton* b : {F_Add[1], F_Insert, F_Change[1], F_Dlt[1], F_Pinout}) groupButtons->addWidget(b);
-    group->addLayout(groupButtons, 2, 0, 1, 3);
-    sch->addWidget(F_GroupFrame);
-    F_PinFrame[1] = Frame(L("Signal Pins: ", "991213"), "F_PinFrame(1)", F_SchFrame);
-    auto* signal = new QVBoxLayout(F_PinFrame[1]);
-    F_Pins[1] = TwoColumnGrid("F_Pins(1)", F_PinFrame[1]);
-    signal->addWidget(F_Pins[1]);
-    // The names need the room; the pin numbers are short.
-    for (controls::Grid* pins : F_Pins) pins->Model().SetColWidth(0, pins->Model().ColWidth(0) * 5 / 2);
-    for (controls::Grid* table : {F_Pins[0], F_Pins[1], F_Groups}) FitColumns(table);
-    F_Match = new QLabel(L("Unassigned or entry names mismatch!", "991353"), F_PinFrame[1]);
-    F_Match->setObjectName("F_Match");
-    F_Match->setStyleSheet("QLabel { color: red; }");
-    // Its room stays when it is hidden, so that the buttons above do not move under the mouse.
-    QSizePolicy keepRoom = F_Match->sizePolicy();
-    keepRoom.setRetainSizeWhenHidden(true);
-    F_Match->setSizePolicy(keepRoom);
-    signal->addWidget(F_Match);
-    sch->addWidget(F_PinFrame[1]);
-    grid->addWidget(F_SchFrame, 1, 1);
-
-    connect(F_Add[0], &QPushButton::clicked, this, [this] { SupplyCommand(kAdd); });
-    connect(F_Change[0], &QPushButton::clicked, this, [this] { SupplyCommand(kChange); });
-    connect(F_Dlt[0], &QPushButton::clicked, this, [this] { SupplyCommand(kDelete); });
-    connect(F_Add[1], &QPushButton::clicked, this, [this] { GroupCommand(kAdd); });
-    connect(F_Change[1], &QPushButton::clicked, this, [this] { GroupCommand(kChange); });
-    connect(F_Dlt[1], &QPushButton::clicked, this, [this] { GroupCommand(kDelete); });
-    connect(F_Insert, &QPushButton::clicked, this, [this] { GroupCommand(kInsert); });
-    connect(F_Pinout, &QPushButton::clicked, this, [this] { Pinout(); });
-    connect(F_Groups, &controls::Grid::Clicked, this, [this](int row, int) {
-        editor_.SelectGroup(row);
-        Refresh();
-    });
-    connect(F_Pins[0], &controls::Grid::Clicked, this, [this](int row, int) {
-        PinGridRow[0] = row;
-        F_Name[3]->SetValue(F_Pins[0]->cell(row, 0));
-        F_Name[4]->SetValue(F_Pins[0]->cell(row, 1));
-    });
-    return F_DevFrame;
+    part_ = new PartPanel(editor_, prompts_, static_cast<bool>(hooks_.Pinout), this);
+    connect(part_, &PartPanel::Changed, this, &PartEditorWindow::Refresh);
+    connect(part_, &PartPanel::PinoutRequested, this, &PartEditorWindow::Pinout);
+    return part_;
 }
 
 void PartEditorWindow::Open() {
@@ -400,7 +239,7 @@ void PartEditorWindow::Refresh() {
     const PartEditState& s = editor_.State();
     const bool open = s.PartOpen();
     F_LibFrame->setEnabled(open);
-    F_DevFrame->setEnabled(open);
+    part_->setEnabled(open);
     M_Edit->setEnabled(open);
     F_NewEdit->setEnabled(!open);
     F_DeleteUn->setEnabled(!open);
@@ -409,146 +248,8 @@ void PartEditorWindow::Refresh() {
     for (int k : {1, 2}) F_Load[k]->setEnabled(static_cast<bool>(hooks_.LoadDialog));
     F_Return->setEnabled(!open);
     F_Restore->setEnabled(open && !s.IsNewPart);
-    const bool groupShown = open && s.CurGroup > 0 && !s.NewGroupPending;
-    F_Dlt[1]->setVisible(groupShown);
-    F_Pinout->setVisible(groupShown && static_cast<bool>(hooks_.Pinout));
-    F_Match->setVisible(s.MatchFailed);
     setWindowTitle(open ? Q(editor_.PartCaption()) : L("Zuzud32 - Edit Part", "99619"));
-    if (!open) {
-        F_Name[3]->SetValue("");
-        F_Name[4]->SetValue("");
-    }
-    F_Name[0]->SetValue(s.PartEditName);
-    F_Name[1]->SetValue(s.ViewSymbolNames[kPackagePreview]);
-    F_Name[2]->SetValue(s.Tables.PartPrefix);
-    F_Name[6]->SetValue(s.ViewSymbolNames[kSymbolPreview]);
-    if (groupShown)
-        F_Name[5]->SetValue(s.Tables.PartGroups[static_cast<std::size_t>(s.CurGroup)].Name);
-    else if (!s.NewGroupPending)
-        F_Name[5]->SetValue("");
-    F_GroupFrame->setTitle(
-        s.NewGroupPending ? L("New Group: ", "99934")
-        : groupShown ? Q(prompts_.Local("Group number: (", "99734") + " " + std::to_string(s.CurGroup) + ")")
-                     : L("Group: ", "99735"));
-    FillGroupGrid();
-    FillPinGrid(0);
-    FillPinGrid(1);
-    ShowPreview(0);
-    ShowPreview(1);
-}
-
-void PartEditorWindow::ShowPreview(int i) {
-    const kernel::SymbolId id = editor_.State().ViewSymbolIds[static_cast<std::size_t>(i)];
-    if (ViewPicture[i]->Shown() != id || id == 0) ViewPicture[i]->ShowSymbol(id);
-}
-
-void PartEditorWindow::FillGroupGrid() {
-    const PartEditState& s = editor_.State();
-    controls::GridModel& model = F_Groups->Model();
-    model.SetRows(std::max(2, s.Tables.GroupCount() + 1));
-    model.setCell(0, 0, prompts_.Local(" Group Name ", "99733"));
-    model.setCell(0, 1, prompts_.Local(" Symbol ", "991152"));
-    model.setCell(1, 0, "");
-    model.setCell(1, 1, "");
-    for (std::int32_t g = 1; g <= s.Tables.GroupCount(); ++g) {
-        model.setCell(g, 0, common::FirstWord(s.Tables.PartGroups[static_cast<std::size_t>(g)].Name));
-        model.setCell(g, 1, common::FirstWord(s.Tables.PartGroups[static_cast<std::size_t>(g)].Symbol));
-    }
-    if (s.CurGroup > 0) {
-        model.SetCurrent(s.CurGroup, 0);
-        model.SetSelection({s.CurGroup, 0, s.CurGroup, 1});
-    }
-    F_Groups->Refresh();
-    F_SchFrame->setTitle(
-        Q(prompts_.Local("Groups: (", "99737") + " " + std::to_string(s.Tables.GroupCount()) + ")"));
-}
-
-void PartEditorWindow::FillPinGrid(int grid) {
-    const PartEditState& s = editor_.State();
-    controls::GridModel& model = F_Pins[grid]->Model();
-    model.SetRows(2);
-    model.setCell(
-        0, 0, grid == 0 ? prompts_.Local("Gnd/Vcc Name", "99723") : prompts_.Local("Entry Name", "99657"));
-    model.setCell(0, 1, prompts_.Local("Pin No.", "991039"));
-    model.setCell(1, 0, "");
-    model.setCell(1, 1, "");
-    int rows = 0;
-    if (grid == 0) supplyRowPins_.assign(2, 0);
-    for (std::int32_t i = 1; i <= s.Tables.PinCount(); ++i) {
-        const common::PartPinRec& pin = s.Tables.PartPins[static_cast<std::size_t>(i)];
-        const bool listed = grid == 0 ? (pin.Kind & common::kSupplyPin) != 0
-                                      : (pin.Kind & common::kSignalPin) && s.CurGroup > 0 &&
-                                            pin.Group == s.CurGroup && !s.NewGroupPending;
-        if (!listed) continue;
-        ++rows;
-        model.SetRows(rows + 2);
-        model.setCell(rows, 0, grid == 0 ? pin.SupplyName : pin.EntryName);
-        model.setCell(rows, 1, editor_.PinName(i));
-        if (grid == 0) supplyRowPins_.insert(supplyRowPins_.end() - 1, i);
-    }
-    F_Pins[grid]->Refresh();
-    F_PinFrame[grid]->setTitle(
-        Q(prompts_.Local(grid == 0 ? "Supply Pins: " : "Signal Pins: ", grid == 0 ? "991270" : "991213") +
-          " ( " + std::to_string(rows) + ")"));
-}
-
-void PartEditorWindow::SupplyCommand(int command) {
-    common::PartTables& tables = editor_.Tables();
-    const std::string net = common::FirstWord(F_Name[3]->Value());
-    if (command == kAdd) {
-        const std::int32_t pin = editor_.PinNumber(common::FirstWord(F_Name[4]->Value()));
-        switch (common::AddSupplyPin(tables, pin, net)) {
-            case common::EditResult::Refused:
-                prompts_.Beep();
-                break;
-            case common::EditResult::AlreadyAssigned:
-                prompts_.ShowEditorMessage(52, common::WithBlank(pin));
-                break;
-            case common::EditResult::Done:
-                break;
-        }
-    } else {
-        const int row = PinGridRow[0];
-        const std::int32_t pin = row > 0 && row < static_cast<int>(supplyRowPins_.size())
-                                     ? supplyRowPins_[static_cast<std::size_t>(row)]
-                                     : 0;
-        const auto result = command == kChange ? common::ChangeSupplyPin(tables, pin, net)
-                                               : common::DeleteSupplyPin(tables, pin);
-        if (result == common::EditResult::Done) PinGridRow[0] = std::max(1, row - 1);
-    }
-    Refresh();
-}
-
-bool PartEditorWindow::CurrentGroupVisible() const {
-    const std::int32_t group = editor_.State().CurGroup;
-    const int offset = group - F_Groups->Model().TopRow();
-    return group > 0 && offset >= 0 && offset < kVisibleGroupRows;
-}
-
-void PartEditorWindow::GroupCommand(int command) {
-    common::PartTables& tables = editor_.Tables();
-    const std::string name = common::FirstWord(F_Name[5]->Value());
-    const std::string symbol = common::FirstWord(F_Name[6]->Value());
-    std::int32_t group = editor_.State().CurGroup;
-    bool done = false;
-    if (command == kAdd) {
-        group = common::AddGroup(tables, name, symbol);
-        done = group > 0;
-    } else if (CurrentGroupVisible()) {
-        const auto result = command == kChange   ? common::ChangeGroup(tables, group, name, symbol)
-                            : command == kInsert ? common::InsertGroup(tables, group, name, symbol)
-                                                 : common::DeleteGroup(tables, group);
-        done = result == common::EditResult::Done;
-        if (done && command == kDelete) group = std::min(group, tables.GroupCount());
-    }
-    if (!done) {
-        prompts_.Beep();
-        return;
-    }
-    editor_.SelectGroup(group);
-    Refresh();
-    F_Groups->Model().SetTopRow(std::max(1, group - (command == kAdd ? 3 : 2)));
-    F_Groups->Refresh();
+    part_->Show();
 }
 
 void PartEditorWindow::TextEdit() {

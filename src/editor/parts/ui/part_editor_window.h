@@ -7,7 +7,6 @@
 #include <array>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "common/ui/server_main_window.h"
 #include "editor/parts/part_editor.h"
@@ -18,21 +17,15 @@ class HelpContextState;
 
 class QAction;
 class QGroupBox;
-class QLabel;
 class QMenu;
-class QPushButton;
 
 namespace controls {
-class Grid;
 class SortedList;
-class ValueField;
 }  // namespace controls
 
-namespace editor::dialogs::ui {
-class PreviewPicture;
-}
-
 namespace editor::parts::ui {
+
+class PartPanel;
 
 /// What the editor's owner provides: the information window, the load dialogs (0 parts, 1 symbols,
 /// 2 packages) and the pinout window. A hook left empty leaves its command disabled.
@@ -75,16 +68,10 @@ class PartEditorWindow : public QDialog, public common::ui::HostClosable {
     QWidget* BuildLists();
     QWidget* BuildPart();
     void FillBrowseList(int k);
-    void FillGroupGrid();
-    void FillPinGrid(int grid);
-    void ShowPreview(int i);
     void ChooseFromList(int k, int row);
-    void SupplyCommand(int command);
-    void GroupCommand(int command);
     void TextEdit();
     void Pinout();
     void AfterLoad(int kind);
-    bool CurrentGroupVisible() const;
     [[nodiscard]] QString L(std::string_view text, std::string_view id) const;
 
     PartEditor& editor_;
@@ -94,20 +81,7 @@ class PartEditorWindow : public QDialog, public common::ui::HostClosable {
     std::array<controls::SortedList*, 3> F_BrowseList{};
     std::array<QGroupBox*, 3> F_BrowseFrame{};
     QGroupBox* F_LibFrame = nullptr;
-    QGroupBox* F_DevFrame = nullptr;
-    QGroupBox* F_SchFrame = nullptr;
-    QGroupBox* F_GroupFrame = nullptr;
-    std::array<QGroupBox*, 2> F_PinFrame{};
-    std::array<controls::ValueField*, 7> F_Name{};
-    std::array<controls::Grid*, 2> F_Pins{};
-    controls::Grid* F_Groups = nullptr;
-    std::array<dialogs::ui::PreviewPicture*, 2> ViewPicture{};
-    std::array<QPushButton*, 2> F_Add{};
-    std::array<QPushButton*, 2> F_Change{};
-    std::array<QPushButton*, 2> F_Dlt{};
-    QPushButton* F_Insert = nullptr;
-    QPushButton* F_Pinout = nullptr;
-    QLabel* F_Match = nullptr;
+    PartPanel* part_ = nullptr;
     QMenu* M_Edit = nullptr;
     QAction* F_NewEdit = nullptr;
     std::array<QAction*, 3> F_Load{};
@@ -115,9 +89,6 @@ class PartEditorWindow : public QDialog, public common::ui::HostClosable {
     std::array<QAction*, 2> F_Show{};
     QAction* F_DeleteUn = nullptr;
     QAction* F_Restore = nullptr;
-    std::array<int, 2> PinGridRow{};
-    /// The pin of each supply grid row: a shown pin-grid name may stand for another pad.
-    std::vector<std::int32_t> supplyRowPins_;
 };
 
 }  // namespace editor::parts::ui

@@ -1,0 +1,80 @@
+// The open part in the part editor: its name, its package with prefix, preview and supply pins,
+// and its groups, each with its symbol, preview and signal pins. The supply pin and group edits
+// are made here on the editor's tables; every other change goes through the PartEditor.
+#pragma once
+
+#include <QGroupBox>
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "editor/parts/part_editor.h"
+
+class QLabel;
+class QPushButton;
+
+namespace controls {
+class Grid;
+class ValueField;
+}  // namespace controls
+
+namespace editor::dialogs::ui {
+class PreviewPicture;
+}
+
+namespace editor::parts::ui {
+
+class PartPanel : public QGroupBox {
+    Q_OBJECT
+  public:
+    /// Without pinoutOffered the Pinout button stays hidden.
+    PartPanel(PartEditor& editor, EditorPrompts& prompts, bool pinoutOffered, QWidget* parent);
+
+    /// Mirrors the editor's state in the panel's controls.
+    void Show();
+    /// Takes what is typed in a field and not yet accepted; false when a field refused it.
+    [[nodiscard]] bool CommitPending();
+
+  signals:
+    /// The part changed: the window shows the editor's state again.
+    void Changed();
+    void PinoutRequested();
+
+  private:
+    enum Command { kAdd, kChange, kDelete, kInsert };
+
+    [[nodiscard]] QWidget* BuildPackage();
+    [[nodiscard]] QWidget* BuildGroups();
+    void Connect();
+    void ShowPreview(int i);
+    void FillGroupGrid();
+    void FillPinGrid(int grid);
+    void SupplyCommand(Command command);
+    void GroupCommand(Command command);
+    [[nodiscard]] bool CurrentGroupVisible() const;
+    [[nodiscard]] QString L(std::string_view text, std::string_view id) const;
+
+    PartEditor& editor_;
+    EditorPrompts& prompts_;
+    bool pinoutOffered_;
+
+    QGroupBox* F_SchFrame = nullptr;
+    QGroupBox* F_GroupFrame = nullptr;
+    std::array<QGroupBox*, 2> F_PinFrame{};
+    std::array<controls::ValueField*, 7> F_Name{};
+    std::array<controls::Grid*, 2> F_Pins{};
+    controls::Grid* F_Groups = nullptr;
+    std::array<dialogs::ui::PreviewPicture*, 2> ViewPicture{};
+    std::array<QPushButton*, 2> F_Add{};
+    std::array<QPushButton*, 2> F_Change{};
+    std::array<QPushButton*, 2> F_Dlt{};
+    QPushButton* F_Insert = nullptr;
+    QPushButton* F_Pinout = nullptr;
+    QLabel* F_Match = nullptr;
+    int supplyRow_ = 0;
+    /// The pin of each supply grid row: a shown pin-grid name may stand for another pad.
+    std::vector<std::int32_t> supplyRowPins_;
+};
+
+}  // namespace editor::parts::ui
