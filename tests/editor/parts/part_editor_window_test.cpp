@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <deque>
 
 #include "common/configuration.h"
 #include "common/design_services.h"
 #include "common/file_service.h"
+#include "editor/dialogs/ui/preview_picture.h"
 #include "editor/parts/ui/part_editor_window.h"
 #include "editor/parts/ui/pinout_window.h"
 #include "kernel/kernel.h"
@@ -44,6 +46,15 @@ void Type(QWidget* window, const char* field, const char* text) {
     auto* value = window->findChild<controls::ValueField*>(field);
     ASSERT_NE(value, nullptr) << field;
     value->SetValue(text);
+}
+
+void TypeAndEnter(QWidget* window, const char* field, const char* text) {
+    auto* value = window->findChild<controls::ValueField*>(field);
+    ASSERT_NE(value, nullptr) << field;
+    value->Edit()->setFocus();
+    value->Edit()->selectAll();
+    QTest::keyClicks(value->Edit(), text);
+    QTest::keyClick(value->Edit(), Qt::Key_Return);
 }
 
 TEST(PartEditorWindow, MakesAPartWithAGroupAndASupplyPin) {
@@ -82,8 +93,13 @@ TEST(PartEditorWindow, MakesAPartWithAGroupAndASupplyPin) {
     EXPECT_TRUE(window.findChild<QWidget*>("F_DevFrame")->isEnabled());
     EXPECT_FALSE(window.findChild<QAction*>("F_Restore")->isEnabled());
 
+    // Typed and taken with Enter: the editor takes the text and the window shows what follows.
+    TypeAndEnter(&window, "F_Name(2)", "IC");
+    EXPECT_EQ(editor.State().Tables.PartPrefix, "IC");
+    TypeAndEnter(&window, "F_Name(6)", "INV");
+    EXPECT_EQ(window.findChild<editor::dialogs::ui::PreviewPicture*>("ViewPicture(1)")->Shown(), inv);
+
     Type(&window, "F_Name(5)", "G1");
-    Type(&window, "F_Name(6)", "INV");
     window.findChild<QPushButton*>("F_Add(1)")->click();
     ASSERT_EQ(editor.State().Tables.GroupCount(), 1);
     EXPECT_EQ(window.findChild<controls::Grid*>("F_Groups")->cell(1, 1), "INV");
