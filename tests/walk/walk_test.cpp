@@ -119,7 +119,14 @@ TEST(RandomWalk, EveryWindowOfBothServersLeavesTheLibrariesAndTheDesignWhole) {
         EXPECT_NE(kernel::DB_LoadDataBase(host.Folders().DesignFile()), 0)
             << "the saved design does not load";
         for (const fs::path& name : NamesOutsideHome()) {
-            if (!namesBefore.contains(name)) ADD_FAILURE() << "the walk wrote outside its home: " << name;
+            if (namesBefore.contains(name)) continue;
+            // A library saved into a folder the user went to is the user's; the walk takes it away.
+            if (walker.ShownFolders().contains(name.parent_path())) {
+                std::error_code ec;
+                fs::remove_all(name, ec);
+                continue;
+            }
+            ADD_FAILURE() << "the walk wrote outside its home: " << name;
         }
         if (HasFailure()) log.Dump("a check after the walk failed");
     }

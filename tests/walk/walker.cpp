@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QTimer>
 
+#include "platform/controls/folder_lists.h"
+
 #include <array>
 #include <vector>
 
@@ -65,7 +67,18 @@ void Walker::Step() {
     }
     // The next step is due before this one acts: an act that opens a modal window waits in its loop.
     QTimer::singleShot(0, this, &Walker::Step);
+    NoteShownFolders();
     Act();
+}
+
+void Walker::NoteShownFolders() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        for (QWidget* child : top->findChildren<QWidget*>()) {
+            // The servers' own copy of the class: matched by name, read through the shared header.
+            if (child->isVisible() && child->inherits("controls::FolderList"))
+                shownFolders_.insert(static_cast<controls::FolderList*>(child)->Path());
+        }
+    }
 }
 
 void Walker::Unwind() {

@@ -9,7 +9,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <random>
+#include <set>
 #include <string>
 
 #include "walk/dialog_answers.h"
@@ -31,12 +33,15 @@ class Walker : public QObject {
     [[nodiscard]] const std::string& Failure() const { return failure_; }
     /// Steps taken so far; a watchdog compares it over time.
     [[nodiscard]] long Steps() const { return steps_.load(); }
+    /// Every folder a folder list of the load and save windows showed: the user may save there.
+    [[nodiscard]] const std::set<std::filesystem::path>& ShownFolders() const { return shownFolders_; }
 
   private:
     void Step();
     /// The end: closes the open windows, then the servers, answering what they ask on the way.
     void Unwind();
     void Act();
+    void NoteShownFolders();
     void ActOnWindow(QWidget* window);
     /// Triggers a command of the window that ends its open work; false when it has none.
     bool EndWork(QWidget* window);
@@ -60,6 +65,7 @@ class Walker : public QObject {
     /// The window the last step of the end tried to close.
     QPointer<QWidget> refused_;
     std::string failure_;
+    std::set<std::filesystem::path> shownFolders_;
 };
 
 }  // namespace walk
