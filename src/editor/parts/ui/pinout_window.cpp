@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,8 +11,6 @@
 #include <algorithm>
 
 #include "base/qt_text.h"
-#include "base/text_1252.h"
-#include "common/file_service.h"
 #include "common/kernel_text.h"
 #include "common/part_table_edits.h"
 #include "common/part_tables.h"
@@ -21,11 +18,12 @@
 #include "common/ui/dialog_runner.h"
 #include "common/ui/help_keys.h"
 #include "common/ui/localise_form.h"
+#include "editor/parts/pinout_groups.h"
+#include "editor/parts/pinout_texts.h"
 #include "editor/parts/ui/pinout_drawing.h"
-#include "editor/workspace/picking.h"
-#include "kernel/kernel.h"
+#include "editor/parts/ui/pinout_pin_frame.h"
+#include "editor/parts/ui/pinout_side.h"
 #include "platform/controls/drawing_surface.h"
-#include "platform/controls/grid.h"
 
 namespace editor::parts::ui {
 
@@ -33,16 +31,11 @@ namespace {
 
 constexpr int kSymbolView = 0;
 constexpr int kPackageView = 1;
-constexpr std::int32_t kClamp = 220000000;
 constexpr int kSchematicBackground = 31;
 constexpr int kLayoutBackground = 63;
 
 QString Q(std::string_view text) {
     return base::ToQString(text);
-}
-
-std::int32_t Clamped(std::int32_t v) {
-    return std::clamp(v, -kClamp, kClamp);
 }
 
 }  // namespace
@@ -58,39 +51,35 @@ PinoutWindow::PinoutWindow(PinoutRequest& request, EditorPrompts& prompts, QWidg
     setWindowTitle(Q(prompts_.Local("Part Pinout", "99556")));
     common::LoadSysTables(viewTables_);
 
+    QFrame* menuFrame = BuildMenuFrame();
+    QLayout* views = BuildViews();
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(menuFrame);
+    layout->addLayout(views, 1);
+    resize(FittedSize(QSize(8100 * 2 / 15, 5595 * 2 / 15)));
+    if (request_.Services.Help != nullptr) common::ui::InstallHelpKeys(this, *request_.Services.Help);
+
+    connect(F_Close, &QPushButton::clicked, this, &PinoutWindow::reject);
+    connect(F_PinFrame, &PinoutPinFrame::DeleteClicked, this, &PinoutWindow::DeleteAssignment);
+    connect(F_PinFrame, &PinoutPinFrame::GroupStepped, this, &PinoutWindow::NextGroup);
+    connect(F_PinFrame, &PinoutPinFrame::RowChosen, this, &PinoutWindow::ChooseRow);
+    connect(F_Groups, &QComboBox::activated, this, [this](int index) { ChooseGroup(index + 1); });
+}
+
+PinoutWindow::~PinoutWindow() = default;
+
+QFrame* PinoutWindow::BuildMenuFrame() {
     auto* menuFrame = new QFrame(this);
     menuFrame->setObjectName("F_MenFrame");
-    F_PinFrame = new QGroupBox(Q(prompts_.Local("Package: ", "99802")), menuFrame);
-    F_PinFrame->setObjectName("F_PinFrame");
-    F_Pins = new controls::Grid(F_PinFrame);
-    F_Pins->setObjectName("F_Pins");
-    F_Pins->Model().SetCols(3);
-    F_Pins->Model().SetHeading(true);
-    F_Pins->Model().SetColWidth(1, F_Pins->Model().ColWidth(0) * 2);
-    F_Pins->Model().SetColWidth(2, F_Pins->Model().ColWidth(0) * 2);
-    F_Pins->Model().SetColAlign(0, controls::CellAlign::Centre);
-    F_Pins->SetVisibleRows(common::kVisiblePinRows + 1);
-    F_Delete = new QPushButton(Q(prompts_.Local("Delete", "99521")), F_PinFrame);
-    F_Delete->setObjectName("F_Delete");
-    F_NextGroup[0] = new QPushButton(Q(prompts_.Local("Next Group", "99936")), F_PinFrame);
-    F_NextGroup[0]->setObjectName("F_NextGroup(0)");
-    F_NextGroup[1] = new QPushButton(Q(prompts_.Local("Prev.Group", "991074")), F_PinFrame);
-    F_NextGroup[1]->setObjectName("F_NextGroup(1)");
-    auto* pinLayout = new QVBoxLayout(F_PinFrame);
-    pinLayout->addWidget(F_Pins);
-    auto* pinButtons = new QHBoxLayout;
-    pinButtons->addWidget(F_Delete);
-    pinButtons->addWidget(F_NextGroup[0]);
-    pinButtons->addWidget(F_NextGroup[1]);
-    pinLayout->addLayout(pinButtons);
-    pinLayout->addStretch(1);
-
+    F_PinFrame = new PinoutPinFrame(prompts_, menuFrame);
     auto* label = new QLabel(Q(prompts_.Local("Group: ", "99735")), menuFrame);
     label->setObjectName("Label1");
     F_Groups = new QComboBox(menuFrame);
     F_Groups->setObjectName("F_Groups");
     F_Close = new QPushButton(Q(prompts_.Local("Close", "99422")), menuFrame);
     F_Close->setObjectName("F_Close");
+    F_Close->setAutoDefault(false);
+    F_Close->setFocusPolicy(Qt::NoFocus);
     auto* menuLayout = new QVBoxLayout(menuFrame);
     menuLayout->addWidget(F_PinFrame, 1);
     auto* groupRow = new QHBoxLayout;
@@ -98,11 +87,10 @@ PinoutWindow::PinoutWindow(PinoutRequest& request, EditorPrompts& prompts, QWidg
     groupRow->addWidget(F_Groups, 1);
     menuLayout->addLayout(groupRow);
     menuLayout->addWidget(F_Close);
-    for (QPushButton* button : {F_Delete, F_NextGroup[0], F_NextGroup[1], F_Close}) {
-        button->setAutoDefault(false);
-        button->setFocusPolicy(Qt::NoFocus);
-    }
+    return menuFrame;
+}
 
+QLayout* PinoutWindow::BuildViews() {
     F_MsgLine = new QLabel(this);
     F_MsgLine->setObjectName("F_MsgLine");
     F_MsgLine->setTextFormat(Qt::PlainText);
@@ -113,48 +101,25 @@ PinoutWindow::PinoutWindow(PinoutRequest& request, EditorPrompts& prompts, QWidg
     auto* views = new QVBoxLayout;
     const std::array<int, 2> backgrounds{kSchematicBackground, kLayoutBackground};
     for (int v : {kSymbolView, kPackageView}) {
-        auto* surface = new controls::DrawingSurface(this);
-        surface->setObjectName(QString("ViewPicture(%1)").arg(v));
-        surface->SetBackground(static_cast<std::uint32_t>(viewTables_.ViewColourMap[backgrounds[v]].Colour));
-        surface->setMinimumSize(240, 160);
-        ViewPicture[static_cast<std::size_t>(v)] = surface;
-        dc_[static_cast<std::size_t>(v)] = kernel::G_CreateDC(*surface);
-        views->addWidget(surface, 1);
-        connect(surface, &controls::DrawingSurface::MouseMoved, this,
-                [this, v](Qt::MouseButtons, Qt::KeyboardModifiers, QPointF pixel) {
-                    mouseView_ = v;
-                    mousePos_[static_cast<std::size_t>(v)] = ToDatabase(v, pixel);
-                });
-        connect(surface, &controls::DrawingSurface::MouseUp, this,
-                [this, v](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF pixel) {
-                    ViewMouseUp(v, button, pixel);
-                });
-        connect(surface, &controls::DrawingSurface::Resized, this, [this, v] {
+        auto& side = sides_[static_cast<std::size_t>(v)];
+        side = std::make_unique<PinoutSide>(this, v, viewTables_, backgrounds[static_cast<std::size_t>(v)],
+                                            v == kSymbolView ? 0 : kPinoutLayoutMode);
+        views->addWidget(side->Picture(), 1);
+        connect(side.get(), &PinoutSide::Hovered, this, [this, v] { mouseView_ = v; });
+        connect(
+            side.get(), &PinoutSide::Released, this,
+            [this, v](Qt::MouseButton button, kernel::PointRec point) { ViewReleased(v, button, point); });
+        connect(side.get(), &PinoutSide::Resized, this, [this, v] {
             if (!firstFitPending_) FitView(v);
             DrawView(v);
         });
     }
     views->addWidget(F_MsgLine);
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(menuFrame);
-    layout->addLayout(views, 1);
-    resize(FittedSize(QSize(8100 * 2 / 15, 5595 * 2 / 15)));
-    if (request_.Services.Help != nullptr) common::ui::InstallHelpKeys(this, *request_.Services.Help);
-
-    connect(F_Close, &QPushButton::clicked, this, &PinoutWindow::reject);
-    connect(F_Delete, &QPushButton::clicked, this, &PinoutWindow::DeleteAssignment);
-    connect(F_NextGroup[0], &QPushButton::clicked, this, [this] { NextGroup(1); });
-    connect(F_NextGroup[1], &QPushButton::clicked, this, [this] { NextGroup(-1); });
-    connect(F_Groups, &QComboBox::activated, this, [this](int index) {
-        if (!LoadGroup(index + 1) && request_.PinoutSymbolIds[1] == 0) reject();
-    });
-    connect(F_Pins, &controls::Grid::Clicked, this, [this](int row, int) { ChooseRow(row); });
-    connect(F_Pins, &controls::Grid::EnterPressed, this,
-            [this] { ChooseRow(F_Pins->Model().Current().Row); });
+    return views;
 }
 
-PinoutWindow::~PinoutWindow() {
-    for (kernel::DeviceContext dc : dc_) kernel::G_DeleteDC(dc);
+const common::PinoutView& PinoutWindow::View(int v) const {
+    return Side(v).View();
 }
 
 QSize PinoutWindow::FittedSize(QSize design) const {
@@ -172,12 +137,8 @@ bool PinoutWindow::SetUpWindow() {
     resize(FittedSize(size()));
     setMinimumSize(size());
     common::ui::CentreForm(this);
-    const kernel::SymbolId package = request_.PinoutSymbolIds[0];
-    pinNames_.emplace(common::ReadPinGridNames(0, package));
-    F_Pins->Model().SetRows(tables_.PinCount() + 1);
-    F_Pins->setCell(0, 0, prompts_.Local("Pin No.", "991039"));
-    F_Pins->setCell(0, 1, prompts_.Local("Group Name", "99733"));
-    F_Pins->setCell(0, 2, prompts_.Local("Entry Name", "99657"));
+    pinNames_.emplace(common::ReadPinGridNames(0, request_.PinoutSymbolIds[0]));
+    F_PinFrame->SetUp(tables_.PinCount());
     for (std::int32_t g = 1; g <= tables_.GroupCount(); ++g)
         F_Groups->addItem(Q(common::FirstWord(tables_.PartGroups[static_cast<std::size_t>(g)].Name)));
     // The window is localised before the first group sets its own caption and pin count.
@@ -187,10 +148,13 @@ bool PinoutWindow::SetUpWindow() {
     return LoadGroup(group);
 }
 
+void PinoutWindow::ChooseGroup(std::int32_t group) {
+    if (!LoadGroup(group) && request_.PinoutSymbolIds[1] == 0) reject();
+}
+
 bool PinoutWindow::LoadGroup(std::int32_t group) {
     if (group < 1 || group > tables_.GroupCount()) return false;
-    std::string name = tables_.PartGroups[static_cast<std::size_t>(group)].Symbol;
-    std::erase(name, ' ');
+    const std::string name = GroupSymbolName(tables_, group);
     if (name.empty()) {
         prompts_.Beep();
         return false;
@@ -207,33 +171,31 @@ bool PinoutWindow::LoadGroup(std::int32_t group) {
     }
     request_.PinoutSymbolIds[1] = *id;
     request_.PinoutGroup = group;
-    entrySelected_ = false;
+    selected_.reset();
     ShowGroup();
     DrawView(kSymbolView);
     return true;
 }
 
 void PinoutWindow::ShowGroup() {
-    const int keptTop = F_Pins->Model().TopRow();
+    const std::int32_t keptTop = F_PinFrame->TopRow();
     gridRow_ = 0;
     FillPinGrid();
     MarkEntries(true);
     const auto& group = tables_.PartGroups[static_cast<std::size_t>(request_.PinoutGroup)];
-    setWindowTitle(Q(prompts_.Local("Define Pinout for Group number #", "99520") + " " +
-                     std::to_string(request_.PinoutGroup) + prompts_.Local(" named: ", "99917") +
-                     common::FirstWord(group.Name) + prompts_.Local(" (Smb: ", "99117") +
-                     request_.PinoutSymbolNames[1] + ")"));
-    SetMsgLine(prompts_.Local("Select Entry", "991177") +
-               " [ShiftU - ZoomUp, ShiftD - ZoomDwn, ShiftF - Focus]");
+    setWindowTitle(Q(PinoutCaption(prompts_, request_.PinoutGroup, common::FirstWord(group.Name),
+                                   request_.PinoutSymbolNames[1])));
+    SetMsgLine(SelectEntryPrompt(prompts_));
     SetPickingEnabled(true);
     if (firstFitPending_) {
         FitView(kSymbolView);
         FitView(kPackageView);
         firstFitPending_ = false;
     }
-    const std::int32_t rows = F_Pins->Model().Rows();
-    F_Pins->Model().SetTopRow(groupTopRow_ == 0 ? keptTop : common::ScrollToRow(keptTop, groupTopRow_, rows));
-    F_Pins->Refresh();
+    if (groupTopRow_ == 0)
+        F_PinFrame->SetTopRow(keptTop);
+    else
+        F_PinFrame->ScrollFrom(keptTop, groupTopRow_);
     DrawView(kPackageView);
 }
 
@@ -245,36 +207,24 @@ void PinoutWindow::FillPinGrid() {
     const common::PinGridRows rows = common::BuildPinGridRows(
         tables_, request_.PinoutGroup, [this](std::int32_t pin) { return PinName(pin); });
     groupTopRow_ = rows.GroupTopRow;
-    controls::GridModel& model = F_Pins->Model();
-    model.SetRows(static_cast<int>(rows.Rows.size()));
-    for (std::size_t n = 1; n < rows.Rows.size(); ++n) {
-        const common::PinRow& row = rows.Rows[n];
-        for (int c = 0; c < 3; ++c)
-            model.setCell(static_cast<int>(n), c, row.Cells[static_cast<std::size_t>(c)]);
-        model.SetRowLines(static_cast<int>(n), row.DoubleHeight ? 2 : 1);
-    }
-    const std::string caption = base::FromQString(F_PinFrame->title());
-    const std::size_t colon = caption.find(':');
-    F_PinFrame->setTitle(Q((colon == std::string::npos ? std::string() : caption.substr(0, colon + 1)) +
-                           request_.PinoutSymbolNames[0] + " ( " + std::to_string(tables_.PinCount()) +
-                           prompts_.Local(" pins)", "991049")));
-    SelectGridRow(gridRow_ == 0 ? 1 : gridRow_);
+    F_PinFrame->Fill(rows, request_.PinoutSymbolNames[0], tables_.PinCount(), gridRow_ == 0 ? 1 : gridRow_);
 }
 
-void PinoutWindow::SelectGridRow(std::int32_t row) {
-    controls::GridModel& model = F_Pins->Model();
-    model.SetCurrent(row, 0);
-    model.SetSelection({row, 0, row, 2});
-    F_Pins->Refresh();
+void PinoutWindow::ShowAssignments(std::int32_t top) {
+    FillPinGrid();
+    MarkEntries(true);
+    DrawView(kPackageView);
+    DrawView(kSymbolView);
+    F_PinFrame->SetTopRow(top);
 }
 
 void PinoutWindow::ChooseRow(std::int32_t row) {
     if (row <= 0 || row > tables_.PinCount()) return;
-    const int top = F_Pins->Model().TopRow();
-    SelectGridRow(row);
+    const std::int32_t top = F_PinFrame->TopRow();
+    F_PinFrame->SelectGridRow(row);
     gridRow_ = row;
-    if (!entrySelected_) return;
-    switch (common::AssignPin(tables_, request_.PinoutGroup, selectedName_, row)) {
+    if (!selected_) return;
+    switch (common::AssignPin(tables_, request_.PinoutGroup, selected_->Name, row)) {
         case common::AssignResult::Unchanged:
             DeselectEntry();
             return;
@@ -287,162 +237,99 @@ void PinoutWindow::ChooseRow(std::int32_t row) {
             break;
     }
     DeselectEntry();
-    FillPinGrid();
-    MarkEntries(true);
-    DrawView(kPackageView);
-    DrawView(kSymbolView);
-    F_Pins->Model().SetTopRow(top);
-    F_Pins->Refresh();
+    ShowAssignments(top);
 }
 
 kernel::SymbolId PinoutWindow::SymbolOf(int v) const {
     return v == kSymbolView ? request_.PinoutSymbolIds[1] : request_.PinoutSymbolIds[0];
 }
 
-std::int32_t PinoutWindow::Aperture(int v) const {
-    return 2 * request_.PickPixels * views_[static_cast<std::size_t>(v)].Scale;
-}
-
-void PinoutWindow::OpenContext(int v) {
-    const auto& view = views_[static_cast<std::size_t>(v)];
-    controls::DrawingSurface* surface = ViewPicture[static_cast<std::size_t>(v)];
-    kernel::ViewPortRec port{view.Scale,   surface->width(), surface->height(),
-                             view.CentreX, view.CentreY,     v == kSymbolView ? 0 : kPinoutLayoutMode};
-    kernel::G_OpenDC(dc_[static_cast<std::size_t>(v)], port);
-}
-
 void PinoutWindow::FitView(int v) {
-    const kernel::SymbolId symbol = SymbolOf(v);
-    kernel::S_SetCompLocation(0, 0, 0, 0);
-    kernel::ExtentRec items{}, entries{};
-    if (symbol == 0 || !kernel::S_FrameSymbolItems(symbol, 0x401, items)) items = {};
-    if (symbol == 0 || !kernel::S_FrameSymbolEntries(symbol, -1, entries)) entries = {};
-    controls::DrawingSurface* surface = ViewPicture[static_cast<std::size_t>(v)];
-    views_[static_cast<std::size_t>(v)] =
-        common::FitPinoutView(common::UniteFrames(items, entries), surface->width(), surface->height());
+    Side(v).Fit(SymbolOf(v));
 }
 
 void PinoutWindow::ZoomView(bool zoomIn) {
-    const int v = mouseView_;
-    common::ZoomPinoutView(views_[static_cast<std::size_t>(v)], zoomIn);
-    // The point was taken where the mouse moved, under the scale the view had then.
-    views_[static_cast<std::size_t>(v)].CentreX = mousePos_[static_cast<std::size_t>(v)].X;
-    views_[static_cast<std::size_t>(v)].CentreY = mousePos_[static_cast<std::size_t>(v)].Y;
-    DrawView(v);
+    Side(mouseView_).Zoom(zoomIn);
+    DrawView(mouseView_);
 }
 
 void PinoutWindow::DrawView(int v) {
     if (firstFitPending_) return;
-    const auto index = static_cast<std::size_t>(v);
-    // Colour indices from 32 on name the entries of the colour map: 32 + its entry.
-    kernel::G_ClearDC(dc_[index], 32 + (v == kSymbolView ? kSchematicBackground : kLayoutBackground));
     const kernel::SymbolId symbol = SymbolOf(v);
-    if (symbol != 0) {
-        OpenContext(v);
-        common::PlaceSymbol(symbol, 0, 0, 0, 0, 1025, kPinoutSelectedBit);
-        if (v == kPackageView) {
+    if (v == kPackageView) {
+        Side(v).Draw(symbol, [this, symbol] {
             units_.TextSizeIndex = 16;
             common::DrawSymbolFrame({0, kPinoutLayoutColour}, viewTables_, units_, symbol, kPinoutLayoutMode,
                                     0, kPinoutSelectedBit);
             DrawPinMarkers(symbol, tables_);
-        } else {
-            units_.TextSizeIndex = 0;
-            DrawEntryPinLabels(symbol, tables_, request_.PinoutGroup, viewTables_, units_,
-                               [this](std::int32_t pin) { return PinName(pin); });
-            if (entrySelected_) DrawEntryMarker(selectedX_, selectedY_, views_[kSymbolView].Scale);
-        }
-        kernel::G_CloseDC();
+        });
+        return;
     }
-    ViewPicture[index]->Repaint();
+    Side(v).Draw(symbol, [this, symbol] {
+        units_.TextSizeIndex = 0;
+        DrawEntryPinLabels(symbol, tables_, request_.PinoutGroup, viewTables_, units_,
+                           [this](std::int32_t pin) { return PinName(pin); });
+        if (selected_) DrawEntryMarker(selected_->X, selected_->Y, Side(kSymbolView).View().Scale);
+    });
 }
 
-kernel::PointRec PinoutWindow::ToDatabase(int v, QPointF pixel) {
-    OpenContext(v);
-    kernel::PointRec point{static_cast<std::int32_t>(pixel.x()), static_cast<std::int32_t>(pixel.y())};
-    kernel::G_DPtoLP(point);
-    kernel::G_CloseDC();
-    return {Clamped(point.X), Clamped(point.Y)};
-}
-
-void PinoutWindow::ViewMouseUp(int v, Qt::MouseButton button, QPointF pixel) {
-    const kernel::PointRec point = ToDatabase(v, pixel);
-    const double x = point.X, y = point.Y;
-    if (button == Qt::LeftButton) mousePos_[static_cast<std::size_t>(v)] = point;
+void PinoutWindow::ViewReleased(int v, Qt::MouseButton button, kernel::PointRec point) {
     if (button == Qt::RightButton) {
-        views_[static_cast<std::size_t>(v)].CentreX = static_cast<std::int32_t>(x);
-        views_[static_cast<std::size_t>(v)].CentreY = static_cast<std::int32_t>(y);
+        Side(v).CentreOn(point);
         DrawView(v);
     } else if (button == Qt::LeftButton && v == kPackageView) {
-        if (entrySelected_) PickPad(x, y);
+        if (selected_) PickPad(point.X, point.Y);
     } else if (button == Qt::LeftButton) {
-        if (entrySelected_) DeselectEntry();
-        PickEntry(x, y);
+        if (selected_) DeselectEntry();
+        PickEntry(point.X, point.Y);
     }
 }
 
 void PinoutWindow::PickEntry(double x, double y) {
-    const kernel::SymbolId symbol = SymbolOf(kSymbolView);
-    const auto pick = editor::PickObjectAt(symbol, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),
-                                           Aperture(kSymbolView), 1, 0);
-    if (!pick || pick->Kind != 21) return;
-    kernel::EntryRec entry{};
-    if (!kernel::S_ReadEntry(symbol, pick->Index, entry)) return;
-    selectedIndex_ = pick->Index;
-    selectedName_ = common::PtrToStr(entry.NamePtr);
-    selectedX_ = entry.X;
-    selectedY_ = entry.Y;
-    entrySelected_ = true;
-    SetMsgLine(prompts_.Local("Select Pin for Entry: #", "991190") + " " + std::to_string(selectedIndex_) +
-               prompts_.Local(" named: ", "99917") + selectedName_);
+    auto entry =
+        PickPinoutEntry(SymbolOf(kSymbolView), static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),
+                        Side(kSymbolView).Aperture(request_.PickPixels));
+    if (!entry) return;
+    selected_ = std::move(entry);
+    SetMsgLine(SelectPinPrompt(prompts_, selected_->Index, selected_->Name));
     SetPickingEnabled(false);
     DrawView(kSymbolView);
 }
 
 void PinoutWindow::PickPad(double x, double y) {
-    const kernel::SymbolId package = SymbolOf(kPackageView);
-    const auto pick =
-        editor::PickObjectAt(package, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),
-                             Aperture(kPackageView), 0, kPinoutLayoutMode);
-    if (!pick || pick->Kind != 22 || pick->Index > tables_.PinCount()) return;
-    ChooseRow(pick->Index);
-    const int top = F_Pins->Model().TopRow();
-    F_Pins->Model().SetTopRow(common::ScrollToRow(top, pick->Index, F_Pins->Model().Rows()));
-    F_Pins->Refresh();
+    const auto pad = PickPinoutPad(
+        SymbolOf(kPackageView), static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),
+        Side(kPackageView).Aperture(request_.PickPixels), kPinoutLayoutMode, tables_.PinCount());
+    if (!pad) return;
+    ChooseRow(*pad);
+    F_PinFrame->ScrollTo(*pad);
 }
 
 void PinoutWindow::DeselectEntry() {
-    entrySelected_ = false;
-    SetMsgLine(prompts_.Local("Select Entry", "991177") +
-               " [ShiftU - ZoomUp, ShiftD - ZoomDwn, ShiftF - Focus]");
+    selected_.reset();
+    SetMsgLine(SelectEntryPrompt(prompts_));
     SetPickingEnabled(true);
     DrawView(kSymbolView);
 }
 
 void PinoutWindow::DeleteAssignment() {
-    const int row = F_Pins->Model().Current().Row;
-    const int top = F_Pins->Model().TopRow();
+    const std::int32_t row = F_PinFrame->CurrentRow();
+    const std::int32_t top = F_PinFrame->TopRow();
     if (row <= 0 || !common::RowVisible(top, row)) {
         prompts_.Beep();
         return;
     }
     common::ClearSignal(tables_, row);
     gridRow_ = row;
-    FillPinGrid();
-    MarkEntries(true);
-    DrawView(kPackageView);
-    DrawView(kSymbolView);
-    F_Pins->Model().SetTopRow(top);
-    F_Pins->Refresh();
+    ShowAssignments(top);
 }
 
-void PinoutWindow::NextGroup(int step) {
+void PinoutWindow::NextGroup(std::int32_t step) {
     const std::int32_t count = tables_.GroupCount();
     if (count < 1) return;
-    std::int32_t group = request_.PinoutGroup + step;
-    if (group > count) group = 1;
-    if (group < 1) group = count;
+    const std::int32_t group = SteppedGroup(request_.PinoutGroup, step, count);
     F_Groups->setCurrentIndex(group - 1);
-    if (!LoadGroup(group) && request_.PinoutSymbolIds[1] == 0) reject();
+    ChooseGroup(group);
 }
 
 void PinoutWindow::SetMsgLine(const std::string& text) {
@@ -451,20 +338,11 @@ void PinoutWindow::SetMsgLine(const std::string& text) {
 }
 
 void PinoutWindow::SetPickingEnabled(bool on) {
-    F_Delete->setEnabled(on);
-    F_NextGroup[0]->setEnabled(on);
-    F_NextGroup[1]->setEnabled(on);
+    F_PinFrame->SetPickingEnabled(on);
 }
 
 void PinoutWindow::MarkEntries(bool on) {
-    for (const kernel::SymbolId symbol : request_.PinoutSymbolIds) {
-        if (symbol == 0) continue;
-        kernel::SymbolHeaderRec header{};
-        if (!kernel::S_ReadSymbol(symbol, header)) continue;
-        kernel::OA_MaskAll(kernel::S_SymbolItemArray(symbol), 0, kPinoutSelectedBit);
-        kernel::OA_MaskAll(kernel::S_SymbolEntryArray(symbol), on ? kPinoutSelectedBit : 0,
-                           kPinoutSelectedBit);
-    }
+    MarkPinoutEntries(request_.PinoutSymbolIds, on, kPinoutSelectedBit);
 }
 
 void PinoutWindow::keyPressEvent(QKeyEvent* event) {
@@ -488,8 +366,6 @@ void PinoutWindow::keyPressEvent(QKeyEvent* event) {
             break;
         case Qt::Key_F4:
             ZoomView(false);
-            break;
-        case Qt::Key_Escape:
             break;
         default:
             break;

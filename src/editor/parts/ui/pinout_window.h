@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,24 +14,24 @@
 #include "common/pin_grid.h"
 #include "common/pinout_assignment.h"
 #include "common/units.h"
+#include "editor/parts/pinout_picking.h"
 #include "editor/workspace/editor_prompts.h"
 #include "kernel/types.h"
 
 class QComboBox;
+class QFrame;
 class QLabel;
+class QLayout;
 class QPushButton;
-class QGroupBox;
-
-namespace controls {
-class DrawingSurface;
-class Grid;
-}  // namespace controls
 
 namespace common {
 class HelpContextState;
 }
 
 namespace editor::parts::ui {
+
+class PinoutPinFrame;
+class PinoutSide;
 
 /// What the application lends the window: its help, and the first-activation mark of the runner
 /// that shows it. Either may be missing.
@@ -67,8 +68,8 @@ class PinoutWindow : public QDialog {
     void PickEntry(double x, double y);
     void PickPad(double x, double y);
     void ChooseRow(std::int32_t row);
-    [[nodiscard]] bool EntrySelected() const { return entrySelected_; }
-    [[nodiscard]] const common::PinoutView& View(int v) const { return views_[static_cast<std::size_t>(v)]; }
+    [[nodiscard]] bool EntrySelected() const { return selected_.has_value(); }
+    [[nodiscard]] const common::PinoutView& View(int v) const;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -79,29 +80,31 @@ class PinoutWindow : public QDialog {
     void reject() override;
 
   private:
+    QFrame* BuildMenuFrame();
+    QLayout* BuildViews();
     bool SetUpWindow();
     /// The design size, cut to the screen's free area less a title bar.
     QSize FittedSize(QSize design) const;
+    /// Loads a group chosen from the list or stepped to, and closes when no group can be shown.
+    void ChooseGroup(std::int32_t group);
     bool LoadGroup(std::int32_t group);
     void ShowGroup();
     void FillPinGrid();
-    void SelectGridRow(std::int32_t row);
+    /// The grid, marks and both views again after an assignment changed, the grid kept at `top`.
+    void ShowAssignments(std::int32_t top);
     void FitView(int v);
     void ZoomView(bool zoomIn);
     void DrawView(int v);
+    void ViewReleased(int v, Qt::MouseButton button, kernel::PointRec point);
     void DeselectEntry();
     void DeleteAssignment();
-    void NextGroup(int step);
+    void NextGroup(std::int32_t step);
     void SetMsgLine(const std::string& text);
     void SetPickingEnabled(bool on);
     void MarkEntries(bool on);
-    void ViewMouseUp(int v, Qt::MouseButton button, QPointF pixel);
-    /// A pixel of a view in database units, clamped to the coordinate range.
-    [[nodiscard]] kernel::PointRec ToDatabase(int v, QPointF pixel);
-    void OpenContext(int v);
     [[nodiscard]] std::string PinName(std::int32_t pin) const;
     [[nodiscard]] kernel::SymbolId SymbolOf(int v) const;
-    [[nodiscard]] std::int32_t Aperture(int v) const;
+    [[nodiscard]] PinoutSide& Side(int v) const { return *sides_[static_cast<std::size_t>(v)]; }
 
     PinoutRequest& request_;
     EditorPrompts& prompts_;
@@ -110,25 +113,17 @@ class PinoutWindow : public QDialog {
     common::Units units_;
     std::optional<common::PinGridNames> pinNames_;
 
-    std::array<controls::DrawingSurface*, 2> ViewPicture{};
-    std::array<kernel::DeviceContext, 2> dc_{};
-    QGroupBox* F_PinFrame = nullptr;
-    controls::Grid* F_Pins = nullptr;
-    QPushButton* F_Delete = nullptr;
-    std::array<QPushButton*, 2> F_NextGroup{};
+    PinoutPinFrame* F_PinFrame = nullptr;
     QComboBox* F_Groups = nullptr;
     QPushButton* F_Close = nullptr;
     QLabel* F_MsgLine = nullptr;
+    /// Members, so that they let go of their drawing contexts before the pictures go with the
+    /// window's children.
+    std::array<std::unique_ptr<PinoutSide>, 2> sides_;
 
-    std::array<common::PinoutView, 2> views_{};
-    /// Where the mouse last moved over each view, in database units.
-    std::array<kernel::PointRec, 2> mousePos_{};
+    /// The view the mouse last moved over, which the zoom keys act on.
     int mouseView_ = 0;
-    bool entrySelected_ = false;
-    std::int32_t selectedIndex_ = 0;
-    std::string selectedName_;
-    std::int32_t selectedX_ = 0;
-    std::int32_t selectedY_ = 0;
+    std::optional<PinoutEntry> selected_;
     std::int32_t gridRow_ = 0;
     std::int32_t groupTopRow_ = 0;
     bool firstFitPending_ = true;

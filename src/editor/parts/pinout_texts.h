@@ -1,0 +1,27 @@
+// The texts of the pinout window: its caption, the prompts of its message line and the caption
+// of the package's pin list.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "editor/workspace/editor_prompts.h"
+
+namespace editor::parts {
+
+/// "Define Pinout for Group number # 2 named: U1 (Smb: NAND2)".
+[[nodiscard]] std::string PinoutCaption(EditorPrompts& prompts, std::int32_t group,
+                                        std::string_view groupName, std::string_view symbolName);
+
+/// The prompt while no entry is picked, with the zoom keys.
+[[nodiscard]] std::string SelectEntryPrompt(EditorPrompts& prompts);
+
+/// The prompt once entry `index` named `name` is picked.
+[[nodiscard]] std::string SelectPinPrompt(EditorPrompts& prompts, std::int32_t index, std::string_view name);
+
+/// The pin list's caption: its own label up to the colon, then the package and its pin count.
+[[nodiscard]] std::string PinListCaption(EditorPrompts& prompts, std::string_view label,
+                                         std::string_view packageName, std::int32_t pinCount);
+
+}  // namespace editor::parts
