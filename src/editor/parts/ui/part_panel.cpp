@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -37,14 +36,11 @@ controls::Grid* TwoColumnGrid(const QString& name, QWidget* parent) {
     return grid;
 }
 
-/// Room for every column and the vertical scroll bar, so that no column is cut off. Column widths
-/// are twips laid out for a font of 7-pixel characters, as the grid draws them.
+/// Room for every column and the vertical scroll bar, so that no column is cut off; the names take
+/// what room is left.
 void FitColumns(controls::Grid* grid) {
-    double twips = 0;
-    for (int c = 0; c < grid->Model().Cols(); ++c) twips += grid->Model().ColWidth(c);
-    const double pixels = twips / 15.0 * grid->fontMetrics().averageCharWidth() / 7.0;
-    grid->setMinimumWidth(static_cast<int>(pixels) + 2 * grid->frameWidth() + 2 +
-                          grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    grid->setMinimumWidth(grid->sizeHint().width());
+    grid->SetFillColumn(0);
 }
 
 dialogs::ui::PreviewPicture* Picture(const QString& name, std::int32_t drawMode, QWidget* parent) {
