@@ -179,7 +179,7 @@ void PartPanel::Connect() {
         emit Changed();
     });
     connect(F_Pins[0], &controls::Grid::Clicked, this, [this](int row, int) {
-        supplyRow_ = row;
+        PinGridRow[0] = row;
         F_Name[3]->SetValue(F_Pins[0]->cell(row, 0));
         F_Name[4]->SetValue(F_Pins[0]->cell(row, 1));
     });
@@ -291,13 +291,13 @@ void PartPanel::SupplyCommand(Command command) {
                 break;
         }
     } else {
-        const int row = supplyRow_;
+        const int row = PinGridRow[0];
         const std::int32_t pin = row > 0 && row < static_cast<int>(supplyRowPins_.size())
                                      ? supplyRowPins_[static_cast<std::size_t>(row)]
                                      : 0;
         const auto result = command == kChange ? common::ChangeSupplyPin(tables, pin, net)
                                                : common::DeleteSupplyPin(tables, pin);
-        if (result == common::EditResult::Done) supplyRow_ = std::max(1, row - 1);
+        if (result == common::EditResult::Done) PinGridRow[0] = std::max(1, row - 1);
     }
     emit Changed();
 }

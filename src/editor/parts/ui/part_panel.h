@@ -72,7 +72,8 @@ class PartPanel : public QGroupBox {
     QPushButton* F_Insert = nullptr;
     QPushButton* F_Pinout = nullptr;
     QLabel* F_Match = nullptr;
-    int supplyRow_ = 0;
+    /// The row last chosen in each pin grid (0 supply, 1 signal); only the supply row is acted on.
+    std::array<int, 2> PinGridRow{};
     /// The pin of each supply grid row: a shown pin-grid name may stand for another pad.
     std::vector<std::int32_t> supplyRowPins_;
 };
