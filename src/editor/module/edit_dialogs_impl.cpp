@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "editor/module/padstack_dialog_runs.h"
-#include "editor/module/preview_background.h"
+#include "editor/workspace/view_background.h"
 
 #include "base/paths.h"
 #include "common/design_services.h"
@@ -43,7 +43,7 @@ void WindowDialogs::ChooseSymbol(EditSession& session) {
     request.EditDomain = session.EditDomain;
     request.UseLibPadstack = session.UseLibPadstack;
     request.DrawModeBase = state_.View.DrawModeBase;
-    const PreviewBackground background = DomainBackground(session.EditDomain == kDomainLayout);
+    const ViewBackground background = DomainBackground(session.EditDomain == kDomainLayout);
     request.BackgroundIndex = background.Index;
     request.Background = background.Colour;
     request.ShowLayersOf = ShowPackageLayers();
@@ -178,7 +178,7 @@ void WindowDialogs::SaveEntries(std::int32_t kind) {
 void WindowDialogs::RunEntryDialog(std::int32_t kind, EntryTransfer transfer) {
     const std::filesystem::path folder = LibFolder(state_);
     const common::SimModelTable models = common::BuildSimModelTable(context_.FileIo, folder);
-    const PreviewBackground background = DomainBackground(kind == 1);
+    const ViewBackground background = DomainBackground(kind == 1);
     const dialogs::ui::SymbolEntryRequest request{.LoadSaveKind = kind,
                                                   .LibDirPath = folder,
                                                   .BackgroundIndex = background.Index,

@@ -4,7 +4,7 @@
 #include "common/ui/dialog_runner.h"
 #include "common/ui/help_keys.h"
 #include "common/ui/info_window.h"
-#include "editor/module/preview_background.h"
+#include "editor/workspace/view_background.h"
 
 namespace editor::module {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "editor/module/assembled_lib_main.h"
-#include "editor/module/preview_background.h"
+#include "editor/workspace/view_background.h"
 #include "editor/workspace/layers.h"
 #include "editor/workspace/symbol_services.h"
 #include "kernel/kernel.h"

@@ -8,12 +8,12 @@
 #include <algorithm>
 
 #include "base/qt_text.h"
-#include "common/design_services.h"
 #include "common/file_service.h"
 #include "common/part_table_edits.h"
 #include "common/part_tables.h"
 #include "editor/dialogs/ui/preview_picture.h"
 #include "editor/parts/ui/frame_controls.h"
+#include "editor/workspace/view_background.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/value_field.h"
 
@@ -74,13 +74,12 @@ PartPanel::PartPanel(PartEditor& editor, EditorPrompts& prompts, bool pinoutOffe
     grid->addWidget(BuildPackage(), 1, 0);
     grid->addWidget(BuildGroups(), 1, 1);
     Connect();
-    // The package shows on the layout background, the group symbol on the schematic one; colour
-    // indices from 32 on name the entries of the colour map.
-    common::ViewTables colours;
-    common::LoadSysTables(colours);
-    for (const auto& [picture, entry] : {std::pair{ViewPicture[0], 63}, std::pair{ViewPicture[1], 31}})
-        picture->SetBackgroundColour(32 + entry,
-                                     static_cast<std::uint32_t>(colours.ViewColourMap[entry].Colour));
+    // The package shows on the layout background, the group symbol on the schematic one.
+    for (const auto& [picture, layout] :
+         {std::pair{ViewPicture[0], true}, std::pair{ViewPicture[1], false}}) {
+        const ViewBackground background = DomainBackground(layout);
+        picture->SetBackgroundColour(background.Index, background.Colour);
+    }
 }
 
 QString PartPanel::L(std::string_view text, std::string_view id) const {

@@ -9,6 +9,7 @@
 #include "editor/workspace/design_lookups.h"
 #include "editor/workspace/entry_labels.h"
 #include "editor/workspace/number_text.h"
+#include "editor/workspace/view_background.h"
 #include "editor/workspace/view_geometry.h"
 #include "kernel/kernel.h"
 #include "platform/controls/drawing_surface.h"
@@ -17,8 +18,6 @@ namespace editor {
 namespace {
 
 constexpr std::int32_t kVisibleLayersTable = 11;
-constexpr std::int32_t kColoursTable = 0;
-constexpr std::int32_t kCategoriesTable = 1;
 constexpr std::int32_t kDrawAll = 8;
 constexpr std::int32_t kGrowByGap = 0x100;
 constexpr std::int32_t kFilled = 16;
@@ -39,17 +38,6 @@ void WriteMasks(const LayerMasks& masks) {
     std::memcpy(bytes.data(), &masks.Component, 2);
     std::memcpy(bytes.data() + 2, &masks.Solder, 2);
     kernel::E_MemCopy(kernel::E_SysTable(kVisibleLayersTable), bytes);
-}
-
-/// The stored colour (0x00BBGGRR) of a colour category of the design.
-std::uint32_t CategoryColour(int category) {
-    std::array<std::byte, 1> code{};
-    kernel::E_MemCopy(code, kernel::E_SysTable(kCategoriesTable) + category);
-    std::array<std::byte, 4> colour{};
-    kernel::E_MemCopy(colour, kernel::E_SysTable(kColoursTable) + 4 * std::to_integer<int>(code[0]));
-    std::uint32_t value = 0;
-    std::memcpy(&value, colour.data(), 4);
-    return value;
 }
 
 constexpr std::int32_t kPinTextHighlight = 6;
@@ -265,10 +253,11 @@ void EditView::RefreshView() {
     const bool layout = session_.EditDomain == kDomainLayout;
     // Monochrome draws in black, on white paper whatever the design's background.
     const bool mono = layout ? options_.MonoLayout : options_.MonoSchematic;
-    surface_->SetBackground(mono ? kWhite : CategoryColour(layout ? 63 : 31));
+    const ViewBackground background = DomainBackground(layout);
+    surface_->SetBackground(mono ? kWhite : background.Colour);
     if (layout) WriteMasks(MasksFromFlags(options_.ActiveLayers));
     kernel::G_OpenDC(dc_, ViewPort());
-    kernel::G_ClearDC(dc_, mono ? kWhiteIndex : layout ? 95 : 63);
+    kernel::G_ClearDC(dc_, mono ? kWhiteIndex : background.Index);
     kernel::G_SetStyle(2);
     kernel::G_SetColor(layout ? 223 : 191);
     kernel::G_Rectangle(-kWorldLimit, -kWorldLimit, 2 * kWorldLimit, 2 * kWorldLimit, 0);

@@ -2,19 +2,16 @@
 
 #include <algorithm>
 
-#include "common/design_services.h"
 #include "common/symbol_drawing.h"
 #include "editor/wizards/package/package_builder.h"
 #include "editor/workspace/edit_session.h"
 #include "editor/workspace/entry_labels.h"
+#include "editor/workspace/view_background.h"
 #include "kernel/graphics.h"
 
 namespace editor::wizards::ui {
 namespace {
 
-// The layout background: entry 63 of the colour map, which the kernel draws as colour 95.
-constexpr std::size_t kLayoutBackgroundEntry = 63;
-constexpr std::int32_t kLayoutBackground = 95;
 constexpr std::int32_t kLayoutDrawMode = 4;
 constexpr std::int32_t kAirGapMask = 1024;
 constexpr std::int32_t kNumberColour = 223;
@@ -29,9 +26,7 @@ PackagePreview::PackagePreview(PreviewState& view, const EditorSettings& setting
     setMinimumSize(420, 300);
     setFocusPolicy(Qt::StrongFocus);
     // The surface knows the real colour, so that the contrast colour of the numbers stands out.
-    common::ViewTables tables;
-    common::LoadSysTables(tables);
-    SetBackground(static_cast<std::uint32_t>(tables.ViewColourMap[kLayoutBackgroundEntry].Colour));
+    SetBackground(LayoutBackground().Colour);
     dc_ = kernel::G_CreateDC(*this);
     connect(this, &controls::DrawingSurface::MouseMoved, this,
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPointF pixel) {
@@ -81,7 +76,7 @@ QPointF PackagePreview::WorldAt(QPointF pixel) const {
 
 void PackagePreview::Draw() {
     kernel::G_OpenDC(dc_, ViewPort());
-    kernel::G_ClearDC(dc_, kLayoutBackground);
+    kernel::G_ClearDC(dc_, LayoutBackground().Index);
     if (package_ != 0) {
         if (view_.AirGapView)
             common::PlaceSymbol(package_, 0, 0, 0, 0, kAirGapMask, kAirGapMask);

@@ -2,17 +2,14 @@
 
 #include <algorithm>
 
-#include "common/design_services.h"
 #include "common/symbol_drawing.h"
 #include "editor/workspace/entry_labels.h"
+#include "editor/workspace/view_background.h"
 #include "kernel/graphics.h"
 
 namespace editor::wizard::ui {
 namespace {
 
-// The schematic background: entry 31 of the colour map, which the kernel draws as colour 63.
-constexpr std::size_t kSchematicBackgroundEntry = 31;
-constexpr std::int32_t kSchematicBackground = 63;
 constexpr std::int32_t kLabelColour = 191;
 constexpr double kWorld = 220000000;
 constexpr std::int32_t kRegularEntry = 1;
@@ -23,9 +20,7 @@ WizardPreview::WizardPreview(PreviewView& view, const EditorSettings& settings, 
     : controls::DrawingSurface(parent), view_(view), settings_(settings) {
     setObjectName("ViewPicture");
     setMinimumSize(360, 260);
-    common::ViewTables tables;
-    common::LoadSysTables(tables);
-    SetBackground(static_cast<std::uint32_t>(tables.ViewColourMap[kSchematicBackgroundEntry].Colour));
+    SetBackground(DomainBackground(false).Colour);
     dc_ = kernel::G_CreateDC(*this);
     connect(this, &controls::DrawingSurface::MouseMoved, this,
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPointF pixel) { Moved(pixel); });
@@ -49,7 +44,7 @@ kernel::ViewPortRec WizardPreview::ViewPort() const {
 
 void WizardPreview::Draw() {
     kernel::G_OpenDC(dc_, ViewPort());
-    kernel::G_ClearDC(dc_, kSchematicBackground);
+    kernel::G_ClearDC(dc_, DomainBackground(false).Index);
     if (symbol_ != 0) {
         common::PlaceSymbol(symbol_, 0, 0, 0, 0, -1, -1);
         const LabelStyle style{1, 0, kLabelColour, false};
