@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "editor/module/assembled_lib_main.h"
-#include "editor/workspace/view_background.h"
 #include "editor/workspace/layers.h"
 #include "editor/workspace/symbol_services.h"
+#include "editor/workspace/view_background.h"
 #include "kernel/kernel.h"
 #include "platform/controls/drawing_surface.h"
 #include "support/assembled_editor.h"
