@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/qt_text.h"
 #include "common/localisation.h"
@@ -62,6 +63,9 @@ void DevAssVW::ShowRecord(const std::string& partName, const std::vector<std::st
     F_GRid->Model().Clear();
     AddEidRow(*F_GRid, values);
     F_GRid->Refresh();
+    // The first display opens wide enough for the record, within the screen.
+    if (state_.ViewerPlace.Width == 0 && !isVisible())
+        resize(std::clamp(F_GRid->sizeHint().width() + 24, minimumWidth(), 1000), height());
     setWindowTitle(base::ToQString(common::GetLocalMessage(kPart) + partName +
                                    common::GetLocalMessage(kCurrentAssociation)));
     show();

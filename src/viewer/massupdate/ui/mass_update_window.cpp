@@ -96,7 +96,7 @@ void LSRLIBDU::BuildWidgets() {
     F_Error->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     F_Error->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     F_Error->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    F_Error->setMinimumSize(480, 260);
+    F_Error->setMinimumSize(640, 280);
     layout->addWidget(F_Error);
 
     F_Frame = Named(new QFrame(this), "F_Frame");
