@@ -60,10 +60,15 @@ std::int32_t DeclaredSize(std::string_view type) {
     return size > 0 && size < 100000 ? static_cast<std::int32_t>(size) : kDefaultFieldSize;
 }
 
+// A value as text: Null reads as the empty text, and the file's UTF-8 becomes Windows-1252.
+std::string FieldToText(const Statement& statement, int column) {
+    return base::Cp1252FromUtf8(statement.Text(column));
+}
+
 std::vector<std::string> RowValues(const Statement& statement, int first, int count) {
     std::vector<std::string> values;
     values.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) values.push_back(base::Cp1252FromUtf8(statement.Text(first + i)));
+    for (int i = 0; i < count; ++i) values.push_back(FieldToText(statement, first + i));
     return values;
 }
 

@@ -70,6 +70,7 @@ constexpr Msg kUpdated{" Updated (", 12207};
 constexpr Msg kPartsIn{") Parts in ", 1221};
 constexpr Msg kNothingUpdated{" Nothing updated in ", 12142};
 constexpr Msg kNothingToUpdate{" Nothing to update in ", 12141};
+constexpr Msg kUpdatingFailed{" Updating Failed ", 12209};
 constexpr Msg kPartNoAssociation{"Part: ", 99562};
 constexpr Msg kNoAssociation{"No association with currently selected EID", 12133};
 constexpr Msg kInvalidPattern{"Invalid pattern string: ", 0};
@@ -343,7 +344,7 @@ void DEVUPDATEM::ClickLibFile(int row) {
     PartLibPath = base::PathText(file);
     F_LibName->setText(QString::fromStdString(file.filename().string()));
     state_.SavedPartRows = BuildPartList(file).value_or(PartRowList(1));
-    ShowRows(state_.SavedPartRows);
+    ShowSavedPartRows();
     RestorePartRows();
     SetStatus({});
     EnableCommands(true);
@@ -395,7 +396,10 @@ void DEVUPDATEM::RunAssociation(bool emptyOnly) {
     }
     if (!MakeEidReady()) return;
     F_MainPic->setEnabled(false);
-    AssociateRows(emptyOnly);
+    if (emptyOnly)
+        AssociateEmpty();
+    else
+        AssociateAll();
     F_MainPic->setEnabled(true);
 }
 
@@ -439,7 +443,7 @@ void DEVUPDATEM::AssociateRows(bool emptyOnly) {
             shown.restart();
             SetStatus(GetLocalMessage(kAssociatingPart) + row.Name + GetLocalMessage(kPleaseWait));
         });
-    ShowRows(state_.PartRows);
+    ShowPartRows();
     if (!outcome.Done) {
         setup_.Context.Prompts->Message(this, {GetLocalMessage(kInvalidPattern) + outcome.FailedName,
                                                {},
@@ -493,7 +497,7 @@ void DEVUPDATEM::OpenBrowser(const std::string& word) {
     if (!browser_) {
         browser_ = new DEVASSOGRID(
             setup_.Context, state_, [this](std::int32_t row, const std::string& key) { AcceptKey(row, key); },
-            [this] { ShowRows(state_.PartRows); });
+            [this] { ShowPartRows(); });
         browser_->setAttribute(Qt::WA_DeleteOnClose);
     }
     browser_->Signal(word);
@@ -565,7 +569,7 @@ void DEVUPDATEM::ClickCancel() {
     const common::ui::Hourglass hourglass;
     if (!CheckPartsPresent()) return;
     RestorePartRows();
-    ShowRows(state_.SavedPartRows);
+    ShowSavedPartRows();
 }
 
 bool DEVUPDATEM::UpdatePartExtCode(PartLibrarySession& library, std::size_t row) {
@@ -608,6 +612,16 @@ void DEVUPDATEM::ClickUpdate() {
     if (!yes || state_.PartRows.size() < 2) return;
     const common::ui::Hourglass hourglass;
     if (!CheckPartsPresent()) return;
+    try {
+        RunUpdate();
+    } catch (const std::exception&) {
+        ClearWorkPart(setup_.WorkId);
+        SetStatus(GetLocalMessage(kUpdatingFailed));
+        ShowSavedPartRows();
+    }
+}
+
+void DEVUPDATEM::RunUpdate() {
     int updated = 0;
     bool marked = false;
     {
@@ -635,7 +649,7 @@ void DEVUPDATEM::ClickUpdate() {
         SetStatus(GetLocalMessage(kNothingUpdated) + PartLibPath);
     else
         SetStatus(GetLocalMessage(kNothingToUpdate) + PartLibPath);
-    if (marked) ShowRows(state_.SavedPartRows);
+    if (marked) ShowSavedPartRows();
 }
 
 void DEVUPDATEM::ClickReturn() {

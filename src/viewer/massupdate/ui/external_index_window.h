@@ -82,10 +82,15 @@ class DEVUPDATEM final : public QWidget {
     bool MakeEidReady();
     bool CheckPartsPresent();
     void ShowRows(const PartRowList& rows);
+    void ShowPartRows() { ShowRows(state_.PartRows); }
+    void ShowSavedPartRows() { ShowRows(state_.SavedPartRows); }
     void RestorePartRows();
     bool ConfirmAssociate();
     void RunAssociation(bool emptyOnly);
     void AssociateRows(bool emptyOnly);
+    void AssociateAll() { AssociateRows(false); }
+    void AssociateEmpty() { AssociateRows(true); }
+    void RunUpdate();
     /// The records' associate and key values; nothing, with the status said, when there are none.
     bool ReadScanTable(EidScanTable& table);
     bool UpdatePartExtCode(PartLibrarySession& library, std::size_t row);

@@ -136,7 +136,7 @@ void DEVASSOGRID::LoadEidRecords() {
     F_Cancel->setText(base::ToQString(GetLocalMessage(kReturn)));
     SetStatus({});
     state_.BrowserOpen = true;
-    scan_.reset();
+    BrowseRecordset.reset();
     RowSelected = false;
     F_Grid->Model().Clear();
     if (!state_.Eid) {
@@ -146,12 +146,13 @@ void DEVASSOGRID::LoadEidRecords() {
     }
     if (!SameEid())
         BuildEidColumns(*F_Grid, state_.Eid->Fields(), LetterTwips(context_.ServerMainForm.data()));
-    if (state_.Eid->CountRecords() < 1) {
+    EidRecordCount = state_.Eid->CountRecords();
+    if (EidRecordCount < 1) {
         F_Grid->Refresh();
         SetStatus(GetLocalMessage(kNoValidRecords));
         return;
     }
-    scan_.emplace(*state_.Eid, state_.AssociateFieldIndex, state_.AssociatePartName);
+    BrowseRecordset.emplace(*state_.Eid, state_.AssociateFieldIndex, state_.AssociatePartName);
     ShowPage(true);
     F_First->setEnabled(false);
     LoadedEidPath = state_.EidFilePath;
@@ -162,13 +163,13 @@ void DEVASSOGRID::ShowPage(bool first) {
     controls::GridModel& model = F_Grid->Model();
     model.Clear();
     RowSelected = false;
-    const BrowserPage page = scan_ ? scan_->NextPage() : BrowserPage{};
+    const BrowserPage page = BrowseRecordset ? BrowseRecordset->NextPage() : BrowserPage{};
     for (const auto& values : page.Rows) AddEidRow(*F_Grid, values);
     F_Grid->Refresh();
     if (page.Rows.empty()) {
         SetStatus(GetLocalMessage(kNoMatching));
     } else {
-        const bool all = scan_ && scan_->ShowsAll();
+        const bool all = BrowseRecordset && BrowseRecordset->ShowsAll();
         SetStatus(std::to_string(page.Rows.size()) + GetLocalMessage(all ? kDisplayed : kMatching));
     }
     F_Next->setEnabled(page.Full);
@@ -177,15 +178,15 @@ void DEVASSOGRID::ShowPage(bool first) {
 
 void DEVASSOGRID::ClickFirst() {
     if (!SameEid()) LoadEidRecords();
-    if (!scan_) return;
+    if (!BrowseRecordset) return;
     SetStatus({});
-    scan_->Restart();
+    BrowseRecordset->Restart();
     ShowPage(true);
 }
 
 void DEVASSOGRID::ClickNext() {
     if (!SameEid()) LoadEidRecords();
-    if (!scan_ || scan_->PastEnd()) return;
+    if (!BrowseRecordset || BrowseRecordset->PastEnd()) return;
     SetStatus({});
     ShowPage(false);
 }
@@ -221,7 +222,7 @@ void DEVASSOGRID::AcceptRow() {
         SetStatus(GetLocalMessage(msg));
         F_Accept->setEnabled(false);
     };
-    if (!scan_) {
+    if (!BrowseRecordset) {
         refuse(kNoMatchingRecords);
         return;
     }
@@ -255,13 +256,13 @@ void DEVASSOGRID::AcceptRow() {
 }
 
 void DEVASSOGRID::ClickCancel() {
-    scan_.reset();
+    BrowseRecordset.reset();
     state_.BrowserOpen = false;
     close();
 }
 
 void DEVASSOGRID::closeEvent(QCloseEvent* event) {
-    scan_.reset();
+    BrowseRecordset.reset();
     state_.BrowserOpen = false;
     state_.BrowserPlace = {x(), y(), width()};
     if (closed_) closed_();

@@ -59,7 +59,8 @@ class DEVASSOGRID final : public QWidget {
     ExternalIndexState& state_;
     std::function<void(std::int32_t, const std::string&)> accept_;
     std::function<void()> closed_;
-    std::optional<EidPageScan> scan_;
+    std::optional<EidPageScan> BrowseRecordset;
+    std::int64_t EidRecordCount = 0;
     std::string LoadedEidPath;
     bool RowSelected = false;
 
