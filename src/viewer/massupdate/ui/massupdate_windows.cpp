@@ -1,5 +1,7 @@
 #include "viewer/massupdate/ui/massupdate_windows.h"
 
+#include <QApplication>
+
 #include "common/help_context.h"
 #include "common/ui/dialog_runner.h"
 #include "viewer/massupdate/ui/external_index_window.h"
@@ -23,17 +25,27 @@ void ShowMassUpdate(const MassUpdateRequest& request) {
     LSRLIBDU window(
         {context, request.PartLibFolder, request.TemplateCreateMode, request.WorkId, request.OpenInViewer});
     // The wait ends also when the main window goes while the dialog is open.
-    QPointer<QWidget> main = request.MainWindow;
-    QObject::connect(main, &QObject::destroyed, &window, [&window] { window.ClickClose(); });
+    if (request.MainWindow)
+        QObject::connect(request.MainWindow, &QObject::destroyed, &window,
+                         [&window] { window.ClickClose(); });
     common::ui::DialogRunner(context, request.MainWindow).ShowDialogWait(window);
 }
 
 DEVUPDATEM* ShowExternalIndex(const ExternalIndexRequest& request) {
-    auto* window = new DEVUPDATEM(
-        {request.Context, request.MainWindow, request.PartLibFolder, request.State, request.WorkId});
-    common::ui::CentreForm(window);
+    // The window is opened once; asking again brings the open one forward.
+    DEVUPDATEM* window = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* open = dynamic_cast<DEVUPDATEM*>(widget);
+            open && open->isVisible() && &open->State() == &request.State)
+            window = open;
+    if (!window) {
+        window = new DEVUPDATEM(
+            {request.Context, request.MainWindow, request.PartLibFolder, request.State, request.WorkId});
+        common::ui::CentreForm(window);
+    }
     window->show();
     window->raise();
+    window->activateWindow();
     request.Context.Help.SetHelpContext(kFileMenu, kExternalIndexSubmenu, 0, 0,
                                         common::ReadAutomaticHelpFlag());
     return window;

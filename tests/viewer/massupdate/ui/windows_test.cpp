@@ -1,6 +1,7 @@
 // The mass update and external index windows, driven as a user drives them, on real libraries.
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -36,7 +37,7 @@ class WindowsTest : public ::testing::Test {
         testing::EnsureKernel();
         testing::WritePartLibrary(ttl_, {{"7400", "DIP14 Quad NAND" + kSep + "OLD"},
                                          {"74HC00", "DIP14"},
-                                         {"R1", "R0805 Resistor" + kSep + "KEEP" + kSep + "R"}});
+                                         {"R1", "R0805 Resis\ttor" + kSep + "KEEP" + kSep + "R"}});
         testing::MakeDatabase(
             eid_,
             "CREATE TABLE Device (Code VARCHAR(12) PRIMARY KEY, PartName VARCHAR(20), Maker TEXT);"
@@ -137,6 +138,26 @@ TEST_F(WindowsTest, TheMassUpdateWaitsForNoOtherApplicationBusy) {
     kernel::E_SetString("MW_KVXLIBED", "0");
 }
 
+TEST_F(WindowsTest, TheExternalIndexWindowOpensOnceAndKeepsTheDatabasePathWhenClosed) {
+    DEVUPDATEM* window = ShowExternalIndex({*context_, nullptr, folder_.Path(), state_});
+    EXPECT_EQ(ShowExternalIndex({*context_, nullptr, folder_.Path(), state_}), window);
+    prompts_->PickFile(eid_);
+    window->ClickExtDbase();
+    window->ClickReturn();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(state_.EidFilePath, eid_.string());
+    EXPECT_FALSE(state_.Eid);
+    DEVUPDATEM* again = ShowExternalIndex({*context_, nullptr, folder_.Path(), state_});
+    again->ClickLibFile(0);
+    again->ClickMode(0);
+    prompts_->PickFile(std::nullopt);
+    again->ClickAll();
+    EXPECT_EQ(Status(again, "F_MsgLine"), "External Database has no valid fields ");
+    EXPECT_EQ(prompts_->Shown().back().File.FileName, eid_.string());
+    again->ClickReturn();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(WindowsTest, AllAssociatesByContainedNameAndUpdateSavesOnlyTheMarkedParts) {
     auto window = ExternalIndex();
     OpenEidAndLibrary(*window);
@@ -149,6 +170,7 @@ TEST_F(WindowsTest, AllAssociatesByContainedNameAndUpdateSavesOnlyTheMarkedParts
     EXPECT_EQ(grid.cell(1, 2), "K-7400");
     EXPECT_EQ(grid.cell(2, 2), "K-HC00");
     EXPECT_EQ(grid.cell(3, 2), "");  // "R1" is not "r1"
+    EXPECT_EQ(grid.cell(3, 1), "Resis\ttor");
     EXPECT_EQ(Status(window.get(), "F_MsgLine"), " Ready ");
 
     prompts_->Reply(Answer::Yes);
@@ -156,7 +178,7 @@ TEST_F(WindowsTest, AllAssociatesByContainedNameAndUpdateSavesOnlyTheMarkedParts
     EXPECT_EQ(Status(window.get(), "F_MsgLine"), " Updated ( 3) Parts in " + ttl_.string());
     EXPECT_EQ(PartText(ttl_, "7400"), "DIP14 Quad NAND" + kSep + "K-7400");
     EXPECT_EQ(PartText(ttl_, "74HC00"), "DIP14 " + kSep + "K-HC00");
-    EXPECT_EQ(PartText(ttl_, "R1"), "R0805 Resistor" + kSep + kSep + "R");
+    EXPECT_EQ(PartText(ttl_, "R1"), "R0805 Resis\ttor" + kSep + kSep + "R");
     EXPECT_EQ(testing::PartPrefix(ttl_, "R1"), "U");
 
     prompts_->Reply(Answer::Yes);
