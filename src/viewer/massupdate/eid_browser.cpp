@@ -7,17 +7,19 @@ constexpr std::int32_t kReadChunk = 512;
 
 }  // namespace
 
-EidPageScan::EidPageScan(const EidDatabase& db, std::int32_t associateField, std::string_view partName)
-    : db_(db),
+EidPageScan::EidPageScan(std::shared_ptr<const EidDatabase> db, std::int32_t associateField,
+                         std::string_view partName)
+    : db_(std::move(db)),
       field_(associateField),
       pattern_(LikePattern::Compile("*" + std::string(partName) + "*")),
       showsAll_(partName.empty()) {}
 
 BrowserPage EidPageScan::NextPage(std::size_t pageRows) {
     BrowserPage page;
-    if (!pattern_ || field_ < 0 || static_cast<std::size_t>(field_) >= db_.Fields().size()) return page;
+    if (!db_ || !pattern_ || field_ < 0 || static_cast<std::size_t>(field_) >= db_->Fields().size())
+        return page;
     for (;;) {
-        const std::optional<std::vector<EidRecord>> records = db_.Records(position_, kReadChunk);
+        const std::optional<std::vector<EidRecord>> records = db_->Records(position_, kReadChunk);
         if (!records || records->empty()) return page;
         for (const EidRecord& record : *records) {
             position_ = record.Position;
@@ -33,7 +35,8 @@ BrowserPage EidPageScan::NextPage(std::size_t pageRows) {
 }
 
 bool EidPageScan::PastEnd() const {
-    const std::optional<std::vector<EidRecord>> next = db_.Records(position_, 1);
+    if (!db_) return true;
+    const std::optional<std::vector<EidRecord>> next = db_->Records(position_, 1);
     return !next || next->empty();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,8 @@ struct BrowserPage {
 class EidPageScan {
   public:
     /// An empty part name shows every record.
-    EidPageScan(const EidDatabase& db, std::int32_t associateField, std::string_view partName);
+    EidPageScan(std::shared_ptr<const EidDatabase> db, std::int32_t associateField,
+                std::string_view partName);
 
     /// The next page, from the record after the last one scanned. A database error ends the page
     /// with the rows found so far.
@@ -38,7 +40,7 @@ class EidPageScan {
     [[nodiscard]] bool ShowsAll() const { return showsAll_; }
 
   private:
-    const EidDatabase& db_;
+    std::shared_ptr<const EidDatabase> db_;
     std::int32_t field_;
     std::optional<LikePattern> pattern_;
     bool showsAll_;

@@ -22,7 +22,8 @@ struct WindowPlace {
 struct ExternalIndexState {
     /// Path of the open database file; empty when none is open.
     std::string EidFilePath;
-    std::unique_ptr<EidDatabase> Eid;
+    /// Shared, so that a browser page still being read keeps the database it started on.
+    std::shared_ptr<EidDatabase> Eid;
     /// Name of the key field, and its place among the fields.
     std::string EidKeyField;
     std::int32_t EidKeyColumn = 0;

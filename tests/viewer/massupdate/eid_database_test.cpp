@@ -83,10 +83,10 @@ TEST_F(EidDatabaseTest, SeekBindsTheCodeAndFindsTheFirstEqualKey) {
 TEST_F(EidDatabaseTest, PagesOf2000ShowEveryRecordOnceAndTheLastFullPageEnds) {
     testing::MakeNumberedDatabase(path_, 4500);
     std::string error;
-    const auto db = EidDatabase::Open(path_, error);
+    const std::shared_ptr<EidDatabase> db = EidDatabase::Open(path_, error);
     ASSERT_TRUE(db) << error;
     EXPECT_EQ(db->CountRecords(), 4500);
-    EidPageScan scan(*db, 1, "");
+    EidPageScan scan(db, 1, "");
     std::vector<std::size_t> sizes;
     std::vector<bool> full;
     std::string lastShown;
@@ -107,24 +107,23 @@ TEST_F(EidDatabaseTest, PagesOf2000ShowEveryRecordOnceAndTheLastFullPageEnds) {
     EXPECT_EQ(scan.NextPage().Rows.front()[0], "K1");
 
     testing::MakeNumberedDatabase(path_, 2000);
-    const auto exact = EidDatabase::Open(path_, error);
-    EidPageScan ends(*exact, 1, "");
+    EidPageScan ends(EidDatabase::Open(path_, error), 1, "");
     EXPECT_TRUE(ends.NextPage().Full);
     EXPECT_TRUE(ends.PastEnd());
 }
 
 TEST_F(EidDatabaseTest, AssociatingShowsOnlyRecordsThatHoldTheNameWithCase) {
-    const auto db = Open(
+    const std::shared_ptr<EidDatabase> db = Open(
         "CREATE TABLE Device (Code TEXT PRIMARY KEY, PartName TEXT);"
         "INSERT INTO Device VALUES ('K1', 'SN7400N'), ('K2', 'sn7400n'), ('K3', NULL), ('K4', '7400');");
     ASSERT_TRUE(db);
-    const BrowserPage page = EidPageScan(*db, 1, "7400").NextPage();
+    const BrowserPage page = EidPageScan(db, 1, "7400").NextPage();
     ASSERT_EQ(page.Rows.size(), 3U);
     EXPECT_EQ(page.Rows[1][0], "K2");
-    EXPECT_EQ(EidPageScan(*db, 1, "N7400").NextPage().Rows.size(), 1U);
-    EXPECT_TRUE(EidPageScan(*db, 1, "74[0").NextPage().Rows.empty());
-    EXPECT_TRUE(EidPageScan(*db, 9, "7400").NextPage().Rows.empty());
-    EXPECT_EQ(EidPageScan(*db, 1, "").NextPage().Rows.size(), 4U);
+    EXPECT_EQ(EidPageScan(db, 1, "N7400").NextPage().Rows.size(), 1U);
+    EXPECT_TRUE(EidPageScan(db, 1, "74[0").NextPage().Rows.empty());
+    EXPECT_TRUE(EidPageScan(db, 9, "7400").NextPage().Rows.empty());
+    EXPECT_EQ(EidPageScan(db, 1, "").NextPage().Rows.size(), 4U);
 }
 
 }  // namespace

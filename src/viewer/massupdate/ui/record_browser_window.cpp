@@ -152,7 +152,7 @@ void DEVASSOGRID::LoadEidRecords() {
         SetStatus(GetLocalMessage(kNoValidRecords));
         return;
     }
-    BrowseRecordset.emplace(*state_.Eid, state_.AssociateFieldIndex, state_.AssociatePartName);
+    BrowseRecordset.emplace(state_.Eid, state_.AssociateFieldIndex, state_.AssociatePartName);
     ShowPage(true);
     F_First->setEnabled(false);
     LoadedEidPath = state_.EidFilePath;

@@ -225,6 +225,8 @@ TEST_F(WindowsTest, TheBrowserPagesAllRecordsAndGivesAnAcceptedKeyToTheChosenRow
     auto* next = Find<QPushButton>(browser, "F_Next");
     EXPECT_TRUE(next->isEnabled());
     browser->ClickNext();
+    prompts_->PickFile(eid_);  // the same database opened again while a page is shown
+    window->ClickExtDbase();
     browser->ClickNext();
     EXPECT_EQ(Status(browser, "F_MsgLine"), "500 Records Displayed");
     EXPECT_FALSE(next->isEnabled());
