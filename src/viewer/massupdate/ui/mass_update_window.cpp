@@ -124,7 +124,7 @@ void LSRLIBDU::BuildWidgets() {
 }
 
 void LSRLIBDU::ShowMode() {
-    const bool create = setup_.TemplateCreateMode;
+    const bool create = setup_.TemplateMode;
     F_PicMain->setVisible(create);
     F_Select->setVisible(!create);
     F_DispLab->setVisible(!create);
@@ -156,7 +156,7 @@ void LSRLIBDU::AppendLog(std::string_view text) {
 }
 
 void LSRLIBDU::ClickCreUpd() {
-    if (setup_.TemplateCreateMode) {
+    if (setup_.TemplateMode) {
         CreateTemplate();
     } else {
         RunMassUpdate();

@@ -27,7 +27,7 @@ struct MassUpdateSetup {
     /// The folder of the part libraries listed and offered for templates.
     std::filesystem::path PartLibFolder;
     /// True to write templates, false to update from one.
-    bool TemplateCreateMode = false;
+    bool TemplateMode = false;
     kernel::DeviceId WorkId = 0;
     /// Hands a finished file to the text viewer; false when that could not be asked.
     std::function<bool(const std::string&)> OpenInViewer;

@@ -20,10 +20,10 @@ constexpr std::int32_t kExternalIndexSubmenu = 6;
 void ShowMassUpdate(const MassUpdateRequest& request) {
     common::ui::ServerContext& context = request.Context;
     if (context.Registry.AP_CheckOthersBusy(false).Busy) return;
-    context.Help.SetHelpContext(kFileMenu, request.TemplateCreateMode ? kCreateSubmenu : kUpdateSubmenu, 0, 0,
+    context.Help.SetHelpContext(kFileMenu, request.TemplateMode ? kCreateSubmenu : kUpdateSubmenu, 0, 0,
                                 common::ReadAutomaticHelpFlag());
     LSRLIBDU window(
-        {context, request.PartLibFolder, request.TemplateCreateMode, request.WorkId, request.OpenInViewer});
+        {context, request.PartLibFolder, request.TemplateMode, request.WorkId, request.OpenInViewer});
     // The wait ends also when the main window goes while the dialog is open.
     if (request.MainWindow)
         QObject::connect(request.MainWindow, &QObject::destroyed, &window,

@@ -28,7 +28,7 @@ struct MassUpdateRequest {
     QWidget* MainWindow = nullptr;
     std::filesystem::path PartLibFolder;
     /// True for "Create Template Files", false for "Update Part Library".
-    bool TemplateCreateMode = false;
+    bool TemplateMode = false;
     kernel::DeviceId WorkId = kMassUpdatePartId;
     /// Asks the host to show a finished template in the text viewer; false when it could not.
     std::function<bool(const std::string&)> OpenInViewer;
