@@ -27,13 +27,15 @@ class PartLibrarySession {
     explicit operator bool() const { return static_cast<bool>(library_); }
 
     /// Loads the part under the work id, gives it the text `change` makes of its current text, and
-    /// saves it back. The work id is empty again afterwards.
+    /// saves it back; a change that gives no text leaves the part unsaved. The work id is empty
+    /// again afterwards.
     template <class Change>
     PartChange ChangePart(kernel::DeviceId workId, std::string_view name, Change change) {
         const PartChange loaded = Load(workId, name);
         if (loaded != PartChange::Saved) return loaded;
         const std::optional<std::pair<std::string, std::string>> current = ReadPart(workId);
-        if (!current || !SetText(workId, current->first, change(current->second))) {
+        const std::optional<std::string> text = current ? change(current->second) : std::nullopt;
+        if (!text || !SetText(workId, current->first, *text)) {
             ClearWorkPart(workId);
             return PartChange::NotSaved;
         }

@@ -1,6 +1,7 @@
 #include "viewer/massupdate/template_format.h"
 
 #include "base/text_1252.h"
+#include "common/file_service.h"
 #include "common/localisation.h"
 
 namespace massupdate {
@@ -59,7 +60,9 @@ std::optional<PartLine> ParsePartLine(std::string_view line) {
     return part;
 }
 
-std::string MergePartText(std::string_view partText, const std::vector<std::string>& values) {
+std::optional<std::string> MergePartText(std::string_view partText, const std::vector<std::string>& values) {
+    for (const std::string& value : values)
+        if (value.find(common::kInfoSeparator) != std::string::npos) return std::nullopt;
     common::PartInfoList info = common::SplitPartInfo(partText);
     while (static_cast<std::size_t>(info.Count()) < values.size()) {
         info.PartInfo.emplace_back();
@@ -78,6 +81,17 @@ std::string MergePartText(std::string_view partText, const std::vector<std::stri
     std::string text(partText.substr(0, blank));
     if (!allEmpty) text += common::JoinPartInfo(info);
     return text;
+}
+
+std::optional<std::string> SetExtCode(std::string_view partText, std::string_view code) {
+    if (code.find(common::kInfoSeparator) != std::string_view::npos) return std::nullopt;
+    common::PartInfoList info = common::SplitPartInfo(partText);
+    while (info.Count() < 2) {
+        info.PartInfo.emplace_back();
+        info.PartInfoValues.push_back(0.0f);
+    }
+    info.PartInfo[2] = std::string(code);
+    return common::FirstWord(partText) + common::JoinPartInfo(info);
 }
 
 std::string DefaultTemplateName(std::string_view libraryFileName) {

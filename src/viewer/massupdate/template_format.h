@@ -32,8 +32,13 @@ struct PartLine {
 [[nodiscard]] std::optional<PartLine> ParsePartLine(std::string_view line);
 
 /// The part text after the line's values are merged into it: an empty value keeps a string, "^"
-/// empties it, any other value replaces it; strings beyond the given ones stay.
-[[nodiscard]] std::string MergePartText(std::string_view partText, const std::vector<std::string>& values);
+/// empties it, any other value replaces it; strings beyond the given ones stay. Nothing when a
+/// value holds the byte that separates the strings, which would split it in two.
+[[nodiscard]] std::optional<std::string> MergePartText(std::string_view partText,
+                                                       const std::vector<std::string>& values);
+/// The part text with its external index code replaced; nothing for a code that holds the
+/// separator byte.
+[[nodiscard]] std::optional<std::string> SetExtCode(std::string_view partText, std::string_view code);
 
 /// The name offered for a new template: the library's file name up to its first "." and ".txt".
 [[nodiscard]] std::string DefaultTemplateName(std::string_view libraryFileName);

@@ -73,6 +73,18 @@ TEST(MergePartTextTest, EmptyKeepsCaretEmptiesTextReplaces) {
         {"DIP14", {"", "", ""}, "DIP14"},
     };
     for (const Case& c : cases) EXPECT_EQ(MergePartText(c.Text, c.Values), c.Expected) << c.Text;
+    // A value with the separator byte (as an en dash in UTF-8 holds) would split into two strings.
+    EXPECT_FALSE(MergePartText("DIP14 a", {"Quad \xE2\x80\x93 NAND"}));
+}
+
+TEST(MergePartTextTest, TheCodeIsTheSecondStringWhateverTheTextHolds) {
+    EXPECT_EQ(SetExtCode("DIP14", "K1"), "DIP14 " + kSep + "K1");
+    EXPECT_EQ(SetExtCode("DIP14 Full", "K1"), "DIP14 Full" + kSep + "K1");
+    EXPECT_EQ(SetExtCode("DIP14 F" + kSep + "OLD" + kSep + "S" + kSep + "X", ""),
+              "DIP14 F" + kSep + kSep + "S" + kSep + "X");
+    EXPECT_FALSE(SetExtCode("DIP14 F",
+                            "K\x80"
+                            "1"));
 }
 
 TEST(TemplateWriterTest, OffersTheNameBeforeTheFirstDot) {

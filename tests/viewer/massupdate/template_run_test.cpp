@@ -70,6 +70,7 @@ TEST_F(TemplateRunTest, PartLinesChangeTheirPartsAndFailuresAreLoggedByLine) {
             "7400 |^|\n"
             "7402 Quad NOR|NEW-02|X7402\n"
             "7499 Missing\n"
+            "7400 Split \x80 name\n"
             "A74 wrong case\n"
             "a74 |||\n"
             "library:" +
@@ -79,7 +80,8 @@ TEST_F(TemplateRunTest, PartLinesChangeTheirPartsAndFailuresAreLoggedByLine) {
     EXPECT_EQ(log, ttl_.string() +
                        " opened, processing....\r\n"
                        "Line # 6 - Part: 7499 not found\r\n"
-                       "Line # 7 - Part: A74 not found\r\n"
+                       "Line # 7 - Can't save Part: 7400\r\n"
+                       "Line # 8 - Part: A74 not found\r\n"
                        " 2 Parts updated\r\n" +
                        ttl_.string() +
                        " closed\r\n"

@@ -24,6 +24,7 @@
 #include "platform/controls/grid.h"
 #include "viewer/massupdate/association.h"
 #include "viewer/massupdate/part_library_session.h"
+#include "viewer/massupdate/template_format.h"
 #include "viewer/massupdate/ui/association_viewer_window.h"
 #include "viewer/massupdate/ui/record_browser_window.h"
 
@@ -577,15 +578,8 @@ bool DEVUPDATEM::UpdatePartExtCode(PartLibrarySession& library, std::size_t row)
     if (base::TrimBlanks(part.ExtCode).empty()) part.ExtCode.clear();
     SetStatus(GetLocalMessage(kProcessing) + part.Name);
     const std::string code = part.ExtCode;
-    const PartChange change = library.ChangePart(setup_.WorkId, part.Name, [&code](const std::string& text) {
-        common::PartInfoList info = common::SplitPartInfo(text);
-        while (info.Count() < 2) {
-            info.PartInfo.emplace_back();
-            info.PartInfoValues.push_back(0.0f);
-        }
-        info.PartInfo[2] = code;
-        return common::FirstWord(text) + common::JoinPartInfo(info);
-    });
+    const PartChange change = library.ChangePart(
+        setup_.WorkId, part.Name, [&code](const std::string& text) { return SetExtCode(text, code); });
     switch (change) {
         case PartChange::Saved:
             return true;
