@@ -7,7 +7,7 @@
 #include "base/paths.h"
 #include "base/text_lines.h"
 #include "common/localisation.h"
-#include "viewer/massupdate/part_library_session.h"
+#include "viewer/massupdate/open_part_library.h"
 #include "viewer/massupdate/template_format.h"
 
 namespace massupdate {
@@ -37,22 +37,22 @@ class LibraryLines {
         // The closing lines of a library between two library lines have always been in English.
         if (count_ >= 0) Close(" Parts updated", " closed");
         pathText_ = pathText;
-        session_.reset();
+        library_.reset();
         const std::filesystem::path path = LibraryFilePath(pathText);
-        if (!pathText.empty() && common::FileService::CheckFile(path)) session_.emplace(path);
-        if (session_ && *session_) {
+        if (!pathText.empty() && common::FileService::CheckFile(path)) library_.emplace(path);
+        if (library_ && *library_) {
             run_.Log(pathText + " opened, processing...." + kEnd);
             count_ = 0;
         } else {
-            session_.reset();
+            library_.reset();
             run_.Log(kEnd + "Cannot open " + pathText + kEnd);
             count_ = -1;
         }
     }
 
     void Apply(const PartLine& line, int lineNumber) {
-        if (!session_) return;
-        const PartChange change = session_->ChangePart(
+        if (!library_) return;
+        const PartChange change = library_->ChangePart(
             run_.WorkId, line.PartName,
             [&line](const std::string& text) { return MergePartText(text, line.Values); });
         const std::string where = "Line #" + base::WholeNumberText(lineNumber);
@@ -74,7 +74,7 @@ class LibraryLines {
     }
 
     void Finish() {
-        session_.reset();
+        library_.reset();
         if (count_ >= 0) Close(common::GetLocalMessage(kPartsUpdated), common::GetLocalMessage(kClosed));
         count_ = -1;
     }
@@ -86,7 +86,7 @@ class LibraryLines {
 
     const TemplateRun& run_;
     std::string pathText_;
-    std::optional<PartLibrarySession> session_;
+    std::optional<OpenPartLibrary> library_;
     int count_ = -1;
 };
 

@@ -23,7 +23,7 @@
 #include "platform/controls/folder_lists.h"
 #include "platform/controls/grid.h"
 #include "viewer/massupdate/association.h"
-#include "viewer/massupdate/part_library_session.h"
+#include "viewer/massupdate/open_part_library.h"
 #include "viewer/massupdate/template_format.h"
 #include "viewer/massupdate/ui/association_viewer_window.h"
 #include "viewer/massupdate/ui/record_browser_window.h"
@@ -573,7 +573,7 @@ void DEVUPDATEM::ClickCancel() {
     ShowSavedPartRows();
 }
 
-bool DEVUPDATEM::UpdatePartExtCode(PartLibrarySession& library, std::size_t row) {
+bool DEVUPDATEM::UpdatePartExtCode(OpenPartLibrary& library, std::size_t row) {
     PartRowRec& part = state_.PartRows[row];
     if (base::TrimBlanks(part.ExtCode).empty()) part.ExtCode.clear();
     SetStatus(GetLocalMessage(kProcessing) + part.Name);
@@ -619,7 +619,7 @@ void DEVUPDATEM::RunUpdate() {
     int updated = 0;
     bool marked = false;
     {
-        PartLibrarySession library(base::PathFromText(PartLibPath));
+        OpenPartLibrary library(base::PathFromText(PartLibPath));
         for (std::size_t i = 1; i < state_.PartRows.size(); ++i) {
             if (state_.PartRows[i].Changed != -1) continue;
             marked = true;

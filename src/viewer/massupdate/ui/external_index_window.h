@@ -13,7 +13,7 @@
 #include "kernel/types.h"
 #include "viewer/massupdate/association.h"
 #include "viewer/massupdate/external_index_state.h"
-#include "viewer/massupdate/part_library_session.h"
+#include "viewer/massupdate/open_part_library.h"
 #include "viewer/massupdate/ui/association_viewer_window.h"
 #include "viewer/massupdate/ui/record_browser_window.h"
 
@@ -94,7 +94,7 @@ class DEVUPDATEM final : public QWidget {
     void RunUpdate();
     /// The records' associate and key values; nothing, with the status said, when there are none.
     bool ReadScanTable(EidScanTable& table);
-    bool UpdatePartExtCode(PartLibrarySession& library, std::size_t row);
+    bool UpdatePartExtCode(OpenPartLibrary& library, std::size_t row);
     void OpenBrowser(const std::string& word);
     [[nodiscard]] std::string Text(std::string_view defaultText, int id) const;
 

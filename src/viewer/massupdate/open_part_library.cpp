@@ -1,4 +1,4 @@
-#include "viewer/massupdate/part_library_session.h"
+#include "viewer/massupdate/open_part_library.h"
 
 #include <algorithm>
 
@@ -25,9 +25,9 @@ bool NameBefore(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-PartLibrarySession::PartLibrarySession(const std::filesystem::path& path) : library_(OpenForChange(path)) {}
+OpenPartLibrary::OpenPartLibrary(const std::filesystem::path& path) : library_(OpenForChange(path)) {}
 
-PartChange PartLibrarySession::Load(kernel::DeviceId workId, std::string_view name) {
+PartChange OpenPartLibrary::Load(kernel::DeviceId workId, std::string_view name) {
     ClearWorkPart(workId);
     const kernel::LibReader reader = kernel::E_OpenLibToRead(library_.Handle(), name);
     if (!reader) return PartChange::NotFound;
@@ -36,18 +36,17 @@ PartChange PartLibrarySession::Load(kernel::DeviceId workId, std::string_view na
     return PartChange::Saved;
 }
 
-std::optional<std::pair<std::string, std::string>> PartLibrarySession::ReadPart(kernel::DeviceId workId) {
+std::optional<std::pair<std::string, std::string>> OpenPartLibrary::ReadPart(kernel::DeviceId workId) {
     kernel::DeviceRec rec{};
     if (!kernel::D_ReadDevice(workId, rec)) return std::nullopt;
     return std::pair{common::PtrToStr(rec.Prefix), std::string(kernel::E_Text(rec.Text))};
 }
 
-bool PartLibrarySession::SetText(kernel::DeviceId workId, const std::string& prefix,
-                                 const std::string& text) {
+bool OpenPartLibrary::SetText(kernel::DeviceId workId, const std::string& prefix, const std::string& text) {
     return kernel::D_ChangeDevice(workId, prefix, text) != 0;
 }
 
-PartChange PartLibrarySession::Save(kernel::DeviceId workId, std::string_view name) {
+PartChange OpenPartLibrary::Save(kernel::DeviceId workId, std::string_view name) {
     bool saved = false;
     if (const kernel::LibWriter writer = kernel::E_OpenLibToWrite(library_.Handle(), name)) {
         saved = kernel::D_SaveDevice(workId, writer) != 0;

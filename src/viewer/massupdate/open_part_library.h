@@ -20,10 +20,10 @@ enum class PartChange { Saved, NotFound, NotLoaded, NotSaved };
 /// Removes whatever part the work id holds.
 void ClearWorkPart(kernel::DeviceId workId);
 
-class PartLibrarySession {
+class OpenPartLibrary {
   public:
     /// Opens the library to write, or only to read when it cannot be written.
-    explicit PartLibrarySession(const std::filesystem::path& path);
+    explicit OpenPartLibrary(const std::filesystem::path& path);
     explicit operator bool() const { return static_cast<bool>(library_); }
 
     /// Loads the part under the work id, gives it the text `change` makes of its current text, and
