@@ -73,9 +73,9 @@ void MarkHrfItems(kernel::SymbolId symbol, std::int32_t mark, std::int32_t editD
 }
 
 bool EditLifecycle::WantsToReturnToEdit() {
-    if (library_.EditDomain != kDomainSchematic || library_.CurSymbolId == 0) return false;
+    if (session_.EditDomain != kDomainSchematic || session_.CurSymbolId == 0) return false;
     if (settings_.SimModelTable.empty()) return false;
-    const std::int32_t result = InspectSimData(library_.CurSymbolId, settings_.SimModelTable);
+    const std::int32_t result = InspectSimData(session_.CurSymbolId, settings_.SimModelTable);
     const SimCheck check{result, {}};
     if (!check.Incomplete()) return false;
     return prompts_.AskYesNo(prompts_.Local("Simulation parameters incomplete. Return to Edit?", "11159"));
@@ -83,12 +83,12 @@ bool EditLifecycle::WantsToReturnToEdit() {
 
 EditEnd EditLifecycle::EndEdit(std::int32_t kind, std::int32_t domain) {
     EditEnd end;
-    end.KindChanged = library_.EditKind != kind;
-    library_.EditKind = kind;
-    NormalizeSymbol(library_.EditDomain);
-    if (library_.CurSymbolId != 0 && Exists(library_.CurSymbolId)) MarkObject(library_.CurSymbolId, 0, true);
+    end.KindChanged = session_.EditKind != kind;
+    session_.EditKind = kind;
+    NormalizeSymbol(session_.EditDomain);
+    if (session_.CurSymbolId != 0 && Exists(session_.CurSymbolId)) MarkObject(session_.CurSymbolId, 0, true);
     ForgetObject();
-    end.DomainChanged = library_.EditDomain != domain;
+    end.DomainChanged = session_.EditDomain != domain;
     if (end.DomainChanged) SwitchDomain(domain);
     // The option points belong to the edit left; the readout's reference point stays.
     for (int i = 0; i < kOriginMarker - 1; ++i) view_.Markers[static_cast<std::size_t>(i)].Present = 0;
@@ -99,18 +99,18 @@ EditEnd EditLifecycle::EndEdit(std::int32_t kind, std::int32_t domain) {
     }
     view_.DrawColor = MarkerColour(domain);
     options_.ShowNumbers = domain == kDomainLayout ? options_.ShowPadNumbers : options_.ShowEntryNumbers;
-    library_.EditOpen = false;
+    session_.EditOpen = false;
     return end;
 }
 
 void EditLifecycle::ForgetObject() {
-    library_.CurSymbolId = 0;
-    library_.CurSymbolName.clear();
+    session_.CurSymbolId = 0;
+    session_.CurSymbolName.clear();
 }
 
 void EditLifecycle::SwitchDomain(std::int32_t domain) {
     const bool layout = domain == kDomainLayout;
-    library_.EditDomain = domain;
+    session_.EditDomain = domain;
     view_.DrawModeBase = layout ? 4 : 0;
     view_.ViewDrawFlags = layout ? options_.LayoutViewFlags : options_.SchematicViewFlags;
     ResetEditDefaults(settings_, domain);
@@ -118,17 +118,17 @@ void EditLifecycle::SwitchDomain(std::int32_t domain) {
 }
 
 void EditLifecycle::NormalizeSymbol(std::int32_t domain) {
-    if (library_.BackupSymbolId != 0) {
-        DeleteSymbol(library_.BackupSymbolId);
-        library_.BackupSymbolId = 0;
+    if (session_.BackupSymbolId != 0) {
+        DeleteSymbol(session_.BackupSymbolId);
+        session_.BackupSymbolId = 0;
     }
-    const kernel::SymbolId id = library_.CurSymbolId;
+    const kernel::SymbolId id = session_.CurSymbolId;
     if (id == kPadstackWorkSymbol) {
         EndPadstackEdit();
         return;
     }
     if (id < 1 || (kernel::O_GetStatus(kernel::S_Symbol(id)) & kNotNormalised) != 0) return;
-    prompts_.SetMsgLine(prompts_.Local("Normalizing : ", "1188") + library_.CurSymbolName);
+    prompts_.SetMsgLine(prompts_.Local("Normalizing : ", "1188") + session_.CurSymbolName);
     DeleteUnusedPadstacks(0, id);
     const bool layout = domain == kDomainLayout;
     picked_.PickedKind = layout ? kPickedPad : kPickedEntry;
@@ -143,12 +143,12 @@ void EditLifecycle::NormalizeSymbol(std::int32_t domain) {
     if (settings_.SimModelTable.empty()) return;
     const SimCheck check{CheckSimData(id, true, settings_.SimModelTable), {}};
     if (check.Incomplete()) {
-        prompts_.ShowEditorMessage(kSimRemovedMessage, library_.CurSymbolName);
+        prompts_.ShowEditorMessage(kSimRemovedMessage, session_.CurSymbolName);
     }
 }
 
 void EditLifecycle::MoveToOrigin(std::int32_t dx, std::int32_t dy, bool layout) {
-    const kernel::SymbolId id = library_.CurSymbolId;
+    const kernel::SymbolId id = session_.CurSymbolId;
     const kernel::Array items = kernel::S_SymbolItemArray(id);
     std::string text;
     for (std::int32_t n = 0; (n = kernel::OA_SearchMask(items, n + 1, -1)) != 0;) {
@@ -175,19 +175,19 @@ void EditLifecycle::MoveToOrigin(std::int32_t dx, std::int32_t dy, bool layout) 
 
 void EditLifecycle::EndPadstackEdit() {
     MarkObject(kPadstackWorkSymbol, 0, false);
-    if (library_.PadstackSourceMode == 0) {
+    if (session_.PadstackSourceMode == 0) {
         // A padstack goes back to the library it came from, whatever library the settings name now.
         const std::string& library =
-            library_.PadstackSourcePath.empty() ? settings_.PadstackLibPath : library_.PadstackSourcePath;
+            session_.PadstackSourcePath.empty() ? settings_.PadstackLibPath : session_.PadstackSourcePath;
         SavePadstackToLibrary(prompts_, PadstackSaveMode::ConfirmName, kPadstackWorkSymbol,
-                              library_.CurSymbolName, library);
-    } else if (library_.PadstackSourceMode == 1) {
-        const std::string question = prompts_.Local("Update Padstack:", "11142") + library_.CurSymbolName +
-                                     prompts_.Local(" in ", "99762") + library_.CurPadstackSource;
+                              session_.CurSymbolName, library);
+    } else if (session_.PadstackSourceMode == 1) {
+        const std::string question = prompts_.Local("Update Padstack:", "11142") + session_.CurSymbolName +
+                                     prompts_.Local(" in ", "99762") + session_.CurPadstackSource;
         if (prompts_.AskYesNo(question)) {
-            const auto number = RoundToInt32(ValText(std::string_view(library_.CurSymbolName).substr(1)));
+            const auto number = RoundToInt32(ValText(std::string_view(session_.CurSymbolName).substr(1)));
             if (number && *number > 0) {
-                UpdatePadstackFromTemp(prompts_, kPadstackWorkSymbol, library_.PadstackPackageId, *number);
+                UpdatePadstackFromTemp(prompts_, kPadstackWorkSymbol, session_.PadstackPackageId, *number);
             }
         }
     }
@@ -196,85 +196,85 @@ void EditLifecycle::EndPadstackEdit() {
 
 std::int32_t EditLifecycle::FirstPadKey() const {
     kernel::EntryRec pad;
-    return kernel::S_ReadEntry(library_.CurSymbolId, 1, pad) != 0 ? pad.PaShiftX : 0;
+    return kernel::S_ReadEntry(session_.CurSymbolId, 1, pad) != 0 ? pad.PaShiftX : 0;
 }
 
 bool EditLifecycle::OpenEdit(std::int32_t kind) {
-    const kernel::SymbolId id = library_.CurSymbolId;
+    const kernel::SymbolId id = session_.CurSymbolId;
     kernel::SymbolHeaderRec header;
     if (id == 0 || kernel::S_ReadSymbol(id, header) == 0) return false;
     if (kind == 2) AddSymbolDefaultTexts();
     if (kind == kEditKindPackage) AddPackageDefaultTexts();
     if (kind != kEditKindPadstack) {
         kernel::S_ReadSymbol(id, header);
-        library_.EditStartEntryCount = header.EntryCount;
-        library_.EditSymbolUse = FindSymbolUse(id, kind == 2);
+        session_.EditStartEntryCount = header.EntryCount;
+        session_.EditSymbolUse = FindSymbolUse(id, kind == 2);
         MarkObject(id, kEditMark, true);
     } else {
         MarkObject(id, kEditMark, false);
-        MarkHrfItems(id, options_.ShowHrfItems ? kEditMark : 0, library_.EditDomain);
-        library_.PadstackSourcePath = settings_.PadstackLibPath;
+        MarkHrfItems(id, options_.ShowHrfItems ? kEditMark : 0, session_.EditDomain);
+        session_.PadstackSourcePath = settings_.PadstackLibPath;
     }
-    if (kind == kEditKindPackage) library_.LastPadstackNumber = FirstPadKey();
+    if (kind == kEditKindPackage) session_.LastPadstackNumber = FirstPadKey();
     view_.SymbolDrawFilter = kEditMark;
-    library_.BackupSymbolId = kernel::S_CopySymbol(id, 0);
-    if (library_.BackupSymbolId != 0)
-        kernel::O_Rename(kernel::S_Symbol(library_.BackupSymbolId), kBackupName);
-    library_.EditOpen = true;
+    session_.BackupSymbolId = kernel::S_CopySymbol(id, 0);
+    if (session_.BackupSymbolId != 0)
+        kernel::O_Rename(kernel::S_Symbol(session_.BackupSymbolId), kBackupName);
+    session_.EditOpen = true;
     return true;
 }
 
 bool EditLifecycle::Restore() {
-    if (library_.BackupSymbolId == 0) return false;
+    if (session_.BackupSymbolId == 0) return false;
     const std::string question =
-        prompts_.Local("Restore Original : ", "11109") + library_.CurSymbolName + " ?";
+        prompts_.Local("Restore Original : ", "11109") + session_.CurSymbolName + " ?";
     if (!prompts_.AskYesNo(question)) return false;
-    if (kernel::S_CopySymbol(library_.BackupSymbolId, library_.CurSymbolId) == 0) return false;
-    kernel::O_Rename(kernel::S_Symbol(library_.CurSymbolId), library_.CurSymbolName);
-    if (library_.EditKind == kEditKindPadstack) {
-        MarkHrfItems(library_.CurSymbolId, options_.ShowHrfItems ? kEditMark : 0, library_.EditDomain);
+    if (kernel::S_CopySymbol(session_.BackupSymbolId, session_.CurSymbolId) == 0) return false;
+    kernel::O_Rename(kernel::S_Symbol(session_.CurSymbolId), session_.CurSymbolName);
+    if (session_.EditKind == kEditKindPadstack) {
+        MarkHrfItems(session_.CurSymbolId, options_.ShowHrfItems ? kEditMark : 0, session_.EditDomain);
     }
     // Padstacks made during the edit are gone with it; new pads take one the backup has.
-    if (library_.EditKind == kEditKindPackage) library_.LastPadstackNumber = FirstPadKey();
+    if (session_.EditKind == kEditKindPackage) session_.LastPadstackNumber = FirstPadKey();
     return true;
 }
 
 void EditLifecycle::CreateNewSymbol() {
-    library_.CurSymbolId = kernel::S_CreateSymbol(library_.CurSymbolId, library_.CurSymbolName);
-    if (library_.CurSymbolId == 0) return;
-    kernel::O_Mask(kernel::S_Symbol(library_.CurSymbolId), 1, -1);
-    kernel::S_ChangeSimCode(library_.CurSymbolId, 0);
+    session_.CurSymbolId = kernel::S_CreateSymbol(session_.CurSymbolId, session_.CurSymbolName);
+    if (session_.CurSymbolId == 0) return;
+    kernel::O_Mask(kernel::S_Symbol(session_.CurSymbolId), 1, -1);
+    kernel::S_ChangeSimCode(session_.CurSymbolId, 0);
     kernel::EntryRec first;
     first.Mask = 3;
     first.PaShiftX = first.PaShiftY = settings_.CoordScale / 5;
     first.SwapLevel = -1;
-    if (!AddEntry(library_.CurSymbolId, first, "", "", kAppend)) {
-        DeleteSymbol(library_.CurSymbolId);
+    if (!AddEntry(session_.CurSymbolId, first, "", "", kAppend)) {
+        DeleteSymbol(session_.CurSymbolId);
         ForgetObject();
     }
 }
 
 void EditLifecycle::CreateNewPackage(PadstackDialogs& dialogs) {
-    library_.PadstackSelectMode = 1;
-    library_.CurSymbolId = kernel::S_CreateSymbol(library_.CurSymbolId, library_.CurSymbolName);
-    const kernel::SymbolId id = library_.CurSymbolId;
+    session_.PadstackSelectMode = 1;
+    session_.CurSymbolId = kernel::S_CreateSymbol(session_.CurSymbolId, session_.CurSymbolName);
+    const kernel::SymbolId id = session_.CurSymbolId;
     bool made = id != 0;
     kernel::Key key = 0;
     if (made) {
         kernel::O_Mask(kernel::S_Symbol(id), 2, 2);
-        if (library_.UseLibPadstack) {
-            dialogs.ChooseLibraryPadstack(library_);
-            made = library_.DialogChoice == -1;
+        if (session_.UseLibPadstack) {
+            dialogs.ChooseLibraryPadstack(session_);
+            made = session_.DialogChoice == -1;
             if (made) {
                 if (const auto given = TempSymbolToPadstack(prompts_, kPadstackWorkSymbol, id, 0)) {
-                    library_.LastPadstackNumber = *given;
+                    session_.LastPadstackNumber = *given;
                     key = *given;
                 }
             }
         } else {
-            dialogs.CreatePadstack(library_, id);
-            made = library_.DialogChoice == -1;
-            key = library_.LastPadstackNumber;
+            dialogs.CreatePadstack(session_, id);
+            made = session_.DialogChoice == -1;
+            key = session_.LastPadstackNumber;
         }
     }
     if (made) {
@@ -319,11 +319,11 @@ bool AddDefaultTexts(kernel::SymbolId id, const EditorSettings& settings, std::s
 }  // namespace
 
 bool EditLifecycle::AddSymbolDefaultTexts() {
-    return AddDefaultTexts(library_.CurSymbolId, settings_, kSymbolTexts, false);
+    return AddDefaultTexts(session_.CurSymbolId, settings_, kSymbolTexts, false);
 }
 
 bool EditLifecycle::AddPackageDefaultTexts() {
-    return AddDefaultTexts(library_.CurSymbolId, settings_, kPackageTexts, true);
+    return AddDefaultTexts(session_.CurSymbolId, settings_, kPackageTexts, true);
 }
 
 }  // namespace editor

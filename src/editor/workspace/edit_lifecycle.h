@@ -38,7 +38,7 @@ class EditLifecycle {
   public:
     EditLifecycle(EditSession& session, EditorSettings& settings, PickedObject& picked, ViewState& view,
                   DisplayOptions& options, EditorPrompts& prompts)
-        : library_(session),
+        : session_(session),
           settings_(settings),
           picked_(picked),
           view_(view),
@@ -78,7 +78,7 @@ class EditLifecycle {
     void ForgetObject();
     [[nodiscard]] std::int32_t FirstPadKey() const;
 
-    EditSession& library_;
+    EditSession& session_;
     EditorSettings& settings_;
     PickedObject& picked_;
     ViewState& view_;

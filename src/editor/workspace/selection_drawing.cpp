@@ -16,12 +16,12 @@ constexpr std::int32_t kEraseFrameMode = 34;
 }  // namespace
 
 void SelectionDrawing::DrawLabels(std::int32_t mode, std::int32_t markerMask, std::int32_t numberMask) const {
-    const LabelStyle style{library_.EditDomain, mode, view_.DrawColor, options_.MonoSchematic};
-    if (library_.EditDomain == kDomainSchematic && options_.ShowPaText) {
-        DrawEntryLabels(library_.CurSymbolId, LabelKind::PinTextMarkers, markerMask, style, settings_);
+    const LabelStyle style{session_.EditDomain, mode, view_.DrawColor, options_.MonoSchematic};
+    if (session_.EditDomain == kDomainSchematic && options_.ShowPaText) {
+        DrawEntryLabels(session_.CurSymbolId, LabelKind::PinTextMarkers, markerMask, style, settings_);
     }
     if (options_.ShowNumbers)
-        DrawEntryLabels(library_.CurSymbolId, LabelKind::Numbers, numberMask, style, settings_);
+        DrawEntryLabels(session_.CurSymbolId, LabelKind::Numbers, numberMask, style, settings_);
 }
 
 void SelectionDrawing::DrawObjectSelected(kernel::SymbolId symbol, std::int32_t index, std::int32_t mode,

@@ -16,7 +16,7 @@ class SelectionDrawing {
   public:
     SelectionDrawing(const EditSession& session, const EditorSettings& settings, const ViewState& view,
                      const DisplayOptions& options)
-        : library_(session), settings_(settings), view_(view), options_(options) {}
+        : session_(session), settings_(settings), view_(view), options_(options) {}
 
     /// Draws item or entry `index` of `symbol` in `mode` and marks it selected. Kinds below 21 are
     /// items; entries, pads and pin-text markers redraw the entry labels around the entry.
@@ -34,7 +34,7 @@ class SelectionDrawing {
     /// with `numberMask`.
     void DrawLabels(std::int32_t mode, std::int32_t markerMask, std::int32_t numberMask) const;
 
-    const EditSession& library_;
+    const EditSession& session_;
     const EditorSettings& settings_;
     const ViewState& view_;
     const DisplayOptions& options_;

@@ -175,15 +175,15 @@ class EngineTest : public editor::testing::KernelTest {
   protected:
     void SetUp() override {
         KernelTest::SetUp();
-        library_.EditKind = static_cast<std::int32_t>(EditKindValue::Symbol);
-        library_.EditDomain = kDomainSchematic;
-        library_.EditOpen = true;
-        library_.CurSymbolId = MakeSymbol("S", 1, {{0, 0}});
-        kernel::OA_MaskAll(kernel::S_SymbolEntryArray(library_.CurSymbolId), 0x400, 0x400);
+        session_.EditKind = static_cast<std::int32_t>(EditKindValue::Symbol);
+        session_.EditDomain = kDomainSchematic;
+        session_.EditOpen = true;
+        session_.CurSymbolId = MakeSymbol("S", 1, {{0, 0}});
+        kernel::OA_MaskAll(kernel::S_SymbolEntryArray(session_.CurSymbolId), 0x400, 0x400);
         view_.PickAperture = 300;
         view_.SnapStep = 0;
         view_.AngleStep = 1000;
-        engine_ = std::make_unique<Engine>(EngineContext{library_, settings_, picked_, view_, attributes_,
+        engine_ = std::make_unique<Engine>(EngineContext{session_, settings_, picked_, view_, attributes_,
                                                          screen_, ribbon_, prompts_, Local});
         engine_->SetWindows(windows_);
         input_ = std::make_unique<InputController>(*engine_, 2000, 2000);
@@ -206,7 +206,7 @@ class EngineTest : public editor::testing::KernelTest {
         return rec;
     }
 
-    [[nodiscard]] kernel::SymbolId Id() const { return library_.CurSymbolId; }
+    [[nodiscard]] kernel::SymbolId Id() const { return session_.CurSymbolId; }
     [[nodiscard]] std::int32_t ItemCount() const {
         return kernel::OA_GetCount(kernel::S_SymbolItemArray(Id()));
     }
@@ -239,7 +239,7 @@ class EngineTest : public editor::testing::KernelTest {
         }
     }
 
-    EditSession library_;
+    EditSession session_;
     EditorSettings settings_;
     PickedObject picked_;
     ViewState view_;

@@ -177,10 +177,10 @@ TEST_F(Operations, ShortcutsFunctionKeysAndTheKeyboardClick) {
 
     AddItem(Line(0, 0, 100000, 0));
     input_->MouseMove(10, 0, false);
-    library_.EditOpen = false;
+    session_.EditOpen = false;
     input_->KeyUp(kKeyEnter, {true});
     EXPECT_EQ(engine_->State(), OpState::Idle) << "no edit, no keyboard click";
-    library_.EditOpen = true;
+    session_.EditOpen = true;
     input_->KeyUp(kKeyEnter, {true});
     EXPECT_EQ(engine_->State(), OpState::DragPicked);
     input_->KeyPress('*');
@@ -225,7 +225,7 @@ TEST_F(Operations, RenumberingTakesEachEntryOnceAndEndsByItself) {
     EXPECT_EQ(Entry(Id(), 1).X, 200000);
     EXPECT_EQ(Entry(Id(), 2).X, 0);
     EXPECT_EQ(Entry(Id(), 3).X, 100000);
-    EXPECT_FALSE(library_.RenumberActive);
+    EXPECT_FALSE(session_.RenumberActive);
     EXPECT_EQ(windows_.NumberLabels, std::vector<bool>{false}) << "the new entry numbers are shown";
     ExpectClean();
 

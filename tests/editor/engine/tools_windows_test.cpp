@@ -9,12 +9,12 @@ class WindowTools : public testing::EngineTest {
   protected:
     /// Turns the edit into a package with pads at the given points, padstack 1 each.
     void MakePackage(std::initializer_list<std::pair<std::int32_t, std::int32_t>> pads) {
-        library_.CurSymbolId = MakeSymbol("P", 3, pads);
+        session_.CurSymbolId = MakeSymbol("P", 3, pads);
         for (std::int32_t n = 1; n <= EntryCount(); ++n) kernel::S_ChangePadPadStack(Id(), n, 1);
         kernel::OA_MaskAll(kernel::S_SymbolEntryArray(Id()), 0x400, 0x400);
-        library_.EditKind = static_cast<std::int32_t>(EditKindValue::Package);
-        library_.EditDomain = kDomainLayout;
-        library_.CurSymbolName = "P";
+        session_.EditKind = static_cast<std::int32_t>(EditKindValue::Package);
+        session_.EditDomain = kDomainLayout;
+        session_.CurSymbolName = "P";
         ribbon_.SetKind(3);
     }
     void AddEntries(int count) {
@@ -242,10 +242,10 @@ TEST_F(WindowTools, EntriesInUseAndTheLastEntryAreProtected) {
          {Row{"last entry", 0, 0, 0, true, 73, 1}, Row{"in use, kept", 2, 1, 2, false, 74, 3},
           Row{"in use, deleted anyway", 2, 1, 2, true, 0, 2}, Row{"free", 2, 1, 1, true, 0, 2}}) {
         SCOPED_TRACE(r.Name);
-        library_.CurSymbolId = MakeSymbol(r.Name, 1, {{0, 0}});
+        session_.CurSymbolId = MakeSymbol(r.Name, 1, {{0, 0}});
         AddEntries(r.Entries);
-        library_.EditSymbolUse = r.InUse;
-        library_.EditStartEntryCount = r.StartCount;
+        session_.EditSymbolUse = r.InUse;
+        session_.EditStartEntryCount = r.StartCount;
         prompts_.Yes = r.Yes;
         windows_.Messages.clear();
         Select(5, {});
@@ -262,10 +262,10 @@ TEST_F(WindowTools, ClearingAllEntriesKeepsTheDatumAndTheEntriesInUse) {
     ASSERT_EQ(EntryCount(), 1);
     EXPECT_EQ(Entry(Id(), 1).X, 0) << "the entry left takes entry 1's place";
 
-    library_.CurSymbolId = MakeSymbol("U", 1, {{0, 0}});
+    session_.CurSymbolId = MakeSymbol("U", 1, {{0, 0}});
     AddEntries(4);
-    library_.EditSymbolUse = 1;
-    library_.EditStartEntryCount = 3;
+    session_.EditSymbolUse = 1;
+    session_.EditStartEntryCount = 3;
     Click(0, 0);
     EXPECT_EQ(EntryCount(), 3);
     EXPECT_TRUE(windows_.Messages.empty());
@@ -273,8 +273,8 @@ TEST_F(WindowTools, ClearingAllEntriesKeepsTheDatumAndTheEntriesInUse) {
 
 TEST_F(WindowTools, ABlockDeleteTellsOnceOfEntriesInUseAndDeletesTheOthers) {
     AddEntries(3);
-    library_.EditSymbolUse = 1;
-    library_.EditStartEntryCount = 2;
+    session_.EditSymbolUse = 1;
+    session_.EditStartEntryCount = 2;
     Select(5, {5});
     Click(150000, -50000);
     Move(350000, 50000);
@@ -343,8 +343,8 @@ TEST_F(WindowTools, HoleAttributesAndSavingBelongToThePadstack) {
     Select(9, {});
     Click(0, 0);
     EXPECT_EQ(windows_.HoleDialogs, 0);
-    library_.EditKind = static_cast<std::int32_t>(EditKindValue::Padstack);
-    library_.EditDomain = kDomainLayout;
+    session_.EditKind = static_cast<std::int32_t>(EditKindValue::Padstack);
+    session_.EditDomain = kDomainLayout;
     ribbon_.SetKind(4);
     Select(9, {});
     Click(0, 0);

@@ -25,8 +25,8 @@ class EditLifecycleTest : public testing::KernelTest {
     /// Opens the edit of `id` as the selection dialog would leave it.
     void Open(kernel::SymbolId id, std::int32_t kind, std::int32_t domain) {
         lifecycle_.EndEdit(kind, domain);
-        library_.CurSymbolId = id;
-        library_.CurSymbolName = std::string(kernel::E_Text(kernel::O_GetName(kernel::S_Symbol(id))));
+        session_.CurSymbolId = id;
+        session_.CurSymbolName = std::string(kernel::E_Text(kernel::O_GetName(kernel::S_Symbol(id))));
         ASSERT_TRUE(lifecycle_.OpenEdit(kind));
     }
 
@@ -40,20 +40,20 @@ class EditLifecycleTest : public testing::KernelTest {
         return rec;
     }
 
-    EditSession library_;
+    EditSession session_;
     EditorSettings settings_;
     PickedObject picked_;
     ViewState view_;
     DisplayOptions options_;
     testing::ScriptedPrompts prompts_;
-    EditLifecycle lifecycle_{library_, settings_, picked_, view_, options_, prompts_};
+    EditLifecycle lifecycle_{session_, settings_, picked_, view_, options_, prompts_};
 };
 
 TEST_F(EditLifecycleTest, EndingASymbolMovesEntryOneToTheOriginAndDropsTheBackup) {
     const kernel::SymbolId id = MakeSymbol("S", 1, {{1000, -500}, {3000, 0}});
     ASSERT_TRUE(AddItemToOwner(OwnerKind::Symbol, id, LineAt(1500, 500), ""));
     Open(id, 2, kDomainSchematic);
-    const kernel::SymbolId backup = library_.BackupSymbolId;
+    const kernel::SymbolId backup = session_.BackupSymbolId;
     ASSERT_NE(backup, 0);
     EXPECT_EQ(kernel::E_Text(kernel::O_GetName(kernel::S_Symbol(backup))), "@COPY@");
     EXPECT_NE(Item(id, 1).Stat & kEditMark, 0);
@@ -67,15 +67,15 @@ TEST_F(EditLifecycleTest, EndingASymbolMovesEntryOneToTheOriginAndDropsTheBackup
     EXPECT_EQ(Item(id, 1).Y, 1000);
     EXPECT_EQ(Item(id, 1).Stat & kEditMark, 0);
     EXPECT_FALSE(kernel::S_Symbol(backup));
-    EXPECT_EQ(library_.CurSymbolId, 0);
-    EXPECT_FALSE(library_.EditOpen);
+    EXPECT_EQ(session_.CurSymbolId, 0);
+    EXPECT_FALSE(session_.EditOpen);
 }
 
 TEST_F(EditLifecycleTest, ASymbolMarkedNotToNormaliseStaysWhereItIs) {
     const kernel::SymbolId id = MakeSymbol("S", 1 | 4, {{1000, -500}});
     kernel::S_ChangeEntryAttrib(id, 1, "12", -1);
     Open(id, 2, kDomainSchematic);
-    const kernel::SymbolId backup = library_.BackupSymbolId;
+    const kernel::SymbolId backup = session_.BackupSymbolId;
     lifecycle_.EndEdit(2, kDomainSchematic);
     EXPECT_EQ(Entry(id, 1).X, 1000);
     EXPECT_EQ(kernel::E_Text(Entry(id, 1).NamePtr), "12");
@@ -91,7 +91,7 @@ TEST_F(EditLifecycleTest, ASymbolIsPutInOrderInItsOwnDomainBeforeThePackageListO
     EXPECT_TRUE(end.DomainChanged);
     EXPECT_EQ(kernel::E_Text(Entry(id, 1).NamePtr), "1")
         << "renumbered as a symbol, not skipped as a package";
-    EXPECT_EQ(library_.EditDomain, kDomainLayout);
+    EXPECT_EQ(session_.EditDomain, kDomainLayout);
     EXPECT_EQ(view_.DrawModeBase, 4);
     EXPECT_EQ(settings_.TextSizeIndex, 16);
 }
@@ -153,21 +153,21 @@ TEST_F(EditLifecycleTest, RestoreOfAPackageGivesNewPadsAPadstackThatExists) {
     pad.PaShiftX = 1;
     ASSERT_TRUE(AddPad(id, pad, kAppend));
     Open(id, 3, kDomainLayout);
-    EXPECT_EQ(library_.LastPadstackNumber, 1);
+    EXPECT_EQ(session_.LastPadstackNumber, 1);
     ASSERT_TRUE(MakeSymbolPadstack(id, 7, 1, 200));
-    library_.LastPadstackNumber = 7;
+    session_.LastPadstackNumber = 7;
     prompts_.Answers = {true};
     ASSERT_TRUE(lifecycle_.Restore());
     EXPECT_FALSE(kernel::OM_Object(kernel::S_SymbolPadStackMap(id), 7))
         << "the padstack made in the edit is gone";
-    EXPECT_EQ(library_.LastPadstackNumber, 1);
+    EXPECT_EQ(session_.LastPadstackNumber, 1);
 }
 
 TEST_F(EditLifecycleTest, ANewSymbolHasOneEntryAndItsTwoTexts) {
     lifecycle_.EndEdit(2, kDomainSchematic);
-    library_.CurSymbolName = "NEW";
+    session_.CurSymbolName = "NEW";
     lifecycle_.CreateNewSymbol();
-    const kernel::SymbolId id = library_.CurSymbolId;
+    const kernel::SymbolId id = session_.CurSymbolId;
     ASSERT_GT(id, 0);
     ASSERT_TRUE(lifecycle_.OpenEdit(2));
     kernel::SymbolHeaderRec header;
@@ -186,7 +186,7 @@ TEST_F(EditLifecycleTest, ANewSymbolHasOneEntryAndItsTwoTexts) {
     EXPECT_EQ(Item(id, 2).P2, 5000);
 
     lifecycle_.EndEdit(2, kDomainSchematic);
-    library_.CurSymbolId = id;
+    session_.CurSymbolId = id;
     ASSERT_TRUE(lifecycle_.OpenEdit(2));
     EXPECT_EQ(kernel::OA_GetCount(kernel::S_SymbolItemArray(id)), 2) << "no second set of texts";
 }
@@ -205,18 +205,18 @@ class Dialogs : public PadstackDialogs {
 TEST_F(EditLifecycleTest, ANewPackageNeedsItsPadstackOrIsNotMade) {
     lifecycle_.EndEdit(3, kDomainLayout);
     Dialogs dialogs;
-    library_.CurSymbolName = "PKG";
+    session_.CurSymbolName = "PKG";
     lifecycle_.CreateNewPackage(dialogs);
-    EXPECT_EQ(library_.CurSymbolId, 0);
+    EXPECT_EQ(session_.CurSymbolId, 0);
     EXPECT_FALSE(FindSymbolInDatabase(SymbolKindFilter::Any, "PKG")) << "a cancelled padstack leaves nothing";
 
     dialogs.Choice = -1;
-    library_.CurSymbolName = "PKG";
+    session_.CurSymbolName = "PKG";
     lifecycle_.CreateNewPackage(dialogs);
-    const kernel::SymbolId id = library_.CurSymbolId;
+    const kernel::SymbolId id = session_.CurSymbolId;
     ASSERT_GT(id, 0);
     EXPECT_EQ(kernel::O_GetStatus(kernel::S_Symbol(id)) & 2, 2);
-    EXPECT_EQ(Entry(id, 1).PaShiftX, library_.LastPadstackNumber);
+    EXPECT_EQ(Entry(id, 1).PaShiftX, session_.LastPadstackNumber);
     ASSERT_TRUE(lifecycle_.OpenEdit(3));
     EXPECT_EQ(kernel::OA_GetCount(kernel::S_SymbolItemArray(id)), 3);
     EXPECT_EQ(ItemText(Item(id, 3)), "\x0Buser ref.");
@@ -231,11 +231,11 @@ class PadstackEdit : public EditLifecycleTest {
         EXPECT_TRUE(made);
         lifecycle_.EndEdit(4, kDomainLayout);
         EXPECT_TRUE(PadstackToTempSymbol(prompts_, -1, "#3", id, 3));
-        library_.CurSymbolId = -1;
-        library_.CurSymbolName = "#3";
-        library_.CurPadstackSource = "Smb:P";
-        library_.PadstackSourceMode = 1;
-        library_.PadstackPackageId = id;
+        session_.CurSymbolId = -1;
+        session_.CurSymbolName = "#3";
+        session_.CurPadstackSource = "Smb:P";
+        session_.PadstackSourceMode = 1;
+        session_.PadstackPackageId = id;
         EXPECT_TRUE(lifecycle_.OpenEdit(4));
         return id;
     }
@@ -287,9 +287,9 @@ TEST_F(PadstackEdit, ALibraryPadstackGoesBackToItsOwnLibrary) {
     lifecycle_.EndEdit(4, kDomainLayout);
     ASSERT_TRUE(PadstackToTempSymbol(prompts_, -1, "ROUND", id, 1));
     settings_.PadstackLibPath = chosen.string();
-    library_.CurSymbolId = -1;
-    library_.CurSymbolName = "ROUND";
-    library_.PadstackSourceMode = 0;
+    session_.CurSymbolId = -1;
+    session_.CurSymbolName = "ROUND";
+    session_.PadstackSourceMode = 0;
     ASSERT_TRUE(lifecycle_.OpenEdit(4));
     ResetEditDefaults(settings_, kDomainLayout);  // what "UP" does meanwhile
     prompts_.Answers = {true};
@@ -309,7 +309,7 @@ TEST_F(PadstackEdit, HrfItemsKeepTheirColourInMonochromeAndEndEditRestoresTheCol
     ASSERT_TRUE(AddItemToOwner(OwnerKind::Symbol, -1, hrf, ""));
     options_.MonoLayout = true;
     view_.DrawColor = DrawColourFor(kDomainLayout, options_);
-    MarkHrfItems(-1, kEditMark, library_.EditDomain);
+    MarkHrfItems(-1, kEditMark, session_.EditDomain);
     EXPECT_EQ(Item(-1, 1).Layer, 223);
     EXPECT_NE(Item(-1, 1).Stat & kEditMark, 0);
     prompts_.Answers = {false};

@@ -20,11 +20,11 @@ class MultiLineTextTest : public testing::KernelTest {
     }
 
     kernel::SymbolId symbol_ = 0;
-    EditSession library_;
+    EditSession session_;
     EditorSettings settings_;
     ViewState view_;
     DisplayOptions options_;
-    SelectionDrawing drawing_{library_, settings_, view_, options_};
+    SelectionDrawing drawing_{session_, settings_, view_, options_};
     TextBlockStyle style_{50000, 80000, 5000, 0.0, 0x60, 1};
     std::int32_t step_ = 0;
 };

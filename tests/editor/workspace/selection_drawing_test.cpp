@@ -17,8 +17,8 @@ class SelectionDrawingTest : public testing::KernelTest {
         line.P1 = 100000;
         ASSERT_TRUE(AddItemToOwner(OwnerKind::Symbol, symbol_, line, ""));
         ASSERT_TRUE(AddItemToOwner(OwnerKind::Symbol, symbol_, line, ""));
-        library_.CurSymbolId = symbol_;
-        library_.EditDomain = kDomainSchematic;
+        session_.CurSymbolId = symbol_;
+        session_.EditDomain = kDomainSchematic;
         view_.DrawModeBase = 0;
         // The labels are redrawn around an entry; they must not disturb the marks.
         options_.ShowNumbers = options_.ShowPaText = true;
@@ -27,11 +27,11 @@ class SelectionDrawingTest : public testing::KernelTest {
     bool Marked(kernel::Object object) { return (kernel::O_GetStatus(object) & kSelectionMark) != 0; }
 
     kernel::SymbolId symbol_ = 0;
-    EditSession library_;
+    EditSession session_;
     EditorSettings settings_;
     ViewState view_;
     DisplayOptions options_;
-    SelectionDrawing drawing_{library_, settings_, view_, options_};
+    SelectionDrawing drawing_{session_, settings_, view_, options_};
 };
 
 TEST_F(SelectionDrawingTest, ItemsAndEntriesAreMarkedAndUnmarkedAlone) {

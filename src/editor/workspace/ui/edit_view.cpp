@@ -49,7 +49,7 @@ constexpr std::int32_t kHighlightBit = 0x20;
 EditView::EditView(const EditSession& session, const EditorSettings& settings, ViewState& view,
                    const DisplayOptions& options, const PickedObject& picked, QWidget* parent)
     : QWidget(parent),
-      library_(session),
+      session_(session),
       settings_(settings),
       view_(view),
       options_(options),
@@ -128,7 +128,7 @@ void EditView::DropSelection() {
 
 void EditView::DrawSquareAround(std::int32_t x, std::int32_t y) {
     const std::int64_t half =
-        std::int64_t{view_.ZoomFactor} * (library_.EditDomain == kDomainSchematic ? 4 : 8);
+        std::int64_t{view_.ZoomFactor} * (session_.EditDomain == kDomainSchematic ? 4 : 8);
     const auto at = [](std::int64_t v) {
         return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
     };
@@ -136,7 +136,7 @@ void EditView::DrawSquareAround(std::int32_t x, std::int32_t y) {
 }
 
 void EditView::DrawPickedObject() {
-    const kernel::SymbolId symbol = library_.CurSymbolId;
+    const kernel::SymbolId symbol = session_.CurSymbolId;
     const std::int32_t index = picked_.PickedIndex;
     switch (picked_.PickedKind) {
         case kPickedEntry:
@@ -152,7 +152,7 @@ void EditView::DrawPickedObject() {
             const std::int32_t rotation = pad.NamePtr;
             const bool framed =
                 kernel::S_FramePadStack(kernel::OM_Object(map, pad.PaShiftX), -1, extent) != 0;
-            const std::int32_t a = library_.EditDomain == kDomainSchematic ? 4 : 8;
+            const std::int32_t a = session_.EditDomain == kDomainSchematic ? 4 : 8;
             const PadFrame frame =
                 PadFrameOrigin(framed ? std::optional(extent) : std::nullopt, pad.X, pad.Y, rotation, a);
             const auto round = [](double v) { return RoundToInt32(v).value_or(0); };
@@ -189,15 +189,15 @@ void EditView::RecordHighlight(std::int32_t mode, const Draw& draw) {
 }
 
 void EditView::ShowPickedObject() {
-    if (library_.CurSymbolId == 0 || picked_.PickedKind == kPickedNone) return;
+    if (session_.CurSymbolId == 0 || picked_.PickedKind == kPickedNone) return;
     RecordHighlight(view_.DrawModeBase, [this] { DrawPickedObject(); });
 }
 
 void EditView::ShowPickedEntry() {
-    if (library_.CurSymbolId == 0 || picked_.PickedIndex < 1) return;
+    if (session_.CurSymbolId == 0 || picked_.PickedIndex < 1) return;
     const kernel::EntryRec& entry = picked_.PickedEntryRec;
     RecordHighlight(view_.ViewDrawFlags | view_.DrawModeBase | kHighlightBit, [this, &entry] {
-        kernel::S_DrawEntry(library_.CurSymbolId, picked_.PickedIndex);
+        kernel::S_DrawEntry(session_.CurSymbolId, picked_.PickedIndex);
         DrawSquareAround(entry.X, entry.Y);
     });
     emit PickedEntryShown(picked_.PickedIndex, std::string(kernel::E_Text(entry.NamePtr)),
@@ -250,7 +250,7 @@ void EditView::RefreshView() {
     view_.ZoomFactor = placed.ZoomFactor;
     view_.ViewX = placed.ViewX;
     view_.ViewY = placed.ViewY;
-    const bool layout = library_.EditDomain == kDomainLayout;
+    const bool layout = session_.EditDomain == kDomainLayout;
     // Monochrome draws in black, on white paper whatever the design's background.
     const bool mono = layout ? options_.MonoLayout : options_.MonoSchematic;
     const ViewBackground background = DomainBackground(layout);
@@ -261,10 +261,10 @@ void EditView::RefreshView() {
     kernel::G_SetStyle(2);
     kernel::G_SetColor(layout ? 223 : 191);
     kernel::G_Rectangle(-kWorldLimit, -kWorldLimit, 2 * kWorldLimit, 2 * kWorldLimit, 0);
-    if (library_.CurSymbolId != 0) {
+    if (session_.CurSymbolId != 0) {
         DrawObject();
         DrawLabels();
-        if (library_.EditKind == 4) DrawPadstackOrigin();
+        if (session_.EditKind == 4) DrawPadstackOrigin();
     }
     const std::int32_t pitch = kernel::G_DrawGrid(kernel::ExtentRec{0, 0, size.Width, size.Height},
                                                   view_.GridStep, view_.GridOn ? 1 : 0);
@@ -288,7 +288,7 @@ void EditView::DrawMarker(int index, std::int32_t mode) {
     const bool origin = index == kOriginMarker;
     const MarkerSlot slot = origin ? MarkerSlot{} : view_.Markers[static_cast<std::size_t>(index)];
     const MarkerShape shape = ReferenceMarker(
-        index, slot.X, slot.Y, MarkerSize(view_.ZoomFactor, library_.EditDomain == kDomainSchematic));
+        index, slot.X, slot.Y, MarkerSize(view_.ZoomFactor, session_.EditDomain == kDomainSchematic));
     if (shape.Triangle) {
         const auto& c = shape.Corners;
         kernel::G_SetStyle(16);
@@ -318,22 +318,22 @@ void EditView::DrawPadstackOrigin() {
 }
 
 void EditView::DrawLabels() {
-    const bool schematic = library_.EditDomain == kDomainSchematic;
-    const LabelStyle style{library_.EditDomain, view_.DrawModeBase, view_.DrawColor, options_.MonoSchematic};
+    const bool schematic = session_.EditDomain == kDomainSchematic;
+    const LabelStyle style{session_.EditDomain, view_.DrawModeBase, view_.DrawColor, options_.MonoSchematic};
     if (schematic && options_.ShowPaText) {
-        DrawEntryLabels(library_.CurSymbolId, LabelKind::PinTextMarkers, 0x400, style, settings_);
+        DrawEntryLabels(session_.CurSymbolId, LabelKind::PinTextMarkers, 0x400, style, settings_);
     }
     if (options_.ShowNumbers)
-        DrawEntryLabels(library_.CurSymbolId, LabelKind::Numbers, 0x400, style, settings_);
+        DrawEntryLabels(session_.CurSymbolId, LabelKind::Numbers, 0x400, style, settings_);
 }
 
 void EditView::DrawSymbolPass() {
     kernel::S_SetCompLocation(0, 0, 0, 0);
-    kernel::S_DrawSymbol(library_.CurSymbolId, 0x400, view_.SymbolDrawFilter);
+    kernel::S_DrawSymbol(session_.CurSymbolId, 0x400, view_.SymbolDrawFilter);
 }
 
 void EditView::DrawObject() {
-    const bool layout = library_.EditDomain == kDomainLayout;
+    const bool layout = session_.EditDomain == kDomainLayout;
     if (layout && options_.AirgapView) {
         DrawWithFrame();
     } else if (!layout) {
@@ -366,8 +366,8 @@ void EditView::DrawByLayers() {
 void EditView::DrawWithFrame() {
     kernel::S_SetCompLocation(0, 0, 0, 0);
     kernel::ExtentRec items{}, entries{};
-    const bool hasItems = kernel::S_FrameSymbolItems(library_.CurSymbolId, -1, items) != 0;
-    const bool hasEntries = kernel::S_FrameSymbolEntries(library_.CurSymbolId, -1, entries) != 0;
+    const bool hasItems = kernel::S_FrameSymbolItems(session_.CurSymbolId, -1, items) != 0;
+    const bool hasEntries = kernel::S_FrameSymbolEntries(session_.CurSymbolId, -1, entries) != 0;
     const kernel::ExtentRec a = hasItems ? items : kernel::ExtentRec{};
     const kernel::ExtentRec b = hasEntries ? entries : kernel::ExtentRec{};
     const std::int32_t x1 = std::min(a.Xmin, b.Xmin), y1 = std::min(a.Ymin, b.Ymin);
@@ -377,7 +377,7 @@ void EditView::DrawWithFrame() {
     kernel::G_SetColor(0);
     kernel::G_SetStyle(kFilled);
     kernel::G_Rectangle(x1 - margin, y1 - margin, x2 - x1 + 2 * margin, y2 - y1 + 2 * margin, 0);
-    if (library_.EditKind == 4 && options_.ShowHrfItems) {
+    if (session_.EditKind == 4 && options_.ShowHrfItems) {
         // A padstack's heat-relief arcs stand alone, white on the black frame.
         kernel::G_SetColor(15);
         DrawReliefItems();
@@ -392,7 +392,7 @@ void EditView::DrawWithFrame() {
 }
 
 void EditView::DrawReliefItems() {
-    const kernel::Array items = kernel::S_SymbolItemArray(library_.CurSymbolId);
+    const kernel::Array items = kernel::S_SymbolItemArray(session_.CurSymbolId);
     const std::int32_t count = kernel::OA_GetCount(items);
     for (std::int32_t n = 1; n <= count; ++n) {
         const kernel::Object item = kernel::OA_Object(items, n);
@@ -416,8 +416,8 @@ void EditView::SetScrollBarsShown(bool shown) {
 void EditView::FitObject() {
     kernel::S_SetCompLocation(0, 0, 0, 0);
     kernel::ExtentRec items{}, entries{};
-    const bool hasItems = kernel::S_FrameSymbolItems(library_.CurSymbolId, -1, items) != 0;
-    const bool hasEntries = kernel::S_FrameSymbolEntries(library_.CurSymbolId, -1, entries) != 0;
+    const bool hasItems = kernel::S_FrameSymbolItems(session_.CurSymbolId, -1, items) != 0;
+    const bool hasEntries = kernel::S_FrameSymbolEntries(session_.CurSymbolId, -1, entries) != 0;
     const auto placed = FitFrames(hasItems ? std::optional(items) : std::nullopt,
                                   hasEntries ? std::optional(entries) : std::nullopt,
                                   {surface_->width(), surface_->height()});

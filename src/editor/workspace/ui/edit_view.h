@@ -81,7 +81,7 @@ class EditView : public QWidget {
     void ForgetSelection();
     void ForgetOverlay();
 
-    const EditSession& library_;
+    const EditSession& session_;
     const EditorSettings& settings_;
     ViewState& view_;
     const DisplayOptions& options_;
