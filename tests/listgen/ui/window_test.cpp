@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 #include <cerrno>
 #include <fstream>
@@ -190,6 +191,34 @@ TEST_F(WindowTest, BoxesShowPathsAsTheFileSystemNamesThem) {
     EXPECT_EQ(Boxes()[0],
               "The list is created in the file  \r\n" + folder_.string() + "/M\xFCll\x80/PartList.Txt");
     EXPECT_EQ(requests_.back(), "KVXSPCVR|SHELL,0," + (folder / "PartList.Txt").string());
+}
+
+TEST_F(WindowTest, TheButtonsKeepTheirPlaceWhenTheRunShowsItsProgress) {
+    window_->show();
+    QCoreApplication::processEvents();
+    const auto places = [this] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        std::vector<QRect> rects;
+        for (const char* name : {"F_Start", "F_Print", "F_Help", "F_Close"}) {
+            auto* button = Find<QPushButton>(name);
+            rects.emplace_back(button->mapTo(window_, QPoint(0, 0)), button->size());
+        }
+        return rects;
+    };
+    const std::vector<QRect> before = places();
+    std::vector<QRect> during;
+    bool barShown = false;
+    QTimer::singleShot(0, [&] {  // served at the run's first pause, when the bar is up
+        barShown = Find<QWidget>("F_Stat")->isVisible();
+        during = places();
+        window_->ClickStart();
+    });
+    prompts_->PickFile(folder_ / "PartList.Txt");
+    prompts_->Reply(controls::Answer::Ok);
+    window_->ClickStart();
+    EXPECT_TRUE(barShown);
+    EXPECT_EQ(during, before);
+    EXPECT_EQ(places(), before);
 }
 
 TEST_F(WindowTest, ALongRunIsConfirmedAndAnEmptySelectionRefused) {
