@@ -197,6 +197,10 @@ TEST_F(Operations, ATypedReferencePointTakesTheNextClickAndMovesNothing) {
     EXPECT_EQ(engine_->Vars().Refs[0].At, (Point{1000, 0}));
     EXPECT_EQ(engine_->Vars().NextRefPoint, 1);
     EXPECT_EQ(Read(Id(), 1).X, 0);
+    // Its marker is drawn there.
+    EXPECT_NE(view_.Markers[0].Present, 0);
+    EXPECT_EQ(view_.Markers[0].X, 1000);
+    EXPECT_EQ(view_.Markers[0].Y, 0);
 
     settings_.UnitIndex = kUnitMm;
     input_->KeyDown('0', {true});
