@@ -15,9 +15,12 @@
 #include "editor/workspace/symbol_services.h"
 #include "editor/workspace/ui/edit_view.h"
 #include "editor/workspace/ui/lib_main.h"
+#include "editor/workspace/units.h"
 #include "editor/workspace/view_geometry.h"
 #include "platform/controls/drawing_surface.h"
 #include "platform/controls/grid.h"
+#include "platform/controls/text_bridge.h"
+#include "platform/controls/value_field.h"
 #include "support/assembled_editor.h"
 #include "support/input.h"
 
@@ -429,6 +432,27 @@ TEST_F(EngineAttachmentTest, TheEntryLeftShowsNoMoreOnceItsWindowStateEnds) {
     LeftClick(surface_->rect().center() + QPoint(150, 100));
     EXPECT_EQ(window_->State().Operation.OpState, 0);
     EXPECT_TRUE(MsgLine().isEmpty()) << "the refresh after the state saw it ended";
+}
+
+TEST_F(EngineAttachmentTest, ASettingTakenIsShownInItsUnitsFormat) {
+    OpenPackage();  // the layout domain, where the airgap shows
+    EditorSettings& settings = window_->State().Settings;
+    settings.UnitIndex = kUnitMm;
+    const auto commit = [this](const char* name, const QString& typed) {
+        auto* field = window_->findChild<controls::ValueField*>(name);
+        EXPECT_NE(field, nullptr) << name;
+        if (field == nullptr) return QString();
+        field->Edit()->setFocus();
+        field->Edit()->selectAll();
+        QTest::keyClicks(field->Edit(), typed);
+        QTest::keyClick(field->Edit(), Qt::Key_Return);
+        return field->Edit()->text();
+    };
+    EXPECT_EQ(controls::FromQt(commit("F_GridSnap(1)", "0,5")), LengthText(settings, 50000));
+    EXPECT_EQ(window_->State().View.SnapStep, 50000);
+    EXPECT_EQ(controls::FromQt(commit("F_Tgap", "0")), LengthText(settings, 0));
+    EXPECT_EQ(settings.Airgap, 0);
+    EXPECT_EQ(controls::FromQt(commit("F_GridSnap(2)", "45")), AngleText(settings, 45000));
 }
 
 TEST_F(EngineAttachmentTest, KeysInTheTextSizeListBrowseItAndEnterTakesTheChoice) {
