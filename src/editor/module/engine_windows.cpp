@@ -134,6 +134,7 @@ bool DialogEngineWindows::ShowProperties(std::int32_t kind, std::int32_t index, 
         // The picked object changed in the design: the view draws it anew, at its new place, and
         // then its highlight.
         hooks.ShowPicked = [this] {
+            RereadPickedObject(state_.Picked, state_.Session.CurSymbolId);
             main_.RefreshView();
             main_.RedrawPickedObject();
         };

@@ -185,12 +185,12 @@ class EngineAttachmentTest : public AssembledEditorTest {
     }
     /// True when the scene has a pixel other than the background near `at`; with `shown`, the
     /// picture as the screen shows it, highlight included.
-    [[nodiscard]] bool DrawnNear(QPoint at, bool shown = false) const {
+    [[nodiscard]] bool DrawnNear(QPoint at, bool shown = false, int reach = 2) const {
         const QImage scene =
             (shown ? surface_->grab().toImage() : surface_->Scene()).convertToFormat(QImage::Format_RGB32);
         const QRgb background = scene.pixel(2, 2);
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
                 if (scene.valid(at.x() + dx, at.y() + dy) &&
                     scene.pixel(at.x() + dx, at.y() + dy) != background)
                     return true;
@@ -409,11 +409,13 @@ TEST_F(EngineAttachmentTest, ThePropertiesWindowMovesTheDrawingItselfAndHoldsThe
     support::Key(field, Qt::Key_Return);
     ASSERT_LT(Items().back().X, line.X);
     EXPECT_FALSE(DrawnNear(middle, true)) << "drawn at its new place, not only highlighted there";
+    EXPECT_FALSE(DrawnNear(from, true, 6)) << "and highlighted there, its square with it";
     EXPECT_TRUE(DrawnNear(middle - QPoint(3 * 120, 0), true));
     ClickButton(*properties, "F_UNDO");
     EXPECT_EQ(Items().back().X, line.X);
     EXPECT_TRUE(DrawnNear(middle, true)) << "and back with the undo";
     EXPECT_FALSE(DrawnNear(middle - QPoint(3 * 120, 0), true));
+    EXPECT_FALSE(DrawnNear(from - QPoint(3 * 120, 0), true, 6));
 
     ClickButton(*properties, "F_Cncl");
     EXPECT_TRUE(unit->menuAction()->isEnabled());
