@@ -95,12 +95,19 @@ bool MergedReferences::KeyGreater::operator()(std::uint32_t a, std::uint32_t b) 
 // 255 cannot pass for the end of a list.
 void MergedReferences::Merge(std::vector<PartRefRec>& fresh) {
     std::size_t at = 0;
+    std::vector<std::uint32_t> atEnd;
     for (auto& ref : fresh) {
         const auto record = static_cast<std::uint32_t>(pool_.size());
         pool_.push_back(std::move(ref));
+        // Past the last merged record every fresh one follows in its own order.
+        if (at == tree_.Size() || !atEnd.empty()) {
+            atEnd.push_back(record);
+            continue;
+        }
         at = tree_.FirstNotBelow(at, record);
         tree_.Insert(at++, record);
     }
+    tree_.Append(atEnd);
     fresh.clear();
     ordered_ = false;
 }

@@ -35,6 +35,29 @@ class InsertionTree {
         root_ = Join(Join(left, node), right);
     }
 
+    /// Adds records at the end in the order given, in time linear in their number.
+    void Append(const std::vector<std::uint32_t>& records) {
+        if (records.empty()) return;
+        // The records' subtree is built along its right edge, each node taking as its left child
+        // the nodes of lower priority it lifts off that edge.
+        std::vector<std::uint32_t> edge;
+        const auto first = static_cast<std::uint32_t>(nodes_.size());
+        for (const std::uint32_t record : records) {
+            const auto node = static_cast<std::uint32_t>(nodes_.size());
+            nodes_.push_back({record, kNone, kNone, 1, record, NextPriority()});
+            std::uint32_t lifted = kNone;
+            while (!edge.empty() && nodes_[edge.back()].Priority < nodes_[node].Priority) {
+                lifted = edge.back();
+                edge.pop_back();
+            }
+            nodes_[node].Left = lifted;
+            if (!edge.empty()) nodes_[edge.back()].Right = node;
+            edge.push_back(node);
+        }
+        UpdateBelow(edge.front(), first);
+        root_ = Join(root_, edge.front());
+    }
+
     /// The record numbers in row order.
     [[nodiscard]] std::vector<std::uint32_t> Row() const {
         std::vector<std::uint32_t> row;
@@ -80,6 +103,14 @@ class InsertionTree {
             n.Size += nodes_[child].Size;
             if (greater_(nodes_[child].Greatest, n.Greatest)) n.Greatest = nodes_[child].Greatest;
         }
+    }
+
+    // Brings every node of the subtree t numbered from `first` on up to date, children first.
+    void UpdateBelow(std::uint32_t t, std::uint32_t first) {
+        if (t == kNone || t < first) return;
+        UpdateBelow(nodes_[t].Left, first);
+        UpdateBelow(nodes_[t].Right, first);
+        Update(t);
     }
 
     // Positions of the subtree t start at `base`.
