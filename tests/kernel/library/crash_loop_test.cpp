@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -165,6 +166,27 @@ TEST(CrashLoopTest, CreatingALibraryLeavesNoneOrAWholeOne) {
             if (!reached) break;  // the whole creation ran before the fault
         }
     }
+}
+
+}  // namespace
+}  // namespace kernel::impl
+
+namespace kernel::impl {
+namespace {
+
+TEST(CrashLoopTest, TheNextWriterRemovesWhatAKilledCreationLeftAndNothingElse) {
+    library_test::TempDir dir;
+    const auto path = dir / "NEW.SYMBOL";
+    // A process that can't be running (beyond any pid the system gives), and one that is (our parent).
+    const std::string dead = "NEW.SYMBOL.new~" + std::string("999999999");
+    const std::string alive = "NEW.SYMBOL.new~" + std::to_string(::getppid());
+    const std::string others[] = {alive, "NEW.SYMBOL.new~x1", "OLD.SYMBOL.new~1"};
+    WriteFile(dir / dead, "half a header");
+    for (const auto& name : others) WriteFile(dir / name, "half a header");
+    FileIo io;
+    ASSERT_TRUE(LibraryFile::Open(io, path, kSymbolLibTag, true, true));
+    EXPECT_FALSE(std::filesystem::exists(dir / dead));
+    for (const auto& name : others) EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
 }
 
 }  // namespace

@@ -4,8 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "platform/kernel/library/byte_io.h"
 
@@ -18,9 +22,38 @@ LibraryFile::~LibraryFile() {
     io_.Close(fd_);
 }
 
+namespace {
+
+constexpr std::string_view kCreateMark = ".new~";
+
+// The private name under which process `pid` makes the library at `path`.
+std::filesystem::path CreationName(const std::filesystem::path& path, pid_t pid) {
+    return path.string() + std::string(kCreateMark) + std::to_string(pid);
+}
+
+// A creation killed before it linked its file into place leaves that file behind under its private
+// name. One whose process is gone is a leftover; one of a live process is still being made.
+void RemoveCreationLeftovers(FileIo& io, const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + std::string(kCreateMark);
+    std::error_code error;
+    const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string digits = name.substr(prefix.size());
+        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        const auto pid = static_cast<pid_t>(std::stol(digits));
+        if (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH)) io.Unlink(it->path());
+    }
+}
+
+}  // namespace
+
 std::unique_ptr<LibraryFile> LibraryFile::Open(FileIo& io, const std::filesystem::path& path,
                                                std::string_view tag, bool writable, bool create) {
     if (tag.size() != kLibTagSize) return nullptr;
+    if (writable) RemoveCreationLeftovers(io, path);
     // Through a link, the library is the file it names: a compaction must replace that file.
     std::error_code error;
     const auto resolved = std::filesystem::canonical(path, error);
@@ -38,7 +71,7 @@ std::unique_ptr<LibraryFile> LibraryFile::Open(FileIo& io, const std::filesystem
 bool LibraryFile::Create(FileIo& io, const std::filesystem::path& path, std::string_view tag) {
     // Made whole under a private name and linked into place, so nobody ever sees half a header and
     // a file that appears meanwhile is not replaced.
-    const std::filesystem::path temp = path.string() + ".new~" + std::to_string(::getpid());
+    const std::filesystem::path temp = CreationName(path, ::getpid());
     io.Unlink(temp);
     const int fd = io.Open(temp, O_RDWR | O_CREAT | O_EXCL, 0644);
     if (fd < 0) return false;
