@@ -135,6 +135,26 @@ TEST_P(CrashLoopTest, EveryCutLeavesTheOldOrTheNewEntryAndAllOthersWhole) {
     }
 }
 
+TEST_P(CrashLoopTest, AfterAFailureOnADiskThatKeepsFailingEveryReadSeesTheOldEntry) {
+    for (const FaultKind kind : {FaultKind::Error, FaultKind::Short, FaultKind::NoSpace}) {
+        for (std::int64_t n = 1; n <= changes_; ++n) {
+            SCOPED_TRACE(::testing::Message() << "failures of kind " << int(kind) << " from change " << n);
+            WriteFile(path_, baseFile_);
+            FileIo io;
+            auto lib = LibraryFile::Open(io, path_, kSymbolLibTag, true, false);
+            ASSERT_TRUE(lib);
+            io.FailFrom(n, kind);
+            if (Change(*lib)) continue;
+            const auto read = lib->Read(GetParam().Target);
+            EXPECT_EQ(read ? std::optional(Text(*read)) : std::nullopt, before_) << "in this process";
+            EXPECT_FALSE(Change(*lib)) << "nothing is built on a state the disk may not hold";
+            io.ClearFaults();
+            lib.reset();
+            CheckSurvivor({before_});  // the next process
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Changes, CrashLoopTest, ::testing::ValuesIn(kScenarios), [](const auto& param) {
     std::string name = param.param.What;
     std::replace(name.begin(), name.end(), ' ', '_');

@@ -19,6 +19,11 @@ LibraryFile::LibraryFile(FileIo& io, std::filesystem::path path, std::string_vie
     : io_(io), path_(std::move(path)), tag_(tag), writable_(writable) {}
 
 LibraryFile::~LibraryFile() {
+    // The last chance for this process to put back what a failed change left on file.
+    if (!pending_.empty() && fd_ >= 0 && io_.LockExclusive(fd_)) {
+        RestorePending();
+        io_.Unlock(fd_);
+    }
     io_.Close(fd_);
 }
 
@@ -95,6 +100,7 @@ bool LibraryFile::Attach() {
     }
     io_.Close(fd_);
     fd_ = fd;
+    if (identity_ != Identity{st.st_dev, st.st_ino}) pending_.clear();  // another file now
     identity_ = {st.st_dev, st.st_ino};
     if (LoadDirectory()) return true;
     io_.Close(fd_);
@@ -102,9 +108,21 @@ bool LibraryFile::Attach() {
     return false;
 }
 
+bool LibraryFile::ReadAt(std::span<std::byte> out, std::int64_t at) {
+    if (!io_.ReadAt(fd_, out, at)) return false;
+    for (const Restore& restore : pending_) {
+        const std::int64_t from = std::max(at, restore.At);
+        const std::int64_t to =
+            std::min(at + std::int64_t(out.size()), restore.At + std::int64_t(restore.Old.size()));
+        for (std::int64_t i = from; i < to; ++i)
+            out[std::size_t(i - at)] = restore.Old[std::size_t(i - restore.At)];
+    }
+    return true;
+}
+
 bool LibraryFile::ReadHeader(LibraryHeader& header) {
     std::byte bytes[kLibHeaderSize];
-    if (fd_ < 0 || !io_.ReadAt(fd_, bytes, 0)) return false;
+    if (fd_ < 0 || !ReadAt(bytes, 0)) return false;
     const auto parsed = ParseLibraryHeader(bytes, tag_);
     if (parsed) header = *parsed;
     return parsed.has_value();
@@ -118,12 +136,12 @@ bool LibraryFile::LoadDirectory() {
     const std::int64_t size = io_.Size(fd_);
     if (header.DirOffset > size) return false;
     std::byte capacityBytes[4];
-    if (!io_.ReadAt(fd_, capacityBytes, header.DirOffset - 4)) return false;
+    if (!ReadAt(capacityBytes, header.DirOffset - 4)) return false;
     const std::int32_t capacity = LoadI32(capacityBytes);
     if (capacity < header.Count || header.DirOffset + std::int64_t(capacity) * kLibSlotSize > size)
         return false;
     std::vector<std::byte> raw(std::size_t(header.Count) * kLibSlotSize);
-    if (!io_.ReadAt(fd_, raw, header.DirOffset)) return false;
+    if (!ReadAt(raw, header.DirOffset)) return false;
     header_ = header;
     capacity_ = capacity;
     size_ = size;
@@ -192,7 +210,7 @@ std::optional<std::size_t> LibraryFile::FindFresh(std::string_view name) {
     if (!i) return i;  // an entry added or deleted elsewhere changes the header
     // A replacement elsewhere rewrites only its own slot.
     std::byte slot[kLibSlotSize];
-    if (!io_.ReadAt(fd_, slot, SlotAt(*i))) return std::nullopt;
+    if (!ReadAt(slot, SlotAt(*i))) return std::nullopt;
     if (std::memcmp(slot, &rawSlots_[*i * kLibSlotSize], kLibSlotSize) == 0) return i;
     if (!LoadDirectory()) return std::nullopt;
     return Find(name);
@@ -208,7 +226,7 @@ std::optional<std::vector<std::byte>> LibraryFile::Read(std::string_view name) {
     const LibDirEntry slot = Slot(*i);
     if (!slot.Sound) return std::nullopt;
     std::vector<std::byte> data(std::size_t(slot.DataLength));
-    if (!io_.ReadAt(fd_, data, std::int64_t(slot.DataOffset) - 1)) return std::nullopt;
+    if (!ReadAt(data, std::int64_t(slot.DataOffset) - 1)) return std::nullopt;
     return data;
 }
 
