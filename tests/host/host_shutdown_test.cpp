@@ -18,11 +18,17 @@ using Choice = host::HostShutdown::SaveChoice;
 
 // An application in the middle of a run: asked to close, it finishes the run first and says it has
 // shut down only once that has unwound.
+// With `handsOn`, it hands its result to that application first, as a listing goes to the viewer.
 class BusyServer : public server::LibraryServerClass {
   public:
-    explicit BusyServer(std::string id) : id_(std::move(id)) {}
+    explicit BusyServer(std::string id, std::string handsOn = {})
+        : id_(std::move(id)), handsOn_(std::move(handsOn)) {}
     bool NotifyMe(std::string_view, std::string_view command) override {
-        if (command.ends_with(",EX")) QTimer::singleShot(30, [this] { notify_(id_, "SHUTDOWN"); });
+        if (!command.starts_with(id_ + ",EX") && !command.starts_with("All,EX")) return true;
+        QTimer::singleShot(30, [this] {
+            if (!handsOn_.empty()) notify_(handsOn_, "SHELL,0");
+            notify_(id_, "SHUTDOWN");
+        });
         return true;
     }
     void SetSeverPath(std::string_view) override {}
@@ -31,15 +37,18 @@ class BusyServer : public server::LibraryServerClass {
     void SetNotifyServer(NotifyServerHandler handler) override { notify_ = std::move(handler); }
 
   private:
-    std::string id_;
+    std::string id_, handsOn_;
     NotifyServerHandler notify_;
 };
 
 class ShutdownTest : public testing::Test {
   protected:
     ShutdownTest() : servers_(store_, "/opt/zuzud32") {
+        servers_.AddServer("KVXLIBED", [](std::string&) { return std::make_unique<BusyServer>("KVXLIBED"); });
+        servers_.AddServer("KVXLIBDC",
+                           [](std::string&) { return std::make_unique<BusyServer>("KVXLIBDC", "KVXSPCVR"); });
+        servers_.AddServer("KVXSPCVR", [](std::string&) { return std::make_unique<BusyServer>("KVXSPCVR"); });
         for (const char* id : {"KVXLIBED", "KVXLIBDC"}) {
-            servers_.AddServer(id, [id](std::string&) { return std::make_unique<BusyServer>(id); });
             std::string error;
             EXPECT_TRUE(servers_.Start(id, 0, {}, error)) << error;
         }
@@ -85,7 +94,11 @@ class ShutdownTest : public testing::Test {
 
 TEST_F(ShutdownTest, WaitsForEveryApplicationThenSavesOnceAndEnds) {
     auto shutdown = Make();
+    std::vector<std::string> started;
+    QObject::connect(&servers_, &host::ServerHost::ServerStarted,
+                     [&](const QString& id) { started.push_back(id.toStdString()); });
     EXPECT_EQ(Run(shutdown, Cause::Window), 0);
+    EXPECT_EQ(started, std::vector<std::string>{"KVXSPCVR"}) << "the list generator handed on its listing";
     EXPECT_TRUE(servers_.Running().empty());
     EXPECT_EQ(savedWithRunning_, std::vector<std::size_t>{0});
 }

@@ -11,6 +11,13 @@ namespace host {
 HostShutdown::HostShutdown(ServerHost& servers, SaveDesign save, AskAfterFailedSave ask, Report report)
     : servers_(servers), save_(std::move(save)), ask_(std::move(ask)), report_(std::move(report)) {
     connect(&servers_, &ServerHost::ServerReleased, this, &HostShutdown::OnReleased);
+    // An application closing may still hand work to another (a listing to the text viewer); one
+    // that starts on the way out is asked to close as well, once its start has returned.
+    connect(&servers_, &ServerHost::ServerStarted, this, [this](const QString& id) {
+        if (!ending_) return;
+        QMetaObject::invokeMethod(
+            this, [this, id] { servers_.Broadcast(id.toStdString() + ",EX"); }, Qt::QueuedConnection);
+    });
 }
 
 void HostShutdown::Request(Cause cause) {
