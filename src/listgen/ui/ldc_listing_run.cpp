@@ -107,6 +107,9 @@ void LDCMAIN::RunListingTo(const std::filesystem::path& output) {
     } catch (const std::exception&) {
         error = kInternalError;
     }
+    // A stopped run keeps the lines written so far; a failed one leaves the file there as it was.
+    if (error != 0 || outcome.Status == RunStatus::ReadFailed || outcome.Status == RunStatus::WriteFailed)
+        file.Discard();
     const bool closed = file.Close();
     if (!self) return;  // the host let the window go while the run served its events
     run_.reset();

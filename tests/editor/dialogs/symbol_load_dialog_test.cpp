@@ -97,6 +97,13 @@ TEST_F(SymbolLoadDialogTest, ANewLibrarySavedIntoIsListedAndMarked) {
 
     support::Click(dialog.findChild<QPushButton*>("F_SaveAll"));  // saved into it again, not into A
     EXPECT_FALSE(common::SymEntryExists(folder_.Path() / "A.SYMBOL", "R"));
+
+    // A typed name beyond ASCII names the file as the file system spells it.
+    name->setText(QString::fromUtf8("M\xc3\xbcll\xe2\x82\xac"));  // no key on this layout types it
+    support::Key(name, Qt::Key_Return);
+    support::Click(dialog.findChild<QPushButton*>("F_SaveAll"));
+    EXPECT_TRUE(common::SymEntryExists(folder_.Path() / "M\xc3\xbcll\xe2\x82\xac.SYMBOL", "R"));
+    EXPECT_EQ(name->text(), QString::fromUtf8("M\xc3\xbcll\xe2\x82\xac.SYMBOL"));
 }
 
 }  // namespace
