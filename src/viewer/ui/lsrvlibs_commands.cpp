@@ -1,6 +1,5 @@
 // The element commands of the viewer's panes: Load into the design, Copy to another library,
 // Delete from the pane's library, and the package pane's Info.
-#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 
@@ -18,6 +17,7 @@
 #include "kernel/objects.h"
 #include "kernel/symbols.h"
 #include "platform/controls/folder_lists.h"
+#include "platform/controls/prompts.h"
 #include "platform/controls/text_bridge.h"
 #include "viewer/pad_rows.h"
 #include "viewer/pane_listing.h"
@@ -186,14 +186,16 @@ void LSRVLIBS::ClickCopy(int pane) {
     const CopyKind kind = KindOf(pane, padstackMode_);
     const std::string source = pane == kPartPane ? shared_.PartLibPath : previewLibPath_[pane - 1];
     if (source.empty()) return;
-    QFileDialog dialog(this, controls::ToQt("Zuzud32" + Text(" - Select Target Library", 1229)),
-                       controls::PathToQt(PaneFolderPath(pane)), controls::ToQt(std::string(kind.Filter)));
-    dialog.setObjectName("F_FSelect");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setDefaultSuffix(controls::ToQt(std::string(kind.Extension)));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    ClickCopy(pane, controls::PathFromQt(dialog.selectedFiles().first()));
+    controls::FileRequest request;
+    request.Title = "Zuzud32" + Text(" - Select Target Library", 1229);
+    request.Filter = std::string(kind.Filter) + "|*." + std::string(kind.Extension);
+    request.Folder = PaneFolderPath(pane);
+    request.DefaultSuffix = std::string(kind.Extension);
+    request.Save = true;
+    request.ConfirmOverwrite = false;
+    const auto chosen = Context().Prompts->File(this, request);
+    if (!chosen || chosen->empty()) return;
+    ClickCopy(pane, *chosen);
 }
 
 void LSRVLIBS::ClickCopy(int pane, const std::filesystem::path& chosen) {
