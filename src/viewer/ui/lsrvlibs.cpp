@@ -135,6 +135,7 @@ void LSRVLIBS::BuildMenus(QMenuBar* bar) {
     for (int i = 0; i < 2; ++i) {
         F_DUP[i]->setCheckable(true);
         connect(F_DUP[i], &QAction::triggered, this, [this, i] {
+            SetHelp(2, i + 1);
             F_DUP[i]->setChecked(true);
             F_DUP[1 - i]->setChecked(false);
         });
@@ -143,13 +144,18 @@ void LSRVLIBS::BuildMenus(QMenuBar* bar) {
     searchMenu_->addSeparator();
     const std::pair<std::string_view, int> kindTexts[] = {
         {"&Part", 9931}, {"&Symbol", 9975}, {"Pac&kage", 1211}};
-    for (int p = 0; p < 3; ++p)
+    for (int p = 0; p < 3; ++p) {
         F_Find[p] = action(searchMenu_, Indexed("F_Find", p), kindTexts[p].first, kindTexts[p].second);
+        connect(F_Find[p], &QAction::triggered, this, [this, p] { ClickFind(p); });
+    }
 
     prefixMenu_ = Named(bar->addMenu(controls::ToQt(Text("&Prefix", 1212))), "M_Prefix");
     F_PrfxD = action(prefixMenu_, "F_PrfxD", "View &Parts [all]", 12215);
     F_PrfxS = action(prefixMenu_, "F_PrfxS", "View &Symbols [all]", 12217);
     F_PrfxL = action(prefixMenu_, "F_PrfxL", "View Pac&kages [all]", 12216);
+    connect(F_PrfxD, &QAction::triggered, this, [this] { ClickPrefix(kPartPane); });
+    connect(F_PrfxS, &QAction::triggered, this, [this] { ClickPrefix(kSymbolPane); });
+    connect(F_PrfxL, &QAction::triggered, this, [this] { ClickPrefix(kPackagePane); });
 
     usageMenu_ = Named(bar->addMenu(controls::ToQt(Text("&Usage", 1217))), "M_Usage");
     M_SLib[0] = action(usageMenu_, "M_SLib(0)", "Selected Library", 12183);
@@ -283,9 +289,7 @@ void LSRVLIBS::UpdateCommands() {
     F_View->setEnabled(false);
     for (auto* edit : F_EDIT) edit->setEnabled(false);
     // Commands still to come.
-    for (QAction* pending : {F_Find[0], F_Find[1], F_Find[2], F_PrfxD, F_PrfxS, F_PrfxL, M_USG[0], M_USG[1],
-                             M_SimCodes, M_Alias, M_SimList})
-        pending->setEnabled(false);
+    for (QAction* pending : {M_USG[0], M_USG[1], M_SimCodes, M_Alias, M_SimList}) pending->setEnabled(false);
     F_SimInfo->setEnabled(false);
 }
 

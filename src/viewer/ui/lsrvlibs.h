@@ -64,6 +64,16 @@ class LSRVLIBS final : public common::ui::ServerMainWindow {
     void ClickCopy(int pane);
     void ClickDelete(int pane);
     void ClickInfo();
+    /// Find asks for the name; the second form takes the text typed.
+    void ClickFind(int pane);
+    void ClickFind(int pane, std::string_view typed);
+    void ClickPrefix(int pane);
+    void ClickPrefix(int pane, std::string_view typed);
+    /// The Search and Usage scopes: true for All Libraries.
+    void SetSearchScope(bool all) {
+        F_DUP[0]->setChecked(!all);
+        F_DUP[1]->setChecked(all);
+    }
 
     [[nodiscard]] bool PadstackMode() const { return padstackMode_; }
     [[nodiscard]] bool ScanRunning() const { return scanRunning_; }

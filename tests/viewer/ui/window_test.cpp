@@ -1,4 +1,5 @@
 // LSRVLIBS driven as the host drives it: loaded through its server, given commands, and clicked.
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
@@ -193,7 +194,8 @@ TEST_F(ViewerWindow, CopyAsksBeforeOverwritingAndDeleteRemovesFromTheLibrary) {
     auto* list = window_->BrowseList(kPartPane);
     for (int r = 0; r < list->count(); ++r) list->item(r)->setSelected(true);
     window_->ClickCopy(kPartPane, folder_ / "new.lib");
-    EXPECT_TRUE(common::DevEntryExists(folder_ / "new.PART", "R1")) << "the kind's extension replaces the chosen one";
+    EXPECT_TRUE(common::DevEntryExists(folder_ / "new.PART", "R1"))
+        << "the kind's extension replaces the chosen one";
     EXPECT_TRUE(common::DevEntryExists(folder_ / "new.PART", "EMPTY"));
 
     prompts_->Reply(controls::Answer::Yes);
@@ -237,6 +239,33 @@ TEST_F(ViewerWindow, PadstackModeTurnsThePartAndSymbolPanesOff) {
     EXPECT_FALSE(window_->findChild<QWidget*>("F_Load(2)")->isVisible());
     window_->ClickViewPadstacks();
     EXPECT_TRUE(window_->findChild<QWidget*>("F_SelFrame(0)")->isEnabled());
+}
+
+TEST_F(ViewerWindow, FindShowsASingleHitInItsLibrary) {
+    window_->SetSearchScope(true);
+    window_->ClickFind(kPartPane, "AS*");
+    EXPECT_EQ(Label("F_Lib(0)"), "B.PART");
+    EXPECT_EQ(Label("F_Sname(0)"), "AS324");
+    window_->ClickFind(kSymbolPane, "RES");
+    EXPECT_EQ(Label("F_Lib(1)"), "A.SYMBOL");
+    EXPECT_TRUE(Boxes().empty());
+    window_->ClickFind(kPartPane, "XY?");
+    ASSERT_EQ(Boxes().size(), 1U);
+    EXPECT_EQ(Boxes()[0], "Can't find Part: XY?(Wildcard)");
+
+    window_->SetSearchScope(false);
+    window_->ClickFind(kSymbolPane, "NAND2");
+    EXPECT_EQ(Boxes().back(), "Can't find Symbol/Package: NAND2") << "only the selected library is searched";
+}
+
+TEST_F(ViewerWindow, PrefixViewsRestrictThePaneList) {
+    ChooseFile(kPartPane, "A.PART");
+    window_->ClickPrefix(kPartPane, "7*");
+    EXPECT_EQ(Names(kPartPane), (std::vector<std::string>{"7400"}));
+    EXPECT_EQ(window_->findChild<QAction*>("F_PrfxD")->text().toStdString(), "View Parts [7*]");
+    window_->ClickPrefix(kPartPane, "*");
+    EXPECT_EQ(Names(kPartPane).size(), 3U);
+    EXPECT_EQ(window_->findChild<QAction*>("F_PrfxD")->text().toStdString(), "View Parts [all]");
 }
 
 }  // namespace
