@@ -163,6 +163,7 @@ void LSRVLIBS::BuildMenus(QMenuBar* bar) {
     for (int i = 0; i < 2; ++i) {
         M_SLib[i]->setCheckable(true);
         connect(M_SLib[i], &QAction::triggered, this, [this, i] {
+            SetHelp(4, i + 1);
             M_SLib[i]->setChecked(true);
             M_SLib[1 - i]->setChecked(false);
         });
@@ -171,11 +172,17 @@ void LSRVLIBS::BuildMenus(QMenuBar* bar) {
     usageMenu_->addSeparator();
     M_USG[0] = action(usageMenu_, "M_USG(0)", "&Symbol", 9975);
     M_USG[1] = action(usageMenu_, "M_USG(1)", "Pac&kage", 1211);
+    for (int i = 0; i < 2; ++i)
+        connect(M_USG[i], &QAction::triggered, this, [this, i] {
+            SetHelp(4, i + 3);
+            ScanUsage(static_cast<UsageKind>(i));
+        });
     usageMenu_->addSeparator();
     M_SimCodes = action(usageMenu_, "M_SimCodes", "Simulation Codes", 12193);
 
     M_Alias = bar->addAction(controls::ToQt(Text("&Alias Parts", 121)));
     M_Alias->setObjectName("M_Alias");
+    connect(M_Alias, &QAction::triggered, this, [this] { ClickAlias(); });
     M_Help = bar->addAction(controls::ToQt(Text("&?Help", 993)));
     M_Help->setObjectName("M_Help");
     connect(M_Help, &QAction::triggered, this, [this] {
@@ -289,7 +296,7 @@ void LSRVLIBS::UpdateCommands() {
     F_View->setEnabled(false);
     for (auto* edit : F_EDIT) edit->setEnabled(false);
     // Commands still to come.
-    for (QAction* pending : {M_USG[0], M_USG[1], M_SimCodes, M_Alias, M_SimList}) pending->setEnabled(false);
+    for (QAction* pending : {M_SimCodes, M_SimList}) pending->setEnabled(false);
     F_SimInfo->setEnabled(false);
 }
 
@@ -333,20 +340,17 @@ void LSRVLIBS::OnUnload() {
 bool LSRVLIBS::StopRunningOperation() {
     if (!scanRunning_) return false;
     cancelFlag_ = true;
+    hostClosing_ = true;
     M_Cancel->setVisible(false);
     return true;
 }
 
 void LSRVLIBS::closeEvent(QCloseEvent* event) {
-    if (scanRunning_ && !M_Cancel->isVisible()) {
-        // The host's close during a scan: the scan stops at its next library and the window goes
-        // once it has unwound.
-        event->ignore();
-        return;
-    }
     if (scanRunning_) {
+        // The user's close waits for the scan; the host's "EX" stops it and closes once it has
+        // unwound.
         event->ignore();
-        Context().FileIo.ShowLibError(2, "");
+        if (M_Cancel->isVisible()) Context().FileIo.ShowLibError(2, "");
         return;
     }
     ServerMainWindow::closeEvent(event);
@@ -354,7 +358,11 @@ void LSRVLIBS::closeEvent(QCloseEvent* event) {
 
 bool LSRVLIBS::OnVerb(const std::string& verb, const common::TokenList& fields) {
     (void)fields;
-    if (verb == "UP" && !scanRunning_) ReinitViewer();
+    if (verb != "UP") return true;
+    if (scanRunning_)
+        upPending_ = true;  // the scan's end re-reads the settings
+    else
+        ReinitViewer();
     return true;
 }
 

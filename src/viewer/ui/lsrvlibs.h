@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "common/design_services.h"
+#include "common/localisation.h"
 #include "common/ui/server_main_window.h"
 #include "viewer/read_slots.h"
 #include "viewer/ui/lsrpadif.h"
+#include "viewer/usage_scan.h"
 
 class QAction;
 class QGroupBox;
@@ -69,6 +71,14 @@ class LSRVLIBS final : public common::ui::ServerMainWindow {
     void ClickFind(int pane, std::string_view typed);
     void ClickPrefix(int pane);
     void ClickPrefix(int pane, std::string_view typed);
+    /// The parts that use the symbol (kind 0) or package (1) of the previews.
+    void ScanUsage(UsageKind kind);
+    void ClickAlias();
+    [[nodiscard]] const std::vector<AliasHit>& LastAliases() const { return lastAliases_; }
+    void SetUsageScope(bool all) {
+        M_SLib[0]->setChecked(!all);
+        M_SLib[1]->setChecked(all);
+    }
     /// The Search and Usage scopes: true for All Libraries.
     void SetSearchScope(bool all) {
         F_DUP[0]->setChecked(!all);
@@ -123,6 +133,10 @@ class LSRVLIBS final : public common::ui::ServerMainWindow {
     [[nodiscard]] std::string Text(std::string_view defaultText, int id) const;
     void PublishBusy(bool busy);
     void EnableForMode();
+    void BeginScan(bool publish);
+    /// Lets window events run before a library; false when the scan is to stop.
+    bool NextScanLibrary(const std::filesystem::path& library);
+    void EndScan(bool publish, const common::Msg& caption);
     void UpdateCommands();
 
     common::Configuration& config_;
@@ -140,6 +154,10 @@ class LSRVLIBS final : public common::ui::ServerMainWindow {
     int gridRow_ = 0;
     bool cancelFlag_ = false;
     bool scanRunning_ = false;
+    bool upPending_ = false;
+    /// The host asked the window to close while a scan ran: the scan shows nothing more.
+    bool hostClosing_ = false;
+    std::vector<AliasHit> lastAliases_;
     bool folderChangeAll_ = false;
     std::array<kernel::CursorHandle, 2> viewCursors_{};
 
