@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QTimer>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "platform/controls/grid.h"
 #include "platform/controls/scripted_prompts.h"
 #include "platform/controls/text_bridge.h"
+#include "support/modal_watcher.h"
 #include "viewer/library_fixture.h"
 #include "viewer/pane_listing.h"
 #include "viewer/ui/lsrvlibs.h"
@@ -266,6 +268,50 @@ TEST_F(ViewerWindow, PrefixViewsRestrictThePaneList) {
     window_->ClickPrefix(kPartPane, "*");
     EXPECT_EQ(Names(kPartPane).size(), 3U);
     EXPECT_EQ(window_->findChild<QAction*>("F_PrfxD")->text().toStdString(), "View Parts [all]");
+}
+
+TEST_F(ViewerWindow, TheUsersCloseIsRefusedWhileAScanRuns) {
+    ChooseFile(kSymbolPane, "B.SYMBOL");
+    ChooseElement(kSymbolPane, "NAND2");
+    window_->SetUsageScope(true);
+    support::ModalWatcher watcher;
+    watcher.Expect({"LAYINFOB", {}});
+    QTimer::singleShot(0, window_, [this] { window_->close(); });
+    window_->ScanUsage(UsageKind::Symbol);
+    EXPECT_TRUE(window_->IsLoaded());
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Boxes()[0], "Can't quit at this time");
+    EXPECT_EQ(watcher.Pending(), 0U) << "the report was shown";
+    EXPECT_EQ(window_->windowTitle().toStdString(), "Zuzud32 Library Viewer");
+    EXPECT_TRUE(window_->findChild<QWidget*>("F_SelFrame(0)")->isEnabled());
+}
+
+TEST_F(ViewerWindow, TheHostsCloseEndsAScan) {
+    ChooseFile(kSymbolPane, "B.SYMBOL");
+    ChooseElement(kSymbolPane, "GAIN");
+    window_->SetUsageScope(true);
+    QTimer::singleShot(0, window_, [this] { frame_->NotifyMe("ZUZUD32", "All,EX"); });
+    window_->ScanUsage(UsageKind::Symbol);
+    EXPECT_TRUE(Boxes().empty()) << "no result and no refusal";
+    for (int i = 0; i < 20 && (requests_.empty() || requests_.back() != "KVXLIBSV|SHUTDOWN"); ++i)
+        QCoreApplication::processEvents();
+    ASSERT_FALSE(requests_.empty());
+    EXPECT_EQ(requests_.back(), "KVXLIBSV|SHUTDOWN");
+}
+
+TEST_F(ViewerWindow, AliasesOfThePartChosen) {
+    WritePartLibrary(folder_ / "C.PART", {{"R2", "R0805 other", {{"A", "RES"}}}});
+    window_->Files(kPartPane)->Refresh();
+    ChooseFile(kPartPane, "A.PART");
+    ChooseElement(kPartPane, "R1");
+    support::ModalWatcher watcher;
+    watcher.Expect({"LSRALIAS", {}});
+    window_->ClickAlias();
+    ASSERT_EQ(window_->LastAliases().size(), 1U);
+    EXPECT_EQ(window_->LastAliases()[0].Name, "R2");
+    EXPECT_EQ(window_->LastAliases()[0].Library, "C.PART");
+    EXPECT_EQ(watcher.Pending(), 0U);
+    EXPECT_EQ(Label("F_Lib(0)"), "A.PART") << "the pane lists its library again";
 }
 
 }  // namespace
