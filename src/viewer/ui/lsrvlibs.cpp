@@ -117,6 +117,7 @@ void LSRVLIBS::BuildMenus(QMenuBar* bar) {
     M_ViewPads->setCheckable(true);
     connect(M_ViewPads, &QAction::triggered, this, [this] { ClickViewPadstacks(); });
     M_SimList = action(fileMenu_, "M_SimList", "Simulation Primitive List", 12195);
+    connect(M_SimList, &QAction::triggered, this, [this] { ClickSimList(); });
     fileMenu_->addSeparator();
     M_AssEIC = action(fileMenu_, "M_AssEIC", "&Associate External Index Codes ", 122);
     M_LibDu[0] = action(fileMenu_, "M_LibDu(0)", "&Create Template Files", 129);
@@ -179,6 +180,14 @@ void LSRVLIBS::BuildMenus(QMenuBar* bar) {
         });
     usageMenu_->addSeparator();
     M_SimCodes = action(usageMenu_, "M_SimCodes", "Simulation Codes", 12193);
+    connect(M_SimCodes, &QAction::triggered, this, [this] { ClickSimCodes(); });
+    // The library fix is a maintenance command that the window keeps hidden.
+    auto* fixMenu = Named(bar->addMenu(controls::ToQt(Text("Fix", 1299))), "M_FixMenu");
+    M_Fix = action(fixMenu, "M_Fix", "Fix", 1299);
+    connect(M_Fix, &QAction::triggered, this, [this] { ClickFix(); });
+    M_Fix->setEnabled(false);
+    fixMenu->menuAction()->setVisible(false);
+    fixMenu->setEnabled(false);
 
     M_Alias = bar->addAction(controls::ToQt(Text("&Alias Parts", 121)));
     M_Alias->setObjectName("M_Alias");
@@ -269,7 +278,8 @@ QGroupBox* LSRVLIBS::BuildPane(int pane) {
     buttons->addWidget(F_Load[pane]);
     buttons->addWidget(F_Delete[pane]);
     if (pane == kSymbolPane) {
-        F_SimInfo = Button(frame, "F_SimInfo", "Sim.Info", "12194");
+        F_SimInfo = Button(frame, "F_SimInfo", "Sim.Info", nullptr);
+        connect(F_SimInfo, &QPushButton::clicked, this, [this] { ClickSimInfo(); });
         buttons->addWidget(F_SimInfo);
     }
     if (pane == kPackagePane) {

@@ -13,6 +13,7 @@
 #include "common/localisation.h"
 #include "common/ui/server_main_window.h"
 #include "viewer/read_slots.h"
+#include "viewer/sim_codes.h"
 #include "viewer/ui/lsrpadif.h"
 #include "viewer/usage_scan.h"
 
@@ -75,6 +76,15 @@ class LSRVLIBS final : public common::ui::ServerMainWindow {
     void ScanUsage(UsageKind kind);
     void ClickAlias();
     [[nodiscard]] const std::vector<AliasHit>& LastAliases() const { return lastAliases_; }
+    void ClickSimCodes();
+    /// Lists the symbols of the codes into the file and hands it to the text viewer; false when
+    /// the file could not be written.
+    bool WriteSimCodeListing(std::vector<SimCodeSel> codes, const std::filesystem::path& output);
+    void ClickSimList();
+    void ClickSimInfo();
+    /// The hidden maintenance command: rewrites the symbol pane's libraries.
+    void ClickFix();
+    void SetAllCodes(bool all) { allCodesFlag_ = all; }
     void SetUsageScope(bool all) {
         M_SLib[0]->setChecked(!all);
         M_SLib[1]->setChecked(all);
@@ -155,6 +165,7 @@ class LSRVLIBS final : public common::ui::ServerMainWindow {
     bool cancelFlag_ = false;
     bool scanRunning_ = false;
     bool upPending_ = false;
+    bool allCodesFlag_ = false;
     /// The host asked the window to close while a scan ran: the scan shows nothing more.
     bool hostClosing_ = false;
     std::vector<AliasHit> lastAliases_;
@@ -199,6 +210,7 @@ class LSRVLIBS final : public common::ui::ServerMainWindow {
     QAction* M_Alias = nullptr;
     QAction* M_Help = nullptr;
     QAction* M_Cancel = nullptr;
+    QAction* M_Fix = nullptr;
 
     QPointer<LSRPADIF> padWindow_;
 };

@@ -314,6 +314,18 @@ TEST_F(ViewerWindow, AliasesOfThePartChosen) {
     EXPECT_EQ(Label("F_Lib(0)"), "A.PART") << "the pane lists its library again";
 }
 
+TEST_F(ViewerWindow, TheCodeListingGoesToTheTextViewer) {
+    window_->SetAllCodes(true);
+    const auto output = folder_ / "simcode.txt";
+    ASSERT_TRUE(window_->WriteSimCodeListing({{3, "NAND", {}, {}}}, output));
+    std::ifstream in(output, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(text.rfind("Simulation Code:  3 NAND\r\nSymbols:\r\n  NAND2", 0), 0U) << text;
+    EXPECT_NE(text.find("Simulation Code:  12 unknown\r\nSymbols:\r\n  GAIN"), std::string::npos) << text;
+    ASSERT_FALSE(requests_.empty());
+    EXPECT_EQ(requests_.back(), "KVXSPCVR|SHELL,0," + output.string());
+}
+
 }  // namespace
 }  // namespace viewer::ui
 
