@@ -305,9 +305,6 @@ void LSRVLIBS::UpdateCommands() {
     // The update windows that Edit and View open are not part of this build yet.
     F_View->setEnabled(false);
     for (auto* edit : F_EDIT) edit->setEnabled(false);
-    // Commands still to come.
-    for (QAction* pending : {M_SimCodes, M_SimList}) pending->setEnabled(false);
-    F_SimInfo->setEnabled(false);
 }
 
 bool LSRVLIBS::OnLoad() {
