@@ -58,7 +58,7 @@ LSRPADIF::LSRPADIF(common::ui::ServerContext& context, ViewerShared& shared, LSR
     layout->addLayout(names);
     F_PadInfoGd = new controls::Grid(this);
     F_PadInfoGd->setObjectName("F_PadInfoGd");
-    F_PadInfoGd->setMinimumSize(640, 220);
+    F_PadInfoGd->setMinimumSize(720, 240);
     layout->addWidget(F_PadInfoGd, 1);
     connect(F_PadInfoGd, &controls::Grid::DoubleClicked, this,
             [this](int row, int) { ShowPadstackInfo(row); });
@@ -133,7 +133,9 @@ void LSRPADIF::SetupPadGrid(int pads) {
         common::GetLocalMessage("Rot.", 12169),
         common::GetLocalMessage("Hole", 12108) + cr + common::GetLocalMessage(" Diameter", 1270),
         common::GetLocalMessage("Hole", 12108) + cr + common::GetLocalMessage(" Cat.", 1253)};
-    const int widths[kPadColumns] = {550, 800, 800, 800, 1200, 1200, 550, 800, 800};
+    // The designed widths are too narrow for this system's fonts; these are the least that show the
+    // texts whole.
+    const int widths[kPadColumns] = {700, 1200, 1200, 1000, 1650, 1650, 650, 1200, 800};
     for (int col = 0; col < kPadColumns; ++col) {
         if (col < 8) model.SetColAlign(col, controls::CellAlign::Centre);
         model.SetColWidth(col, widths[col]);
