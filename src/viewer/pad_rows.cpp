@@ -29,40 +29,50 @@ std::int32_t WholeDegrees(std::int32_t thousandths) {
     return base::RoundHalfEven<std::int32_t>(thousandths / 1000.0).value_or(0);
 }
 
+void ReadPadRow(kernel::SymbolId package, std::int32_t n, kernel::Map map, const common::PinGridNames& names,
+                const common::LengthUnits& units, PadRowCells& row) {
+    row[0] = names.NameOf(n);
+    kernel::EntryRec entry;
+    if (kernel::S_ReadEntry(package, n, entry) == 0) return;
+    const kernel::Object padstack = kernel::OM_Object(map, entry.PaShiftX);
+    row[3] = "#" + base::WholeNumberText(entry.PaShiftX);
+    row[1] = units.Length(entry.X);
+    row[2] = units.Length(entry.Y);
+    std::int32_t rotation = WholeDegrees(entry.NamePtr);
+    if (rotation < 0) rotation += 360;
+    row[6] = std::to_string(rotation);
+    kernel::PadStackRec hole;
+    if (kernel::S_ReadPadStack(padstack, hole) == 0) return;
+    kernel::ExtentRec frame;
+    if (kernel::S_FramePadStack(padstack, -1, frame) != 0) {
+        row[4] = units.Length(static_cast<double>(frame.Xmax) - frame.Xmin);
+        row[5] = units.Length(static_cast<double>(frame.Ymax) - frame.Ymin);
+    }
+    row[7] = units.Length(hole.HoleDiameter);
+    row[8] = base::WholeNumberText(hole.HoleCategory) + std::string(kCrLf);
+}
+
 }  // namespace
 
-std::optional<std::vector<PadRowCells>> ReadPadRows(kernel::SymbolId package,
-                                                    const common::LengthUnits& units) {
+std::optional<std::int32_t> PadCount(kernel::SymbolId package) {
     kernel::SymbolHeaderRec header;
     if (kernel::S_ReadSymbol(package, header) == 0) return std::nullopt;
+    return std::max(header.EntryCount, 0);
+}
+
+bool ReadPadRows(kernel::SymbolId package, const common::LengthUnits& units,
+                 const std::function<void(std::int32_t pad, PadRowCells& cells)>& add) {
+    kernel::SymbolHeaderRec header;
+    if (kernel::S_ReadSymbol(package, header) == 0) return false;
     // The pin names are worked out once for the package, not once a row.
     const common::PinGridNames names = common::ReadPinGridNames(0, package);
     const kernel::Map map = kernel::S_SymbolPadStackMap(package);
-    std::vector<PadRowCells> rows;
-    rows.reserve(static_cast<std::size_t>(std::max(header.EntryCount, 0)));
     for (std::int32_t n = 1; n <= header.EntryCount; ++n) {
-        PadRowCells& row = rows.emplace_back();
-        row[0] = names.NameOf(n);
-        kernel::EntryRec entry;
-        if (kernel::S_ReadEntry(package, n, entry) == 0) continue;
-        const kernel::Object padstack = kernel::OM_Object(map, entry.PaShiftX);
-        row[3] = "#" + base::WholeNumberText(entry.PaShiftX);
-        row[1] = units.Length(entry.X);
-        row[2] = units.Length(entry.Y);
-        std::int32_t rotation = WholeDegrees(entry.NamePtr);
-        if (rotation < 0) rotation += 360;
-        row[6] = std::to_string(rotation);
-        kernel::PadStackRec hole;
-        if (kernel::S_ReadPadStack(padstack, hole) == 0) continue;
-        kernel::ExtentRec frame;
-        if (kernel::S_FramePadStack(padstack, -1, frame) != 0) {
-            row[4] = units.Length(static_cast<double>(frame.Xmax) - frame.Xmin);
-            row[5] = units.Length(static_cast<double>(frame.Ymax) - frame.Ymin);
-        }
-        row[7] = units.Length(hole.HoleDiameter);
-        row[8] = base::WholeNumberText(hole.HoleCategory) + std::string(kCrLf);
+        PadRowCells row;
+        ReadPadRow(package, n, map, names, units, row);
+        add(n, row);
     }
-    return rows;
+    return true;
 }
 
 std::string DescribePadPadstack(kernel::SymbolId package, std::string_view packageName, std::int32_t pad,

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,10 +17,14 @@ namespace viewer {
 inline constexpr int kPadColumns = 9;
 using PadRowCells = std::array<std::string, kPadColumns>;
 
-/// One row a pad: name, X, Y, padstack number, overall size X and Y, rotation, hole diameter and
-/// hole category. Fields a pad cannot give stay empty. Nothing when the package is not there.
-[[nodiscard]] std::optional<std::vector<PadRowCells>> ReadPadRows(kernel::SymbolId package,
-                                                                  const common::LengthUnits& units);
+/// The number of pads of the package; nothing when it is not there.
+[[nodiscard]] std::optional<std::int32_t> PadCount(kernel::SymbolId package);
+
+/// One row a pad, handed to `add` with its number from 1: name, X, Y, padstack number, overall size
+/// X and Y, rotation, hole diameter and hole category. Fields a pad cannot give stay empty. False
+/// when the package is not there.
+bool ReadPadRows(kernel::SymbolId package, const common::LengthUnits& units,
+                 const std::function<void(std::int32_t pad, PadRowCells& cells)>& add);
 
 /// The description of pad n's padstack: title, padstack number and its items layer by layer.
 [[nodiscard]] std::string DescribePadPadstack(kernel::SymbolId package, std::string_view packageName,

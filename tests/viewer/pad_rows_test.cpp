@@ -12,6 +12,13 @@
 namespace viewer {
 namespace {
 
+std::optional<std::vector<PadRowCells>> Rows(kernel::SymbolId package, const common::LengthUnits& units) {
+    std::vector<PadRowCells> rows;
+    if (!ReadPadRows(package, units, [&rows](std::int32_t, PadRowCells& cells) { rows.push_back(cells); }))
+        return std::nullopt;
+    return rows;
+}
+
 class PadRows : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -54,7 +61,7 @@ TEST_F(PadRows, CellsOfEachPad) {
     AddPad(0, 0, -90000, key);
     AddPad(254000, 0, 45500, key);
     AddPad(508000, 0, 44500, key);
-    const auto rows = ReadPadRows(-20, {units_, common::kUnitInch});
+    const auto rows = Rows(-20, {units_, common::kUnitInch});
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 3U);
     const PadRowCells& first = (*rows)[0];
@@ -74,14 +81,14 @@ TEST_F(PadRows, APadWithoutAPadstackShowsNoOtherPadsValues) {
     const kernel::Key key = AddPadstack(80000, 2, 100000);
     AddPad(0, 0, 0, key);
     AddPad(100000, 0, 0, 999);  // no such padstack
-    const auto rows = ReadPadRows(-20, {units_, common::kUnitMm});
+    const auto rows = Rows(-20, {units_, common::kUnitMm});
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 2U);
     EXPECT_EQ((*rows)[0][7], "0.800mm");
     EXPECT_EQ((*rows)[1][7], "") << "the hole of the pad before it";
     EXPECT_EQ((*rows)[1][4], "");
     EXPECT_EQ((*rows)[1][1], "1.000mm");
-    EXPECT_FALSE(ReadPadRows(-10, {units_, common::kUnitMm})) << "no package";
+    EXPECT_FALSE(Rows(-10, {units_, common::kUnitMm})) << "no package";
 }
 
 TEST_F(PadRows, PadstackDescriptionOfAPad) {

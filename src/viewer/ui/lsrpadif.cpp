@@ -148,15 +148,17 @@ void LSRPADIF::FillPadGrid() {
     packageName_ = main_.PaneElement(kPackagePane);
     setWindowTitle(controls::ToQt(common::GetLocalMessage("Package: ", 991282) + packageName_ +
                                   common::GetLocalMessage(" - Pad Positions & Padstack Info", 1227)));
-    const auto rows = ReadPadRows(kPackageSlot, {context_.UnitSettings, shared_.UnitIndex});
-    if (!rows) return;
-    SetupPadGrid(static_cast<int>(rows->size()));
+    const auto pads = PadCount(kPackageSlot);
+    if (!pads) return;
+    SetupPadGrid(*pads);
     F_LSName->setText(controls::ToQt(packageName_));
     F_LibName->setText(controls::ToQt(libPath_));
     auto& model = F_PadInfoGd->Model();
-    for (std::size_t r = 0; r < rows->size(); ++r)
-        for (int col = 0; col < kPadColumns; ++col)
-            model.setCell(static_cast<int>(r) + 1, col, (*rows)[r][static_cast<std::size_t>(col)]);
+    (void)ReadPadRows(kPackageSlot, {context_.UnitSettings, shared_.UnitIndex},
+                      [&model](std::int32_t pad, PadRowCells& cells) {
+                          for (int col = 0; col < kPadColumns; ++col)
+                              model.setCell(pad, col, std::move(cells[static_cast<std::size_t>(col)]));
+                      });
     F_PadInfoGd->Refresh();
 }
 
