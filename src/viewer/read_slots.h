@@ -54,6 +54,11 @@ struct ViewerShared {
     std::function<bool(std::string_view file)> OpenInViewer;
     /// The part libraries of the part pane, in its list order.
     std::function<std::vector<std::filesystem::path>()> PartLibraryFiles;
+
+    /// The windows of the part library mass update (it reads TemplateMode) and of the external
+    /// index codes, when the module has them; their File menu commands stay disabled without.
+    std::function<void()> ShowMassUpdate;
+    std::function<void()> ShowIndexUpdate;
 };
 
 }  // namespace viewer

@@ -122,10 +122,9 @@ void LSRVLIBS::BuildMenus(QMenuBar* bar) {
     M_AssEIC = action(fileMenu_, "M_AssEIC", "&Associate External Index Codes ", 122);
     M_LibDu[0] = action(fileMenu_, "M_LibDu(0)", "&Create Template Files", 129);
     M_LibDu[1] = action(fileMenu_, "M_LibDu(1)", "&Update Part Library", 1216);
-    // The index and mass update windows are not part of this build yet.
-    M_AssEIC->setEnabled(false);
-    M_LibDu[0]->setEnabled(false);
-    M_LibDu[1]->setEnabled(false);
+    connect(M_AssEIC, &QAction::triggered, this, [this] { ClickIndexUpdate(); });
+    for (int i = 0; i < 2; ++i)
+        connect(M_LibDu[i], &QAction::triggered, this, [this, i] { ClickMassUpdate(i); });
     fileMenu_->addSeparator();
     F_Cancel = action(fileMenu_, "F_Cancel", "E&xit", 99593);
     connect(F_Cancel, &QAction::triggered, this, [this] { close(); });
@@ -302,6 +301,10 @@ QGroupBox* LSRVLIBS::BuildPane(int pane) {
 }
 
 void LSRVLIBS::UpdateCommands() {
+    // Commands whose windows the module does not have stay disabled.
+    M_AssEIC->setEnabled(static_cast<bool>(shared_.ShowIndexUpdate));
+    M_LibDu[0]->setEnabled(static_cast<bool>(shared_.ShowMassUpdate));
+    M_LibDu[1]->setEnabled(static_cast<bool>(shared_.ShowMassUpdate));
     // The update windows that Edit and View open are not part of this build yet.
     F_View->setEnabled(false);
     for (auto* edit : F_EDIT) edit->setEnabled(false);
@@ -371,6 +374,21 @@ bool LSRVLIBS::OnVerb(const std::string& verb, const common::TokenList& fields) 
     else
         ReinitViewer();
     return true;
+}
+
+void LSRVLIBS::ClickIndexUpdate() {
+    if (!shared_.ShowIndexUpdate) return;
+    ClosePadWindow();
+    shared_.ShowIndexUpdate();
+    SetHelp(1, 6);
+}
+
+void LSRVLIBS::ClickMassUpdate(int index) {
+    if (!shared_.ShowMassUpdate) return;
+    if (Context().Registry.AP_CheckOthersBusy(false).Busy) return;
+    SetHelp(1, index + 7);
+    shared_.TemplateMode = index == 0;
+    shared_.ShowMassUpdate();
 }
 
 void LSRVLIBS::SetHelp(std::int32_t menu, std::int32_t submenu, std::int32_t tool, std::int32_t subtool) {

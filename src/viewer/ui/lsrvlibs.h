@@ -75,6 +75,9 @@ class LSRVLIBS final : public common::ui::ServerMainWindow {
     /// The parts that use the symbol (kind 0) or package (1) of the previews.
     void ScanUsage(UsageKind kind);
     void ClickAlias();
+    /// File menu: the external index window, and the mass update in template (0) or update (1) mode.
+    void ClickIndexUpdate();
+    void ClickMassUpdate(int index);
     [[nodiscard]] const std::vector<AliasHit>& LastAliases() const { return lastAliases_; }
     void ClickSimCodes();
     /// Lists the symbols of the codes into the file and hands it to the text viewer; false when
