@@ -28,7 +28,8 @@ void MakePackage(kernel::SymbolId id, int pads) {
     // A pin grid: rows named by its description text, as large packages are.
     const int columns = 50;
     for (int n = 0; n < pads; ++n) {
-        const std::int32_t entry = kernel::S_InsertEntry(id, -1, (n % columns) * 254000, -(n / columns) * 254000);
+        const std::int32_t entry =
+            kernel::S_InsertEntry(id, -1, (n % columns) * 254000, -(n / columns) * 254000);
         kernel::S_ChangePadPadStack(id, entry, key);
     }
 }
@@ -37,10 +38,11 @@ void Fill(kernel::SymbolId id, const common::Units& units) {
     controls::GridModel grid;
     grid.SetCols(viewer::kPadColumns);
     grid.SetRows(viewer::PadCount(id).value_or(0) + 1);
-    (void)viewer::ReadPadRows(id, {units, common::kUnitMm}, [&grid](std::int32_t pad, viewer::PadRowCells& cells) {
-        for (int col = 0; col < viewer::kPadColumns; ++col)
-            grid.setCell(pad, col, std::move(cells[static_cast<std::size_t>(col)]));
-    });
+    (void)viewer::ReadPadRows(id, {units, common::kUnitMm},
+                              [&grid](std::int32_t pad, viewer::PadRowCells& cells) {
+                                  for (int col = 0; col < viewer::kPadColumns; ++col)
+                                      grid.setCell(pad, col, std::move(cells[static_cast<std::size_t>(col)]));
+                              });
 }
 
 }  // namespace

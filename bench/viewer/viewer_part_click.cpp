@@ -23,10 +23,18 @@ constexpr int kLibraries = 50;
 constexpr int kPerLibrary = 20;
 constexpr int kClicks = 200;
 
-int SymbolLibrary(int part) { return part % kLibraries; }
-int SymbolIndex(int part) { return SymbolLibrary(part) * kPerLibrary + (part / kLibraries) % kPerLibrary; }
-int PackageLibrary(int part) { return (part / 3) % kLibraries; }
-int PackageIndex(int part) { return PackageLibrary(part) * kPerLibrary + (part / 7) % kPerLibrary; }
+int SymbolLibrary(int part) {
+    return part % kLibraries;
+}
+int SymbolIndex(int part) {
+    return SymbolLibrary(part) * kPerLibrary + (part / kLibraries) % kPerLibrary;
+}
+int PackageLibrary(int part) {
+    return (part / 3) % kLibraries;
+}
+int PackageIndex(int part) {
+    return PackageLibrary(part) * kPerLibrary + (part / 7) % kPerLibrary;
+}
 
 }  // namespace
 
@@ -42,8 +50,10 @@ int main(int argc, char** argv) {
     std::ofstream ini{folder / "zuzud32.ini"};
     ini << "[Zuzud32]\r\nLibDir=" << folder.string() << "\r\n[SCHLIBS]\r\n";
     for (int l = 0; l < kLibraries; ++l) {
-        WriteSymbols(folder / Numbered("S", l + 100).append(".SYMBOL"), "SYM", l * kPerLibrary, kPerLibrary, 1);
-        WriteSymbols(folder / Numbered("K", l + 100).append(".PACKAGE"), "PKG", l * kPerLibrary, kPerLibrary, 2);
+        WriteSymbols(folder / Numbered("S", l + 100).append(".SYMBOL"), "SYM", l * kPerLibrary, kPerLibrary,
+                     1);
+        WriteSymbols(folder / Numbered("K", l + 100).append(".PACKAGE"), "PKG", l * kPerLibrary, kPerLibrary,
+                     2);
         ini << l + 1 << "=" << Numbered("S", l + 100) << ".SYMBOL\r\n";
     }
     ini << "[LAYLIBS]\r\n";
@@ -53,8 +63,8 @@ int main(int argc, char** argv) {
 
     auto setup = common::ui::KernelServerSetup("KVXLIBSV");
     setup.MakePrompts = [] { return std::make_unique<controls::ScriptedPrompts>(); };
-    common::ui::ServerFrame frame(setup,
-                                  [](common::ui::ServerContext& context) { return new ::viewer::ui::LSRVLIBS(context); });
+    common::ui::ServerFrame frame(
+        setup, [](common::ui::ServerContext& context) { return new ::viewer::ui::LSRVLIBS(context); });
     frame.SetSeverPath(folder.string());
     if (!frame.Load(0)) return 2;
     auto* window = dynamic_cast<::viewer::ui::LSRVLIBS*>(frame.MainWindow());
