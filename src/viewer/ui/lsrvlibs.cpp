@@ -595,6 +595,7 @@ void LSRVLIBS::ListPartGroups() {
     }
     F_Device->Refresh();
     ClickPartGrid(1);
+    RereadPreviews();
 }
 
 void LSRVLIBS::ClickPartGrid(int row) {
@@ -672,6 +673,21 @@ void LSRVLIBS::DrawHole() {
     kernel::G_Circle(0, 0, r);
 }
 
+void LSRVLIBS::RereadPreviews() {
+    // The read slots were emptied under the previews: each pane that still names an element reads
+    // it again, so that its name and its picture agree.
+    for (int i = 0; i < 2; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        if (previewSlot_[index] != 0 || previewName_[index].empty() || previewLibPath_[index].empty())
+            continue;
+        previewSlot_[index] = i == 0 ? kSymbolSlot : kPackageSlot;
+        if (!ShowPreview(i)) {
+            previewName_[index].clear();
+            F_Sname[i + 1]->clear();
+        }
+    }
+}
+
 void LSRVLIBS::ClickFolders(int pane) {
     auto& c = Context();
     SetHelp(1, pane + 1);
@@ -686,6 +702,7 @@ void LSRVLIBS::ClickFolders(int pane) {
     ClearReadSlots();
     for (int p = 0; p < 3; ++p)
         if (folderChangeAll_ || p == pane) SetupPane(p);
+    RereadPreviews();
 }
 
 void LSRVLIBS::ClickViewPadstacks() {
@@ -702,6 +719,7 @@ void LSRVLIBS::ClickViewPadstacks() {
     ClearReadSlots();
     EnableForMode();
     SetupPane(kPackagePane);
+    RereadPreviews();
 }
 
 void LSRVLIBS::EnableForMode() {

@@ -61,6 +61,8 @@ class LSRVLIBS final : public common::ui::ServerMainWindow {
     /// Deletes the read slots and forgets what the previews showed.
     void ClearReadSlots();
     void ClickViewPadstacks();
+    /// Reads again the elements the previews name whose slots were emptied.
+    void RereadPreviews();
 
     void ClickLoad(int pane);
     void ClickCopy(int pane, const std::filesystem::path& target);

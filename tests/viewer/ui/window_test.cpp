@@ -243,6 +243,17 @@ TEST_F(ViewerWindow, PadstackModeTurnsThePartAndSymbolPanesOff) {
     EXPECT_TRUE(window_->findChild<QWidget*>("F_SelFrame(0)")->isEnabled());
 }
 
+TEST_F(ViewerWindow, APartWhoseSymbolIsInNoLibraryLeavesTheSymbolPaneDrawingItsOwn) {
+    ChooseFile(kSymbolPane, "A.SYMBOL");
+    ASSERT_EQ(window_->PreviewSlot(0), kSymbolSlot);
+    WritePartLibrary(folder_ / "C.PART", {{"U9", "DIL14", {{"A", "NOWHERE"}}}});
+    window_->Files(kPartPane)->Refresh();
+    ChooseFile(kPartPane, "C.PART");
+    EXPECT_EQ(Label("F_Sname(1)"), "RES");
+    EXPECT_EQ(window_->PreviewSlot(0), kSymbolSlot) << "the pane's name and picture agree";
+    EXPECT_NE(kernel::S_Symbol(kSymbolSlot), kernel::Object{});
+}
+
 TEST_F(ViewerWindow, FindShowsASingleHitInItsLibrary) {
     window_->SetSearchScope(true);
     window_->ClickFind(kPartPane, "AS*");
