@@ -53,8 +53,14 @@ class ViewerWindow : public ::testing::Test {
             prompts_ = prompts.get();
             return prompts;
         };
-        frame_ = std::make_unique<common::ui::ServerFrame>(
-            setup, [](common::ui::ServerContext& context) { return new LSRVLIBS(context); });
+        frame_ = std::make_unique<common::ui::ServerFrame>(setup, [this](common::ui::ServerContext& context) {
+            auto* window = new LSRVLIBS(context);
+            if (withMassUpdate_)
+                window->Shared().ShowMassUpdate = [this, window] {
+                    massUpdates_.push_back(window->Shared().TemplateMode);
+                };
+            return window;
+        });
         frame_->SetNotifyServer([this](const std::string& aname, const std::string& command) {
             requests_.push_back(aname + "|" + command);
         });
@@ -108,6 +114,8 @@ class ViewerWindow : public ::testing::Test {
     }
 
     std::filesystem::path folder_;
+    bool withMassUpdate_ = false;
+    std::vector<bool> massUpdates_;
     controls::ScriptedPrompts* prompts_ = nullptr;
     std::vector<std::string> requests_;
     std::unique_ptr<common::ui::ServerFrame> frame_;
@@ -216,6 +224,21 @@ TEST_F(ViewerWindow, CopyAsksBeforeOverwritingAndDeleteRemovesFromTheLibrary) {
     EXPECT_FALSE(common::DevEntryExists(folder_ / "A.PART", "EMPTY"));
     EXPECT_EQ(Names(kPartPane), (std::vector<std::string>{"7400", "R1"}));
     EXPECT_EQ(Boxes().back(), "Delete Part: EMPTY in library: " + (folder_ / "A.PART").string());
+}
+
+TEST_F(ViewerWindow, WithoutItsWindowsTheMassUpdateStaysDisabled) {
+    EXPECT_FALSE(window_->findChild<QAction*>("M_LibDu(0)")->isEnabled());
+    EXPECT_FALSE(window_->findChild<QAction*>("M_AssEIC")->isEnabled());
+    EXPECT_FALSE(window_->findChild<QWidget*>("F_View")->isEnabled());
+
+    frame_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    withMassUpdate_ = true;
+    SetUp();
+    EXPECT_TRUE(window_->findChild<QAction*>("M_LibDu(0)")->isEnabled());
+    window_->findChild<QAction*>("M_LibDu(0)")->trigger();
+    window_->findChild<QAction*>("M_LibDu(1)")->trigger();
+    EXPECT_EQ(massUpdates_, (std::vector<bool>{true, false})) << "template mode, then update mode";
 }
 
 TEST_F(ViewerWindow, HostCommands) {
