@@ -332,6 +332,9 @@ bool LSRVLIBS::OnLoad() {
         common::GetLibDir(c.Config, c.Files);
         ReinitViewer();
         if (!IsLoaded() && !isVisible() && !common::DatabaseIsOpen()) return false;
+        viewCursors_ = {kernel::G_SelectCur(kernel::kCursorIdle),
+                        kernel::G_SelectCur(kernel::kCursorOperation)};
+        for (auto* picture : ViewPicture) picture->SetCursorKind(kernel::kCursorIdle);
         UpdateCommands();
     }
     common::ui::InstallHelpKeys(this, c.Help);
@@ -345,6 +348,7 @@ void LSRVLIBS::OnUnload() {
     cancelFlag_ = true;
     ClosePadWindow();
     ClearReadSlots();
+    for (auto& cursor : viewCursors_) cursor = kernel::G_DelCur(cursor);
 }
 
 bool LSRVLIBS::StopRunningOperation() {
