@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "common/library_access.h"
+#include "common/ui/preview_picture.h"
 #include "editor/dialogs/symbol_loading.h"
-#include "editor/dialogs/ui/preview_picture.h"
 #include "editor/workspace/kernel_fixture.h"
 #include "editor/workspace/padstack_services.h"
 #include "editor/workspace/scripted_prompts.h"
@@ -44,7 +44,7 @@ TEST_F(SymbolLoadDialogTest, BrowseLoadCopyAndDelete) {
     ASSERT_EQ(list->Names().Count(), 2);
     EXPECT_EQ(dialog.SelectedName(), "C");
     EXPECT_EQ(dialog.findChild<QLabel*>("F_Count")->text(), " 2 item(s)");
-    EXPECT_EQ(dialog.findChild<PreviewPicture*>("ViewPicture")->Shown(), kLoadWorkSymbol);
+    EXPECT_EQ(dialog.findChild<common::ui::PreviewPicture*>("ViewPicture")->Shown(), kLoadWorkSymbol);
 
     // The arrow keys preview as a click does.
     support::Key(list, Qt::Key_Down);
@@ -70,7 +70,7 @@ TEST_F(SymbolLoadDialogTest, BrowseLoadCopyAndDelete) {
     support::Click(dialog.findChild<QPushButton*>("F_Delete"));
     EXPECT_FALSE(common::SymEntryExists(folder_.Path() / "B.SYMBOL", "L"));
     EXPECT_EQ(list->Names().Count(), 0);
-    EXPECT_EQ(dialog.findChild<PreviewPicture*>("ViewPicture")->Shown(), 0);
+    EXPECT_EQ(dialog.findChild<common::ui::PreviewPicture*>("ViewPicture")->Shown(), 0);
     EXPECT_TRUE(prompts_.Messages.empty());
 
     support::Click(dialog.findChild<QPushButton*>("F_Return"));

@@ -13,7 +13,7 @@
 #include "common/configuration.h"
 #include "common/design_services.h"
 #include "common/file_service.h"
-#include "editor/dialogs/ui/preview_picture.h"
+#include "common/ui/preview_picture.h"
 #include "editor/parts/ui/part_editor_window.h"
 #include "editor/parts/ui/pinout_window.h"
 #include "kernel/kernel.h"
@@ -97,7 +97,7 @@ TEST(PartEditorWindow, MakesAPartWithAGroupAndASupplyPin) {
     TypeAndEnter(&window, "F_Name(2)", "IC");
     EXPECT_EQ(editor.State().Tables.PartPrefix, "IC");
     TypeAndEnter(&window, "F_Name(6)", "INV");
-    EXPECT_EQ(window.findChild<editor::dialogs::ui::PreviewPicture*>("ViewPicture(1)")->Shown(), inv);
+    EXPECT_EQ(window.findChild<common::ui::PreviewPicture*>("ViewPicture(1)")->Shown(), inv);
 
     Type(&window, "F_Name(5)", "G1");
     window.findChild<QPushButton*>("F_Add(1)")->click();

@@ -1,12 +1,13 @@
-// The dialogs' preview picture: a drawing surface that shows one symbol, package or padstack whole.
+// The preview picture of the dialogs and the viewer's panes: a drawing surface that shows one symbol, package
+// or padstack whole.
 #pragma once
 
 #include <functional>
 
-#include "editor/dialogs/symbol_preview.h"
+#include "common/symbol_preview.h"
 #include "platform/controls/drawing_surface.h"
 
-namespace editor::dialogs::ui {
+namespace common::ui {
 
 class PreviewPicture : public controls::DrawingSurface {
     Q_OBJECT
@@ -46,4 +47,4 @@ class PreviewPicture : public controls::DrawingSurface {
     std::function<void()> beforeDraw_;
 };
 
-}  // namespace editor::dialogs::ui
+}  // namespace common::ui

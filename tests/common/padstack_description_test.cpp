@@ -1,13 +1,11 @@
-#include "editor/dialogs/padstack_description.h"
+#include "common/padstack_description.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "editor/workspace/units.h"
-
-namespace editor::dialogs {
+namespace common {
 namespace {
 
 kernel::ItemRec Item(std::int32_t type, std::int32_t stat, std::uint8_t layer, std::uint8_t flags = 0) {
@@ -25,24 +23,25 @@ kernel::ItemRec Item(std::int32_t type, std::int32_t stat, std::uint8_t layer, s
 class PadstackDescription : public testing::Test {
   protected:
     PadstackDescription() {
-        InitEditUnits(settings_);
-        settings_.UnitIndex = kUnitMm;
+        InitUnits(units_, 0);
         for (std::size_t n = 0; n < layers_.size(); ++n) layers_[n] = "L" + std::to_string(n);
     }
 
     std::string Describe(const std::vector<kernel::ItemRec>& items,
-                         std::optional<std::vector<std::string>> pads = std::nullopt) {
+                         std::optional<std::vector<std::string>> pads = std::nullopt,
+                         std::optional<kernel::PadStackRec> hole = std::nullopt) {
         PadstackInfoRequest request;
         request.SelectedName = "P1";
         request.SourceName = "library";
         request.PreviewBox = {-100000, -50000, 100000, 50000};
         request.UsedByPads = std::move(pads);
+        request.Hole = hole;
         request.Items = items;
         request.LayerNames = layers_;
-        return DescribePadstack(request, settings_);
+        return DescribePadstack(request, {units_, kUnitMm});
     }
 
-    EditorSettings settings_;
+    Units units_;
     std::array<std::string, 32> layers_;
 };
 
@@ -76,5 +75,41 @@ TEST_F(PadstackDescription, UsageLineBreaksAfterFourteenNames) {
     EXPECT_EQ(Describe({}).find("used"), std::string::npos);
 }
 
+TEST_F(PadstackDescription, HoleLineFollowsTheTitle) {
+    const std::string text = Describe({Item(4, 1, 96 + 0)}, std::nullopt, kernel::PadStackRec{0, 80000, 2});
+    EXPECT_NE(text.find("SizeY=1.000mm\r\n Hole Diameter: 0.800mm HoleCategory:  2\r\n CIRCLE "),
+              std::string::npos)
+        << text;
+}
+
+TEST(ItemLines, UnfilledCircleInInches) {
+    Units units;
+    InitUnits(units, 0);
+    kernel::ItemRec circle;
+    circle.Type = 4;
+    circle.Stat = 1;
+    circle.P1 = 50800;
+    circle.Width = 25400;
+    EXPECT_EQ(
+        ItemLine({units, kUnitInch}, circle),
+        " CIRCLE   (Stat: normal)    X=0.0000\" Y=0.0000\" Dm=0.0400\" Width=0.0100\" Gap=0.0000\"\r\n");
+    circle.Type = 2;
+    EXPECT_EQ(ItemLine({units, kUnitInch}, circle), "");
+}
+
+TEST(ItemLines, LayerPassesLeaveHrfItemsOutButHeadTheirLayer) {
+    Units units;
+    InitUnits(units, 0);
+    std::array<std::string, 32> layers;
+    for (std::size_t n = 0; n < layers.size(); ++n) layers[n] = "L" + std::to_string(n);
+    kernel::ItemRec hrf;
+    hrf.Type = 1;
+    hrf.Stat = 0;
+    hrf.Layer = 5;
+    std::string text;
+    AppendLayerItemLines(text, std::vector<kernel::ItemRec>{hrf}, layers, {units, kUnitMm});
+    EXPECT_EQ(text, "L5:\r\n");
+}
+
 }  // namespace
-}  // namespace editor::dialogs
+}  // namespace common

@@ -1,5 +1,5 @@
-// The one preview of the dialogs: the whole symbol, package or padstack centred and scaled to fit a
-// small picture.
+// The preview of a symbol, package or padstack: the whole element centred and scaled to fit a small
+// picture. The editor's dialogs and the viewer's panes fit it by rules of their own.
 #pragma once
 
 #include <cstdint>
@@ -7,9 +7,13 @@
 #include "kernel/records.h"
 #include "kernel/types.h"
 
-namespace editor::dialogs {
+namespace common {
 
-enum class PreviewKind { Symbol, Padstack };
+/// How a picture frames and fits: `Symbol` and `Padstack` are the dialogs' rules (every item and
+/// entry, the pads whole, a margin of 635 units a pixel); `LibraryPane` is the viewer's (items and
+/// entries of status bit 1, an empty frame of (0, 0)-(1, 1), a margin of 2540 units a pixel, and one
+/// unit a pixel for an element that fits at that scale).
+enum class PreviewKind { Symbol, Padstack, LibraryPane };
 
 struct PreviewFrame {
     kernel::ExtentRec PreviewBox{};
@@ -42,4 +46,4 @@ void DrawPreview(kernel::DeviceContext dc, kernel::SymbolId symbol, const Previe
 /// symbol was placed: items of status 0, which the masks of a preview leave out.
 void DrawReliefItems(kernel::SymbolId symbol);
 
-}  // namespace editor::dialogs
+}  // namespace common

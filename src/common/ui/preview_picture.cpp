@@ -1,8 +1,8 @@
-#include "editor/dialogs/ui/preview_picture.h"
+#include "common/ui/preview_picture.h"
 
 #include "kernel/graphics.h"
 
-namespace editor::dialogs::ui {
+namespace common::ui {
 
 PreviewPicture::PreviewPicture(PreviewKind kind, PreviewStyle style, QWidget* parent)
     : controls::DrawingSurface(parent), kind_(kind), style_(style) {
@@ -47,4 +47,4 @@ void PreviewPicture::resizeEvent(QResizeEvent* event) {
     Draw();
 }
 
-}  // namespace editor::dialogs::ui
+}  // namespace common::ui

@@ -1,4 +1,4 @@
-#include "editor/dialogs/symbol_preview.h"
+#include "common/symbol_preview.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,12 +10,13 @@
 #include "kernel/objects.h"
 #include "kernel/symbols.h"
 
-namespace editor::dialogs {
+namespace common {
 namespace {
 
 constexpr double kPadstackMargin = 62.0;
 constexpr double kZoomMargin = 635.0;
 constexpr std::int32_t kLargestZoom = 2540;
+constexpr double kPaneZoomMargin = 2540.0;
 
 std::int32_t Rounded(double value) {
     return base::RoundToInt32(value).value_or(value < 0 ? INT32_MIN : INT32_MAX);
@@ -38,7 +39,10 @@ PreviewFrame FitPreview(const kernel::ExtentRec& box, double pictureWidth, doubl
     const double pw = std::max(std::fabs(std::round(pictureWidth)), 1.0);
     const double ph = std::max(std::fabs(std::round(pictureHeight)), 1.0);
     const double r = std::max(w / pw, h / ph);
-    frame.PreviewZoom = r > 1 ? Rounded(r + kZoomMargin) : kLargestZoom;
+    if (kind == PreviewKind::LibraryPane)
+        frame.PreviewZoom = r > 1 ? Rounded(r + kPaneZoomMargin) : 1;
+    else
+        frame.PreviewZoom = r > 1 ? Rounded(r + kZoomMargin) : kLargestZoom;
     return frame;
 }
 
@@ -73,6 +77,15 @@ void GrowByPads(kernel::SymbolId symbol, kernel::ExtentRec& box) {
 PreviewFrame FramePreview(kernel::SymbolId symbol, double pictureWidth, double pictureHeight,
                           PreviewKind kind) {
     kernel::S_SetCompLocation(0, 0, 0, 0);
+    if (kind == PreviewKind::LibraryPane) {
+        constexpr kernel::ExtentRec kUnitBox{0, 0, 1, 1};
+        kernel::ExtentRec box;
+        if (kernel::S_FrameSymbolItems(symbol, 1, box) == 0) box = kUnitBox;
+        kernel::ExtentRec entries;
+        if (kernel::S_FrameSymbolEntries(symbol, 1, entries) == 0) entries = kUnitBox;
+        Grow(box, entries);
+        return FitPreview(box, pictureWidth, pictureHeight, kind);
+    }
     kernel::ExtentRec box;
     if (kernel::S_FrameSymbolItems(symbol, -1, box) == 0) box = {};
     if (kind == PreviewKind::Symbol) {
@@ -93,7 +106,7 @@ void DrawPreview(kernel::DeviceContext dc, kernel::SymbolId symbol, const Previe
     view.Mode = style.DrawMode;
     kernel::G_OpenDC(dc, view);
     if (symbol != 0)
-        common::PlaceSymbol(symbol, frame.PreviewX, frame.PreviewY, 0, 0, style.ItemMask, style.EntryMask);
+        PlaceSymbol(symbol, frame.PreviewX, frame.PreviewY, 0, 0, style.ItemMask, style.EntryMask);
     kernel::G_CloseDC();
 }
 
@@ -118,4 +131,4 @@ void DrawReliefItems(kernel::SymbolId symbol) {
             kernel::S_PadStackItemArray(kernel::OM_Object(kernel::S_SymbolPadStackMap(symbol), key)));
 }
 
-}  // namespace editor::dialogs
+}  // namespace common
