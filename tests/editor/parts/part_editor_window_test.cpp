@@ -172,7 +172,7 @@ TEST(PartEditorWindow, AfterANestedLoadThePreviewsShowTheSymbolsNowInTheDesign) 
     prompts.Answers = {"INV8,U,DIP8"};
     window.findChild<QAction*>("F_NewEdit")->trigger();
     TypeAndEnter(&window, "F_Name(6)", "INV");
-    auto* preview = window.findChild<editor::dialogs::ui::PreviewPicture*>("ViewPicture(1)");
+    auto* preview = window.findChild<common::ui::PreviewPicture*>("ViewPicture(1)");
     ASSERT_EQ(preview->Shown(), first);
 
     window.findChild<QAction*>("F_Load(1)")->trigger();
