@@ -13,11 +13,11 @@
 #include "base/text_lines.h"
 #include "common/localisation.h"
 #include "common/ui/dialog_runner.h"
+#include "common/ui/hourglass.h"
 #include "listgen/kernel_library_lookup.h"
 #include "listgen/listing_file.h"
 #include "listgen/listing_run.h"
 #include "listgen/run_errors.h"
-#include "listgen/ui/hourglass.h"
 #include "listgen/ui/ldc_main_window.h"
 #include "platform/controls/printer.h"
 #include "platform/controls/text_printout.h"
@@ -91,7 +91,7 @@ void LDCMAIN::RunListingTo(const std::filesystem::path& output) {
     RunOutcome outcome;
     std::int32_t error = 0;
     try {
-        const Hourglass busy;
+        const common::ui::Hourglass busy;
         const ListingRequest request = MakeRequest();
         KernelLibraryLookup lookup;
         outcome = RunListing(request, hooks, file, lookup);
@@ -163,7 +163,7 @@ void LDCMAIN::ClickPrint() {
     request.ConfirmOverwrite = false;
     const auto chosen = prompts_.File(this, request);
     if (!chosen || chosen->empty()) return;
-    const Hourglass busy;
+    const common::ui::Hourglass busy;
     repaint();
     PrintTextFile(*chosen);
 }

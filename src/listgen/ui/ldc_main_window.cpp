@@ -1,6 +1,6 @@
 #include "listgen/ui/ldc_main_window.h"
 
-#include "listgen/ui/hourglass.h"
+#include "common/ui/hourglass.h"
 #include "listgen/whole_list.h"
 
 #include <QCheckBox>
@@ -199,7 +199,7 @@ bool LDCMAIN::OnLoad() {
     ProgramTitle = Text("Library List Generator", 3141);
     c.Files.ProgramTitle = ProgramTitle;
     {
-        const Hourglass busy;
+        const common::ui::Hourglass busy;
         if (!common::ui::GetDatabaseInfo(*this, common::ui::kListGeneratorTitle)) return false;
         common::GetIniFileName(c.Config, *c.Store);
         common::GetServerPath(c.Files, c.SeverPathText);

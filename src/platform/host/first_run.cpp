@@ -41,6 +41,25 @@ bool CopySamples(const fs::path& samples, const fs::path& libDir, std::string& e
     return true;
 }
 
+// The simulator's files that ship beside the sample libraries; each one the user does not have yet
+// is copied, so that files of the user's own are never replaced.
+bool CopyMissingFiles(const fs::path& from, const fs::path& to, std::string& error) {
+    std::error_code ec;
+    if (!fs::is_directory(from, ec)) return true;
+    for (fs::recursive_directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path target = to / fs::relative(it->path(), from, ec);
+        if (ec) break;
+        if (it->is_directory(ec)) {
+            fs::create_directories(target, ec);
+        } else if (!fs::exists(target, ec)) {
+            fs::copy_file(it->path(), target, ec);
+        }
+        if (ec) break;
+    }
+    if (ec) error = "Can't copy the simulator files to " + to.string() + ": " + ec.message();
+    return !ec;
+}
+
 std::vector<std::string> LibraryFiles(const fs::path& folder) {
     std::vector<std::string> names;
     std::error_code ec;
@@ -100,6 +119,12 @@ SetupResult PrepareUserFiles(const UserFolders& folders, const fs::path& samples
         if (!MakeFolder(folder, result.Error)) return result;
     }
     std::error_code ec;
+    if (!samples.empty()) {
+        for (const char* folder : {"SYS", "SIM"}) {
+            if (!CopyMissingFiles(samples.parent_path() / folder, folders.Data / folder, result.Error))
+                return result;
+        }
+    }
     if (!fs::exists(folders.LibDir(), ec) && !samples.empty() && fs::is_directory(samples, ec)) {
         if (!CopySamples(samples, folders.LibDir(), result.Error)) return result;
         result.CopiedSamples = true;

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-namespace listgen::ui {
+namespace common::ui {
 
 class Hourglass {
   public:
@@ -13,4 +13,4 @@ class Hourglass {
     Hourglass& operator=(const Hourglass&) = delete;
 };
 
-}  // namespace listgen::ui
+}  // namespace common::ui
