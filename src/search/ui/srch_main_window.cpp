@@ -186,6 +186,8 @@ void SRCHMAIN::BuildWidgets() {
     F_BrowseList[2]->SetVisibleRows(kResultRows);
     (new QVBoxLayout(F_ResultsFrame))->addWidget(F_BrowseList[2]);
     layout->addWidget(F_ResultsFrame, 3);
+    setTabOrder(F_FindContext, F_FindNow);
+    setTabOrder(F_FindNow, F_BrowseList[2]);
     setMinimumWidth(kWindowWidth / kTwipsPerPixel);
 }
 

@@ -27,6 +27,8 @@ namespace {
 constexpr int kGridWidth = 7575;
 constexpr int kRemarksMargin = 400;
 constexpr int kDefaultColumn = 1200;
+// The room a cell leaves around its text, so that the widest text is not cut.
+constexpr int kCellMargin = 150;
 
 struct Column {
     std::string_view Title;
@@ -102,6 +104,7 @@ void SRCHMAIN::LayoutGrids() {
             model.setCell(1, c, "");
         }
         LastColumnWidth[static_cast<std::size_t>(g)] = widths.back();
+        grid.SetFillColumn(model.Cols() - 1);
         SelectRow(g, 1);
     }
 }
@@ -140,9 +143,15 @@ void SRCHMAIN::FillReferenceGrid(int g) {
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const int row = static_cast<int>(k) + 1;
         for (int col = 0; col <= last; ++col) model.setCell(row, col, rows[k][static_cast<std::size_t>(col)]);
-        width = std::max(width, grid.TwipsOf(rows[k][static_cast<std::size_t>(last)]));
+        width = std::max(width, grid.TwipsOf(rows[k][static_cast<std::size_t>(last)]) + kCellMargin);
     }
     model.SetColWidth(last, width);
+    if (g == 2) {
+        // Library names are kept whole, so their column grows to the longest one.
+        int library = grid.TwipsOf("aaaaaaaaaaaaa");
+        for (const GridRow& row : rows) library = std::max(library, grid.TwipsOf(row[1]) + kCellMargin);
+        model.SetColWidth(1, library);
+    }
     model.SetCurrent(1, 0);
     model.SetTopRow(0);
     grid.Refresh();
