@@ -32,7 +32,8 @@ constexpr std::array<MessageRow, 14> kMessages{{
     {200, {"Library File: ", 3341}, {" not found", 99962}, true},
 }};
 
-constexpr std::string_view kLineBreak = "\r\n";
+// Between a message and the line it quotes.
+constexpr std::string_view LineBreak = "\r\n";
 
 }  // namespace
 
@@ -40,7 +41,7 @@ SearchMessage SearchMessageText(std::int32_t number, std::string_view text) {
     for (const MessageRow& row : kMessages) {
         if (row.Number != number || row.Number == 0) continue;
         std::string message = common::GetLocalMessage(row.Prefix);
-        if (number == 120 || number == 122) message += kLineBreak;
+        if (number == 120 || number == 122) message += LineBreak;
         if (row.ShowsText) message += common::TextToDisplay(text);
         if (row.Suffix.Id != 0) message += common::GetLocalMessage(row.Suffix);
         return {message, common::kBoxExclamation};

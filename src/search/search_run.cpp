@@ -42,10 +42,10 @@ int InfoField(int context) {
 // In the parts kind the symbols found lead on to the parts that use them; a note of the symbol
 // scan stays unless the part scan sets its own.
 ScanOutcome PartsOfSymbols(const ScanScope& scope, ScanOutcome symbols) {
-    std::vector<std::string> names;
+    std::vector<std::string> UsageQueryList;
     for (std::size_t i = 1; i < symbols.Results.ResultList().size(); ++i)
-        names.push_back(symbols.Results.ResultList()[i].Name);
-    ScanOutcome parts = SearchPartUsage(scope, 0, names);
+        UsageQueryList.push_back(symbols.Results.ResultList()[i].Name);
+    ScanOutcome parts = SearchPartUsage(scope, 0, UsageQueryList);
     if (parts.Note.empty()) parts.Note = symbols.Note;
     return parts;
 }

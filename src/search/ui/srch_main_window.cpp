@@ -311,7 +311,7 @@ void SRCHMAIN::ClickFind(int kind) {
         M_ContexF[i]->setVisible(visible);
     }
     if ((kind == 1 && SearchContext_ > kContextUsedBy) || kind == 2) SearchContext_ = kContextName;
-    outputs_[static_cast<std::size_t>(kind)].clear();
+    outputs_.Of(SearchKind_).clear();
     setWindowTitle(base::ToQString(KindCaption(SearchKind_)));
     ContextHelpOn = false;
     ClickContext(SearchContext_);
@@ -351,7 +351,7 @@ void SRCHMAIN::ResetResults() {
     for (int col = 0; col < 3; ++col) grid.Model().setCell(1, col, "");
     grid.Refresh();
     results_ = ResultCollector();
-    outputs_ = {};
+    outputs_ = OutputBoxes{};
     if (SearchKind_ == SearchKind::Parts) M_ContexF[kContextAlias]->setEnabled(false);
     if (SearchKind_ != SearchKind::Packages) M_ContexF[kContextUsedBy]->setEnabled(false);
     SetMsgLine("");

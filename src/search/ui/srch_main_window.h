@@ -15,6 +15,7 @@
 #include "search/search_request.h"
 
 class QAction;
+class QDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -47,7 +48,8 @@ class SRCHMAIN final : public common::ui::ServerMainWindow {
     [[nodiscard]] int CurrentContext() const { return SearchContext_; }
     [[nodiscard]] bool Scanning() const { return scanning_; }
     [[nodiscard]] const SearchOptions& Options() const { return options_; }
-    [[nodiscard]] const std::array<std::string, 3>& OutputBoxes() const { return outputs_; }
+    /// F_OUTDEVICE, F_OUTSSYMBOL and F_OUTLSYMBOL: the hit picked last of each kind.
+    [[nodiscard]] const std::string& OutputBox(SearchKind kind) const { return outputs_.Of(kind); }
 
   protected:
     bool OnLoad() override;
@@ -74,6 +76,8 @@ class SRCHMAIN final : public common::ui::ServerMainWindow {
     void RunVerb(const std::string& verb);
     void SelectRow(int grid, int row);
     void SetCheck(QAction* action, bool on);
+    /// Shows the deliverable's modal dialog centred, counted in the modal depth while it is open.
+    void ShowSearchDialog(QDialog& dialog);
 
     SearchKind SearchKind_ = SearchKind::Parts;
     int SearchContext_ = kContextName;
@@ -83,8 +87,17 @@ class SRCHMAIN final : public common::ui::ServerMainWindow {
     std::array<int, 4> LastColumnWidth{};
     SimElementRec CurrentElement;
     SimPinList CurrentElementPins{SimPinRec{}};
-    /// F_OUTDEVICE, F_OUTSSYMBOL, F_OUTLSYMBOL: the hit picked last of each kind.
-    std::array<std::string, 3> outputs_;
+    struct OutputBoxes {
+        std::string F_OUTDEVICE, F_OUTSSYMBOL, F_OUTLSYMBOL;
+        template <class Boxes>
+        static auto& Box(Boxes& boxes, SearchKind kind) {
+            return kind == SearchKind::Parts     ? boxes.F_OUTDEVICE
+                   : kind == SearchKind::Symbols ? boxes.F_OUTSSYMBOL
+                                                 : boxes.F_OUTLSYMBOL;
+        }
+        [[nodiscard]] std::string& Of(SearchKind kind) { return Box(*this, kind); }
+        [[nodiscard]] const std::string& Of(SearchKind kind) const { return Box(*this, kind); }
+    } outputs_;
     SearchOptions options_;
     SearchFolders folders_;
     References references_;

@@ -203,11 +203,9 @@ void SRCHMAIN::RunSearch(const DispatchedSearch& search) {
 
 void SRCHMAIN::FollowUsedBy() {
     if (ContextHelpOn) Context().Help.SetHelpContext(2, 0, 0, 0, common::ReadAutomaticHelpFlag());
-    std::string request;
-    if (SearchKind_ == SearchKind::Symbols) request = "USAGES," + outputs_[1];
-    if (SearchKind_ == SearchKind::Packages) request = "USAGEL," + outputs_[2];
-    const std::string& picked = SearchKind_ == SearchKind::Symbols ? outputs_[1] : outputs_[2];
-    if (SearchKind_ == SearchKind::Parts || base::TrimBlanks(picked).empty()) return;
+    if (SearchKind_ == SearchKind::Parts || base::TrimBlanks(outputs_.Of(SearchKind_)).empty()) return;
+    const std::string request =
+        (SearchKind_ == SearchKind::Symbols ? "USAGES," : "USAGEL,") + outputs_.Of(SearchKind_);
     F_FindContext->setText(base::ToQString(request));
     ResetResults();
     const int saved = std::exchange(SearchContext_, kContextUsedBy);
@@ -220,8 +218,8 @@ void SRCHMAIN::FollowUsedBy() {
 
 void SRCHMAIN::FollowAlias() {
     if (ContextHelpOn) Context().Help.SetHelpContext(2, 0, 0, 0, common::ReadAutomaticHelpFlag());
-    if (base::TrimBlanks(outputs_[0]).empty()) return;
-    F_FindContext->setText(base::ToQString("ALIAS," + outputs_[0]));
+    if (base::TrimBlanks(outputs_.F_OUTDEVICE).empty()) return;
+    F_FindContext->setText(base::ToQString("ALIAS," + outputs_.F_OUTDEVICE));
     ResetResults();
     const int saved = std::exchange(SearchContext_, kContextAlias);
     DispatchSearch();
@@ -262,7 +260,7 @@ void SRCHMAIN::DoubleClickGrid(int g, int row) {
         case 2: {
             if (c0.empty()) break;
             const std::string hit = c0 + "," + LibraryPathText(Context().Config, c1);
-            auto& box = outputs_[static_cast<std::size_t>(SearchKind_)];
+            std::string& box = outputs_.Of(SearchKind_);
             box = " ";
             box = hit;
             AP_SendCmd("KVXLIBSC", hit);
@@ -277,6 +275,20 @@ void SRCHMAIN::DoubleClickGrid(int g, int row) {
     if (g < static_cast<int>(F_BrowseList.size()) && row < F_BrowseList[g]->Model().Rows()) SelectRow(g, row);
 }
 
+void SRCHMAIN::ShowSearchDialog(QDialog& dialog) {
+    auto& c = Context();
+    {
+        const common::ui::Hourglass busy;
+        common::ui::CentreForm(&dialog);
+    }
+    // The raised depth marks the search engine busy to the others while the dialog is open.
+    ++c.Registry.ModalDepth;
+    c.Registry.AP_PublishState(true, 0);
+    dialog.exec();
+    --c.Registry.ModalDepth;
+    c.Registry.AP_PublishState(true, 0);
+}
+
 void SRCHMAIN::ClickOptions() {
     auto& c = Context();
     c.Help.SetHelpContext(3, 0, 0, 0, common::ReadAutomaticHelpFlag());
@@ -284,15 +296,7 @@ void SRCHMAIN::ClickOptions() {
     QPointer<SRCHMAIN> alive(this);
     auto dialog = std::make_unique<SRCHOPTN>(
         options_, SubcircuitFamilies(base::PathFromText(folders_.SubcircuitDirPath)), *c.Prompts, this);
-    {
-        // The options dialog raises the modal depth, which marks the search engine busy to the others.
-        common::ui::CentreForm(dialog.get());
-        ++c.Registry.ModalDepth;
-        c.Registry.AP_PublishState(true, 0);
-        dialog->exec();
-        --c.Registry.ModalDepth;
-        c.Registry.AP_PublishState(true, 0);
-    }
+    ShowSearchDialog(*dialog);
     if (!alive) return;
     if (dialog->Accepted()) options_ = dialog->Result();
     if (options_.ChangeBits & kChangedModels) FillReferenceGrid(0);

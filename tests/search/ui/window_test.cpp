@@ -151,7 +151,7 @@ TEST_F(WindowTest, APickedPartGoesToTheHostAndLeadsToItsAliases) {
     window_->DoubleClickGrid(2, 1);
     const std::string hit = "7400," + (folder_ / "LIB" / "A.PART").string();
     EXPECT_EQ(requests_.back(), "KVXLIBSC|" + hit);
-    EXPECT_EQ(window_->OutputBoxes()[0], hit);
+    EXPECT_EQ(window_->OutputBox(SearchKind::Parts), hit);
     window_->ClickContext(kContextAlias);
     EXPECT_EQ(Column(2, 0), (std::vector<std::string>{"74HC00"}));
     window_->DoubleClickGrid(2, 0);  // the title row sends nothing
@@ -167,7 +167,7 @@ TEST_F(WindowTest, UsedByPartEndsInThePartsKindWithTheirParts) {
     EXPECT_EQ(window_->Kind(), SearchKind::Parts);
     EXPECT_EQ(Column(2, 0), (std::vector<std::string>{"7400", "74HC00"}));
     EXPECT_EQ(Grid(2).cell(0, 0), "Part(s)");
-    EXPECT_TRUE(window_->OutputBoxes()[0].empty());
+    EXPECT_TRUE(window_->OutputBox(SearchKind::Parts).empty());
 }
 
 TEST_F(WindowTest, AnElementPickedFromItsGridFindsTheSymbolsAndTheirParts) {
