@@ -237,6 +237,7 @@ bool SRCHMAIN::BuildReferences() {
     auto& c = Context();
     options_ = SetOptionDefaults();
     SRCSPLSH splash(this);
+    common::ui::InstallHelpKeys(&splash, c.Help);
     common::ui::CentreForm(&splash);
     splash.show();
     splash.repaint();

@@ -12,6 +12,7 @@
 #include "common/command_lists.h"
 #include "common/localisation.h"
 #include "common/ui/dialog_runner.h"
+#include "common/ui/help_keys.h"
 #include "common/ui/hourglass.h"
 #include "platform/controls/grid.h"
 #include "search/context_texts.h"
@@ -296,6 +297,7 @@ void SRCHMAIN::ClickOptions() {
     QPointer<SRCHMAIN> alive(this);
     auto dialog = std::make_unique<SRCHOPTN>(
         options_, SubcircuitFamilies(base::PathFromText(folders_.SubcircuitDirPath)), *c.Prompts, this);
+    common::ui::InstallHelpKeys(dialog.get(), c.Help);
     ShowSearchDialog(*dialog);
     if (!alive) return;
     if (dialog->Accepted()) options_ = dialog->Result();
