@@ -41,6 +41,7 @@ void WriteReferences(const std::filesystem::path& folder, int elements, int subc
 }
 
 struct Build {
+    explicit Build(std::filesystem::path folder) : Folder(std::move(folder)) {}
     std::filesystem::path Folder;
     SilentBoxes Boxes;
     common::FileState State;
@@ -68,7 +69,7 @@ int main() {
     const auto tenth = bench::search::Folder("search-start-tenth");
     WriteReferences(full, 2000, 200);
     WriteReferences(tenth, 200, 20);
-    Build work{full}, floor{tenth};
+    Build work(full), floor(tenth);
     work();
     bench::Note(std::to_string(work.Rows) + " reference rows");
     return bench::Run({"search-start", 15, [&] { work(); }, [&] { floor(); }});

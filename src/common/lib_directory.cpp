@@ -67,7 +67,10 @@ LibraryFile::LibraryFile(int fd, std::uint64_t size, LibEntryTable table)
     : fd_(fd), size_(size), table_(std::move(table)) {}
 
 LibraryFile::LibraryFile(LibraryFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), size_(other.size_), table_(std::move(other.table_)) {}
+    : fd_(std::exchange(other.fd_, -1)),
+      size_(other.size_),
+      table_(std::move(other.table_)),
+      whole_(std::move(other.whole_)) {}
 
 LibraryFile& LibraryFile::operator=(LibraryFile&& other) noexcept {
     if (this != &other) {
@@ -75,6 +78,7 @@ LibraryFile& LibraryFile::operator=(LibraryFile&& other) noexcept {
         fd_ = std::exchange(other.fd_, -1);
         size_ = other.size_;
         table_ = std::move(other.table_);
+        whole_ = std::move(other.whole_);
     }
     return *this;
 }
@@ -123,9 +127,18 @@ std::optional<std::string> LibraryFile::ReadEntryData(int i) const {
     if (entry.DataOffset < 1 || entry.DataLength < 0) return std::nullopt;
     const std::uint64_t start = std::uint64_t(entry.DataOffset) - 1;
     if (start + std::uint64_t(entry.DataLength) > size_) return std::nullopt;
+    if (whole_)
+        return whole_->substr(static_cast<std::size_t>(start), static_cast<std::size_t>(entry.DataLength));
     std::string data;
     if (!ReadAt(start, static_cast<std::size_t>(entry.DataLength), data)) return std::nullopt;
     return data;
+}
+
+bool LibraryFile::ReadWhole() {
+    std::string bytes;
+    if (!ReadAt(0, static_cast<std::size_t>(size_), bytes)) return false;
+    whole_ = std::move(bytes);
+    return true;
 }
 
 }  // namespace common

@@ -55,6 +55,9 @@ class LibraryFile {
 
     /// The data of entry i (1 to count), or nothing when its position or length lie outside the file.
     [[nodiscard]] std::optional<std::string> ReadEntryData(int i) const;
+    /// Reads the whole file at once, for a walk that reads every entry: the entries then come from
+    /// memory. False, changing nothing, when the file cannot be read.
+    bool ReadWhole();
 
   private:
     LibraryFile(int fd, std::uint64_t size, LibEntryTable table);
@@ -62,6 +65,7 @@ class LibraryFile {
     int fd_ = -1;
     std::uint64_t size_ = 0;
     LibEntryTable table_;
+    std::optional<std::string> whole_;
 };
 
 /// Opens a library file and reads its directory, as LibraryFile::Open does.

@@ -38,8 +38,10 @@ class LibraryLoop {
 
     /// Walks the libraries; `walk` gets the open library, its name and its path text and returns
     /// false to stop the whole scan.
+    /// `everyEntry`: the walk reads every entry's data, so the file is read in one piece.
     template <class Walk>
-    void Run(const std::vector<std::string>& sequence, bool packages, const std::string& what, Walk walk) {
+    void Run(const std::vector<std::string>& sequence, bool packages, bool everyEntry,
+             const std::string& what, Walk walk) {
         for (std::size_t i = 1; i < sequence.size(); ++i) {
             if (StopHere()) return;
             const std::string name = packages ? PackageLibraryName(sequence[i]) : sequence[i];
@@ -50,8 +52,10 @@ class LibraryLoop {
                 continue;
             }
             scope_.Port.Progress(Scanning(path, what));
-            const auto library = common::LibraryFile::Open(real);
-            if (library && !walk(*library, name, path)) return;
+            auto library = common::LibraryFile::Open(real);
+            if (!library) continue;
+            if (everyEntry) library->ReadWhole();  // else each entry is read from the file
+            if (!walk(*library, name, path)) return;
         }
     }
 
@@ -76,11 +80,18 @@ class LibraryLoop {
     bool cancelled_ = false;
 };
 
-// Pinout and gating: the package name and every byte from the first NUL followed by "AS" on.
-std::optional<std::string> AliasSignature(std::string_view data, const std::string& package) {
+// Pinout and gating: the package name and every byte from the first NUL followed by "AS" on. The
+// package holds no NUL, so two signatures are equal when both of their parts are; the tail is
+// compared first, as it needs no parsing.
+struct AliasSignature {
+    std::string Package;
+    std::string Tail;
+};
+
+std::optional<std::string_view> SignatureTail(std::string_view data) {
     const auto marker = data.find(std::string_view("\0AS", 3));
     if (marker == std::string_view::npos) return std::nullopt;
-    return package + std::string(data.substr(marker));
+    return data.substr(marker);
 }
 
 struct UpperKeys {
@@ -115,7 +126,7 @@ ScanOutcome SearchByName(const ScanScope& scope, SearchKind kind, const NamePatt
     LibraryLoop loop(scope, outcome);
     const common::LibList list = static_cast<common::LibList>(kind);
     const std::string shown = matchCase ? pattern.Pattern : base::LowerCase1252(pattern.Pattern);
-    loop.Run(scope.Config.List(list), kind == SearchKind::Packages,
+    loop.Run(scope.Config.List(list), kind == SearchKind::Packages, false,
              common::GetLocalMessage(" for: ", 99698) + shown,
              [&](const common::LibraryFile& library, const std::string& name, const std::string&) {
                  for (int i = 1; i <= library.Count(); ++i) {
@@ -136,7 +147,7 @@ ScanOutcome SearchPartInfo(const ScanScope& scope, int field, const NamePattern&
     ScanOutcome outcome;
     LibraryLoop loop(scope, outcome);
     const std::string shown = matchCase ? pattern.Pattern : base::LowerCase1252(pattern.Pattern);
-    loop.Run(scope.Config.DevLibList, false, common::GetLocalMessage(" for: ", 99698) + shown,
+    loop.Run(scope.Config.DevLibList, false, true, common::GetLocalMessage(" for: ", 99698) + shown,
              [&](const common::LibraryFile& library, const std::string& name, const std::string&) {
                  for (int i = 1; i <= library.Count(); ++i) {
                      if (loop.Full()) return false;
@@ -159,7 +170,7 @@ ScanOutcome SearchPartUsage(const ScanScope& scope, int usageKind, const std::ve
     LibraryLoop loop(scope, outcome);
     std::vector<std::string> wanted;
     for (const std::string& n : names) wanted.emplace_back(n.substr(0, n.find_last_not_of(' ') + 1));
-    loop.Run(scope.Config.DevLibList, false, common::GetLocalMessage(" for Symbols", 3337),
+    loop.Run(scope.Config.DevLibList, false, true, common::GetLocalMessage(" for Symbols", 3337),
              [&](const common::LibraryFile& library, const std::string& name, const std::string&) {
                  for (int i = 1; i <= library.Count(); ++i) {
                      if (loop.StopHere()) return false;
@@ -193,7 +204,7 @@ ScanOutcome SearchAliases(const ScanScope& scope, std::string_view partName, std
         outcome.Aborted = true;
         return outcome;
     }
-    std::optional<std::string> signature;
+    std::optional<AliasSignature> signature;
     std::string package, firstSymbol;
     if (const auto library = common::LibraryFile::Open(reference)) {
         for (int i = 1; i <= library->Count(); ++i) {
@@ -202,12 +213,13 @@ ScanOutcome SearchAliases(const ScanScope& scope, std::string_view partName, std
             const common::PartRecord record = common::ParsePartRecord(data);
             package = record.RecASField;
             if (record.RecAPFields.size() > 1) firstSymbol = record.RecAPFields[1];
-            signature = AliasSignature(data, package);
+            if (const auto tail = SignatureTail(data))
+                signature = AliasSignature{package, std::string(*tail)};
             break;
         }
     }
     LibraryLoop loop(scope, outcome);
-    loop.Run(scope.Config.DevLibList, false, common::GetLocalMessage(" for Aliases", 3334),
+    loop.Run(scope.Config.DevLibList, false, true, common::GetLocalMessage(" for Aliases", 3334),
              [&](const common::LibraryFile& library, const std::string& name, const std::string& path) {
                  for (int i = 1; i <= library.Count(); ++i) {
                      if (loop.Full()) return false;
@@ -218,8 +230,8 @@ ScanOutcome SearchAliases(const ScanScope& scope, std::string_view partName, std
                      if (!data || data->find(package) == std::string::npos ||
                          data->find(firstSymbol) == std::string::npos)
                          continue;
-                     const common::PartRecord record = common::ParsePartRecord(*data);
-                     if (AliasSignature(*data, record.RecASField) != signature) continue;
+                     if (SignatureTail(*data) != std::string_view(signature->Tail)) continue;
+                     if (common::ParsePartRecord(*data).RecASField != signature->Package) continue;
                      outcome.Results.Append(entry, name, RemarksOf(*data));
                  }
                  return true;
@@ -231,7 +243,7 @@ ScanOutcome SearchSimCode(const ScanScope& scope, std::int32_t code) {
     ScanOutcome outcome;
     if (code == 0) return outcome;
     LibraryLoop loop(scope, outcome);
-    loop.Run(scope.Config.SchLibList, false,
+    loop.Run(scope.Config.SchLibList, false, true,
              common::GetLocalMessage(" for Sim Code: ", 3336) + base::WholeNumberText(code),
              [&](const common::LibraryFile& library, const std::string& name, const std::string&) {
                  for (int i = 1; i <= library.Count(); ++i) {
@@ -252,7 +264,7 @@ ScanOutcome SearchSimElement(const ScanScope& scope, std::string_view code, std:
     const UpperKeys wanted(code, model, variant);
     const std::string what = common::GetLocalMessage(" for Quelsim Element: ", 3335) + std::string(code) +
                              "," + std::string(model) + "," + std::string(variant);
-    loop.Run(scope.Config.SchLibList, false, what,
+    loop.Run(scope.Config.SchLibList, false, true, what,
              [&](const common::LibraryFile& library, const std::string& name, const std::string& path) {
                  std::vector<std::string> flagged;
                  for (int i = 1; i <= library.Count(); ++i) {
