@@ -41,21 +41,12 @@ bool CopySamples(const fs::path& samples, const fs::path& libDir, std::string& e
     return true;
 }
 
-// The simulator's files that ship beside the sample libraries; each one the user does not have yet
-// is copied, so that files of the user's own are never replaced.
-bool CopyMissingFiles(const fs::path& from, const fs::path& to, std::string& error) {
+// The simulator's files that ship beside the sample libraries go into a folder that is still empty,
+// so that the user's own files, and the ones the user deleted, stay as they are.
+bool CopyIntoEmptyFolder(const fs::path& from, const fs::path& to, std::string& error) {
     std::error_code ec;
-    if (!fs::is_directory(from, ec)) return true;
-    for (fs::recursive_directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path target = to / fs::relative(it->path(), from, ec);
-        if (ec) break;
-        if (it->is_directory(ec)) {
-            fs::create_directories(target, ec);
-        } else if (!fs::exists(target, ec)) {
-            fs::copy_file(it->path(), target, ec);
-        }
-        if (ec) break;
-    }
+    if (!fs::is_directory(from, ec) || !fs::is_empty(to, ec) || ec) return true;
+    fs::copy(from, to, fs::copy_options::recursive, ec);
     if (ec) error = "Can't copy the simulator files to " + to.string() + ": " + ec.message();
     return !ec;
 }
@@ -121,7 +112,7 @@ SetupResult PrepareUserFiles(const UserFolders& folders, const fs::path& samples
     std::error_code ec;
     if (!samples.empty()) {
         for (const char* folder : {"SYS", "SIM"}) {
-            if (!CopyMissingFiles(samples.parent_path() / folder, folders.Data / folder, result.Error))
+            if (!CopyIntoEmptyFolder(samples.parent_path() / folder, folders.Data / folder, result.Error))
                 return result;
         }
     }
