@@ -164,6 +164,16 @@ TEST_F(LibraryScanTest, CodeSearchReadsTheStoredCode) {
     EXPECT_EQ(HitNames(parts.Results), (Names{"LM358"}));
 }
 
+TEST_F(LibraryScanTest, ACodeSearchCutShortKeepsItsNoteWhenThePartScanCompletes) {
+    const auto config = ConfigFor(folder_, {"A.PART"}, {"S.SYMBOL"});
+    port_.CancelAfterYields = 2;  // at the second symbol
+    port_.CancelUntilYields = 3;
+    const SearchEnd parts = RunSearch(Scope(config), SearchKind::Parts, true,
+                                      *DispatchSearch("12", SearchKind::Parts, kContextSimCode));
+    EXPECT_EQ(HitNames(parts.Results), (Names{"R1"}));
+    EXPECT_EQ(parts.Summary, " 1 Part(s) found [Mixed-Mode Simulatation]" + kNote);
+}
+
 TEST_F(LibraryScanTest, ElementSearchComparesTheTextItemTrimmedAndInAnyCase) {
     const auto config = ConfigFor(folder_, {"A.PART"}, {"S.SYMBOL"});
     EXPECT_EQ(HitNames(SearchSimElement(Scope(config), "x", "OPAMP", "library").Results), (Names{"OPAMP"}));
