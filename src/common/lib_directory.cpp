@@ -122,16 +122,30 @@ std::optional<LibraryFile> LibraryFile::Open(const std::filesystem::path& path) 
 }
 
 std::optional<std::string> LibraryFile::ReadEntryData(int i) const {
+    if (whole_) {
+        const auto view = EntryView(i);
+        return view ? std::optional<std::string>(*view) : std::nullopt;
+    }
+    const auto span = DataSpan(i);
+    if (!span) return std::nullopt;
+    std::string data;
+    if (!ReadAt(span->first, span->second, data)) return std::nullopt;
+    return data;
+}
+
+std::optional<std::string_view> LibraryFile::EntryView(int i) const {
+    const auto span = DataSpan(i);
+    if (!whole_ || !span) return std::nullopt;
+    return std::string_view(*whole_).substr(static_cast<std::size_t>(span->first), span->second);
+}
+
+std::optional<std::pair<std::uint64_t, std::size_t>> LibraryFile::DataSpan(int i) const {
     if (i < 1 || i > Count()) return std::nullopt;
     const LibDirEntry& entry = Entry(i);
     if (entry.DataOffset < 1 || entry.DataLength < 0) return std::nullopt;
     const std::uint64_t start = std::uint64_t(entry.DataOffset) - 1;
     if (start + std::uint64_t(entry.DataLength) > size_) return std::nullopt;
-    if (whole_)
-        return whole_->substr(static_cast<std::size_t>(start), static_cast<std::size_t>(entry.DataLength));
-    std::string data;
-    if (!ReadAt(start, static_cast<std::size_t>(entry.DataLength), data)) return std::nullopt;
-    return data;
+    return std::pair{start, static_cast<std::size_t>(entry.DataLength)};
 }
 
 bool LibraryFile::ReadWhole() {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace common {
@@ -58,10 +59,15 @@ class LibraryFile {
     /// Reads the whole file at once, for a walk that reads every entry: the entries then come from
     /// memory. False, changing nothing, when the file cannot be read.
     bool ReadWhole();
+    /// The data of entry i in the file read whole, without a copy; nothing when the file was not
+    /// read whole or the entry lies outside it.
+    [[nodiscard]] std::optional<std::string_view> EntryView(int i) const;
 
   private:
     LibraryFile(int fd, std::uint64_t size, LibEntryTable table);
     [[nodiscard]] bool ReadAt(std::uint64_t offset, std::size_t length, std::string& out) const;
+    /// Where entry i's data lies in the file, when it lies inside it.
+    [[nodiscard]] std::optional<std::pair<std::uint64_t, std::size_t>> DataSpan(int i) const;
     int fd_ = -1;
     std::uint64_t size_ = 0;
     LibEntryTable table_;

@@ -26,6 +26,25 @@ std::string Scanning(std::string_view path, std::string_view what) {
     return common::GetLocalMessage("Scanning: ", 991148) + std::string(path) + std::string(what);
 }
 
+// An entry's bytes: a view into the library read whole, or a copy read from the file.
+class EntryData {
+  public:
+    EntryData(const common::LibraryFile& library, int i) : view_(library.EntryView(i)) {
+        if (view_) return;
+        held_ = library.ReadEntryData(i);
+        if (held_) view_ = *held_;
+    }
+    EntryData(const EntryData&) = delete;
+    EntryData& operator=(const EntryData&) = delete;
+    explicit operator bool() const { return view_.has_value(); }
+    std::string_view operator*() const { return *view_; }
+    const std::string_view* operator->() const { return &*view_; }
+
+  private:
+    std::optional<std::string_view> view_;
+    std::optional<std::string> held_;
+};
+
 std::string EntryName(const common::LibDirEntry& entry) {
     return std::string(base::TrimBlanks(entry.Name.substr(0, entry.Name.find('\0'))));
 }
@@ -151,7 +170,7 @@ ScanOutcome SearchPartInfo(const ScanScope& scope, int field, const NamePattern&
              [&](const common::LibraryFile& library, const std::string& name, const std::string&) {
                  for (int i = 1; i <= library.Count(); ++i) {
                      if (loop.Full()) return false;
-                     const auto data = library.ReadEntryData(i);
+                     const EntryData data(library, i);
                      if (!data) continue;
                      const common::PartRecord record = common::ParsePartRecord(*data);
                      if (record.Info.Count() == 0) continue;
@@ -174,7 +193,7 @@ ScanOutcome SearchPartUsage(const ScanScope& scope, int usageKind, const std::ve
              [&](const common::LibraryFile& library, const std::string& name, const std::string&) {
                  for (int i = 1; i <= library.Count(); ++i) {
                      if (loop.StopHere()) return false;
-                     const auto data = library.ReadEntryData(i);
+                     const EntryData data(library, i);
                      if (!data) continue;
                      std::optional<common::PartRecord> record;
                      for (const std::string& n : wanted) {
@@ -226,9 +245,9 @@ ScanOutcome SearchAliases(const ScanScope& scope, std::string_view partName, std
                      if (!signature) continue;
                      const std::string entry = EntryName(library.Entry(i));
                      if (entry == partName && path == libraryPath) continue;
-                     const auto data = library.ReadEntryData(i);
-                     if (!data || data->find(package) == std::string::npos ||
-                         data->find(firstSymbol) == std::string::npos)
+                     const EntryData data(library, i);
+                     if (!data || data->find(package) == std::string_view::npos ||
+                         data->find(firstSymbol) == std::string_view::npos)
                          continue;
                      if (SignatureTail(*data) != std::string_view(signature->Tail)) continue;
                      if (common::ParsePartRecord(*data).RecASField != signature->Package) continue;
@@ -248,7 +267,7 @@ ScanOutcome SearchSimCode(const ScanScope& scope, std::int32_t code) {
              [&](const common::LibraryFile& library, const std::string& name, const std::string&) {
                  for (int i = 1; i <= library.Count(); ++i) {
                      if (loop.StopHere()) return false;
-                     const auto data = library.ReadEntryData(i);
+                     const EntryData data(library, i);
                      if (data && common::ReadSimCode(*data) == code)
                          outcome.Results.Append(EntryName(library.Entry(i)), name, "");
                  }
@@ -268,7 +287,7 @@ ScanOutcome SearchSimElement(const ScanScope& scope, std::string_view code, std:
              [&](const common::LibraryFile& library, const std::string& name, const std::string& path) {
                  std::vector<std::string> flagged;
                  for (int i = 1; i <= library.Count(); ++i) {
-                     const auto data = library.ReadEntryData(i);
+                     const EntryData data(library, i);
                      if (data && common::IsSimulatorEntry(*data))
                          flagged.push_back(EntryName(library.Entry(i)));
                  }

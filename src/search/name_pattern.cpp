@@ -40,6 +40,11 @@ bool MatchNamePattern(std::string_view pattern, std::string_view name) {
             text = text.substr(0, quote);
         return !name.empty() && name.find(text) != std::string_view::npos;
     }
+    // Where the name has a character and no "*" came before, the walk compares position by position:
+    // a plain character that differs, or a typed "$", decides at once, without building the texts.
+    for (std::size_t i = 0; i < pattern.size() && i < name.size() && pattern[i] != '*'; ++i) {
+        if (pattern[i] == '$' || (pattern[i] != '?' && pattern[i] != name[i])) return false;
+    }
     std::string padded(pattern);
     if (padded.size() < name.size()) padded.resize(name.size(), '$');
     std::string comparison;
@@ -61,12 +66,12 @@ bool MatchNamePattern(std::string_view pattern, std::string_view name) {
 }
 
 bool PatternMatches(const NamePattern& pattern, std::string_view name, bool matchCase) {
-    std::string p = pattern.Pattern;
-    std::string n(name);
     if (!matchCase) {
-        p = base::LowerCase1252(p);
-        n = base::LowerCase1252(n);
+        const NamePattern lower{pattern.Mode, base::LowerCase1252(pattern.Pattern), pattern.Label};
+        return PatternMatches(lower, base::LowerCase1252(name), true);
     }
+    const std::string_view p = pattern.Pattern;
+    const std::string_view n = name;
     switch (pattern.Mode) {
         case MatchMode::Exact:
             return n == p;
