@@ -148,11 +148,16 @@ std::optional<std::pair<std::uint64_t, std::size_t>> LibraryFile::DataSpan(int i
     return std::pair{start, static_cast<std::size_t>(entry.DataLength)};
 }
 
-bool LibraryFile::ReadWhole() {
-    std::string bytes;
-    if (!ReadAt(0, static_cast<std::size_t>(size_), bytes)) return false;
-    whole_ = std::move(bytes);
+bool LibraryFile::ReadWhole(std::string buffer) {
+    if (!ReadAt(0, static_cast<std::size_t>(size_), buffer)) return false;
+    whole_ = std::move(buffer);
     return true;
+}
+
+std::string LibraryFile::ReleaseWhole() {
+    std::string buffer = std::move(whole_).value_or(std::string());
+    whole_.reset();
+    return buffer;
 }
 
 }  // namespace common

@@ -57,8 +57,11 @@ class LibraryFile {
     /// The data of entry i (1 to count), or nothing when its position or length lie outside the file.
     [[nodiscard]] std::optional<std::string> ReadEntryData(int i) const;
     /// Reads the whole file at once, for a walk that reads every entry: the entries then come from
-    /// memory. False, changing nothing, when the file cannot be read.
-    bool ReadWhole();
+    /// memory. The buffer given, such as one a walk of another library released, lends its room.
+    /// False, changing nothing, when the file cannot be read.
+    bool ReadWhole(std::string buffer = {});
+    /// Gives back the memory of a file read whole; its entries are then read from the file again.
+    [[nodiscard]] std::string ReleaseWhole();
     /// The data of entry i in the file read whole, without a copy; nothing when the file was not
     /// read whole or the entry lies outside it.
     [[nodiscard]] std::optional<std::string_view> EntryView(int i) const;

@@ -73,8 +73,10 @@ class LibraryLoop {
             scope_.Port.Progress(Scanning(path, what));
             auto library = common::LibraryFile::Open(real);
             if (!library) continue;
-            if (everyEntry) library->ReadWhole();  // else each entry is read from the file
-            if (!walk(*library, name, path)) return;
+            if (everyEntry) library->ReadWhole(std::move(buffer_));  // else each entry is read from the file
+            const bool goOn = walk(*library, name, path);
+            if (everyEntry) buffer_ = library->ReleaseWhole();
+            if (!goOn) return;
         }
     }
 
@@ -97,6 +99,8 @@ class LibraryLoop {
     const ScanScope& scope_;
     ScanOutcome& outcome_;
     bool cancelled_ = false;
+    /// The memory of the last library read whole, lent to the next.
+    std::string buffer_;
 };
 
 // Pinout and gating: the package name and every byte from the first NUL followed by "AS" on. The
@@ -243,12 +247,12 @@ ScanOutcome SearchAliases(const ScanScope& scope, std::string_view partName, std
                  for (int i = 1; i <= library.Count(); ++i) {
                      if (loop.Full()) return false;
                      if (!signature) continue;
-                     const std::string entry = EntryName(library.Entry(i));
-                     if (entry == partName && path == libraryPath) continue;
                      const EntryData data(library, i);
                      if (!data || data->find(package) == std::string_view::npos ||
                          data->find(firstSymbol) == std::string_view::npos)
                          continue;
+                     const std::string entry = EntryName(library.Entry(i));
+                     if (entry == partName && path == libraryPath) continue;
                      if (SignatureTail(*data) != std::string_view(signature->Tail)) continue;
                      if (common::ParsePartRecord(*data).RecASField != signature->Package) continue;
                      outcome.Results.Append(entry, name, RemarksOf(*data));
