@@ -97,6 +97,10 @@ TEST_F(LibraryFileTest, AnEntryPastTheEndReadsAsNothing) {
     EXPECT_FALSE(file->EntryView(2));
     EXPECT_FALSE(file->ReadEntryData(2));
     EXPECT_FALSE(file->EntryView(3));
+    // Its memory given back, the file is read from disk again.
+    EXPECT_EQ(file->ReleaseWhole(), bytes);
+    EXPECT_FALSE(file->EntryView(1));
+    EXPECT_EQ(file->ReadEntryData(1), "data");
 }
 
 TEST(ParseLibDirectory, WorksOnBytes) {
