@@ -104,6 +104,12 @@ std::optional<std::string> FileService::ReadTextLine(int number) {
     return line;
 }
 
+bool FileService::AtEnd(int number) {
+    const auto it = files_.find(number);
+    if (it == files_.end() || !it->second->Input.is_open()) return true;
+    return it->second->Input.peek() == std::char_traits<char>::eof();
+}
+
 bool FileService::WriteTextLine(int number, std::string_view text) {
     const auto it = files_.find(number);
     errno = 0;

@@ -47,6 +47,8 @@ class FileService {
 
     /// The next line, ended by CR, CR LF or LF; nothing, with the read failure box, at the end.
     [[nodiscard]] std::optional<std::string> ReadTextLine(int number);
+    /// True when a file open for reading has no more bytes, or the number is not open for reading.
+    [[nodiscard]] bool AtEnd(int number);
     /// Writes the text and CR LF.
     [[nodiscard]] bool WriteTextLine(int number, std::string_view text);
     /// Record n (from 1) of a random file, or nothing past its end.

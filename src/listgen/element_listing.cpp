@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/text_1252.h"
+#include "common/symbol_entry.h"
 #include "listgen/library_reading.h"
 #include "listgen/list_text.h"
 #include "listgen/part_fields.h"
-#include "listgen/sim_code.h"
 
 namespace listgen {
 namespace {
@@ -54,7 +54,7 @@ RunStatus ElementListing::ReadLibrary(const std::string& fileName) {
         if (run_.Request.SimCodeColumn) {
             const auto data = file.ReadEntryData(i);
             if (!data) return run_.ReadFailed(path);
-            element.SimCode = ReadSimCode(*data);
+            element.SimCode = common::ReadSimCode(*data);
         }
         ElementList.push_back(std::move(element));
     }

@@ -1,6 +1,6 @@
-#include "listgen/sim_code.h"
+#include "common/symbol_entry.h"
 
-namespace listgen {
+namespace common {
 namespace {
 
 std::int32_t Int32At(std::string_view data, std::size_t pos) {
@@ -23,4 +23,11 @@ std::int32_t ReadSimCode(std::string_view data) {
     return 0;
 }
 
-}  // namespace listgen
+bool IsSimulatorEntry(std::string_view data) {
+    constexpr unsigned char kSimulatorBit = 0x20;
+    const auto nul = data.find('\0');
+    if (nul == std::string_view::npos || nul + 1 >= data.size()) return false;
+    return (static_cast<unsigned char>(data[nul + 1]) & kSimulatorBit) != 0;
+}
+
+}  // namespace common
