@@ -10,6 +10,7 @@
 #include "converter/duvaro_file.h"
 #include "converter/duvaro_import.h"
 #include "converter/lib_access32.h"
+#include "converter/unpack.h"
 
 namespace converter {
 namespace {
@@ -63,7 +64,7 @@ struct Pin {
 std::vector<Pin> PinsOf(const std::string& list) {
     std::vector<Pin> pins;
     if (list.empty()) return pins;
-    const common::TokenList fields = common::UnpackList(list);
+    const common::TokenList fields = Unpack(list);
     for (int i = 1; i <= fields.Count(); ++i) {
         const std::string& field = fields.Text(i);
         const auto colon = field.find(':');
@@ -119,7 +120,7 @@ class PartImport {
 
     bool Handle(const PartRecord& record) {
         // The head's fields are taken before the pin list is split.
-        const common::TokenList head = common::UnpackList(record.Head);
+        const common::TokenList head = Unpack(record.Head);
         const std::string& keyword = head.Text(1);
         if (keyword == "@DEVICE") return Begin(head, PinsOf(record.PinList));
         if (keyword == "@END") return End();

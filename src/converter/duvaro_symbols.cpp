@@ -12,6 +12,7 @@
 #include "converter/duvaro_file.h"
 #include "converter/duvaro_import.h"
 #include "converter/lib_access32.h"
+#include "converter/unpack.h"
 
 namespace converter {
 namespace {
@@ -89,7 +90,7 @@ class SymbolImport {
             panel_.Yield();
             if (!file->Next(line)) break;
             if (line.empty()) continue;
-            if (!Handle(common::UnpackList(line))) break;
+            if (!Handle(Unpack(line))) break;
         }
         panel_.LockQWTControls(false);
         panel_.ShowMessage(common::GetLocalMessage("Converted", 4587) + NumberText(saved_) +

@@ -79,6 +79,7 @@ UseFound FindSymbolUse32(KernelRoot& k32, std::int32_t kind, std::int32_t symbol
     const std::string symbolName = k32.Objects.GetName(k32.Maps.Object(k32.Database.SymbMap(), symbol));
     std::int32_t namesake = 0;
     std::string namesakeName;
+    std::string componentName;
     UseFound use = WalkHierarchies(k32, [&](const UseFound& at) {
         std::int32_t found = 0;
         if (kind != 0) {
@@ -92,12 +93,14 @@ UseFound FindSymbolUse32(KernelRoot& k32, std::int32_t kind, std::int32_t symbol
             namesake = at.Hierarchy;
             namesakeName = at.HierarchyName;
         }
+        // The component is named while its hierarchy is still current.
+        if (found > 0)
+            componentName = k32.Objects.GetName(kind == 0 ? k32.LayComps.Component(found)
+                                                          : k32.SchComps.Component(found));
         return found;
     });
     if (use.Component > 0) {
-        const std::int32_t component =
-            kind == 0 ? k32.LayComps.Component(use.Component) : k32.SchComps.Component(use.Component);
-        use.ComponentName = k32.Objects.GetName(component);
+        use.ComponentName = componentName;
     } else if (namesake != 0) {
         use.Component = -1;
         use.Hierarchy = namesake;
