@@ -113,9 +113,8 @@ void FrmQ32ConvMain::BuildWidgets() {
     duvaro_ = new DuvaroTab(engine_, prompts_, std::move(host), tbConverter_);
     tbConverter_->addTab(duvaro_, "DUVARO Conversion");
     tbConverter_->setUsesScrollButtons(false);
-    connect(tbConverter_, &QTabWidget::tabBarClicked, this, [this](int index) {
-        if (index >= 0) QTimer::singleShot(0, this, [this] { ClickTab(tbConverter_->currentIndex()); });
-    });
+    // By mouse or keyboard: the user's change of tab, as filling the tabs sets none.
+    connect(tbConverter_, &QTabWidget::currentChanged, this, &FrmQ32ConvMain::ClickTab);
     layout->addWidget(tbConverter_, 1);
     sbStatus_ = new QStatusBar(this);
     sbStatus_->setObjectName("sbStatus");
