@@ -85,7 +85,11 @@ std::string PartText(const common::TokenList& head) {
 class PartImport {
   public:
     PartImport(ConversionEngine& engine, ImportPanel& panel, const ImportPaths& paths)
-        : engine_(engine), k32_(engine.K32), panel_(panel), paths_(paths) {}
+        : engine_(engine),
+          k32_(engine.K32),
+          panel_(panel),
+          paths_(paths),
+          library_(engine.K32, paths.Library, kernel::kPartLibTag) {}
 
     int Run() {
         auto file = DuvaroFile::Open(engine_.Boxes, paths_.InputFile);
@@ -161,7 +165,7 @@ class PartImport {
 
     bool End() {
         if (device_ != 0) {
-            if (!SaveLibDevice32(k32_, paths_.Library, name_, device_))
+            if (!library_.SaveDevice(name_, device_))
                 return Fail(35, name_ + " in lib: " + base::PathText(paths_.Library));
             ++saved_;
         }
@@ -173,6 +177,7 @@ class PartImport {
     KernelRoot& k32_;
     ImportPanel& panel_;
     const ImportPaths& paths_;
+    LibraryWriter32 library_;
     std::string name_;
     std::int32_t device_ = 0;
     int saved_ = 0;

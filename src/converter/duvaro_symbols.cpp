@@ -76,7 +76,12 @@ ArcAngles NormaliseArc(double start, double sweep) {
 class SymbolImport {
   public:
     SymbolImport(ConversionEngine& engine, ImportPanel& panel, const ImportPaths& paths, bool layout)
-        : engine_(engine), k32_(engine.K32), panel_(panel), paths_(paths), layout_(layout) {}
+        : engine_(engine),
+          k32_(engine.K32),
+          panel_(panel),
+          paths_(paths),
+          layout_(layout),
+          library_(engine.K32, paths.Library, kernel::kSymbolLibTag) {}
 
     int Run() {
         auto file = DuvaroFile::Open(engine_.Boxes, paths_.InputFile);
@@ -149,7 +154,7 @@ class SymbolImport {
 
     bool End() {
         if (symbol_ != 0) {
-            if (!SaveLibSymbol32(k32_, paths_.Library, name_, symbol_))
+            if (!library_.SaveSymbol(name_, symbol_))
                 return Fail(40, name_ + " in lib: " + base::PathText(paths_.Library));
             ++saved_;
         }
@@ -417,6 +422,7 @@ class SymbolImport {
     ImportPanel& panel_;
     const ImportPaths& paths_;
     const bool layout_;
+    LibraryWriter32 library_;
     std::string name_;
     std::int32_t symbol_ = 0;
     std::int32_t padStack_ = 0;

@@ -66,6 +66,33 @@ bool SaveLibDevice32(KernelRoot& k32, const std::filesystem::path& path, std::st
                      [&](std::int32_t writer) { return k32.Parts.SaveDevice(part, writer); });
 }
 
+LibraryWriter32::LibraryWriter32(KernelRoot& k32, std::filesystem::path path, std::string_view tag)
+    : k32_(k32), path_(std::move(path)), tag_(tag) {}
+
+LibraryWriter32::~LibraryWriter32() {
+    if (library_ > 0) k32_.Libraries.CloseLibrary(library_);
+}
+
+template <class Save>
+bool LibraryWriter32::SaveEntry(std::string_view name, Save save) {
+    // Opened at the first save, as each save would open it; a refusal is the save's failure.
+    if (library_ <= 0) library_ = k32_.Libraries.OpenLibrary(path_, tag_, kernel::kLibWrite);
+    if (library_ <= 0) return false;
+    const std::int32_t writer = k32_.Libraries.OpenLibToWrite(library_, name);
+    if (writer <= 0) return false;
+    const bool written = save(writer) != 0;
+    k32_.Libraries.CloseLibWrite(library_);
+    return written;
+}
+
+bool LibraryWriter32::SaveSymbol(std::string_view name, std::int32_t symbol) {
+    return SaveEntry(name, [&](std::int32_t writer) { return k32_.Symbols.SaveSymbol(symbol, writer); });
+}
+
+bool LibraryWriter32::SaveDevice(std::string_view name, std::int32_t part) {
+    return SaveEntry(name, [&](std::int32_t writer) { return k32_.Parts.SaveDevice(part, writer); });
+}
+
 UseFound FindDeviceUse32(KernelRoot& k32, std::int32_t part) {
     return WalkHierarchies(k32, [&](const UseFound&) {
         kernel::MapCursor lay = k32.Maps.GetFirst(k32.Database.LayCompMap());

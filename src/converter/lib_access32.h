@@ -22,6 +22,27 @@ using Q32_kvxKernel::KernelRoot;
 [[nodiscard]] bool SaveLibDevice32(KernelRoot& k32, const std::filesystem::path& path, std::string_view name,
                                    std::int32_t part);
 
+/// A 32-bit library kept open for writing while an import saves element after element into it, so
+/// that each save finds the directory read; the same entries as one save after another.
+class LibraryWriter32 {
+  public:
+    LibraryWriter32(KernelRoot& k32, std::filesystem::path path, std::string_view tag);
+    ~LibraryWriter32();
+    LibraryWriter32(const LibraryWriter32&) = delete;
+    LibraryWriter32& operator=(const LibraryWriter32&) = delete;
+    /// Writes the symbol or part under the name, replacing an entry of that name without asking.
+    [[nodiscard]] bool SaveSymbol(std::string_view name, std::int32_t symbol);
+    [[nodiscard]] bool SaveDevice(std::string_view name, std::int32_t part);
+
+  private:
+    template <class Save>
+    bool SaveEntry(std::string_view name, Save save);
+    KernelRoot& k32_;
+    std::filesystem::path path_;
+    std::string tag_;
+    std::int32_t library_ = 0;
+};
+
 /// The first use found over the hierarchies. Component -1: a schematic symbol that shares its name
 /// with a hierarchy counts as used by it.
 struct UseFound {
