@@ -13,7 +13,7 @@ struct ConvErrorRow {
     bool AppendsDetail;
 };
 
-constexpr std::array<ConvErrorRow, 48> kConvErrorTable{{
+constexpr std::array<ConvErrorRow, 48> ConvErrorTable{{
     {10, {"Device Conversion Failed", 45100}, true},
     {11, {"Symbol Conversion Failed", 45101}, true},
     {12, {"ViaPadstack  Conversion Failed", 45102}, true},
@@ -67,7 +67,7 @@ constexpr std::array<ConvErrorRow, 48> kConvErrorTable{{
 constexpr ConvErrorRow kDefaultRow{0, {"Unexpected Error ", 45165}, true};
 
 const ConvErrorRow& RowOf(std::int32_t code) {
-    for (const auto& row : kConvErrorTable)
+    for (const auto& row : ConvErrorTable)
         if (row.Code == code) return row;
     return kDefaultRow;
 }

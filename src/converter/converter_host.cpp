@@ -27,15 +27,15 @@ void ConverterHost::SetFactory(std::string_view id, Factory factory) {
 }
 
 bool ConverterHost::Holds(std::string_view name) const {
-    return objects_.contains("mw_" + Upper(name));
+    return ConverterObjects.contains("mw_" + Upper(name));
 }
 
 bool ConverterHost::InitializeApp(std::string_view name, std::int16_t mode, std::string& error) {
     const std::string id = Upper(name);
     if (!IsConverter(id)) return false;
     const std::string key = "mw_" + id;
-    auto held = objects_.find(key);
-    if (held == objects_.end()) {
+    auto held = ConverterObjects.find(key);
+    if (held == ConverterObjects.end()) {
         const auto factory = factories_.find(id);
         std::unique_ptr<server::LibraryServerClass> object =
             factory == factories_.end() ? nullptr : factory->second();
@@ -46,7 +46,7 @@ bool ConverterHost::InitializeApp(std::string_view name, std::int16_t mode, std:
         object->SetNotifyServer([this](const std::string& aname, const std::string& command) {
             if (onRequest_) onRequest_(aname, command);
         });
-        held = objects_.emplace(key, std::move(object)).first;
+        held = ConverterObjects.emplace(key, std::move(object)).first;
         k16_.E_SetString("MW_" + id, "1");
     }
     held->second->SetSeverPath(programFolder_);
@@ -56,9 +56,9 @@ bool ConverterHost::InitializeApp(std::string_view name, std::int16_t mode, std:
 void ConverterHost::ShutDownApp(std::string_view name) {
     const std::string id = Upper(name);
     if (!IsConverter(id)) return;
-    if (auto held = objects_.find("mw_" + id); held != objects_.end()) {
+    if (auto held = ConverterObjects.find("mw_" + id); held != ConverterObjects.end()) {
         retired_.push_back(std::move(held->second));
-        objects_.erase(held);
+        ConverterObjects.erase(held);
     }
     k16_.E_SetString("MW_" + id, "0");
 }
@@ -85,7 +85,7 @@ void ConverterHost::ProcessCmd(const std::string& aname, const std::string& comm
 void ConverterHost::SendCmdAllITO(const std::string& command) {
     // A converter may release itself or another while it hears the command: walk a copy.
     std::vector<server::LibraryServerClass*> objects;
-    for (auto& [key, object] : objects_) objects.push_back(object.get());
+    for (auto& [key, object] : ConverterObjects) objects.push_back(object.get());
     for (server::LibraryServerClass* object : objects) object->NotifyMe("", command);
 }
 
@@ -95,7 +95,7 @@ void ConverterHost::SendCmdITO(const std::string& name, const std::string& comma
         return;
     }
     std::vector<server::LibraryServerClass*> objects;
-    for (auto& [key, object] : objects_) objects.push_back(object.get());
+    for (auto& [key, object] : ConverterObjects) objects.push_back(object.get());
     for (server::LibraryServerClass* object : objects) object->NotifyMe(name, command);
 }
 

@@ -53,7 +53,7 @@ class ConverterHost {
     std::string programFolder_;
     std::map<std::string, Factory, std::less<>> factories_;
     // Keyed "mw_KVXFMQWT" and "mw_KVXTOQWT".
-    std::map<std::string, std::unique_ptr<server::LibraryServerClass>, std::less<>> objects_;
+    std::map<std::string, std::unique_ptr<server::LibraryServerClass>, std::less<>> ConverterObjects;
     std::vector<std::unique_ptr<server::LibraryServerClass>> retired_;
     RequestHandler onRequest_;
     OwnCommand ownCommand_;

@@ -5,11 +5,11 @@
 namespace converter {
 
 std::string SuggestedLibName(std::string_view inputFile, int libType) {
-    const std::string_view ext = kQWTInExt[static_cast<std::size_t>(libType)];
+    const std::string_view ext = QWTInExt[static_cast<std::size_t>(libType)];
     if (inputFile.size() >= ext.size() &&
         base::UpperCase1252(inputFile.substr(inputFile.size() - ext.size())) == ext)
         return std::string(inputFile.substr(0, inputFile.size() - ext.size())) +
-               std::string(kQWTOutExt[static_cast<std::size_t>(libType)]);
+               std::string(QWTOutExt[static_cast<std::size_t>(libType)]);
     return std::string(inputFile);
 }
 
@@ -18,7 +18,7 @@ std::optional<std::string> CheckQWTLibName(std::string_view typed, int libType) 
     if (name.empty() || name.find_first_of("\\/") != std::string_view::npos) return std::nullopt;
     const std::string_view stem = name.substr(0, name.find('.'));
     if (stem.empty() || stem.size() > 8) return std::nullopt;
-    return std::string(stem) + std::string(kQWTOutExt[static_cast<std::size_t>(libType)]);
+    return std::string(stem) + std::string(QWTOutExt[static_cast<std::size_t>(libType)]);
 }
 
 }  // namespace converter

@@ -9,8 +9,8 @@
 namespace converter {
 
 /// 0 parts, 1 symbols, 2 packages.
-inline constexpr std::array<std::string_view, 3> kQWTInExt{".TDV", ".TSS", ".TSL"};
-inline constexpr std::array<std::string_view, 3> kQWTOutExt{".PART", ".SYMBOL", ".PACKAGE"};
+inline constexpr std::array<std::string_view, 3> QWTInExt{".TDV", ".TSS", ".TSL"};
+inline constexpr std::array<std::string_view, 3> QWTOutExt{".PART", ".SYMBOL", ".PACKAGE"};
 
 /// The output name a chosen input file suggests: its name with the input extension of the type
 /// (compared in upper case) replaced by the output one; the name unchanged otherwise.

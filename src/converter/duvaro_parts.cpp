@@ -113,8 +113,8 @@ class PartImport {
   private:
     void Drop() {
         DropWorkDevice32(k32_);
-        device_ = 0;
-        name_.clear();
+        QWTDevice = 0;
+        QWTDevName.clear();
     }
 
     bool Fail(std::int32_t code, std::string_view detail) {
@@ -128,45 +128,45 @@ class PartImport {
         const std::string& keyword = head.Text(1);
         if (keyword == "@DEVICE") return Begin(head, PinsOf(record.PinList));
         if (keyword == "@END") return End();
-        if (head.Count() < 2 || device_ == 0) return true;
+        if (head.Count() < 2 || QWTDevice == 0) return true;
         return Group(head, PinsOf(record.PinList));
     }
 
     bool Begin(const common::TokenList& head, const std::vector<Pin>& pins) {
         Drop();
         if (head.Count() < 4) return true;
-        name_ = head.Text(2);
-        device_ = k32_.Parts.CreateDevice(kWorkId, name_, head.Text(3), PartText(head));
-        if (device_ != kWorkId) {
-            device_ = 0;
-            return Fail(34, name_);
+        QWTDevName = head.Text(2);
+        QWTDevice = k32_.Parts.CreateDevice(kWorkId, QWTDevName, head.Text(3), PartText(head));
+        if (QWTDevice != kWorkId) {
+            QWTDevice = 0;
+            return Fail(34, QWTDevName);
         }
-        panel_.ShowMessage(common::GetLocalMessage("Device: ", 4589) + name_ + " (" + NumberText(saved_ + 1) +
-                           ")");
+        panel_.ShowMessage(common::GetLocalMessage("Device: ", 4589) + QWTDevName + " (" +
+                           NumberText(saved_ + 1) + ")");
         for (const Pin& pin : pins) {
-            const std::int32_t made = pin.Number ? k32_.Parts.AddSupplyPin(device_) : 0;
+            const std::int32_t made = pin.Number ? k32_.Parts.AddSupplyPin(QWTDevice) : 0;
             if (made == 0 || k32_.Parts.ChangePin(made, *pin.Number, pin.EntryName) == 0)
-                return Fail(33, name_);
+                return Fail(33, QWTDevName);
         }
         return true;
     }
 
     bool Group(const common::TokenList& head, const std::vector<Pin>& pins) {
         const std::string& groupName = head.Count() == 2 ? head.Text(1) : head.Text(3);
-        const std::int32_t group = k32_.Parts.AddGroup(device_, groupName, head.Text(2));
-        if (group < 1) return Fail(37, name_ + "/" + head.Text(1));
+        const std::int32_t group = k32_.Parts.AddGroup(QWTDevice, groupName, head.Text(2));
+        if (group < 1) return Fail(37, QWTDevName + "/" + head.Text(1));
         for (const Pin& pin : pins) {
-            const std::int32_t made = pin.Number ? k32_.Parts.AddPin(device_, group) : 0;
+            const std::int32_t made = pin.Number ? k32_.Parts.AddPin(QWTDevice, group) : 0;
             if (made == 0 || k32_.Parts.ChangePin(made, *pin.Number, pin.EntryName) == 0)
-                return Fail(36, name_ + " /" + NumberText(group));
+                return Fail(36, QWTDevName + " /" + NumberText(group));
         }
         return true;
     }
 
     bool End() {
-        if (device_ != 0) {
-            if (!library_.SaveDevice(name_, device_))
-                return Fail(35, name_ + " in lib: " + base::PathText(paths_.Library));
+        if (QWTDevice != 0) {
+            if (!library_.SaveDevice(QWTDevName, QWTDevice))
+                return Fail(35, QWTDevName + " in lib: " + base::PathText(paths_.Library));
             ++saved_;
         }
         Drop();
@@ -178,8 +178,8 @@ class PartImport {
     ImportPanel& panel_;
     const ImportPaths& paths_;
     LibraryWriter32 library_;
-    std::string name_;
-    std::int32_t device_ = 0;
+    std::string QWTDevName;
+    std::int32_t QWTDevice = 0;
     int saved_ = 0;
 };
 

@@ -23,8 +23,8 @@ using Q32_kvxKernel::KernelRoot;
 constexpr std::int32_t kWorkId = -1;
 constexpr std::int32_t kMil = 2540;  // 1/1000 inch in database units
 
-constexpr std::int32_t kSchLayerMap[12] = {0, 1, 2, 6, 4, 7, 8, 9, 10, 12, 12, 4};
-constexpr std::int32_t kSchFlagMap[8] = {0, 2, 1, 3, 4, 2, 2, 2};
+constexpr std::int32_t QWTSchLayerMap[12] = {0, 1, 2, 6, 4, 7, 8, 9, 10, 12, 12, 4};
+constexpr std::int32_t QWTSchFlagMap[8] = {0, 2, 1, 3, 4, 2, 2, 2};
 
 // A value of a field that goes into an integer property: rounded first, then scaled.
 std::optional<std::int32_t> Whole(double value) {
@@ -81,14 +81,15 @@ class SymbolImport {
           panel_(panel),
           paths_(paths),
           layout_(layout),
+          QWTTextBase(layout ? 16 : 0),
           library_(engine.K32, paths.Library, kernel::kSymbolLibTag) {}
 
     int Run() {
         auto file = DuvaroFile::Open(engine_.Boxes, paths_.InputFile);
         if (!file) return 0;
         DropWorkSymbol32(k32_);
-        name_.clear();
-        symbol_ = 0;
+        QWTSymName.clear();
+        QWTSymbol = 0;
         panel_.LockQWTControls(true);
         std::string line;
         while (!file->AtEnd()) {
@@ -111,15 +112,15 @@ class SymbolImport {
         if (keyword == "@SYMBOL") return Begin(f);
         if (keyword == "@END") return End();
         if (layout_) {
-            if (keyword == "@E") return n == 7 && symbol_ != 0 ? Pad(f) : true;
-            if (keyword == "@P") return n == 4 && symbol_ != 0 ? PadStack(f) : true;
+            if (keyword == "@E") return n == 7 && QWTSymbol != 0 ? QWTCreatePad32(f) : true;
+            if (keyword == "@P") return n == 4 && QWTSymbol != 0 ? QWTCreatePadstack(f) : true;
             if (keyword == "@ENDP") {
                 inPadStack_ = false;
                 return true;
             }
             if (IsItem(keyword)) return LayoutItem(f);
         } else {
-            if (keyword == "@E") return n == 11 && symbol_ != 0 ? Pin(f) : true;
+            if (keyword == "@E") return n == 11 && QWTSymbol != 0 ? QWTCreateEntry(f) : true;
             if (IsItem(keyword)) return SchematicItem(f);
         }
         return true;
@@ -137,34 +138,34 @@ class SymbolImport {
     bool Begin(const common::TokenList& f) {
         inPadStack_ = false;
         DropWorkSymbol32(k32_);
-        name_.clear();
-        symbol_ = 0;
+        QWTSymName.clear();
+        QWTSymbol = 0;
         if (f.Count() != (layout_ ? 2 : 3)) return true;
-        name_ = f.Text(2);
-        symbol_ = k32_.Symbols.CreateSymbol(kWorkId, name_);
-        if (symbol_ != kWorkId) {
-            symbol_ = 0;
-            return Fail(38, name_);
+        QWTSymName = f.Text(2);
+        QWTSymbol = k32_.Symbols.CreateSymbol(kWorkId, QWTSymName);
+        if (QWTSymbol != kWorkId) {
+            QWTSymbol = 0;
+            return Fail(38, QWTSymName);
         }
-        if (layout_) k32_.Objects.Mask(k32_.Symbols.Symbol(symbol_), 2, 2);
-        panel_.ShowMessage(common::GetLocalMessage("Symbol :", 4586) + name_ + " (" + NumberText(saved_ + 1) +
-                           ")");
+        if (layout_) k32_.Objects.Mask(k32_.Symbols.Symbol(QWTSymbol), 2, 2);
+        panel_.ShowMessage(common::GetLocalMessage("Symbol :", 4586) + QWTSymName + " (" +
+                           NumberText(saved_ + 1) + ")");
         return true;
     }
 
     bool End() {
-        if (symbol_ != 0) {
-            if (!library_.SaveSymbol(name_, symbol_))
-                return Fail(40, name_ + " in lib: " + base::PathText(paths_.Library));
+        if (QWTSymbol != 0) {
+            if (!library_.SaveSymbol(QWTSymName, QWTSymbol))
+                return Fail(40, QWTSymName + " in lib: " + base::PathText(paths_.Library));
             ++saved_;
         }
         DropWorkSymbol32(k32_);
-        name_.clear();
-        symbol_ = 0;
+        QWTSymName.clear();
+        QWTSymbol = 0;
         return true;
     }
 
-    bool Pad(const common::TokenList& f) {
+    bool QWTCreatePad32(const common::TokenList& f) {
         const auto number = Whole(f.Value(2));
         const auto status = Whole(f.Value(3));
         const auto x = Mils(f.Value(4));
@@ -172,49 +173,49 @@ class SymbolImport {
         const auto turns = Whole(f.Value(6));
         const auto rotation = turns ? ScaleChecked(*turns, 90000) : std::nullopt;
         const auto key = Whole(f.Value(7));
-        if (!number || !status || !x || !y || !rotation || !key) return Fail(39, name_);
-        const std::int32_t entry = k32_.Symbols.InsertEntry(symbol_, *number, *x, *y);
-        if (entry <= 0) return Fail(39, name_);
-        k32_.Symbols.ChangePadRotation(symbol_, entry, k32_.Angles.AngleAdj(*rotation));
-        k32_.Symbols.ChangePadPadStack(symbol_, entry, *key);
-        k32_.Objects.Mask(k32_.Symbols.Entry(symbol_, entry), *status, *status);
+        if (!number || !status || !x || !y || !rotation || !key) return Fail(39, QWTSymName);
+        const std::int32_t entry = k32_.Symbols.InsertEntry(QWTSymbol, *number, *x, *y);
+        if (entry <= 0) return Fail(39, QWTSymName);
+        k32_.Symbols.ChangePadRotation(QWTSymbol, entry, k32_.Angles.AngleAdj(*rotation));
+        k32_.Symbols.ChangePadPadStack(QWTSymbol, entry, *key);
+        k32_.Objects.Mask(k32_.Symbols.Entry(QWTSymbol, entry), *status, *status);
         return true;
     }
 
-    bool PadStack(const common::TokenList& f) {
+    bool QWTCreatePadstack(const common::TokenList& f) {
         const auto key = Whole(f.Value(2));
         const auto diameter = Mils(f.Value(3));
         const auto category = Whole(f.Value(4));
-        if (!key || !diameter || !category) return Fail(41, name_);
-        const std::int32_t map = k32_.Symbols.SymbolPadStackMap(symbol_);
+        if (!key || !diameter || !category) return Fail(41, QWTSymName);
+        const std::int32_t map = k32_.Symbols.SymbolPadStackMap(QWTSymbol);
         const std::int32_t padstack = k32_.Symbols.MakePadStack();
-        if (padstack == 0 || k32_.Maps.Add(map, padstack, *key) == 0) return Fail(41, name_);
+        if (padstack == 0 || k32_.Maps.Add(map, padstack, *key) == 0) return Fail(41, QWTSymName);
         k32_.Symbols.ChangePadStackHole(padstack, *diameter, *category);
         padStack_ = padstack;
         inPadStack_ = true;
         return true;
     }
 
-    bool Pin(const common::TokenList& f) {
+    bool QWTCreateEntry(const common::TokenList& f) {
         const auto x = Whole(f.Value(4));
         const auto y = Whole(f.Value(5));
         const auto number = Whole(f.Value(2));
         const auto swap = Whole(f.Value(10));
-        if (!x || !y || !number || !swap) return Fail(39, name_);
+        if (!x || !y || !number || !swap) return Fail(39, QWTSymName);
         const auto shiftX = Mils(static_cast<double>(f.Value(6)) - *x);
         const auto shiftY = Mils(static_cast<double>(f.Value(7)) - *y);
         const auto px = ScaleChecked(*x, kMil);
         const auto py = ScaleChecked(*y, kMil);
         const auto angle = k32_.Angles.AngleAdj(static_cast<double>(f.Value(8)) * 90 * 1000);
-        if (!shiftX || !shiftY || !px || !py || !angle) return Fail(39, name_);
+        if (!shiftX || !shiftY || !px || !py || !angle) return Fail(39, QWTSymName);
         const std::int32_t status = f.Text(11) == "v" ? 3 : 1;
-        const std::int32_t entry = k32_.Symbols.InsertEntry(symbol_, *number, *px, *py);
-        if (entry <= 0) return Fail(39, name_);
+        const std::int32_t entry = k32_.Symbols.InsertEntry(QWTSymbol, *number, *px, *py);
+        if (entry <= 0) return Fail(39, QWTSymName);
         // The import's pins carry no names of their own: each is named by its number.
-        k32_.Symbols.ChangeEntryAttrib(symbol_, entry, std::to_string(entry), *swap);
-        k32_.Symbols.ChangeEntryPA(symbol_, entry, *shiftX, *shiftY, *angle);
-        k32_.Symbols.ChangeEntrySimName(symbol_, entry, "");
-        k32_.Objects.Mask(k32_.Symbols.Entry(symbol_, entry), status, status);
+        k32_.Symbols.ChangeEntryAttrib(QWTSymbol, entry, std::to_string(entry), *swap);
+        k32_.Symbols.ChangeEntryPA(QWTSymbol, entry, *shiftX, *shiftY, *angle);
+        k32_.Symbols.ChangeEntrySimName(QWTSymbol, entry, "");
+        k32_.Objects.Mask(k32_.Symbols.Entry(QWTSymbol, entry), status, status);
         return true;
     }
 
@@ -223,7 +224,7 @@ class SymbolImport {
         KernelGraphicItemData& item = item_;
         item.ItemType = 0;
         item.Angle = 0;
-        if (f.Count() <= 7 || symbol_ == 0) return true;
+        if (f.Count() <= 7 || QWTSymbol == 0) return true;
         const std::string& keyword = f.Text(1);
         const int n = f.Count();
         std::string text;
@@ -238,10 +239,11 @@ class SymbolImport {
             const auto angle = k32_.Angles.AngleAdj(static_cast<double>(f.Value(8)) * 90 * 1000);
             const auto x = Whole(f.Value(9));
             const auto y = Whole(f.Value(10));
-            if (!layer || *layer < 0 || *layer > 15 || !size || *size < 0 || *size + 16 > 31 || !width ||
-                !gap || !angle || !x || !y)
-                return Fail(39, name_);
-            const kernel::TextSizeRec& sizes = engine_.Tables.TextSizes[static_cast<std::size_t>(*size + 16)];
+            if (!layer || *layer < 0 || *layer > 15 || !size || *size < 0 || *size + QWTTextBase > 31 ||
+                !width || !gap || !angle || !x || !y)
+                return Fail(39, QWTSymName);
+            const kernel::TextSizeRec& sizes =
+                engine_.Tables.TextSizes[static_cast<std::size_t>(*size + QWTTextBase)];
             item.ItemType = 6;
             item.Status = TextStatus(f.Value(2), f.Value(3), true);
             item.Layer = (*layer + (f.Value(4) > 7 ? 16 : 0)) | 0x60;
@@ -261,7 +263,7 @@ class SymbolImport {
             const auto x = Whole(f.Value(8));
             const auto y = Whole(f.Value(9));
             if (!status || !link || !layer || *layer < 0 || *layer > 15 || !width || !gap || !x || !y)
-                return Fail(39, name_);
+                return Fail(39, QWTSymName);
             item.Status = *status;
             item.Link = *link;
             item.Layer = (*layer + (f.Value(4) > 7 ? 16 : 0)) | 0x60;
@@ -269,14 +271,12 @@ class SymbolImport {
             item.Width = *width;
             item.Gap = *gap;
             item.Position = {*x, *y};
-            if (!Shape(f, 10)) return Fail(39, name_);
+            if (!Shape(f, 10)) return Fail(39, QWTSymName);
         }
         if (item.ItemType == 0) return true;
         if (inPadStack_)
-            return item.ItemType == 6 || AddLayoutItem(k32_.Symbols.PadStackItemArray(padStack_), "")
-                       ? true
-                       : Fail(41, name_);
-        return AddLayoutItem(k32_.Symbols.SymbolItemArray(symbol_), text) ? true : Fail(39, name_);
+            return item.ItemType == 6 || QWTCreatePadItem(padStack_) ? true : Fail(41, QWTSymName);
+        return QWTCreateLayItem(QWTSymbol, text) ? true : Fail(39, QWTSymName);
     }
 
     // The shape fields from `first` on, by keyword and exact count; the type stays 0 otherwise.
@@ -320,8 +320,17 @@ class SymbolImport {
         return true;
     }
 
-    // Scales the record in place, as the next record of the import finds it, and adds the item.
-    bool AddLayoutItem(std::int32_t array, const std::string& text) {
+    bool QWTCreateLayItem(std::int32_t symbol, const std::string& text) {
+        return ScaleLayoutItem() && AddItem(k32_.Symbols.SymbolItemArray(symbol), text);
+    }
+
+    // A text goes into no padstack; the caller drops it.
+    bool QWTCreatePadItem(std::int32_t padstack) {
+        return ScaleLayoutItem() && AddItem(k32_.Symbols.PadStackItemArray(padstack), "");
+    }
+
+    // Scales the record in place, as the next record of the import finds it.
+    bool ScaleLayoutItem() {
         KernelGraphicItemData& item = item_;
         const auto x = ScaleChecked(item.Position.X, kMil);
         const auto y = ScaleChecked(item.Position.Y, kMil);
@@ -331,7 +340,7 @@ class SymbolImport {
         item.Position = {*x, *y};
         item.Width = *width;
         item.Gap = *gap;
-        return ScaleShape(item) && AddItem(array, text);
+        return ScaleShape(item);
     }
 
     static bool ScaleShape(KernelGraphicItemData& item) {
@@ -348,6 +357,10 @@ class SymbolImport {
             item.P2 = *p2;
         }
         return true;
+    }
+
+    bool QWTCreateItem(std::int32_t symbol, const std::string& text) {
+        return AddItem(k32_.Symbols.SymbolItemArray(symbol), text);
     }
 
     bool AddItem(std::int32_t array, const std::string& text) {
@@ -367,7 +380,7 @@ class SymbolImport {
     bool SchematicItem(const common::TokenList& f) {
         item_ = KernelGraphicItemData{};
         KernelGraphicItemData& item = item_;
-        if (f.Count() <= 7 || symbol_ == 0) return true;
+        if (f.Count() <= 7 || QWTSymbol == 0) return true;
         const std::string& keyword = f.Text(1);
         std::string text;
         if (keyword == "@T") {
@@ -379,11 +392,13 @@ class SymbolImport {
             const auto angle = k32_.Angles.AngleAdj(static_cast<double>(f.Value(6)) * 90 * 1000);
             const auto x = Whole(f.Value(7));
             const auto y = Whole(f.Value(8));
-            if (!layer || *layer < 0 || *layer > 11 || !size || *size < 0 || *size > 31 || !angle || !x || !y)
-                return Fail(39, name_);
-            const kernel::TextSizeRec& sizes = engine_.Tables.TextSizes[static_cast<std::size_t>(*size)];
+            if (!layer || *layer < 0 || *layer > 11 || !size || *size < 0 || *size + QWTTextBase > 31 ||
+                !angle || !x || !y)
+                return Fail(39, QWTSymName);
+            const kernel::TextSizeRec& sizes =
+                engine_.Tables.TextSizes[static_cast<std::size_t>(*size + QWTTextBase)];
             item.ItemType = 6;
-            item.Layer = kSchLayerMap[*layer] | 0x20;
+            item.Layer = QWTSchLayerMap[*layer] | 0x20;
             item.Angle = *angle;
             item.Position = {*x, *y};
             item.Status = TextStatus(f.Value(2), f.Value(3), false) | 0x80;
@@ -400,21 +415,21 @@ class SymbolImport {
             const auto y = Whole(f.Value(7));
             if (!status || !link || !layer || *layer < 0 || *layer > 11 || !flags || *flags < 0 ||
                 *flags > 7 || !x || !y)
-                return Fail(39, name_);
+                return Fail(39, QWTSymName);
             item.Status = *status;
             item.Link = *link;
-            item.Layer = kSchLayerMap[*layer] | 0x20;
-            item.Flags = kSchFlagMap[*flags];
+            item.Layer = QWTSchLayerMap[*layer] | 0x20;
+            item.Flags = QWTSchFlagMap[*flags];
             item.Width = kMil;
             item.Position = {*x, *y};
-            if (!Shape(f, 8)) return Fail(39, name_);
+            if (!Shape(f, 8)) return Fail(39, QWTSymName);
         }
         if (item.ItemType == 0) return true;
         const auto x = ScaleChecked(item.Position.X, kMil);
         const auto y = ScaleChecked(item.Position.Y, kMil);
-        if (!x || !y || !ScaleShape(item)) return Fail(39, name_);
+        if (!x || !y || !ScaleShape(item)) return Fail(39, QWTSymName);
         item.Position = {*x, *y};
-        return AddItem(k32_.Symbols.SymbolItemArray(symbol_), text) ? true : Fail(39, name_);
+        return QWTCreateItem(QWTSymbol, text) ? true : Fail(39, QWTSymName);
     }
 
     ConversionEngine& engine_;
@@ -422,9 +437,11 @@ class SymbolImport {
     ImportPanel& panel_;
     const ImportPaths& paths_;
     const bool layout_;
+    // The layout half of the text sizes starts at 16.
+    const int QWTTextBase;
     LibraryWriter32 library_;
-    std::string name_;
-    std::int32_t symbol_ = 0;
+    std::string QWTSymName;
+    std::int32_t QWTSymbol = 0;
     std::int32_t padStack_ = 0;
     bool inPadStack_ = false;
     int saved_ = 0;

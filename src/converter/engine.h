@@ -65,6 +65,8 @@ struct TableImages {
     std::array<ColourRec, 64> ColourMap{};
     std::array<kernel::TextSizeRec, 32> TextSizes{};
     std::array<LayerRec, 32> LayerTable{};
+    /// The visibility masks last given to the legacy kernel, layers 1-16 and 17-32 in the low halves.
+    std::array<std::int32_t, 2> LayerMaskWords{};
 };
 
 struct ConversionEngine {

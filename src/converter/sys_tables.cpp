@@ -184,6 +184,7 @@ void SetLayers16(ConversionEngine& engine) {
         if (layer.Visible != 0) masks[(i - 1) / 16] |= static_cast<std::uint16_t>(1u << ((i - 1) % 16));
         colours[static_cast<std::size_t>(i - 1)] = static_cast<std::byte>(layer.Colour & 0xFF);
     }
+    engine.Tables.LayerMaskWords = {masks[0], masks[1]};
     auto table2 = k16.Tables().Table(2);
     std::memcpy(table2.data(), colours.data(), colours.size());
     k16.Tables().WriteInt16(11, 0, static_cast<std::int16_t>(masks[0]));

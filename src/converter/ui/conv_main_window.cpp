@@ -196,13 +196,7 @@ bool FrmQ32ConvMain::Load(const ConvStart& start) {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     splash.repaint();
 
-    // FormFill: the legacy work database, its units, and the tabs.
-    if (!NewWorkDbase16(engine_)) return false;
-    GetDbaseInfo16(engine_);
-    SetStatus(common::GetLocalMessage("Done", "4522"));
-    Overwrite = {};
-    busyFlag_ = 0;
-    FillTab();
+    if (!FormFill()) return false;
 
     std::string line = QuotedArguments(start.Arguments);
     const auto iniToken = NextCmdToken(line);
@@ -213,10 +207,7 @@ bool FrmQ32ConvMain::Load(const ConvStart& start) {
     }
     AP_AutoHelp(engine_, NextCmdToken(line).value_or(""));
     engine_.K32.Strings.SetString("IniFile", *iniToken);
-
-    // FormFill32
-    if (auto stored = engine_.K32.Strings.GetString("IniFile")) iniFileName_ = *stored;
-    if (!NewWorkDbase32(engine_)) return false;
+    if (!FormFill32()) return false;
     ConvertTables32(engine_);
 
     host_ = std::make_unique<ConverterHost>(engine_.K16, serverDir_);
@@ -230,7 +221,7 @@ bool FrmQ32ConvMain::Load(const ConvStart& start) {
     SetHelpContext(0);
 
     const base::IniFile ini =
-        base::IniFile::Load(base::PathFromText(iniFileName_)).value_or(base::IniFile::Parse(""));
+        base::IniFile::Load(base::PathFromText(IniFileName)).value_or(base::IniFile::Parse(""));
     const common::IniDirectories folders = common::ReadIniDirectories(ini);
     duvaro_->SetQWTvalues(folders.LibDirPath);
     ReadLayerDefaults(engine_, ini);
@@ -244,6 +235,25 @@ bool FrmQ32ConvMain::Load(const ConvStart& start) {
     show();
     CentreWindow();
     return true;
+}
+
+bool FrmQ32ConvMain::FormFill() {
+    if (!NewWorkDbase16(engine_)) return false;
+    GetDbaseInfo16(engine_);
+    SetStatus(common::GetLocalMessage("Done", "4522"));
+    Overwrite = {};
+    BusyFlag = 0;
+    FillTab();
+    return true;
+}
+
+bool FrmQ32ConvMain::FormFill32() {
+    KS_IniFile32();
+    return NewWorkDbase32(engine_);
+}
+
+void FrmQ32ConvMain::KS_IniFile32() {
+    if (auto stored = engine_.K32.Strings.GetString("IniFile")) IniFileName = *stored;
 }
 
 void FrmQ32ConvMain::FillTab() {
@@ -280,8 +290,8 @@ void FrmQ32ConvMain::CentreWindow() {
 }
 
 bool FrmQ32ConvMain::BeginConversion() {
-    if (busyFlag_ != 0) return false;
-    busyFlag_ = -1;
+    if (BusyFlag != 0) return false;
+    BusyFlag = -1;
     tbConverter_->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     return true;
@@ -289,7 +299,7 @@ bool FrmQ32ConvMain::BeginConversion() {
 
 void FrmQ32ConvMain::EndConversion() {
     QApplication::restoreOverrideCursor();
-    busyFlag_ = 0;
+    BusyFlag = 0;
     tbConverter_->setEnabled(true);
 }
 
@@ -316,7 +326,7 @@ void FrmQ32ConvMain::StartConverter(const char* id) {
 
 void FrmQ32ConvMain::ConverterRequest(const std::string& aname, const std::string& command) {
     host_->ProcessCmd(aname, command);
-    tbConverter_->setEnabled(busyFlag_ == 0);
+    tbConverter_->setEnabled(BusyFlag == 0);
     // A converter released here is freed once its own call has returned.
     QTimer::singleShot(0, this, [this] { host_->ReleaseRetired(); });
 }
@@ -365,7 +375,7 @@ void FrmQ32ConvMain::Unload() {
 }
 
 void FrmQ32ConvMain::closeEvent(QCloseEvent* event) {
-    if (busyFlag_ != 0) {
+    if (BusyFlag != 0) {
         event->ignore();
         return;
     }

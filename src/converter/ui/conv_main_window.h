@@ -46,7 +46,7 @@ class FrmQ32ConvMain final : public QWidget, public MainWindowPort {
     void ClickHelp();
     /// The shut-down; refused while a conversion runs.
     void Unload() override;
-    [[nodiscard]] bool Busy() const { return busyFlag_ != 0; }
+    [[nodiscard]] bool Busy() const { return BusyFlag != 0; }
     [[nodiscard]] DuvaroTab* Duvaro() const { return duvaro_; }
     [[nodiscard]] ConverterHost& Host() { return *host_; }
     [[nodiscard]] AppMessaging& Messaging() { return *messaging_; }
@@ -65,6 +65,11 @@ class FrmQ32ConvMain final : public QWidget, public MainWindowPort {
 
   private:
     void BuildWidgets();
+    /// The legacy work database, its units, the status line and the tabs.
+    bool FormFill();
+    /// The INI path read back, and the 32-bit work database.
+    bool FormFill32();
+    void KS_IniFile32();
     QWidget* BuildLibraryTab();
     QWidget* BuildDatabaseTab();
     void FillTab();
@@ -85,10 +90,10 @@ class FrmQ32ConvMain final : public QWidget, public MainWindowPort {
     QTabWidget* tbConverter_ = nullptr;
     QStatusBar* sbStatus_ = nullptr;
     DuvaroTab* duvaro_ = nullptr;
-    std::int16_t busyFlag_ = 0;
+    std::int16_t BusyFlag = 0;
     bool unloaded_ = false;
     std::string serverDir_;
-    std::string iniFileName_;
+    std::string IniFileName;
 };
 
 }  // namespace converter::ui

@@ -148,7 +148,7 @@ QWidget* DuvaroTab::BuildPickers() {
     connect(fDir2_, &controls::FolderList::Failed, this, [this] { ShowConvError(engine_.Boxes, 53, ""); });
     connect(fFiles_, &controls::FileList::Clicked, this, &DuvaroTab::ClickFile);
     connect(fLibs_, &controls::FileList::Clicked, this, &DuvaroTab::ClickLib);
-    connect(fLib_, &QLineEdit::textEdited, this, [this] { qwtLibEdited_ = true; });
+    connect(fLib_, &QLineEdit::textEdited, this, [this] { QWTLibEdited = true; });
     connect(fLib_, &QLineEdit::returnPressed, this, &DuvaroTab::CheckQWTLibName);
     return frameQWTtype_;
 }
@@ -169,7 +169,7 @@ QGroupBox* DuvaroTab::BuildExportImportFrame() {
 }
 
 bool DuvaroTab::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == fLib_ && event->type() == QEvent::FocusOut && qwtLibEdited_) {
+    if (watched == fLib_ && event->type() == QEvent::FocusOut && QWTLibEdited) {
         // Focus going to a box or another window is no commit.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) CheckQWTLibName();
@@ -189,7 +189,7 @@ void DuvaroTab::SetQWTvalues(const std::string& libDirPath) {
 }
 
 void DuvaroTab::ClickLibType(int index) {
-    qwtLibType_ = index;
+    QWTLibType = index;
     fLibType_[static_cast<std::size_t>(index)]->setChecked(true);
     SetQWTPatterns();
 }
@@ -197,20 +197,20 @@ void DuvaroTab::ClickLibType(int index) {
 void DuvaroTab::SetQWTPatterns() {
     fLib_->clear();
     fFile_->clear();
-    qwtInFile_.clear();
-    qwtOutLib_.clear();
-    const auto type = static_cast<std::size_t>(qwtLibType_);
-    fFiles_->SetPattern("*" + std::string(kQWTInExt[type]));
-    fLibs_->SetPattern("*" + std::string(kQWTOutExt[type]));
+    QWTInFile_.clear();
+    QWTOutLib_.clear();
+    const auto type = static_cast<std::size_t>(QWTLibType);
+    fFiles_->SetPattern("*" + std::string(QWTInExt[type]));
+    fLibs_->SetPattern("*" + std::string(QWTOutExt[type]));
 }
 
 void DuvaroTab::ChangeDrive(controls::FolderList* folders, bool input) {
     if (input) {
         fFile_->clear();
-        qwtInFile_.clear();
+        QWTInFile_.clear();
     } else {
         fLib_->clear();
-        qwtOutLib_.clear();
+        QWTOutLib_.clear();
     }
     if (folders->SetPath((input ? fDrive1_ : fDrive2_)->Drive())) {
         ShowConvError(engine_.Boxes, 53, "");
@@ -222,11 +222,11 @@ void DuvaroTab::ChangeDrive(controls::FolderList* folders, bool input) {
 void DuvaroTab::ChangeFolder(bool input) {
     if (input) {
         fFile_->clear();
-        qwtInFile_.clear();
+        QWTInFile_.clear();
         ShowFiles(fFiles_, fDir1_->Path());
     } else {
         fLib_->clear();
-        qwtOutLib_.clear();
+        QWTOutLib_.clear();
         ShowFiles(fLibs_, fDir2_->Path());
     }
 }
@@ -235,37 +235,37 @@ void DuvaroTab::ClickFile(int row) {
     const std::filesystem::path file = fFiles_->FileAt(row);
     const std::string name = base::FromQString(QString::fromStdString(file.filename().string()));
     fFile_->setText(base::ToQString(name));
-    qwtInFile_ = std::string(base::TrimBlanks(name));
-    if (qwtInFile_.empty()) return;
-    fLib_->setText(base::ToQString(SuggestedLibName(qwtInFile_, qwtLibType_)));
+    QWTInFile_ = std::string(base::TrimBlanks(name));
+    if (QWTInFile_.empty()) return;
+    fLib_->setText(base::ToQString(SuggestedLibName(QWTInFile_, QWTLibType)));
     CheckQWTLibName();
 }
 
 void DuvaroTab::ClickLib(int row) {
     const std::filesystem::path file = fLibs_->FileAt(row);
-    qwtOutLib_ = base::FromQString(QString::fromStdString(file.filename().string()));
-    fLib_->setText(base::ToQString(qwtOutLib_));
+    QWTOutLib_ = base::FromQString(QString::fromStdString(file.filename().string()));
+    fLib_->setText(base::ToQString(QWTOutLib_));
 }
 
 void DuvaroTab::CheckQWTLibName() {
-    qwtLibEdited_ = false;
-    if (auto formed = converter::CheckQWTLibName(base::FromQString(fLib_->text()), qwtLibType_))
-        qwtOutLib_ = *formed;
+    QWTLibEdited = false;
+    if (auto formed = converter::CheckQWTLibName(base::FromQString(fLib_->text()), QWTLibType))
+        QWTOutLib_ = *formed;
     else
         prompts_.Beep();
-    fLib_->setText(base::ToQString(qwtOutLib_));
+    fLib_->setText(base::ToQString(QWTOutLib_));
 }
 
 void DuvaroTab::ClickConvert() {
-    if (qwtLibEdited_) CheckQWTLibName();
-    if (base::TrimBlanks(qwtInFile_).empty() || base::TrimBlanks(qwtOutLib_).empty()) {
+    if (QWTLibEdited) CheckQWTLibName();
+    if (base::TrimBlanks(QWTInFile_).empty() || base::TrimBlanks(QWTOutLib_).empty()) {
         prompts_.Beep();
         fLib_->setFocus();
         return;
     }
     if (!host_.BeginConversion()) return;
-    const ImportPaths paths{Joined(fFiles_->Path(), qwtInFile_), Joined(fLibs_->Path(), qwtOutLib_)};
-    switch (qwtLibType_) {
+    const ImportPaths paths{Joined(fFiles_->Path(), QWTInFile_), Joined(fLibs_->Path(), QWTOutLib_)};
+    switch (QWTLibType) {
         case 0:
             ImportQWTParts(engine_, *this, paths);
             break;

@@ -48,8 +48,8 @@ class DuvaroTab final : public QWidget, public ImportPanel {
     void CheckQWTLibName();
     void ClickConvert();
 
-    [[nodiscard]] const std::string& QWTInFile() const { return qwtInFile_; }
-    [[nodiscard]] const std::string& QWTOutLib() const { return qwtOutLib_; }
+    [[nodiscard]] const std::string& QWTInFile() const { return QWTInFile_; }
+    [[nodiscard]] const std::string& QWTOutLib() const { return QWTOutLib_; }
 
     // ImportPanel
     void ShowMessage(const std::string& text) override;
@@ -83,10 +83,10 @@ class DuvaroTab final : public QWidget, public ImportPanel {
     QLineEdit* fLib_ = nullptr;
     QLabel* fMsg_ = nullptr;
     QPushButton* fConvert_ = nullptr;
-    int qwtLibType_ = 0;
-    std::string qwtInFile_;
-    std::string qwtOutLib_;
-    bool qwtLibEdited_ = false;
+    int QWTLibType = 0;
+    std::string QWTInFile_;
+    std::string QWTOutLib_;
+    bool QWTLibEdited = false;
 };
 
 }  // namespace converter::ui

@@ -29,7 +29,7 @@ fs::path DataFolder(const fs::path& programFolder) {
     return fs::is_directory(installed, ec) ? installed : programFolder;
 }
 
-fs::path ProgramFolder() {
+fs::path ServerPath() {
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     return ec ? fs::current_path(ec) : self.parent_path();
@@ -56,7 +56,7 @@ class KernelHelp final : public common::HelpDisplay {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const fs::path programFolder = ProgramFolder();
+    const fs::path programFolder = ServerPath();
     const fs::path data = DataFolder(programFolder);
     QApplication::setWindowIcon(QIcon(QString::fromStdString((data / "zuzud32.svg").string())));
 
@@ -70,12 +70,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Kvxconvt: %s; the built-in texts show.\n", error.c_str());
 
     kvxkern16to32::LegacyKernel legacyKernel;
-    Q32_kvxKernel::KernelRoot kernelObject;
+    Q32_kvxKernel::KernelRoot KernelObject;
     controls::DesktopPrompts prompts;
     QPointer<QWidget> owner;
     common::ui::PromptBoxes boxes(prompts, owner);
     KernelHelp help(owner);
-    converter::ConversionEngine engine{legacyKernel, kernelObject, boxes, {}, {}, {}, {}};
+    converter::ConversionEngine engine{legacyKernel, KernelObject, boxes, {}, {}, {}, {}};
 
     converter::ui::FrmQ32ConvMain window(engine, prompts, help);
     owner = &window;
