@@ -55,6 +55,11 @@ void FrmMsgbox::reject() {
     QDialog::reject();
 }
 
+std::string OverwriteQuestion(const common::Msg& kind, std::string_view name) {
+    return common::GetLocalMessage(kind) + "\n" + std::string(name) +
+           common::GetLocalMessage(" exists Overwrite anyway ?", 4594);
+}
+
 bool AskOverwrite(QWidget* parent, const std::string& question, const std::string& caption,
                   OverwriteFlags& flags, common::HelpContextState* help) {
     if (flags.YesToAll == -1) return true;

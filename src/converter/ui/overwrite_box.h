@@ -5,6 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "common/localisation.h"
 
 class QLabel;
 class QPushButton;
@@ -37,6 +40,12 @@ class FrmMsgbox final : public QDialog {
     std::array<QPushButton*, 3> cmdDecision_{};
     int decision_ = 1;
 };
+
+/// The caption of the converters' question.
+inline constexpr common::Msg kOverwriteCaption{"Zuzud32 Library Conversion Manager", 4591};
+/// The question for an element of a kind (such as "Schematic Symbol with same name  ") that the
+/// target library holds: the kind, a line break, the name and " exists Overwrite anyway ?".
+[[nodiscard]] std::string OverwriteQuestion(const common::Msg& kind, std::string_view name);
 
 /// Asks, unless Yes To All was given in this run, and records the answer. True to overwrite.
 bool AskOverwrite(QWidget* parent, const std::string& question, const std::string& caption,

@@ -45,6 +45,8 @@ TEST(OverwriteBox, AnswersSetTheFlagsAndYesToAllStopsTheQuestions) {
     EXPECT_TRUE(AskOverwrite(nullptr, "asked no more", "t", flags, nullptr));
     EXPECT_EQ(watcher.Unexpected(), 0);
 
+    EXPECT_EQ(OverwriteQuestion({"Schematic Symbol with same name  ", 4593}, "RES"),
+              "Schematic Symbol with same name  \nRES exists Overwrite anyway ?");
     flags = {};
     watcher.Expect({"frmMsgbox", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); }});
     EXPECT_FALSE(AskOverwrite(nullptr, "Esc is No", "t", flags, nullptr));
