@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "../engine_fixture.h"
+#include "converter/app_messaging.h"
 #include "converter/ui/conv_main_window.h"
 #include "converter/ui/duvaro_tab.h"
 #include "converter/ui/overwrite_box.h"
@@ -123,6 +124,56 @@ TEST_F(DuvaroTabTest, ConvertWithoutAFileBeepsAndRunsNothing) {
     tab->ClickConvert();
     EXPECT_EQ(prompts.Beeps(), beeps + 1);
     EXPECT_TRUE(Child<QLabel>(tab.get(), "F_Msg")->text().isEmpty());
+}
+
+class NoHelp final : public common::HelpDisplay {
+  public:
+    void ShowTopic(std::string_view, std::int32_t topic) override { Topics.push_back(topic); }
+    void PositionHelpWindow(std::string_view) override {}
+    void CloseHelp(std::string_view) override {}
+    void CallWinHelp(std::string_view file, std::int32_t, std::string_view) override {
+        Contents.emplace_back(file);
+    }
+    std::vector<std::int32_t> Topics;
+    std::vector<std::string> Contents;
+};
+
+class MainWindowTest : public ::testing::Test, public testing::EngineFixture {
+  protected:
+    controls::ScriptedPrompts prompts;
+    NoHelp help;
+};
+
+TEST_F(MainWindowTest, WithoutTheIniFileItSays57AndDoesNotStart) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"  "}, {"\"open"}}) {
+        FrmQ32ConvMain window(Engine, prompts, help);
+        Boxes.Texts.clear();
+        EXPECT_FALSE(window.Load({"/opt/zuz", arguments}));
+        ASSERT_EQ(Boxes.Texts.size(), 1u);
+        EXPECT_EQ(Boxes.Texts[0], "This Application is supposed to be invoked from Zuzud32");
+        EXPECT_FALSE(window.isVisible());
+    }
+}
+
+TEST_F(MainWindowTest, StartsFromTheIniFileWithItsLayersAndHelpSwitch) {
+    const auto ini = Folder() / "my zuzud32.ini";
+    std::ofstream(ini) << "[Zuzud32]\nLibDir=" << Folder().string() << "\n[LAYERS]\n0=TOP SILK,1,3\n";
+    FrmQ32ConvMain window(Engine, prompts, help);
+    ASSERT_TRUE(window.Load({"/opt/zuz", {ini.string(), "-1"}}));
+    EXPECT_TRUE(Boxes.Texts.empty());
+    EXPECT_EQ(K32.Strings.GetString("IniFile"), ini.string());
+    EXPECT_TRUE(AutoHelpOn(Engine));
+    EXPECT_EQ(K16.E_GetString("KVXCONVT"), "Zuzud32- Conversion Manager, 0, 0, 0, 0");
+    EXPECT_EQ(K16.O_GetName(K16.OA_Object(K16.DB_LayerArray(), 1)), "TOP SILK");
+    EXPECT_EQ(K32.Objects.GetName(K32.Database.DataBase()), "Untitled");
+    EXPECT_EQ(Child<QTabWidget>(&window, "tbConverter")->count(), 3);
+    EXPECT_FALSE(Child<QPushButton>(&window, "cmdConvert")->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(&window, "cmdStartConv")->isEnabled());
+    Child<QPushButton>(&window, "cmdHelp(2)")->click();
+    ASSERT_EQ(help.Contents.size(), 1u);
+    EXPECT_EQ(help.Contents[0], "/opt/zuz/KVXCONVT.HLP");
+    Child<QTabWidget>(&window, "tbConverter")->setCurrentIndex(2);
+    EXPECT_EQ(help.Topics.back(), common::HelpContextId(3, 0, 0, 0));
 }
 
 }  // namespace
