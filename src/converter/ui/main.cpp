@@ -5,9 +5,11 @@
 #include <QPointer>
 
 #include <cstdio>
+#include <exception>
 #include <system_error>
 
 #include "common/ui/prompt_boxes.h"
+#include "converter/conv_errors.h"
 #include "converter/ui/conv_main_window.h"
 #include "kernel/components.h"
 #include "kernel/kernel_state.h"
@@ -82,6 +84,13 @@ int main(int argc, char** argv) {
     converter::ui::ConvStart start;
     start.ServerDir = programFolder;
     for (int i = 1; i < argc; ++i) start.Arguments.emplace_back(argv[i]);
-    if (!window.Load(start)) return 1;
+    try {
+        if (!window.Load(start)) return 1;
+    } catch (const std::exception& failure) {
+        // A start-up that cannot go on says why and ends.
+        QApplication::restoreOverrideCursor();
+        boxes.Show(failure.what(), converter::kConvTitle, common::kBoxOk | common::kBoxStop);
+        return 1;
+    }
     return QApplication::exec();
 }
