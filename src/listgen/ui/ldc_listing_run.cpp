@@ -7,10 +7,12 @@
 #include <cerrno>
 #include <fstream>
 #include <new>
+#include <system_error>
 
 #include "base/paths.h"
 #include "base/qt_text.h"
 #include "base/text_lines.h"
+#include "common/file_service.h"
 #include "common/localisation.h"
 #include "common/ui/dialog_runner.h"
 #include "listgen/kernel_library_lookup.h"
@@ -27,6 +29,11 @@ namespace {
 
 constexpr char kTextFilter[] = "Text files (*.TXT)|*.TXT";
 constexpr char kCrLf[] = "\r\n";
+
+/// The system error that made the listing file fail, none when it did not fail that way.
+std::error_code WriteError(const ListingFile& file) {
+    return file.Error() != 0 ? std::error_code{file.Error(), std::generic_category()} : std::error_code{};
+}
 
 }  // namespace
 
@@ -71,7 +78,7 @@ void LDCMAIN::RequestStop() {
 void LDCMAIN::RunListingTo(const std::filesystem::path& output) {
     ListingFile file{output};
     if (!file.Open()) {
-        Context().FileIo.ShowWriteError(base::PathText(output));
+        Context().FileIo.ShowWriteError(common::PathForBox(output), WriteError(file));
         return;
     }
     const QPointer<LDCMAIN> self{this};
@@ -109,18 +116,19 @@ void LDCMAIN::RunListingTo(const std::filesystem::path& output) {
     } else if (error != 0) {
         ShowRunError(error);
     } else {
-        ReportRun(output, outcome, closed);
+        ReportRun(output, outcome, closed, WriteError(file));
     }
     if (closeAfterRun_) close();
 }
 
-void LDCMAIN::ReportRun(const std::filesystem::path& output, const RunOutcome& outcome, bool closed) {
+void LDCMAIN::ReportRun(const std::filesystem::path& output, const RunOutcome& outcome, bool closed,
+                        std::error_code writeError) {
     auto& c = Context();
-    const std::string path = base::PathText(output);
+    const std::string path = common::PathForBox(output);
     if (outcome.Status == RunStatus::ReadFailed) {
-        c.FileIo.ShowReadError(base::PathText(outcome.FailedFile));
+        c.FileIo.ShowReadError(common::PathForBox(outcome.FailedFile));
     } else if (!closed || outcome.Status == RunStatus::WriteFailed) {
-        c.FileIo.ShowWriteError(path);
+        c.FileIo.ShowWriteError(path, writeError);
     } else if (outcome.Status == RunStatus::Stopped) {
         c.Boxes.Show(
             Text("The list created in the file   ", 3165) + kCrLf + path + Text("  is not Complete", 3136),
@@ -129,7 +137,7 @@ void LDCMAIN::ReportRun(const std::filesystem::path& output, const RunOutcome& o
         c.Boxes.Show(Text("The list is created in the file  ", 3166) + kCrLf + path, ProgramTitle,
                      common::kBoxOk);
         common::ui::DialogRunner runner{c, this};
-        (void)runner.OpenInViewer(path);
+        (void)runner.OpenInViewer(base::PathText(output));
     }
 }
 

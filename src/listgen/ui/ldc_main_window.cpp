@@ -124,6 +124,10 @@ QFrame* LDCMAIN::BuildListPanel() {
     auto* progress = new QVBoxLayout(F_FrPrv);
     F_Stat = Named(new QProgressBar(F_FrPrv), "F_Stat");
     F_Stat->setRange(0, 100);
+    // The bar's room is kept while it is hidden, so that the buttons stay where the pointer is.
+    QSizePolicy keepRoom = F_Stat->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    F_Stat->setSizePolicy(keepRoom);
     F_Stat->hide();
     progress->addWidget(F_Stat);
 

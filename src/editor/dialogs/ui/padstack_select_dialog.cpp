@@ -153,14 +153,12 @@ PadstackSelectDialog::PadstackSelectDialog(const PadstackSelectRequest& request,
     });
     connect(cancel, &QPushButton::clicked, this, &PadstackSelectDialog::reject);
 
-    libLabel_->setText(controls::PathToQt(request.PadstackLibPath).toLower());
+    libLabel_->setText(controls::PathToQt(request.PadstackLibPath));
     browser_->SetPattern("*.PADSTACK");
     browser_->SetFolder(request.LibDirPath);
     // Only the user's choice of a file changes the library in use.
     connect(browser_, &LibraryBrowser::LibraryChosen, this, [this](const std::filesystem::path& library) {
-        if (library.empty() ||
-            controls::PathToQt(library).compare(libLabel_->text(), Qt::CaseInsensitive) == 0)
-            return;
+        if (library.empty() || library == result_.PadstackLibPath) return;
         ClearSelection();
         libLabel_->setText(controls::PathToQt(library));
         result_.PadstackLibPath = library;

@@ -78,9 +78,12 @@ bool LibraryFile::ReadHeader(LibraryHeader& header) {
 }
 
 bool LibraryFile::LoadDirectory() {
+    // The header first: a writer elsewhere publishes a directory only after its bytes are in the
+    // file, so a size taken after the header always covers what the header names.
     LibraryHeader header;
+    if (!ReadHeader(header)) return false;
     const std::int64_t size = io_.Size(fd_);
-    if (!ReadHeader(header) || header.DirOffset > size) return false;
+    if (header.DirOffset > size) return false;
     std::byte capacityBytes[4];
     if (!io_.ReadAt(fd_, capacityBytes, header.DirOffset - 4)) return false;
     const std::int32_t capacity = LoadI32(capacityBytes);
