@@ -137,7 +137,7 @@ void BlockOps::WriteItem(std::int32_t n, const BlockObject& o) {
         UpdateTextItem(engine_.Symbol(), n, o.Item);
     else
         UpdateSymbolItem(engine_.Symbol(), n, o.Item);
-    kernel::O_Mask(kernel::S_SymbolItem(engine_.Symbol(), n), 0x400, 0x400);
+    kernel::O_Mask(kernel::S_SymbolItem(engine_.Symbol(), n), kernel::kMarkShown, kernel::kMarkShown);
 }
 
 void BlockOps::CopyBlock() {
@@ -152,7 +152,7 @@ void BlockOps::CopyBlock() {
             if (!TransformObject(o, transform_, &AdjustAngle)) continue;
             const auto added = AddItemToOwner(OwnerKind::Symbol, id, o.Item, text);
             if (!added) return;
-            kernel::O_Mask(kernel::S_SymbolItem(id, *added), 0x400, 0x400);
+            kernel::O_Mask(kernel::S_SymbolItem(id, *added), kernel::kMarkShown, kernel::kMarkShown);
         }
     }
     if (!c.Ribbon.Option(kWithEntries)) return;
@@ -164,7 +164,7 @@ void BlockOps::CopyBlock() {
             o.Kind == kPickedEntry ? AddEntry(id, o.Entry, "", "", kAppend) : AddPad(id, o.Pad, kAppend);
         if (!added) return;
         PlaceEntry(id, *added, o.Entry, o.Pad, o.Kind == kPickedPad);
-        kernel::O_Mask(kernel::S_Entry(id, *added), 0x400, 0x400);
+        kernel::O_Mask(kernel::S_Entry(id, *added), kernel::kMarkShown, kernel::kMarkShown);
     }
 }
 

@@ -10,7 +10,6 @@
 namespace editor::engine {
 namespace {
 
-constexpr std::int32_t kShown = 0x400;
 constexpr std::int32_t kScratch = 0x100 | 0x800 | 0x1000;
 
 void RestoreArray(kernel::Array array, bool items) {
@@ -20,7 +19,7 @@ void RestoreArray(kernel::Array array, bool items) {
         const std::int32_t status = kernel::O_GetStatus(object);
         kernel::O_Mask(object, 0, kScratch);
         // Hrf items carry no regular bit; whether they show is the view's choice, not ours.
-        if (!items || (status & 0xFF) != 0) kernel::O_Mask(object, kShown, kShown);
+        if (!items || (status & 0xFF) != 0) kernel::O_Mask(object, kernel::kMarkShown, kernel::kMarkShown);
     }
 }
 
@@ -168,7 +167,7 @@ void Engine::ComputeGrips(Point at) {
 
 void Engine::WritePicked() {
     PickedObject& p = ctx_.Picked;
-    if (p.PickedKind > 20) {
+    if (IsEntryOrPadKind(p.PickedKind)) {
         PlaceEntry(Symbol(), p.PickedIndex, p.PickedEntryRec, p.PickedPadRec, !Schematic());
     } else if (p.PickedKind == kernel::kItemText) {
         UpdateTextItem(Symbol(), p.PickedIndex, p.PickedTextRec);
@@ -179,16 +178,17 @@ void Engine::WritePicked() {
 
 void Engine::ShowPicked() {
     const PickedObject& p = ctx_.Picked;
-    const kernel::Object object = p.PickedKind > 20 ? kernel::S_Entry(Symbol(), p.PickedIndex)
-                                                    : kernel::S_SymbolItem(Symbol(), p.PickedIndex);
-    kernel::O_Mask(object, kShown, kShown);
+    const kernel::Object object = IsEntryOrPadKind(p.PickedKind)
+                                      ? kernel::S_Entry(Symbol(), p.PickedIndex)
+                                      : kernel::S_SymbolItem(Symbol(), p.PickedIndex);
+    kernel::O_Mask(object, kernel::kMarkShown, kernel::kMarkShown);
 }
 
 void Engine::DeletePicked() {
     const PickedObject& p = ctx_.Picked;
-    kernel::OA_Delete(
-        p.PickedKind > 20 ? kernel::S_SymbolEntryArray(Symbol()) : kernel::S_SymbolItemArray(Symbol()),
-        p.PickedIndex);
+    kernel::OA_Delete(IsEntryOrPadKind(p.PickedKind) ? kernel::S_SymbolEntryArray(Symbol())
+                                                     : kernel::S_SymbolItemArray(Symbol()),
+                      p.PickedIndex);
 }
 
 ReadoutContext Engine::Readout() const {

@@ -156,7 +156,7 @@ void Engine::AddTool(Point at) {
         ShowPicked();
         return;
     }
-    (void)ReadPicked(ctx_.Picked.PickedIndex, made->Kind > 20 ? made->Kind : 0, made->Mouse);
+    (void)ReadPicked(ctx_.Picked.PickedIndex, IsEntryOrPadKind(made->Kind) ? made->Kind : 0, made->Mouse);
     if (made->Used == PointsUsed::Whole) {
         ctx_.Ribbon.PressFunction(kMove);
         ReleaseOptions();
@@ -183,7 +183,8 @@ bool Engine::AddNewObject(const NewObject& made, bool hrf) {
         added = AddItemToOwner(OwnerKind::Symbol, id, made.Item, "");
     if (!added) return false;
     // A padstack's Hrf items carry no regular bit.
-    if (made.Kind <= 20 && hrf && !Schematic()) kernel::O_Mask(kernel::S_SymbolItem(id, *added), 0, 0xFF);
+    if (!IsEntryOrPadKind(made.Kind) && hrf && !Schematic())
+        kernel::O_Mask(kernel::S_SymbolItem(id, *added), 0, 0xFF);
     ctx_.Picked.PickedIndex = *added;
     ctx_.Picked.PickedKind = made.Kind;
     return true;
@@ -197,7 +198,7 @@ void Engine::CopyTool(Point at) {
     }
     if (!ReadPicked(pick->Index, pick->Kind, at)) return;
     PickedObject& p = ctx_.Picked;
-    if (p.PickedKind <= 20 && (p.PickedItemRec.Stat & kProtectedBits) != 0) return;
+    if (!IsEntryOrPadKind(p.PickedKind) && (p.PickedItemRec.Stat & kProtectedBits) != 0) return;
     if (ctx_.Ribbon.Option(0) || ctx_.Ribbon.Option(1)) {
         StepRepeatTool();
         return;
@@ -213,11 +214,12 @@ void Engine::CopyTool(Point at) {
                                p.PickedKind == kernel::kItemText ? p.PickedTextRec : p.PickedItemRec,
                                vars_.PickedText);
     if (!added) return;
-    const std::int32_t kind = p.PickedKind > 20 ? p.PickedKind : 0;
+    const std::int32_t kind = IsEntryOrPadKind(p.PickedKind) ? p.PickedKind : 0;
     ClearRefPoints(true);
     if (!ReadPicked(*added, kind, at)) return;
-    kernel::O_Mask(p.PickedKind > 20 ? kernel::S_Entry(id, *added) : kernel::S_SymbolItem(id, *added), 0,
-                   0x400);
+    kernel::O_Mask(
+        IsEntryOrPadKind(p.PickedKind) ? kernel::S_Entry(id, *added) : kernel::S_SymbolItem(id, *added), 0,
+        kernel::kMarkShown);
     ctx_.Ribbon.PressFunction(kMove);
     ReleaseOptions();
     if (p.PickedKind == kernel::kItemText)
@@ -276,7 +278,7 @@ void Engine::AttributeTool(Point at) {
         StartBox(at, OpState::ChangeBox);
         return;
     }
-    if (!ReadPicked(pick->Index, pick->Kind, at) || ctx_.Picked.PickedKind > 20) return;
+    if (!ReadPicked(pick->Index, pick->Kind, at) || IsEntryOrPadKind(ctx_.Picked.PickedKind)) return;
     PickedObject& p = ctx_.Picked;
     AttributeRequest request;
     for (int n = 0; n < 6; ++n) request.Options[static_cast<std::size_t>(n)] = ctx_.Ribbon.Option(n);

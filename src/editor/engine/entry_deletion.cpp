@@ -105,7 +105,7 @@ void Engine::DeleteTool(Point at) {
     if (p.PickedKind == kPickedPad) {
         if (!ConfirmEntryDelete(true)) return;
         question += ctx_.Local("Pad #", "1191") + std::to_string(p.PickedIndex) + "?";
-    } else if (p.PickedKind > 20) {
+    } else if (IsEntryOrPadKind(p.PickedKind)) {
         if (!ConfirmEntryDelete(true)) return;
         question += ctx_.Local("Entry #", "1160") + std::to_string(p.PickedIndex) +
                     ctx_.Local(" named: ", "99917") + std::string(kernel::E_Text(p.PickedEntryRec.NamePtr)) +
@@ -116,7 +116,7 @@ void Engine::DeleteTool(Point at) {
     }
     if (!ctx_.Prompts.AskPopupYesNo(question, vars_.LastPixel.X, vars_.LastPixel.Y)) return;
     DeletePicked();
-    if (p.PickedKind > 20) RenumberEntryNames(Symbol());
+    if (IsEntryOrPadKind(p.PickedKind)) RenumberEntryNames(Symbol());
     ctx_.Screen.RefreshView();
 }
 

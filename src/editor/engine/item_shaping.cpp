@@ -18,7 +18,7 @@ constexpr int kAddFunction = 1;
 ItemShaping::ItemShaping(Engine& engine, OpState state) : engine_(engine), state_(state) {
     if (state_ != OpState::ShapePicked) return;
     PickedObject& p = engine_.Context().Picked;
-    kernel::O_Mask(kernel::S_SymbolItem(engine_.Symbol(), p.PickedIndex), 0, 0x400);
+    kernel::O_Mask(kernel::S_SymbolItem(engine_.Symbol(), p.PickedIndex), 0, kernel::kMarkShown);
     if (p.PickedKind == kernel::kItemArc)
         kernel::G_ArcNormalize(p.PickedItemRec.P2, p.PickedItemRec.P3);
     else

@@ -22,9 +22,10 @@ constexpr int kChangeFunction = 4;
 ObjectDrag::ObjectDrag(Engine& engine, OpState state) : engine_(engine), state_(state) {
     if (state_ != OpState::DragPicked) return;
     const PickedObject& p = engine_.Context().Picked;
-    const kernel::Object object = p.PickedKind > 20 ? kernel::S_Entry(engine_.Symbol(), p.PickedIndex)
-                                                    : kernel::S_SymbolItem(engine_.Symbol(), p.PickedIndex);
-    kernel::O_Mask(object, 0, 0x400);
+    const kernel::Object object = IsEntryOrPadKind(p.PickedKind)
+                                      ? kernel::S_Entry(engine_.Symbol(), p.PickedIndex)
+                                      : kernel::S_SymbolItem(engine_.Symbol(), p.PickedIndex);
+    kernel::O_Mask(object, 0, kernel::kMarkShown);
     engine_.Context().Screen.RefreshView();
 }
 
@@ -158,7 +159,7 @@ void ObjectDrag::Draw(const TrackArgs& args, const std::optional<Point>& handle)
     if (p.PickedKind == kPickedPad) {
         overlay.DrawMode = c.View.DrawModeBase;
         overlay.Entries.push_back(p.PickedIndex);
-    } else if (p.PickedKind > 20) {
+    } else if (IsEntryOrPadKind(p.PickedKind)) {
         overlay.Entries.push_back(p.PickedIndex);
     } else {
         overlay.Items.push_back(p.PickedIndex);
@@ -180,7 +181,8 @@ void ObjectDrag::Draw(const TrackArgs& args, const std::optional<Point>& handle)
 std::string ObjectDrag::ReadoutText(double angle) const {
     const EngineContext& c = engine_.Context();
     const PickedObject& p = c.Picked;
-    if (p.PickedKind <= 20) return ItemReadout(engine_.Readout(), p.PickedItemRec, angle, false, {});
+    if (!IsEntryOrPadKind(p.PickedKind))
+        return ItemReadout(engine_.Readout(), p.PickedItemRec, angle, false, {});
     kernel::EntryRec entry;
     std::string name, sim;
     if (kernel::S_ReadEntry(engine_.Symbol(), p.PickedIndex, entry) != 0) {
@@ -193,7 +195,7 @@ std::string ObjectDrag::ReadoutText(double angle) const {
 Step ObjectDrag::Click(Point at) {
     click_ = at;
     EngineContext& c = engine_.Context();
-    const bool item = c.Picked.PickedKind <= 20;
+    const bool item = !IsEntryOrPadKind(c.Picked.PickedKind);
     if (state_ == OpState::PlaceNew && item &&
         c.Session.EditKind != static_cast<std::int32_t>(EditKindValue::Padstack))
         return Step::Next;

@@ -18,7 +18,8 @@ constexpr int kCopyFunction = 2;
 
 TextDrag::TextDrag(Engine& engine, OpState state) : engine_(engine), state_(state) {
     if (state_ != OpState::DragText) return;
-    kernel::O_Mask(kernel::S_SymbolItem(engine_.Symbol(), engine_.Context().Picked.PickedIndex), 0, 0x400);
+    kernel::O_Mask(kernel::S_SymbolItem(engine_.Symbol(), engine_.Context().Picked.PickedIndex), 0,
+                   kernel::kMarkShown);
     engine_.Context().Screen.RefreshView();
 }
 

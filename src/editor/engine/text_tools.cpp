@@ -102,7 +102,7 @@ void Engine::EditItemsAsText(Point at) {
     PickedObject& p = ctx_.Picked;
     p.PickedKind = made->Kind;
     p.PickedIndex = 0;
-    if (made->Kind > 20) {
+    if (IsEntryOrPadKind(made->Kind)) {
         p.PickedEntryRec = p.PickedPadRec = made->Entry;
     } else {
         p.PickedItemRec = made->Item;
@@ -132,7 +132,7 @@ void Engine::AddTypedObjects(const TypedObjects& typed, bool hrf) {
         if (hrf && !Schematic()) kernel::O_Mask(item, 0, 0xFF);
         p.PickedIndex = *added;
         if (!Schematic() && windows_ != nullptr) windows_->ActivateLayer(rec.Layer & 31);
-        kernel::O_Mask(item, 0x400, 0x400);
+        kernel::O_Mask(item, kernel::kMarkShown, kernel::kMarkShown);
     }
     if (Schematic()) {
         for (const TypedEntry& e : typed.Entries) {
@@ -147,7 +147,7 @@ void Engine::AddTypedObjects(const TypedObjects& typed, bool hrf) {
             const auto added = AddEntry(id, rec, FirstWord(e.Name), FirstWord(e.SimName), kAppend);
             if (!added) break;
             p.PickedIndex = *added;
-            kernel::O_Mask(kernel::S_Entry(id, *added), 0x400, 0x400);
+            kernel::O_Mask(kernel::S_Entry(id, *added), kernel::kMarkShown, kernel::kMarkShown);
         }
     } else if (ctx_.Session.EditKind != static_cast<std::int32_t>(EditKindValue::Padstack)) {
         for (const TypedPad& pad : typed.Pads) {
@@ -163,7 +163,7 @@ void Engine::AddTypedObjects(const TypedObjects& typed, bool hrf) {
             const auto added = AddPad(id, rec, kAppend);
             if (!added) break;
             p.PickedIndex = *added;
-            kernel::O_Mask(kernel::S_Entry(id, *added), 0x400, 0x400);
+            kernel::O_Mask(kernel::S_Entry(id, *added), kernel::kMarkShown, kernel::kMarkShown);
         }
     }
     ctx_.Screen.RefreshView();

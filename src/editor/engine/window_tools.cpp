@@ -40,7 +40,7 @@ void Engine::PropertiesTool() {
     // The picked object stays drawn; its highlight lives in the overlay while the window is open.
     Overlay overlay;
     overlay.DrawMode = ctx_.View.ViewDrawFlags | ctx_.View.DrawModeBase;
-    (p.PickedKind > 20 ? overlay.Entries : overlay.Items).push_back(p.PickedIndex);
+    (IsEntryOrPadKind(p.PickedKind) ? overlay.Entries : overlay.Items).push_back(p.PickedIndex);
     EnterOpState(std::make_unique<ModelessWindowOp>(*this, OpState::ItemWindow));
     vars_.ItemDialogOpen = true;
     ctx_.Screen.ShowOverlay(overlay);
@@ -71,7 +71,7 @@ void Engine::ChangeTool(Point at) {
     }
     vars_.ItemDialogOpen = false;
     EndItemEdit();
-    if (ctx_.Picked.PickedKind > 20) return;
+    if (IsEntryOrPadKind(ctx_.Picked.PickedKind)) return;
     ComputeGrips(at);
     EnterOpState(std::make_unique<ItemShaping>(*this, OpState::ShapePicked));
 }
