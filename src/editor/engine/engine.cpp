@@ -34,7 +34,7 @@ Engine::~Engine() = default;
 
 void Engine::StartOperation(Point at) {
     ctx_.Screen.SetMenusEnabled(false);
-    vars_.RestartPending = false;
+    SetRestartPending(false);
     if (vars_.BoxZoomArmed || vars_.BoxCopyArmed) {
         vars_.BoxZoomArmed = false;
         vars_.Anchor = at;
@@ -45,29 +45,29 @@ void Engine::StartOperation(Point at) {
                ctx_.Session.EditKind <= static_cast<std::int32_t>(EditKindValue::Padstack)) {
         RunToolFunction(at);
     }
-    if (vars_.State == OpState::Idle) ctx_.Screen.SetMenusEnabled(true);
+    if (State() == OpState::Idle) ctx_.Screen.SetMenusEnabled(true);
 }
 
 void Engine::EnterOpState(std::unique_ptr<Operation> operation) {
     op_ = std::move(operation);
-    vars_.State = op_->State();
+    SetState(op_->State());
     vars_.Snap.Restart = true;
     ctx_.Screen.SetFunctionPanelEnabled(false);
-    const OpState s = vars_.State;
+    const OpState s = State();
     vars_.OpCursorOn = s != OpState::Renumber && s != OpState::EntryWindow && s != OpState::ItemWindow;
     ctx_.Screen.SetOpCursor(vars_.OpCursorOn);
 }
 
 void Engine::ContinueOperation(Point at) {
-    vars_.RestartPending = false;
+    SetRestartPending(false);
     if (!op_) {
         CommonEnd();
         return;
     }
     // The state is left before the operation presses a function button on its way out, so that
     // the button's handler never meets a finished operation.
-    const OpState running = vars_.State;
-    vars_.State = OpState::Idle;
+    const OpState running = State();
+    SetState(OpState::Idle);
     if (vars_.OpCancelled) {
         op_->Cancel();
         CommonEnd();
@@ -75,16 +75,16 @@ void Engine::ContinueOperation(Point at) {
     }
     switch (op_->Click(at)) {
         case Step::Stay:
-            vars_.State = running;
+            SetState(running);
             return;
         case Step::Next:
             op_ = op_->Next();
             if (!op_) break;
-            vars_.State = op_->State();
+            SetState(op_->State());
             vars_.Snap.Restart = true;
             return;
         case Step::Restart:
-            vars_.RestartPending = true;
+            SetRestartPending(true);
             break;
         case Step::Done:
             break;
@@ -109,7 +109,7 @@ void Engine::Abort() {
 
 void Engine::CommonEnd() {
     op_.reset();
-    vars_.State = OpState::Idle;
+    SetState(OpState::Idle);
     vars_.OpCancelled = false;
     vars_.Snap.Restart = false;
     vars_.ItemDialogOpen = false;

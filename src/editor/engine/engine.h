@@ -11,6 +11,7 @@
 #include "editor/workspace/edit_session.h"
 #include "editor/workspace/editor_messages.h"
 #include "editor/workspace/editor_settings.h"
+#include "editor/workspace/operation_state.h"
 #include "editor/workspace/picked_object.h"
 #include "editor/workspace/picking.h"
 #include "editor/workspace/view_state.h"
@@ -30,6 +31,8 @@ struct EngineContext {
     ToolRibbon& Ribbon;
     EnginePrompts& Prompts;
     LocalMessage Local;
+    /// The operation under way, as the window sees it; the engine keeps it nowhere else.
+    OperationState& Operation;
 };
 
 class Engine {
@@ -51,7 +54,10 @@ class Engine {
     void SetWindows(EngineWindows& windows) { windows_ = &windows; }
     [[nodiscard]] EngineWindows* Windows() const { return windows_; }
 
-    [[nodiscard]] OpState State() const { return vars_.State; }
+    [[nodiscard]] OpState State() const { return static_cast<OpState>(ctx_.Operation.OpState); }
+    /// A click ended the operation asking for the next one to start at the same point.
+    [[nodiscard]] bool RestartPending() const { return ctx_.Operation.OpRepeatPending != 0; }
+    void SetRestartPending(bool pending) { ctx_.Operation.OpRepeatPending = pending ? 1 : 0; }
     [[nodiscard]] EngineVars& Vars() { return vars_; }
     [[nodiscard]] const EngineVars& Vars() const { return vars_; }
     [[nodiscard]] EngineContext& Context() { return ctx_; }
@@ -99,6 +105,7 @@ class Engine {
     [[nodiscard]] bool AskItemLayer(std::string_view caption);
 
   private:
+    void SetState(OpState state) { ctx_.Operation.OpState = static_cast<std::int32_t>(state); }
     void RunToolFunction(Point at);
     void RefPointTool(Point at);
     void AddTool(Point at);

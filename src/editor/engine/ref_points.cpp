@@ -72,7 +72,7 @@ void Engine::ClearRefPoints(bool all) {
 }
 
 void Engine::ToggleRefPoint(int source) {
-    if (vars_.State != OpState::Idle) return;
+    if (State() != OpState::Idle) return;
     RefPoint& readout = vars_.Refs[kReadoutPoint];
     if (readout.Shown) {
         readout = {};

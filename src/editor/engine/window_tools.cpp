@@ -32,7 +32,7 @@ void Engine::PropertiesTool() {
     vars_.ItemDialogOpen = true;
     const PickedObject& p = ctx_.Picked;
     if (!windows_->ShowProperties(p.PickedKind, p.PickedIndex, [this] {
-            if (vars_.State == OpState::ItemWindow) Abort();
+            if (State() == OpState::ItemWindow) Abort();
         })) {
         vars_.ItemDialogOpen = false;
         return;

@@ -184,7 +184,7 @@ class EngineTest : public editor::testing::KernelTest {
         view_.SnapStep = 0;
         view_.AngleStep = 1000;
         engine_ = std::make_unique<Engine>(EngineContext{session_, settings_, picked_, view_, attributes_,
-                                                         screen_, ribbon_, prompts_, Local});
+                                                         screen_, ribbon_, prompts_, Local, operation_});
         engine_->SetWindows(windows_);
         input_ = std::make_unique<InputController>(*engine_, 2000, 2000);
     }
@@ -240,6 +240,7 @@ class EngineTest : public editor::testing::KernelTest {
     }
 
     EditSession session_;
+    OperationState operation_;
     EditorSettings settings_;
     PickedObject picked_;
     ViewState view_;
