@@ -2,6 +2,7 @@
 
 #include "common/command_lists.h"
 #include "editor/engine/block_ops.h"
+#include "editor/engine/tool_function.h"
 #include "editor/workspace/drawing_math.h"
 #include "editor/workspace/units.h"
 
@@ -13,7 +14,6 @@ constexpr int kFreeTurn = 1;
 constexpr int kScale = 6;
 constexpr int kMirrorX = 7;
 constexpr int kMirrorY = 8;
-constexpr int kCopyFunction = 2;
 
 }  // namespace
 

@@ -4,17 +4,10 @@
 
 #include "editor/engine/block_drag.h"
 #include "editor/engine/block_ops.h"
+#include "editor/engine/tool_function.h"
 #include "editor/workspace/units.h"
 
 namespace editor::engine {
-namespace {
-
-constexpr int kCopyFunction = 2;
-constexpr int kMoveFunction = 3;
-constexpr int kDeleteFunction = 5;
-constexpr int kPadstackFunction = 10;
-
-}  // namespace
 
 bool BoxSpan::Track(TrackArgs& args) {
     EngineContext& c = engine_.Context();
@@ -60,7 +53,7 @@ Step BoxSpan::Click(Point /*at*/) {
             if (function == kDeleteFunction) {
                 v.KeepDatum = false;
                 ops.DeleteBox();
-            } else if (function == kPadstackFunction) {
+            } else if (function == kEntryFunction) {
                 ops.ChangePadstacks();
             } else {
                 ops.ChangeAttributes();

@@ -8,6 +8,7 @@
 #include "editor/engine/object_drag.h"
 #include "editor/engine/renumbering.h"
 #include "editor/engine/text_drag.h"
+#include "editor/engine/tool_function.h"
 #include "editor/workspace/picking.h"
 #include "editor/workspace/symbol_services.h"
 #include "kernel/objects.h"
@@ -16,19 +17,6 @@
 namespace editor::engine {
 namespace {
 
-enum Function : int {
-    kRefPoints = 0,
-    kAdd = 1,
-    kCopy = 2,
-    kMove = 3,
-    kChange = 4,
-    kDelete = 5,
-    kAttributes = 6,
-    kRenumber = 7,
-    kEditText = 8,
-    kHoleAttributes = 9,
-    kEntryTools = 10
-};
 enum RefOption : int { kFirstPoint = 0, kClearPoint = 3, kFirstMode = 4, kLastMode = 8 };
 enum AddOption : int { kLastShape = 5, kHrf = 6, kTextBlock = 6, kItemText = 7, kFilled = 8 };
 constexpr std::int32_t kProtectedBits = 0x2 | 0x4 | 0x8;
@@ -41,7 +29,7 @@ void Engine::RunToolFunction(Point at) {
     kernel::OA_MaskAll(kernel::S_SymbolItemArray(Symbol()), 0, 0x100);
     kernel::OA_MaskAll(kernel::S_SymbolEntryArray(Symbol()), 0, 0x100);
     const int function = ctx_.Ribbon.SelectedFunction();
-    if (function != kRefPoints && vars_.PendingPoint) {
+    if (function != kRefPointsFunction && vars_.PendingPoint) {
         vars_.PendingPoint = false;
         SetRefPoint(at, vars_.PendingPointMode, vars_.NextRefPoint);
         vars_.NextRefPoint = (vars_.NextRefPoint + 1) % 3;
@@ -49,37 +37,37 @@ void Engine::RunToolFunction(Point at) {
     }
     vars_.PendingPoint = false;
     switch (function) {
-        case kRefPoints:
+        case kRefPointsFunction:
             RefPointTool(at);
             break;
-        case kAdd:
+        case kAddFunction:
             AddTool(at);
             break;
-        case kCopy:
+        case kCopyFunction:
             CopyTool(at);
             break;
-        case kMove:
+        case kMoveFunction:
             MoveTool(at);
             break;
-        case kChange:
+        case kChangeFunction:
             ChangeTool(at);
             break;
-        case kDelete:
+        case kDeleteFunction:
             DeleteTool(at);
             break;
-        case kAttributes:
+        case kAttributesFunction:
             AttributeTool(at);
             break;
-        case kRenumber:
+        case kRenumberFunction:
             RenumberTool();
             break;
-        case kEditText:
+        case kEditTextFunction:
             EditTextTool(at);
             break;
-        case kHoleAttributes:
+        case kHoleFunction:
             HoleTool();
             break;
-        case kEntryTools:
+        case kEntryFunction:
             if (ctx_.Session.EditKind == static_cast<std::int32_t>(EditKindValue::Symbol))
                 EntryTool(at);
             else if (ctx_.Session.EditKind == static_cast<std::int32_t>(EditKindValue::Package))
@@ -158,12 +146,12 @@ void Engine::AddTool(Point at) {
     }
     (void)ReadPicked(ctx_.Picked.PickedIndex, IsEntryOrPadKind(made->Kind) ? made->Kind : 0, made->Mouse);
     if (made->Used == PointsUsed::Whole) {
-        ctx_.Ribbon.PressFunction(kMove);
+        ctx_.Ribbon.PressFunction(kMoveFunction);
         ReleaseOptions();
         EnterOpState(std::make_unique<ObjectDrag>(*this, OpState::PlaceNew));
         return;
     }
-    ctx_.Ribbon.PressFunction(kChange);
+    ctx_.Ribbon.PressFunction(kChangeFunction);
     ReleaseOptions();
     if (made->Item.Type == kernel::kItemArc && made->Used == PointsUsed::ArcEnd)
         ctx_.Ribbon.SetOption(1, true);
@@ -220,7 +208,7 @@ void Engine::CopyTool(Point at) {
     kernel::O_Mask(
         IsEntryOrPadKind(p.PickedKind) ? kernel::S_Entry(id, *added) : kernel::S_SymbolItem(id, *added), 0,
         kernel::kMarkShown);
-    ctx_.Ribbon.PressFunction(kMove);
+    ctx_.Ribbon.PressFunction(kMoveFunction);
     ReleaseOptions();
     if (p.PickedKind == kernel::kItemText)
         EnterOpState(std::make_unique<TextDrag>(*this, OpState::DragCopy));

@@ -1,6 +1,7 @@
 #include "editor/engine/item_shaping.h"
 
 #include "editor/engine/shaping.h"
+#include "editor/engine/tool_function.h"
 #include "editor/workspace/drawing_math.h"
 #include "kernel/graphics.h"
 #include "kernel/objects.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kArcRadius = 0;
 constexpr int kArcEnd = 1;
-constexpr int kAddFunction = 1;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "editor/engine/object_drag.h"
 
 #include "editor/engine/item_shaping.h"
+#include "editor/engine/tool_function.h"
 #include "editor/workspace/drawing_math.h"
 #include "editor/workspace/view_geometry.h"
 #include "kernel/env.h"
@@ -13,9 +14,6 @@ namespace {
 
 constexpr int kTurn90 = 0;
 constexpr int kFreeTurn = 1;
-constexpr int kAddFunction = 1;
-constexpr int kCopyFunction = 2;
-constexpr int kChangeFunction = 4;
 
 }  // namespace
 

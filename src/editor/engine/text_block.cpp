@@ -1,6 +1,7 @@
 #include "editor/engine/text_block.h"
 
 #include "editor/engine/readouts.h"
+#include "editor/engine/tool_function.h"
 #include "editor/workspace/drawing_math.h"
 
 namespace editor::engine {
@@ -8,7 +9,6 @@ namespace {
 
 constexpr int kTurn90 = 0;
 constexpr int kFreeTurn = 1;
-constexpr int kAddFunction = 1;
 
 }  // namespace
 

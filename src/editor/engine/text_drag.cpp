@@ -1,6 +1,7 @@
 #include "editor/engine/text_drag.h"
 
 #include "editor/engine/shaping.h"
+#include "editor/engine/tool_function.h"
 #include "editor/workspace/drawing_math.h"
 #include "kernel/objects.h"
 #include "kernel/symbols.h"
@@ -12,7 +13,6 @@ constexpr int kTurn90 = 0;
 constexpr int kFreeTurn = 1;
 constexpr int kSizeByDrag = 2;
 constexpr int kCurrentSize = 3;
-constexpr int kCopyFunction = 2;
 
 }  // namespace
 

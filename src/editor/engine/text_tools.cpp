@@ -3,6 +3,7 @@
 #include "editor/engine/item_text_writer.h"
 #include "editor/engine/text_block.h"
 #include "editor/engine/text_lines.h"
+#include "editor/engine/tool_function.h"
 #include "editor/workspace/symbol_services.h"
 #include "kernel/objects.h"
 #include "kernel/symbols.h"
@@ -10,7 +11,6 @@
 namespace editor::engine {
 namespace {
 
-constexpr int kMoveFunction = 3;
 constexpr int kHrfOption = 6;
 constexpr int kLastShape = 5;
 constexpr int kFilled = 8;

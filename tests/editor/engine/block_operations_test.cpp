@@ -7,8 +7,6 @@ namespace {
 
 using BlockOperations = testing::EngineTest;
 
-constexpr int kCopyFunction = 2;
-constexpr int kMoveFunction = 3;
 constexpr int kTurn90 = 0;
 constexpr int kScale = 6;
 constexpr int kMirrorX = 7;

@@ -11,6 +11,7 @@
 #include "editor/engine/engine.h"
 #include "editor/engine/input_controller.h"
 #include "editor/engine/menu_ribbon.h"
+#include "editor/engine/tool_function.h"
 #include "editor/workspace/kernel_fixture.h"
 #include "editor/workspace/symbol_services.h"
 #include "kernel/items.h"
