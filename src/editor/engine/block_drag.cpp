@@ -123,7 +123,7 @@ void BlockDrag::Draw(const std::optional<Point>& handle) {
 }
 
 Step BlockDrag::Click(Point /*at*/) {
-    BlockOps ops(engine_, transform_);
+    BlockOps ops(engine_.Block(), transform_);
     if (state_ == OpState::DragBlock) {
         ops.MoveBlock();
     } else {

@@ -48,7 +48,7 @@ Step BoxSpan::Click(Point /*at*/) {
         }
         case OpState::ChangeBox: {
             v.Block = v.Box;
-            BlockOps ops(engine_, BlockTransform{});
+            BlockOps ops(engine_.Block(), BlockTransform{});
             const int function = c.Ribbon.SelectedFunction();
             if (function == kDeleteFunction) {
                 v.KeepDatum = false;

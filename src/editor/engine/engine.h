@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "editor/engine/block_ops.h"
 #include "editor/engine/engine_ports.h"
 #include "editor/engine/engine_vars.h"
 #include "editor/engine/operation.h"
@@ -35,10 +36,10 @@ struct EngineContext {
     OperationState& Operation;
 };
 
-class Engine {
+class Engine : public BlockServices {
   public:
     explicit Engine(EngineContext context);
-    ~Engine();
+    ~Engine() override;
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -89,20 +90,23 @@ class Engine {
     void ReleaseOptions();
 
     /// The size entry new texts take: character width, height and line width.
-    [[nodiscard]] kernel::TextSizeRec CurrentTextSize() const;
+    [[nodiscard]] kernel::TextSizeRec CurrentTextSize() const override;
     /// Ends the properties edit: entry names follow their numbers again and the window closes.
     void FinishItemEdit();
     /// A numbered message box, or the beep and the message line where no window can show it.
-    void EditorMessage(int number, std::string_view defaultText, std::string_view id);
+    void EditorMessage(int number, std::string_view defaultText, std::string_view id) override;
     /// Whether the picked entry may go; with `ask` the user is told why not, or may allow it.
     [[nodiscard]] bool ConfirmEntryDelete(bool ask);
     /// Deletes the entries `marked` names by number, where allowed, keeping entry 1's position
     /// when `KeepDatum` asks it; true when any went.
     bool DeleteEntries(const std::function<bool(std::int32_t)>& marked);
     /// Whether the boxes of the block routines see items of this layer.
-    [[nodiscard]] bool LayerActive(std::int32_t layerByte) const;
+    [[nodiscard]] bool LayerActive(std::int32_t layerByte) const override;
     /// The layer popup for changing layers: true when a layer was chosen, now the current one.
-    [[nodiscard]] bool AskItemLayer(std::string_view caption);
+    [[nodiscard]] bool AskItemLayer(std::string_view caption) override;
+    bool DeleteBoxedEntries(const std::function<bool(std::int32_t)>& marked) override;
+    /// The symbol under edit and the box last spanned, for the block routines.
+    [[nodiscard]] BlockSite Block();
 
   private:
     void SetState(OpState state) { ctx_.Operation.OpState = static_cast<std::int32_t>(state); }

@@ -247,6 +247,11 @@ void Engine::RenumberTool() {
     EnterOpState(std::move(renumbering));
 }
 
+BlockSite Engine::Block() {
+    return {Symbol(),     Schematic(), ctx_.Session, ctx_.Attributes, ctx_.Ribbon,
+            ctx_.Prompts, ctx_.Local,  *this,        vars_.Block,     vars_.BoxD};
+}
+
 bool Engine::LayerActive(std::int32_t layerByte) const {
     return Schematic() || windows_ == nullptr || windows_->LayerActive(layerByte & 31);
 }

@@ -61,6 +61,11 @@ void Engine::DeleteAll() {
     ctx_.Screen.RefreshView();
 }
 
+bool Engine::DeleteBoxedEntries(const std::function<bool(std::int32_t)>& marked) {
+    vars_.KeepDatum = false;
+    return DeleteEntries(marked);
+}
+
 bool Engine::DeleteEntries(const std::function<bool(std::int32_t)>& marked) {
     const kernel::SymbolId id = Symbol();
     const kernel::Array entries = kernel::S_SymbolEntryArray(id);
