@@ -40,7 +40,7 @@ void Engine::StartOperation(Point at) {
         vars_.Anchor = at;
         if (vars_.BoxCopyArmed)
             vars_.BoxCopyCorner1 = {Round32(vars_.LastPixel.X), Round32(vars_.LastPixel.Y)};
-        EnterOpState(std::make_unique<BoxSpan>(*this, OpState::ViewBox));
+        EnterOpState(std::make_unique<BoxSpan>(Ports(), *this, vars_, OpState::ViewBox));
     } else if (ctx_.Session.EditKind >= static_cast<std::int32_t>(EditKindValue::Symbol) &&
                ctx_.Session.EditKind <= static_cast<std::int32_t>(EditKindValue::Padstack)) {
         RunToolFunction(at);

@@ -8,7 +8,9 @@
 #include "editor/engine/engine_ports.h"
 #include "editor/engine/engine_vars.h"
 #include "editor/engine/operation.h"
+#include "editor/engine/operation_ports.h"
 #include "editor/engine/readouts.h"
+#include "editor/engine/tool_function.h"
 #include "editor/workspace/edit_session.h"
 #include "editor/workspace/editor_messages.h"
 #include "editor/workspace/editor_settings.h"
@@ -18,9 +20,6 @@
 #include "editor/workspace/view_state.h"
 
 namespace editor::engine {
-
-/// Option 10 of every function.
-inline constexpr int kCancelButton = 10;
 
 struct EngineContext {
     EditSession& Session;
@@ -36,7 +35,7 @@ struct EngineContext {
     OperationState& Operation;
 };
 
-class Engine : public BlockServices {
+class Engine : public BlockServices, public BoxServices {
   public:
     explicit Engine(EngineContext context);
     ~Engine() override;
@@ -67,8 +66,8 @@ class Engine : public BlockServices {
     void EnterOpState(std::unique_ptr<Operation> operation);
 
     /// Snaps to the grid; true when the point is the one taken last.
-    [[nodiscard]] bool SnapPoint(Point& at);
-    [[nodiscard]] bool SnapTurn(double& degrees);
+    [[nodiscard]] bool SnapPoint(Point& at) override;
+    [[nodiscard]] bool SnapTurn(double& degrees) override;
 
     /// Reads object `index` of `kind` (0 for an item) into the picked buffers, with its grips at `at`.
     [[nodiscard]] bool ReadPicked(std::int32_t index, std::int32_t kind, Point at);
@@ -87,7 +86,9 @@ class Engine : public BlockServices {
     [[nodiscard]] ReadoutContext Readout() const;
     [[nodiscard]] bool Schematic() const { return ctx_.Session.EditDomain == kDomainSchematic; }
     [[nodiscard]] std::int32_t Symbol() const { return ctx_.Session.CurSymbolId; }
-    void ReleaseOptions();
+    void ReleaseOptions() override;
+    /// The ports the operations draw and ask through.
+    [[nodiscard]] OperationPorts Ports();
 
     /// The size entry new texts take: character width, height and line width.
     [[nodiscard]] kernel::TextSizeRec CurrentTextSize() const override;
@@ -106,7 +107,7 @@ class Engine : public BlockServices {
     [[nodiscard]] bool AskItemLayer(std::string_view caption) override;
     bool DeleteBoxedEntries(const std::function<bool(std::int32_t)>& marked) override;
     /// The symbol under edit and the box last spanned, for the block routines.
-    [[nodiscard]] BlockSite Block();
+    [[nodiscard]] BlockSite Block() override;
 
   private:
     void SetState(OpState state) { ctx_.Operation.OpState = static_cast<std::int32_t>(state); }
@@ -154,8 +155,5 @@ class Engine : public BlockServices {
     std::unique_ptr<Operation> op_;
     EngineWindows* windows_ = nullptr;
 };
-
-/// Brings an angle in thousandths of a degree into the stored range.
-[[nodiscard]] std::int32_t AdjustAngle(std::int32_t angle);
 
 }  // namespace editor::engine

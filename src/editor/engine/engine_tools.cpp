@@ -88,7 +88,7 @@ std::optional<Pick> Engine::PickAt(Point at) const {
 void Engine::StartBox(Point at, OpState state) {
     (void)SnapPoint(at);
     vars_.Anchor = at;
-    EnterOpState(std::make_unique<BoxSpan>(*this, state));
+    EnterOpState(std::make_unique<BoxSpan>(Ports(), *this, vars_, state));
 }
 
 void Engine::RefPointTool(Point at) {
@@ -222,7 +222,7 @@ void Engine::MoveTool(Point at) {
         (void)SnapPoint(at);
         vars_.Anchor = at;
         ReleaseOptions();
-        EnterOpState(std::make_unique<BoxSpan>(*this, OpState::MoveBox));
+        EnterOpState(std::make_unique<BoxSpan>(Ports(), *this, vars_, OpState::MoveBox));
         return;
     }
     if (!ReadPicked(pick->Index, pick->Kind, at)) return;
@@ -245,6 +245,10 @@ void Engine::RenumberTool() {
         return;
     }
     EnterOpState(std::move(renumbering));
+}
+
+OperationPorts Engine::Ports() {
+    return {ctx_.Ribbon, ctx_.Screen, ctx_.Prompts, ctx_.View, ctx_.Settings, ctx_.Local, Schematic()};
 }
 
 BlockSite Engine::Block() {

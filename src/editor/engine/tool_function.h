@@ -18,4 +18,7 @@ enum ToolFunction : int {
     kEntryFunction = 10,
 };
 
+/// Option 10 of every function.
+inline constexpr int kCancelButton = 10;
+
 }  // namespace editor::engine

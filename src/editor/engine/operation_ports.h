@@ -1,0 +1,41 @@
+// What an operation reaches the window through, and what the box operations ask of the engine.
+#pragma once
+
+#include "editor/engine/block_ops.h"
+#include "editor/engine/engine_ports.h"
+#include "editor/workspace/editor_messages.h"
+#include "editor/workspace/editor_settings.h"
+#include "editor/workspace/view_state.h"
+
+namespace editor::engine {
+
+/// The ribbon, the view, the prompts and the texts an operation draws and asks with.
+struct OperationPorts {
+    ToolRibbon& Ribbon;
+    EngineView& Screen;
+    EnginePrompts& Prompts;
+    const ViewState& View;
+    const EditorSettings& Settings;
+    const LocalMessage& Local;
+    bool Schematic = false;
+};
+
+/// Snapping to the grid, with the engine's memory of the point taken last.
+class Snapping {
+  public:
+    virtual ~Snapping() = default;
+    /// Snaps to the grid; true when the point is the one taken last.
+    [[nodiscard]] virtual bool SnapPoint(Point& at) = 0;
+    [[nodiscard]] virtual bool SnapTurn(double& degrees) = 0;
+};
+
+/// What spanning and dragging a box take from the engine beyond the ports.
+class BoxServices : public Snapping {
+  public:
+    /// Lets go of the options a new function starts without.
+    virtual void ReleaseOptions() = 0;
+    /// The symbol under edit and the box last spanned, for the block routines.
+    [[nodiscard]] virtual BlockSite Block() = 0;
+};
+
+}  // namespace editor::engine
