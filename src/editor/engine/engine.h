@@ -35,7 +35,7 @@ struct EngineContext {
     OperationState& Operation;
 };
 
-class Engine : public BlockServices, public BoxServices {
+class Engine : public BlockServices, public BoxServices, public PickedServices {
   public:
     explicit Engine(EngineContext context);
     ~Engine() override;
@@ -71,24 +71,26 @@ class Engine : public BlockServices, public BoxServices {
 
     /// Reads object `index` of `kind` (0 for an item) into the picked buffers, with its grips at `at`.
     [[nodiscard]] bool ReadPicked(std::int32_t index, std::int32_t kind, Point at);
-    void ComputeGrips(Point at);
+    void ComputeGrips(Point at) override;
     /// Writes the picked object back into the symbol.
-    void WritePicked();
+    void WritePicked() override;
     /// Marks the picked object shown again, as every write-back clears the mark.
-    void ShowPicked();
+    void ShowPicked() override;
     /// Removes the picked object, a new one or a copy, from its array.
-    void DeletePicked();
+    void DeletePicked() override;
 
     void SetRefPoint(Point at, int mode, int index);
     void ClearRefPoints(bool all);
     void ToggleRefPoint(int source);
 
-    [[nodiscard]] ReadoutContext Readout() const;
+    [[nodiscard]] ReadoutContext Readout() const override;
     [[nodiscard]] bool Schematic() const { return ctx_.Session.EditDomain == kDomainSchematic; }
-    [[nodiscard]] std::int32_t Symbol() const { return ctx_.Session.CurSymbolId; }
+    [[nodiscard]] std::int32_t Symbol() const override { return ctx_.Session.CurSymbolId; }
     void ReleaseOptions() override;
     /// The ports the operations draw and ask through.
     [[nodiscard]] OperationPorts Ports();
+    /// The picked object and what its drags use.
+    [[nodiscard]] DragSite Drag();
 
     /// The size entry new texts take: character width, height and line width.
     [[nodiscard]] kernel::TextSizeRec CurrentTextSize() const override;

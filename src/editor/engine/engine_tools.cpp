@@ -148,7 +148,7 @@ void Engine::AddTool(Point at) {
     if (made->Used == PointsUsed::Whole) {
         ctx_.Ribbon.PressFunction(kMoveFunction);
         ReleaseOptions();
-        EnterOpState(std::make_unique<ObjectDrag>(*this, OpState::PlaceNew));
+        EnterOpState(std::make_unique<ObjectDrag>(Drag(), OpState::PlaceNew));
         return;
     }
     ctx_.Ribbon.PressFunction(kChangeFunction);
@@ -157,7 +157,7 @@ void Engine::AddTool(Point at) {
         ctx_.Ribbon.SetOption(1, true);
     if (made->Item.Type == kernel::kItemArc && made->Used == PointsUsed::Radius)
         ctx_.Ribbon.SetOption(0, true);
-    EnterOpState(std::make_unique<ItemShaping>(*this, OpState::ShapeNew));
+    EnterOpState(std::make_unique<ItemShaping>(Drag(), OpState::ShapeNew));
 }
 
 bool Engine::AddNewObject(const NewObject& made, bool hrf) {
@@ -211,9 +211,9 @@ void Engine::CopyTool(Point at) {
     ctx_.Ribbon.PressFunction(kMoveFunction);
     ReleaseOptions();
     if (p.PickedKind == kernel::kItemText)
-        EnterOpState(std::make_unique<TextDrag>(*this, OpState::DragCopy));
+        EnterOpState(std::make_unique<TextDrag>(Drag(), OpState::DragCopy));
     else
-        EnterOpState(std::make_unique<ObjectDrag>(*this, OpState::DragCopy));
+        EnterOpState(std::make_unique<ObjectDrag>(Drag(), OpState::DragCopy));
 }
 
 void Engine::MoveTool(Point at) {
@@ -227,9 +227,9 @@ void Engine::MoveTool(Point at) {
     }
     if (!ReadPicked(pick->Index, pick->Kind, at)) return;
     if (ctx_.Picked.PickedKind == kernel::kItemText)
-        EnterOpState(std::make_unique<TextDrag>(*this, OpState::DragText));
+        EnterOpState(std::make_unique<TextDrag>(Drag(), OpState::DragText));
     else
-        EnterOpState(std::make_unique<ObjectDrag>(*this, OpState::DragPicked));
+        EnterOpState(std::make_unique<ObjectDrag>(Drag(), OpState::DragPicked));
 }
 
 void Engine::RenumberTool() {
@@ -249,6 +249,10 @@ void Engine::RenumberTool() {
 
 OperationPorts Engine::Ports() {
     return {ctx_.Ribbon, ctx_.Screen, ctx_.Prompts, ctx_.View, ctx_.Settings, ctx_.Local, Schematic()};
+}
+
+DragSite Engine::Drag() {
+    return {Ports(), *this, ctx_.Picked, ctx_.Session, vars_};
 }
 
 BlockSite Engine::Block() {

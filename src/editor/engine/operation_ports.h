@@ -3,8 +3,12 @@
 
 #include "editor/engine/block_ops.h"
 #include "editor/engine/engine_ports.h"
+#include "editor/engine/engine_vars.h"
+#include "editor/engine/readouts.h"
+#include "editor/workspace/edit_session.h"
 #include "editor/workspace/editor_messages.h"
 #include "editor/workspace/editor_settings.h"
+#include "editor/workspace/picked_object.h"
 #include "editor/workspace/view_state.h"
 
 namespace editor::engine {
@@ -36,6 +40,30 @@ class BoxServices : public Snapping {
     virtual void ReleaseOptions() = 0;
     /// The symbol under edit and the box last spanned, for the block routines.
     [[nodiscard]] virtual BlockSite Block() = 0;
+};
+
+/// What the drags and the shaping of the picked object take from the engine beyond the ports.
+class PickedServices : public Snapping {
+  public:
+    [[nodiscard]] virtual std::int32_t Symbol() const = 0;
+    [[nodiscard]] virtual ReadoutContext Readout() const = 0;
+    virtual void ComputeGrips(Point at) = 0;
+    /// Writes the picked object back into the symbol.
+    virtual void WritePicked() = 0;
+    /// Marks the picked object shown again, as every write-back clears the mark.
+    virtual void ShowPicked() = 0;
+    /// Removes the picked object, a new one or a copy, from its array.
+    virtual void DeletePicked() = 0;
+    virtual void ReleaseOptions() = 0;
+};
+
+/// The picked object, the session and the engine's variables a drag works on, with its ports.
+struct DragSite {
+    OperationPorts Ports;
+    PickedServices& Engine;
+    PickedObject& Picked;
+    const EditSession& Session;
+    EngineVars& Vars;
 };
 
 }  // namespace editor::engine

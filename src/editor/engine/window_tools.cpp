@@ -73,7 +73,7 @@ void Engine::ChangeTool(Point at) {
     EndItemEdit();
     if (IsEntryOrPadKind(ctx_.Picked.PickedKind)) return;
     ComputeGrips(at);
-    EnterOpState(std::make_unique<ItemShaping>(*this, OpState::ShapePicked));
+    EnterOpState(std::make_unique<ItemShaping>(Drag(), OpState::ShapePicked));
 }
 
 void Engine::EntryTool(Point at) {
