@@ -94,8 +94,11 @@ std::vector<std::int32_t> BlockOps::BoxedItems() const {
         const double px = arc ? rec.X + rec.P1 * CosDeg(rec.P2 / 1000.0) : rec.X;
         const double py = arc ? rec.Y + rec.P1 * SinDeg(rec.P2 / 1000.0) : rec.Y;
         if (!Covered(Round32(px), Round32(py), 2 + std::abs(rec.Width))) continue;
+        // The frame holds half the line width beyond the outline; a box snapped onto the outline of
+        // an item on the grid must still take it.
         const auto frame = framer.Frame(rec);
-        if (frame && Covered(frame->Xmin, frame->Ymin, 1) && Covered(frame->Xmax, frame->Ymax, 1))
+        const std::int32_t slack = 1 + (std::abs(rec.Width) + 1) / 2;
+        if (frame && Covered(frame->Xmin, frame->Ymin, slack) && Covered(frame->Xmax, frame->Ymax, slack))
             boxed.push_back(n);
     }
     return boxed;

@@ -1,4 +1,5 @@
 // Every kind of object inside a box goes with the block: copied, moved, turned, mirrored, scaled.
+// The box lies on the outlines of some, as a box snapped to the grid does.
 #include "editor/engine/op_state.h"
 #include "engine_fixture.h"
 
@@ -17,7 +18,7 @@ kernel::ItemRec Shape(std::int32_t type, std::int32_t x, std::int32_t y, std::in
     kernel::ItemRec rec;
     rec.Type = type;
     rec.X = x, rec.Y = y, rec.P1 = p1, rec.P2 = p2, rec.P3 = p3, rec.P4 = p4;
-    rec.Width = 100;
+    rec.Width = 15240;
     return rec;
 }
 
@@ -30,11 +31,13 @@ struct BlockCase {
 };
 
 TEST_F(BlockOperations, EveryItemTypeAndEntryInTheBoxGoesWithTheBlock) {
+    // The box runs from (100000, 100000) to (200000, 200000), snapped onto the outlines of the
+    // line, the triangle, the rectangle and the circle, as a box on the grid around them lands.
     const kernel::ItemRec shapes[] = {
-        Shape(kernel::kItemLine, 110000, 110000, 20000, 0),
-        Shape(kernel::kItemTriangle, 110000, 130000, 20000, 0, 10000, 10000),
-        Shape(kernel::kItemRectangle, 140000, 110000, 20000, 10000),
-        Shape(kernel::kItemCircle, 150000, 150000, 10000, 0),
+        Shape(kernel::kItemLine, 110000, 200000, 80000, 0),
+        Shape(kernel::kItemTriangle, 100000, 130000, 20000, 0, 10000, 10000),
+        Shape(kernel::kItemRectangle, 100000, 100000, 30000, 20000),
+        Shape(kernel::kItemCircle, 150000, 150000, 50000, 0),
         Shape(kernel::kItemArc, 170000, 170000, 10000, 0, 90000),
         Shape(kernel::kItemText, 120000, 180000, 2000, 3000),
     };
@@ -63,9 +66,9 @@ TEST_F(BlockOperations, EveryItemTypeAndEntryInTheBoxGoesWithTheBlock) {
 
         ribbon_.PressFunction(c.Copy ? kCopyFunction : kMoveFunction);
         ribbon_.SetOption(kWithEntries, true);
-        Click(100000, 100000);
-        Move(200000, 200000);
-        Click(200000, 200000);
+        Click(200000, 100000);
+        Move(100000, 200000);
+        Click(100000, 200000);
         ASSERT_EQ(engine_->State(), c.Copy ? OpState::DragBlockCopy : OpState::DragBlock);
         ribbon_.SetOption(kWithEntries, true);
         if (c.How == Transform::Turn90) Option(kTurn90, true);
