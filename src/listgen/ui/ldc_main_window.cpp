@@ -24,19 +24,15 @@
 #include "common/ui/localise_form.h"
 #include "platform/controls/folder_listing.h"
 #include "platform/controls/folder_lists.h"
+#include "platform/controls/widget_setup.h"
 
 namespace listgen::ui {
 namespace {
 
+using controls::Named;
+
 constexpr char kAppId[] = "KVXLIBDC";
 constexpr const char* kKindPatterns[] = {"*.PART", "*.SYMBOL", "*.PACKAGE"};
-
-template <class W>
-W* Named(W* widget, const char* name, const char* tag = nullptr) {
-    widget->setObjectName(name);
-    if (tag) common::ui::SetTag(widget, tag);
-    return widget;
-}
 
 QString Indexed(const char* name, int i) {
     return QString("%1(%2)").arg(name).arg(i);

@@ -23,20 +23,16 @@
 #include "kernel/symbols.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/text_bridge.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::dialogs::ui {
 namespace {
 
+using controls::Named;
+
 constexpr std::int32_t kOuterPad = 157480;
 constexpr std::int32_t kInnerPad = 142240;
 constexpr std::int32_t kMaxCategory = 7;
-
-template <typename T>
-T* Named(T* widget, const char* name, const char* tag = nullptr) {
-    widget->setObjectName(name);
-    if (tag != nullptr) common::ui::SetTag(widget, tag);
-    return widget;
-}
 
 }  // namespace
 

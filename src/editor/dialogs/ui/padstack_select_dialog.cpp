@@ -28,26 +28,17 @@
 #include "platform/controls/prompts.h"
 #include "platform/controls/sorted_list.h"
 #include "platform/controls/text_bridge.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::dialogs::ui {
 namespace {
 
+using controls::Button;
+using controls::Named;
+
 constexpr QSize kPreviewSize{129, 141};
 constexpr std::size_t kNameLength = 15;
 constexpr std::int32_t kLayoutBackground = 95;
-
-template <typename T>
-T* Named(T* widget, const char* name, const char* tag = nullptr) {
-    widget->setObjectName(name);
-    if (tag != nullptr) common::ui::SetTag(widget, tag);
-    return widget;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* tag) {
-    auto* button = Named(new QPushButton(caption, parent), name, tag);
-    button->setAutoDefault(false);
-    return button;
-}
 
 }  // namespace
 
