@@ -124,14 +124,11 @@ QFrame* LDCMAIN::BuildListPanel() {
     progress->addWidget(F_Stat);
 
     auto* buttons = new QHBoxLayout;
-    F_Start = Named(new QPushButton("&Start", panel), "F_Start", "9984");
-    F_Print = Named(new QPushButton("&Print", panel), "F_Print", "9965");
-    F_Help = Named(new QPushButton("&?Help", panel), "F_Help", "993");
-    F_Close = Named(new QPushButton("&Close", panel), "F_Close", "9917");
-    for (auto* button : {F_Start, F_Print, F_Help, F_Close}) {
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
+    F_Start = controls::Button(panel, "F_Start", "&Start", "9984");
+    F_Print = controls::Button(panel, "F_Print", "&Print", "9965");
+    F_Help = controls::Button(panel, "F_Help", "&?Help", "993");
+    F_Close = controls::Button(panel, "F_Close", "&Close", "9917");
+    for (auto* button : {F_Start, F_Print, F_Help, F_Close}) buttons->addWidget(button);
     connect(F_Start, &QPushButton::clicked, this, [this] { ClickStart(); });
     connect(F_Print, &QPushButton::clicked, this, [this] { ClickPrint(); });
     connect(F_Help, &QPushButton::clicked, this, [this] {
@@ -171,10 +168,8 @@ QGroupBox* LDCMAIN::BuildFolderPanel() {
             DskAccept->setEnabled(F_Chg[0]->isChecked() || F_Chg[1]->isChecked() || F_Chg[2]->isChecked());
         });
     }
-    DskAccept = Named(new QPushButton("Accept", panel), "DskAccept", "99177");
-    F_Cancel = Named(new QPushButton("Cancel", panel), "F_Cancel", "99388");
-    DskAccept->setAutoDefault(false);
-    F_Cancel->setAutoDefault(false);
+    DskAccept = controls::Button(panel, "DskAccept", "Accept", "99177");
+    F_Cancel = controls::Button(panel, "F_Cancel", "Cancel", "99388");
     connect(DskAccept, &QPushButton::clicked, this, [this] { ClickAccept(); });
     connect(F_Cancel, &QPushButton::clicked, this, [this] { ClickCancelFolders(); });
     boxes->addStretch();

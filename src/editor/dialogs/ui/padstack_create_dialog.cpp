@@ -28,6 +28,7 @@
 namespace editor::dialogs::ui {
 namespace {
 
+using controls::Button;
 using controls::Named;
 
 constexpr std::int32_t kOuterPad = 157480;
@@ -86,10 +87,9 @@ PadstackCreateDialog::PadstackCreateDialog(const PadstackCreateRequest& request,
     frameLayout->addLayout(form);
     frameLayout->addWidget(grid_, 1);
 
-    auto* accept = Named(new QPushButton("Accept", this), "F_Accept", "99177");
-    auto* empty = Named(new QPushButton("Create Empty", this), "F_Empty", "1136");
-    auto* cancel = Named(new QPushButton("Cancel", this), "F_Cancel", "99388");
-    for (auto* button : {accept, empty, cancel}) button->setAutoDefault(false);
+    auto* accept = Button(this, "F_Accept", "Accept", "99177");
+    auto* empty = Button(this, "F_Empty", "Create Empty", "1136");
+    auto* cancel = Button(this, "F_Cancel", "Cancel", "99388");
     empty->setVisible(request.PadstackEditing);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(accept);
