@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,11 +19,15 @@ struct Case {
     std::function<void()> Work;
     std::function<void()> Floor;
     int Rounds = 9;
+    /// Untimed set-up before each round of the work, such as the pick that a click follows.
+    std::function<void()> BeforeWork{};
 };
 
-inline double MedianSeconds(const std::function<void()>& run, int rounds) {
+inline double MedianSeconds(const std::function<void()>& run, int rounds,
+                            const std::function<void()>& before = {}) {
     std::vector<double> times;
     for (int i = 0; i < rounds; ++i) {
+        if (before) before();
         const auto start = std::chrono::steady_clock::now();
         run();
         times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -32,16 +38,44 @@ inline double MedianSeconds(const std::function<void()>& run, int rounds) {
 
 /// Runs one case, one warm-up round each first, and returns the process exit code.
 inline int Run(const Case& c) {
+    if (c.BeforeWork) c.BeforeWork();
     c.Work();
     c.Floor();
     const double floor = MedianSeconds(c.Floor, c.Rounds);
-    const double work = MedianSeconds(c.Work, c.Rounds);
+    const double work = MedianSeconds(c.Work, c.Rounds, c.BeforeWork);
     const double ratio = floor > 0 ? work / floor : 0.0;
     std::printf("%s %.2f %.2f\n", c.Name.c_str(), ratio, c.Limit);
     std::printf("  work %.6f s, floor %.6f s\n", work, floor);
     std::fflush(stdout);
     return ratio > c.Limit ? 1 : 0;
 }
+
+/// A folder of this run's own, removed with all it holds when the run ends, so that two runs side
+/// by side never touch each other's files. In memory, where the machine has a memory file system,
+/// a durable save costs no disk flush.
+class ScratchFolder {
+  public:
+    explicit ScratchFolder(bool inMemory = false) {
+        const std::filesystem::path shm{"/dev/shm"};
+        const auto parent =
+            inMemory && std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
+        std::string pattern = (parent / "zuz-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
+    [[nodiscard]] std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+  private:
+    std::filesystem::path path_;
+};
 
 /// Prints a further figure of a case, such as its peak memory.
 inline void Note(const std::string& text) {

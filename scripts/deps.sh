@@ -9,6 +9,7 @@ packages=(
   hershey-fonts-data fonts-dejavu-core
   clang-format clang-tidy clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils imagemagick python3
+  libsqlite3-dev sqlite3
 )
 
 missing=()

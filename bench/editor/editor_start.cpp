@@ -28,15 +28,13 @@ int RunUntilPainted(QApplication& app) {
     return app.exec();
 }
 
-int Editor(int argc, char** argv) {
+int Editor(int argc, char** argv, const std::filesystem::path& folder) {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     locale::LocaleState locale;
     kernel::KernelState kernel;
     kernel::DB_CreateDataBase("BENCH", "MAIN", "1");
     // A library folder that exists, as a configured suite has one; a missing one is reported in a box.
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zuz-editor-start";
-    std::filesystem::create_directories(folder);
     const std::filesystem::path ini = folder / "zuzud32.ini";
     std::ofstream(ini) << "[Zuzud32]\r\nLibDir=" << folder.string() << "\r\n";
     kernel::E_SetString("IniFile", ini.string());
@@ -60,11 +58,11 @@ int Floor(int argc, char** argv) {
     return RunUntilPainted(app);
 }
 
-/// Runs this program in `mode` and waits for it; the child's peak memory in KiB.
-long Child(const char* self, const char* mode) {
+/// Runs this program in `mode` on `folder` and waits for it; the child's peak memory in KiB.
+long Child(const char* self, const char* mode, const std::filesystem::path& folder) {
     const pid_t pid = fork();
     if (pid == 0) {
-        execl(self, self, mode, static_cast<char*>(nullptr));
+        execl(self, self, mode, folder.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
@@ -78,12 +76,13 @@ long Child(const char* self, const char* mode) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "--editor") return Editor(argc, argv);
+    if (mode == "--editor" && argc > 2) return Editor(argc, argv, argv[2]);
     if (mode == "--floor") return Floor(argc, argv);
+    const bench::ScratchFolder folder;
     long peak = 0;
-    const int code =
-        bench::Run({"editor-start", 2.5, [&] { peak = std::max(peak, Child(argv[0], "--editor")); },
-                    [&] { Child(argv[0], "--floor"); }});
+    const int code = bench::Run({"editor-start", 2.5,
+                                 [&] { peak = std::max(peak, Child(argv[0], "--editor", folder.Path())); },
+                                 [&] { Child(argv[0], "--floor", folder.Path()); }});
     bench::Note("peak memory " + std::to_string(peak / 1024) + " MiB, limit 60 MiB");
     return code != 0 ? code : (peak > kMemoryLimitKiB ? 1 : 0);
 }

@@ -1,5 +1,5 @@
 // Choosing a library of 10,000 entries in the load dialog until its list and first preview are
-// painted, against filling a bare list with the same sorted names.
+// painted, against filling a bare list of the same settings with the same sorted names.
 #include <QApplication>
 #include <QListWidget>
 
@@ -37,7 +37,6 @@ std::string EntryName(int n) {
 
 /// One library of many small symbols, written once with one open library.
 void MakeLibrary(const std::filesystem::path& path) {
-    if (std::filesystem::exists(path)) return;
     const kernel::SymbolId symbol = kernel::S_CreateSymbol(0, "S");
     kernel::ItemRec line;
     line.Type = 1;
@@ -60,8 +59,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kernel::KernelState state;
     kernel::DB_CreateDataBase("BENCH", "MAIN", "1");
-    const auto folder = std::filesystem::temp_directory_path() / "zuz-bench-symbol-list";
-    std::filesystem::create_directories(folder);
+    const bench::ScratchFolder scratch;
+    const auto& folder = scratch.Path();
     MakeLibrary(folder / "MANY.SYMBOL");
 
     SilentPrompts prompts;
@@ -77,6 +76,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> names;
     for (int n = 0; n < kEntries; ++n) names.push_back(EntryName(n));
     QListWidget bare;
+    bare.setUniformItemSizes(true);
     bare.show();
     const auto floor = [&] {
         std::vector<std::string> sorted = names;

@@ -1,79 +1,10 @@
 // One assignment in the pinout window, until both views and the grid are drawn again, in a
 // 2,000-pin part against the same in a 200-pin part.
-#include <QApplication>
-#include <cstdio>
-
-#include "common/design_services.h"
-#include "editor/parts/ui/pinout_window.h"
 #include "harness.h"
-#include "kernel/kernel.h"
-#include "kernel/kernel_state.h"
-
-namespace {
-
-constexpr std::int32_t kPitch = 254000;
-constexpr int kPerRow = 50;
-
-// Names built without operator+, which the optimiser misreads as overlapping copies.
-std::string Named(const char* stem, int n) {
-    char name[32];
-    std::snprintf(name, sizeof name, "%s%d", stem, n);
-    return name;
-}
-
-class QuietPrompts : public editor::EditorPrompts {
-  public:
-    void ShowEditorMessage(int, std::string_view) override {}
-    bool AskYesNo(std::string_view) override { return true; }
-    std::optional<std::string> InputBox(std::string_view, std::string_view) override { return std::nullopt; }
-    void Beep() override {}
-    void SetMsgLine(std::string_view) override {}
-    std::string Local(std::string_view text, std::string_view) override { return std::string(text); }
-};
-
-kernel::SymbolId MakeSymbol(std::string_view name, std::int32_t status, int entries) {
-    const kernel::SymbolId id = kernel::S_CreateSymbol(0, name);
-    kernel::O_Mask(kernel::S_Symbol(id), status, 3);
-    for (int i = 1; i <= entries; ++i) {
-        const std::int32_t n = kernel::S_InsertEntry(id, i, (i % kPerRow) * kPitch, (i / kPerRow) * kPitch);
-        kernel::S_ChangeEntryAttrib(id, n, Named("E", i), 0);
-    }
-    return id;
-}
-
-// A part of one group whose symbol has an entry for every pin, all assigned but two spare pins.
-struct PinoutCase {
-    PinoutCase(int pins, QuietPrompts& prompts) {
-        request.PinoutSymbolIds[0] = MakeSymbol(Named("PKG", pins), 2, pins);
-        request.PinoutSymbolNames[0] = Named("PKG", pins);
-        MakeSymbol(Named("SYM", pins), 1, pins - 2);
-        tables.PartGroups.push_back({"1", Named("SYM", pins), 0});
-        tables.PartPins.resize(static_cast<std::size_t>(pins) + 1);
-        for (int i = 1; i <= pins - 2; ++i) tables.PartPins[i] = {common::kSignalPin, 1, Named("E", i), ""};
-        request.Tables = &tables;
-        request.FetchSymbol = [](const std::string& name) { return common::FindSymbol(1, name); };
-        window.emplace(request, prompts);
-        (void)window->Open();
-        window->resize(1200, 800);
-        window->show();
-        QApplication::processEvents();
-        spare = pins;
-    }
-    // Entry 1 moves between the two spare pins.
-    void Assign() {
-        window->PickEntry(kPitch, 0);
-        window->ChooseRow(spare);
-        spare = spare == tables.PinCount() ? tables.PinCount() - 1 : tables.PinCount();
-    }
-    common::PartTables tables;
-    editor::parts::ui::PinoutRequest request;
-    std::optional<editor::parts::ui::PinoutWindow> window;
-    std::int32_t spare = 0;
-};
-
-}  // namespace
+#include "pinout_case.h"
 
 int main(int argc, char** argv) {
+    using namespace bench::pinout;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     kernel::KernelState kernel;

@@ -107,12 +107,6 @@ inline void WriteLibrary(const std::filesystem::path& path, const std::string& e
     for (int i = 0; i < count; ++i) out.write(entry.data(), std::streamsize(entry.size()));
 }
 
-inline std::filesystem::path ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zuz-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    return pattern;
-}
-
 /// Starts a new measure of the peak memory: the kernel forgets the peak so far.
 inline void ResetPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";

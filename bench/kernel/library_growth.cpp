@@ -7,7 +7,8 @@ int main() {
     using namespace kernel;
     KernelState kernelState;
     DB_CreateDataBase("BENCH", "TOP", "1");
-    const auto folder = bench::ScratchFolder();
+    const bench::ScratchFolder scratch;
+    const auto& folder = scratch.Path();
     const SymbolId package = bench::MakePackage(0);
     const std::string entry = bench::PackageEntry(folder / "ONE.SYM", package);
     const auto big = folder / "BIG.SYM", small = folder / "SMALL.SYM";
@@ -24,7 +25,5 @@ int main() {
     int bigRound = 0, smallRound = 0;
     bench::Case c{"library-growth", 1.5, [&] { save(big, bigRound); }, [&] { save(small, smallRound); }};
     c.Rounds = 41;
-    const int code = bench::Run(c);
-    std::filesystem::remove_all(folder);
-    return code;
+    return bench::Run(c);
 }

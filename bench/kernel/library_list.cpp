@@ -7,7 +7,8 @@ int main() {
     using namespace kernel;
     KernelState kernelState;
     DB_CreateDataBase("BENCH", "TOP", "1");
-    const auto folder = bench::ScratchFolder();
+    const bench::ScratchFolder scratch;
+    const auto& folder = scratch.Path();
     const auto path = folder / "BIG.SYM";
     bench::WriteLibrary(path, bench::PackageEntry(folder / "ONE.SYM", bench::MakePackage(0)), 12500);
 
@@ -39,6 +40,5 @@ int main() {
                                          names.emplace_back(dir.c_str() + std::size_t(i) * 24,
                                                             strnlen(dir.c_str() + std::size_t(i) * 24, 16));
                                  }});
-    std::filesystem::remove_all(folder);
     return code;
 }

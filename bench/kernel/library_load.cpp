@@ -7,7 +7,8 @@ int main() {
     using namespace kernel;
     KernelState kernelState;
     DB_CreateDataBase("BENCH", "TOP", "1");
-    const auto folder = bench::ScratchFolder();
+    const bench::ScratchFolder scratch;
+    const auto& folder = scratch.Path();
     const auto path = folder / "BIG.SYM";
     const std::string entry = bench::PackageEntry(folder / "ONE.SYM", bench::MakePackage(0));
     bench::WriteLibrary(path, entry, 12500);
@@ -31,6 +32,5 @@ int main() {
     load();
     const long peak = bench::PeakMiB();
     bench::Note("peak memory " + std::to_string(peak) + " MiB (limit 150)");
-    std::filesystem::remove_all(folder);
     return code != 0 || peak > 150 ? 1 : 0;
 }

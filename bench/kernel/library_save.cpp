@@ -7,7 +7,8 @@ int main() {
     using namespace kernel;
     KernelState kernelState;
     DB_CreateDataBase("BENCH", "TOP", "1");
-    const auto folder = bench::ScratchFolder();
+    const bench::ScratchFolder scratch;
+    const auto& folder = scratch.Path();
     const auto path = folder / "BIG.SYM";
     const SymbolId package = bench::MakePackage(0);
     const std::string entry = bench::PackageEntry(folder / "ONE.SYM", package);
@@ -33,7 +34,5 @@ int main() {
             }
         }};
     c.Rounds = 3;
-    const int code = bench::Run(c);
-    std::filesystem::remove_all(folder);
-    return code;
+    return bench::Run(c);
 }

@@ -1,13 +1,17 @@
-// Library folders for the listing benchmarks, written through the kernel on a memory file system
-// where there is one, so that each durable save costs no disk flush.
+// Libraries for the listing benchmarks, written through the kernel, and the plain file work that
+// their floors do.
 #pragma once
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "common/lib_directory.h"
 #include "kernel/database.h"
 #include "kernel/devices.h"
 #include "kernel/env.h"
@@ -17,15 +21,6 @@
 #include "listgen/listing_run.h"
 
 namespace bench::listgen {
-
-inline std::filesystem::path BenchFolder(const std::string& name) {
-    const std::filesystem::path shm{"/dev/shm"};
-    auto folder = (std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path()) /
-                  ("zuz-bench-" + name);
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 inline std::string Numbered(const char* stem, int n) {
     char name[32];
@@ -64,24 +59,31 @@ inline void WriteParts(const std::filesystem::path& path, int first, int count, 
     kernel::E_CloseLibrary(library);
 }
 
-/// Reads every entry of the libraries, as any listing of them must.
-inline std::size_t ReadAllEntries(const std::filesystem::path& folder,
-                                  const std::vector<std::string>& files) {
+/// Reads the library files whole, with no look at what they hold.
+inline std::size_t ReadFiles(const std::filesystem::path& folder, const std::vector<std::string>& files) {
     std::size_t bytes = 0;
+    std::vector<char> buffer(1 << 20);
     for (const auto& file : files) {
-        const auto library = common::LibraryFile::Open(folder / file);
-        for (int i = 1; library && i <= library->Count(); ++i) bytes += library->ReadEntryData(i)->size();
+        const int fd = ::open((folder / file).c_str(), O_RDONLY);
+        if (fd < 0) std::abort();
+        for (ssize_t got; (got = ::read(fd, buffer.data(), buffer.size())) > 0;)
+            bytes += static_cast<std::size_t>(got);
+        ::close(fd);
     }
     return bytes;
 }
 
-/// Writes `bytes` bytes in lines of listing length, as the listing file does.
+/// Writes `bytes` bytes to a new file in blocks.
 inline void WriteBytes(const std::filesystem::path& path, std::size_t bytes) {
-    ::listgen::ListingFile file{path};
-    (void)file.Open();
-    const std::string line(60, 'x');
-    for (std::size_t done = 0; done < bytes; done += line.size()) (void)file.WriteLine(line);
-    (void)file.Close();
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) std::abort();
+    const std::vector<char> block(1 << 16, 'x');
+    for (std::size_t done = 0; done < bytes;) {
+        const ssize_t put = ::write(fd, block.data(), std::min(block.size(), bytes - done));
+        if (put <= 0) std::abort();
+        done += static_cast<std::size_t>(put);
+    }
+    ::close(fd);
 }
 
 }  // namespace bench::listgen

@@ -1,5 +1,6 @@
-// The symbol listing with used-in lists for 20,000 parts and 2,000 symbols, against the same
-// listing for a tenth of each: the listing must grow with its input, not with its square.
+// The symbol listing with used-in lists for one part library of 20,000 parts and 2,000 symbols,
+// against the same listing for a tenth of each: the listing must grow with its input, not with its
+// square.
 #include "bench_libraries.h"
 #include "harness.h"
 #include "listgen/kernel_library_lookup.h"
@@ -8,18 +9,14 @@ namespace {
 
 listgen::ListingRequest SymbolListing(const std::filesystem::path& folder, int parts, int symbols) {
     using namespace bench::listgen;
-    constexpr int kPartsPerLibrary = 1000;
     constexpr int kSymbolsPerLibrary = 200;
     listgen::ListingRequest request;
     request.Kind = listgen::ListKind::Symbols;
     request.OptionChecked = {true, true, true, true};
     request.SimCodeColumn = request.UsedInColumn = true;
     request.LibFolders = {folder, folder, folder};
-    for (int lib = 0; lib * kPartsPerLibrary < parts; ++lib) {
-        request.PartLibFiles.push_back(Numbered("PARTS", lib) + ".PART");
-        WriteParts(folder / request.PartLibFiles.back(), lib * kPartsPerLibrary, kPartsPerLibrary,
-                   symbols * 11 / 10, 100);
-    }
+    request.PartLibFiles.push_back("PARTS.PART");
+    WriteParts(folder / request.PartLibFiles.back(), 0, parts, symbols * 11 / 10, 100);
     for (int lib = 0; lib * kSymbolsPerLibrary < symbols; ++lib) {
         request.Files.push_back({Numbered("SYMS", lib) + ".SYMBOL", false});
         WriteSymbols(folder / request.Files.back().Name, "SYM", lib * kSymbolsPerLibrary, kSymbolsPerLibrary);
@@ -43,10 +40,9 @@ int main() {
     using namespace bench::listgen;
     kernel::KernelState state;
     kernel::DB_CreateDataBase("BENCH", "MAINHIER", "MAINPAGE");
-    const auto large = BenchFolder("list-growth");
-    const auto small = BenchFolder("list-growth-tenth");
-    const auto request = SymbolListing(large, 20000, 2000);
-    const auto tenth = SymbolListing(small, 2000, 200);
+    const bench::ScratchFolder large{true}, small{true};
+    const auto request = SymbolListing(large.Path(), 20000, 2000);
+    const auto tenth = SymbolListing(small.Path(), 2000, 200);
     return bench::Run({"list-growth", 15, Listing(request, large / "SymbList.Txt"),
                        Listing(tenth, small / "SymbList.Txt")});
 }

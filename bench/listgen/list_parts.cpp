@@ -1,5 +1,5 @@
 // The part listing with every column and the library check over 50,000 parts in 50 libraries,
-// against reading those libraries and writing as many bytes as the listing has.
+// against reading the files it uses raw and writing as many bytes as the listing has.
 #include "bench_libraries.h"
 #include "harness.h"
 #include "listgen/kernel_library_lookup.h"
@@ -8,7 +8,8 @@ int main() {
     using namespace bench::listgen;
     kernel::KernelState state;
     kernel::DB_CreateDataBase("BENCH", "MAINHIER", "MAINPAGE");
-    const auto folder = BenchFolder("list-parts");
+    const bench::ScratchFolder scratch{true};
+    const auto& folder = scratch.Path();
 
     listgen::ListingRequest request;
     request.Kind = listgen::ListKind::Parts;
@@ -27,6 +28,10 @@ int main() {
         WriteSymbols(folder / request.PackageLibFiles.back(), "PKG", lib * 250, 250);
     }
 
+    std::vector<std::string> allFiles = partFiles;
+    allFiles.insert(allFiles.end(), request.SymbolLibFiles.begin(), request.SymbolLibFiles.end());
+    allFiles.insert(allFiles.end(), request.PackageLibFiles.begin(), request.PackageLibFiles.end());
+
     const auto output = folder / "PartList.Txt";
     auto work = [&] {
         listgen::ListingFile file{output};
@@ -38,7 +43,7 @@ int main() {
     work();
     const auto listingBytes = std::filesystem::file_size(output);
     auto floor = [&] {
-        (void)ReadAllEntries(folder, partFiles);
+        (void)ReadFiles(folder, allFiles);
         WriteBytes(folder / "Floor.Txt", listingBytes);
     };
     bench::Note("listing of " + std::to_string(listingBytes) + " bytes");

@@ -1,8 +1,11 @@
-// A package of 2,000 pads drawn into a 1600 x 1000 view, against a bare QPainter loop over the same
-// visible shapes.
+// A package of 2,000 pads drawn into a 1600 x 1000 view, against a bare QPainter drawing the same
+// shapes, each the plainest way, with pen and brush set once for each layer's colour. Each layer
+// has a colour of its own, and both pictures must show as many pixels of each, so that a layer the
+// renderer left out would show.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 
 #include "harness.h"
@@ -16,6 +19,8 @@ namespace {
 
 constexpr int kWidth = 1600, kHeight = 1000, kScale = 2540;  // a mil a pixel
 constexpr int kColumns = 50, kRows = 40, kPitch = 50 * 2540;
+constexpr std::uint8_t kPadLayer = 98, kDiscLayer = 96;
+constexpr QRgb kPadColour = 0xFFC08020, kDiscColour = 0xFF20E040;
 
 class ImageTarget : public DrawTarget {
   public:
@@ -42,8 +47,8 @@ std::unique_ptr<Symbol> MakePackage() {
     package->Status = kSymSchematic | kSymLayout;
     auto stack = std::make_unique<PadStack>();
     stack->Items.Elements.push_back(
-        PadItem(kItemRectangle, -15 * 2540, -10 * 2540, 30 * 2540, 20 * 2540, 98));
-    stack->Items.Elements.push_back(PadItem(kItemCircle, 0, 0, 5 * 2540, 0, 96));
+        PadItem(kItemRectangle, -15 * 2540, -10 * 2540, 30 * 2540, 20 * 2540, kPadLayer));
+    stack->Items.Elements.push_back(PadItem(kItemCircle, 0, 0, 5 * 2540, 0, kDiscLayer));
     package->PadStacks.Elements.emplace(1, std::move(stack));
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
@@ -58,13 +63,33 @@ std::unique_ptr<Symbol> MakePackage() {
     return package;
 }
 
+// Layouts' layers take colour codes from the third table, the codes' colours from the first.
 SystemTables Tables() {
     SystemTables t;
     t.Bytes[0].assign(1024, std::byte{0x80});
     t.Bytes[1].assign(64, std::byte{7});
     t.Bytes[2].assign(32, std::byte{12});
     t.Bytes[11].assign(4, std::byte{0xFF});
+    const auto colour = [&](std::uint8_t layer, std::uint8_t code, QRgb rgb) {
+        t.Bytes[2][layer - 96u] = std::byte{code};
+        const std::size_t at = code * 4u;
+        t.Bytes[0][at] = std::byte(static_cast<std::uint8_t>(qRed(rgb)));
+        t.Bytes[0][at + 1] = std::byte(static_cast<std::uint8_t>(qGreen(rgb)));
+        t.Bytes[0][at + 2] = std::byte(static_cast<std::uint8_t>(qBlue(rgb)));
+        t.Bytes[0][at + 3] = std::byte{0};
+    };
+    colour(kPadLayer, 20, kPadColour);
+    colour(kDiscLayer, 21, kDiscColour);
     return t;
+}
+
+long Pixels(const QImage& image, QRgb colour) {
+    long count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        count += std::count(line, line + image.width(), colour);
+    }
+    return count;
 }
 
 }  // namespace
@@ -87,19 +112,28 @@ int main(int argc, char** argv) {
     QImage floorImage(kWidth, kHeight, QImage::Format_RGB32);
     auto floor = [&] {
         QPainter painter(&floorImage);
-        const QColor a(128, 128, 128), b(255, 0, 0);
-        for (const auto& pad : package->Entries.Elements) {
-            const double x = pad->X / double(kScale) + kWidth / 2.0,
-                         y = kHeight / 2.0 - pad->Y / double(kScale);
-            painter.setPen(QPen(a, 1));
-            painter.setBrush(a);
-            const QPointF corners[4] = {
-                {x - 15, y + 10}, {x + 15, y + 10}, {x + 15, y - 10}, {x - 15, y - 10}};
-            painter.drawPolygon(corners, 4);
-            painter.setPen(QPen(b, 1));
-            painter.setBrush(b);
-            painter.drawEllipse(QPointF(x, y), 5.0, 5.0);
-        }
+        const auto centre = [](const Entry& pad) {
+            return QPointF(pad.X / double(kScale) + kWidth / 2.0, kHeight / 2.0 - pad.Y / double(kScale));
+        };
+        painter.setPen(QColor(kPadColour));
+        painter.setBrush(QColor(kPadColour));
+        for (const auto& pad : package->Entries.Elements)
+            painter.drawRect(QRectF(centre(*pad) - QPointF(15, 10), QSizeF(30, 20)));
+        painter.setPen(QColor(kDiscColour));
+        painter.setBrush(QColor(kDiscColour));
+        for (const auto& pad : package->Entries.Elements) painter.drawEllipse(centre(*pad), 5.0, 5.0);
     };
-    return bench::Run({"draw-package", 2.0, work, floor});
+    const int status = bench::Run({"draw-package", 2.0, work, floor});
+    target.Image.fill(0);
+    floorImage.fill(0);
+    work();
+    floor();
+    int missing = 0;
+    for (const QRgb colour : {kPadColour, kDiscColour}) {
+        const long drawn = Pixels(target.Image, colour), plain = Pixels(floorImage, colour);
+        bench::Note("layer colour " + std::to_string(colour & 0xFFFFFF) + ": " + std::to_string(drawn) +
+                    " pixels drawn, " + std::to_string(plain) + " in the floor");
+        if (drawn < plain * 9 / 10 || drawn > plain * 11 / 10) ++missing;
+    }
+    return missing > 0 ? 1 : status;
 }

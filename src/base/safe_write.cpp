@@ -32,7 +32,9 @@ SafeFile::~SafeFile() {
 }
 
 void SafeFile::Fail(std::string_view what) {
-    if (error_.empty()) error_ = std::string(what) + ": " + std::strerror(errno);
+    if (!error_.empty()) return;
+    errorNumber_ = errno;
+    error_ = std::string(what) + ": " + std::strerror(errorNumber_);
 }
 
 bool SafeFile::Write(std::string_view bytes) {

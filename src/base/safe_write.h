@@ -18,6 +18,8 @@ class SafeFile {
 
     [[nodiscard]] bool Ok() const { return fd_ >= 0 && error_.empty(); }
     [[nodiscard]] const std::string& Error() const { return error_; }
+    /// The system's error number of the first failure; 0 when there was none.
+    [[nodiscard]] int ErrorNumber() const { return errorNumber_; }
 
     /// Appends bytes; a failure is kept and makes `Commit` fail.
     bool Write(std::string_view bytes);
@@ -31,6 +33,7 @@ class SafeFile {
     std::filesystem::path temp_;
     int fd_ = -1;
     std::string error_;
+    int errorNumber_ = 0;
     bool committed_ = false;
 };
 

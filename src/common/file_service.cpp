@@ -18,8 +18,9 @@ constexpr Msg kCantRead{"Can't read file: ", 99365};
 constexpr Msg kCantWrite{"Can't create/write to file: ", 99335};
 constexpr Msg kErrorTitle{"Zuzud32 - ", 99607};
 
-std::string LastErrorText() {
-    return errno != 0 ? std::strerror(errno) : "Zuzud32";
+/// The error of the call that just failed; read at once, before anything else can set errno.
+std::error_code CurrentError() {
+    return {errno, std::generic_category()};
 }
 
 }  // namespace
@@ -42,7 +43,8 @@ std::optional<int> FileService::OpenForInput(const std::filesystem::path& path) 
     errno = 0;
     file->Input.open(base::FindIgnoringCase(path).value_or(path), std::ios::binary);
     if (!file->Input) {
-        ShowReadError(base::PathText(path));
+        const std::error_code error = CurrentError();
+        ShowReadError(PathForBox(path), error);
         return std::nullopt;
     }
     const int number = FreeNumber();
@@ -55,7 +57,8 @@ std::optional<int> FileService::OpenForOutput(const std::filesystem::path& path)
     errno = 0;
     file->Output = std::make_unique<base::SafeFile>(base::PathForCreate(path));
     if (!file->Output->Ok()) {
-        ShowWriteError(base::PathText(path));
+        const std::error_code error = CurrentError();
+        ShowWriteError(PathForBox(path), error);
         return std::nullopt;
     }
     const int number = FreeNumber();
@@ -73,7 +76,8 @@ std::optional<int> FileService::OpenForRandom(const std::filesystem::path& path,
         file->Random.open(real, std::ios::binary | std::ios::in | std::ios::out);
     }
     if (!file->Random) {
-        ShowWriteError(base::PathText(path));
+        const std::error_code error = CurrentError();
+        ShowWriteError(PathForBox(path), error);
         return std::nullopt;
     }
     const int number = FreeNumber();
@@ -93,16 +97,25 @@ std::optional<int> FileService::OpenNewRandom(const std::filesystem::path& path,
 std::optional<std::string> FileService::ReadTextLine(int number) {
     const auto it = files_.find(number);
     std::optional<std::string> line;
+    // Reading past the end is no system error: the box must not name an earlier one.
+    errno = 0;
     if (it != files_.end() && it->second->Input.is_open()) line = base::ReadLine(it->second->Input);
-    if (!line) ShowReadError(state_.CurrentFile);
+    if (!line) ShowReadError(state_.CurrentFile, CurrentError());
     return line;
+}
+
+bool FileService::AtEnd(int number) {
+    const auto it = files_.find(number);
+    if (it == files_.end() || !it->second->Input.is_open()) return true;
+    return it->second->Input.peek() == std::char_traits<char>::eof();
 }
 
 bool FileService::WriteTextLine(int number, std::string_view text) {
     const auto it = files_.find(number);
+    errno = 0;
     const bool ok = it != files_.end() && it->second->Output && it->second->Output->Write(text) &&
                     it->second->Output->Write(base::kLineEnd);
-    if (!ok) ShowWriteError(state_.CurrentFile);
+    if (!ok) ShowWriteError(state_.CurrentFile, CurrentError());
     return ok;
 }
 
@@ -122,6 +135,7 @@ bool FileService::PutRecord(int number, std::int32_t record, std::string_view by
     const auto it = files_.find(number);
     if (it == files_.end() || !it->second->Random.is_open() || record < 1) return false;
     OpenFile& file = *it->second;
+    errno = 0;
     std::string padded(bytes.substr(0, static_cast<std::size_t>(file.RecordLength)));
     padded.resize(static_cast<std::size_t>(file.RecordLength), '\0');
     file.Random.clear();
@@ -129,7 +143,7 @@ bool FileService::PutRecord(int number, std::int32_t record, std::string_view by
     file.Random.write(padded.data(), file.RecordLength);
     file.Random.flush();
     if (!file.Random) {
-        ShowWriteError(state_.CurrentFile);
+        ShowWriteError(state_.CurrentFile, CurrentError());
         return false;
     }
     return true;
@@ -143,8 +157,12 @@ bool FileService::CloseFile(bool deleteIt, int number, const std::filesystem::pa
         files_.erase(it);
         // A text file being written is committed unless it is to be deleted anyway.
         if (file->Output && !deleteIt) {
+            errno = 0;
             ok = file->Output->Commit();
-            if (!ok) ShowWriteError(base::PathText(path));
+            if (!ok) {
+                const std::error_code error = CurrentError();
+                ShowWriteError(PathForBox(path), error);
+            }
         }
         if (file->Random.is_open()) {
             file->Random.clear();
@@ -170,7 +188,7 @@ bool FileService::CheckDir(const std::filesystem::path& path) {
     if (real && std::filesystem::is_directory(*real, error)) return true;
     const std::string title =
         error ? error.message() : std::make_error_code(std::errc::no_such_file_or_directory).message();
-    boxes_.Show(GetLocalMessage(kPath) + base::PathText(path) + GetLocalMessage(kNotAvailable), title,
+    boxes_.Show(GetLocalMessage(kPath) + PathForBox(path) + GetLocalMessage(kNotAvailable), title,
                 kBoxExclamation + kBoxSystemModal);
     return false;
 }
@@ -182,12 +200,17 @@ bool FileService::CheckFile(const std::filesystem::path& path) {
     return file.is_open() && !std::filesystem::is_directory(*real);
 }
 
-void FileService::ShowReadError(std::string_view text) {
-    boxes_.Show(GetLocalMessage(kCantRead) + std::string(text), LastErrorText(), kBoxExclamation);
+std::string FileService::ErrorTitle(std::error_code error) const {
+    if (error) return error.message();
+    return state_.ProgramTitle.empty() ? "Zuzud32" : state_.ProgramTitle;
 }
 
-void FileService::ShowWriteError(std::string_view text) {
-    boxes_.Show(GetLocalMessage(kCantWrite) + std::string(text), LastErrorText(), kBoxExclamation);
+void FileService::ShowReadError(std::string_view text, std::error_code error) {
+    boxes_.Show(GetLocalMessage(kCantRead) + std::string(text), ErrorTitle(error), kBoxExclamation);
+}
+
+void FileService::ShowWriteError(std::string_view text, std::error_code error) {
+    boxes_.Show(GetLocalMessage(kCantWrite) + std::string(text), ErrorTitle(error), kBoxExclamation);
 }
 
 void FileService::ShowLibError(std::int32_t code, std::string_view text) {
@@ -209,6 +232,10 @@ std::string ApplyDefaultExt(std::string_view fileName, std::string_view defaultE
     const auto dot = name.rfind('.');
     if (dot == std::string::npos) return {};
     return base::PathText(path.parent_path() / (name.substr(0, dot + 1) + std::string(defaultExt)));
+}
+
+std::string PathForBox(const std::filesystem::path& path) {
+    return base::Cp1252FromUtf8(base::PathText(path));
 }
 
 std::string FirstWord(std::string_view text) {

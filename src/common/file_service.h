@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "base/safe_write.h"
 #include "common/message_boxes.h"
@@ -46,6 +47,8 @@ class FileService {
 
     /// The next line, ended by CR, CR LF or LF; nothing, with the read failure box, at the end.
     [[nodiscard]] std::optional<std::string> ReadTextLine(int number);
+    /// True when a file open for reading has no more bytes, or the number is not open for reading.
+    [[nodiscard]] bool AtEnd(int number);
     /// Writes the text and CR LF.
     [[nodiscard]] bool WriteTextLine(int number, std::string_view text);
     /// Record n (from 1) of a random file, or nothing past its end.
@@ -64,8 +67,10 @@ class FileService {
     /// True when the file can be opened for reading; no message.
     [[nodiscard]] static bool CheckFile(const std::filesystem::path& path);
 
-    void ShowReadError(std::string_view text);
-    void ShowWriteError(std::string_view text);
+    /// The read and write failure boxes, titled with the description of the failure's own error;
+    /// a failure without a system error is titled with the program's title.
+    void ShowReadError(std::string_view text, std::error_code error = {});
+    void ShowWriteError(std::string_view text, std::error_code error = {});
     /// The numbered library error box; codes without a row show nothing.
     void ShowLibError(std::int32_t code, std::string_view text);
 
@@ -77,6 +82,7 @@ class FileService {
         std::int32_t RecordLength = 0;
     };
     int FreeNumber() const;
+    [[nodiscard]] std::string ErrorTitle(std::error_code error) const;
     std::map<int, std::unique_ptr<OpenFile>> files_;
     FileState& state_;
     MessageBoxes& boxes_;
@@ -86,6 +92,9 @@ class FileService {
 /// extension of the file's own name; the empty text, meaning no file, when the name has none.
 /// A blank name stays as it is.
 [[nodiscard]] std::string ApplyDefaultExt(std::string_view fileName, std::string_view defaultExt);
+
+/// The text of a path as a box shows it: the file system's UTF-8 name in Windows-1252.
+[[nodiscard]] std::string PathForBox(const std::filesystem::path& path);
 
 /// The text up to its first blank.
 [[nodiscard]] std::string FirstWord(std::string_view text);

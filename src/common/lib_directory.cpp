@@ -67,7 +67,10 @@ LibraryFile::LibraryFile(int fd, std::uint64_t size, LibEntryTable table)
     : fd_(fd), size_(size), table_(std::move(table)) {}
 
 LibraryFile::LibraryFile(LibraryFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), size_(other.size_), table_(std::move(other.table_)) {}
+    : fd_(std::exchange(other.fd_, -1)),
+      size_(other.size_),
+      table_(std::move(other.table_)),
+      whole_(std::move(other.whole_)) {}
 
 LibraryFile& LibraryFile::operator=(LibraryFile&& other) noexcept {
     if (this != &other) {
@@ -75,6 +78,7 @@ LibraryFile& LibraryFile::operator=(LibraryFile&& other) noexcept {
         fd_ = std::exchange(other.fd_, -1);
         size_ = other.size_;
         table_ = std::move(other.table_);
+        whole_ = std::move(other.whole_);
     }
     return *this;
 }
@@ -118,14 +122,42 @@ std::optional<LibraryFile> LibraryFile::Open(const std::filesystem::path& path) 
 }
 
 std::optional<std::string> LibraryFile::ReadEntryData(int i) const {
+    if (whole_) {
+        const auto view = EntryView(i);
+        return view ? std::optional<std::string>(*view) : std::nullopt;
+    }
+    const auto span = DataSpan(i);
+    if (!span) return std::nullopt;
+    std::string data;
+    if (!ReadAt(span->first, span->second, data)) return std::nullopt;
+    return data;
+}
+
+std::optional<std::string_view> LibraryFile::EntryView(int i) const {
+    const auto span = DataSpan(i);
+    if (!whole_ || !span) return std::nullopt;
+    return std::string_view(*whole_).substr(static_cast<std::size_t>(span->first), span->second);
+}
+
+std::optional<std::pair<std::uint64_t, std::size_t>> LibraryFile::DataSpan(int i) const {
     if (i < 1 || i > Count()) return std::nullopt;
     const LibDirEntry& entry = Entry(i);
     if (entry.DataOffset < 1 || entry.DataLength < 0) return std::nullopt;
     const std::uint64_t start = std::uint64_t(entry.DataOffset) - 1;
     if (start + std::uint64_t(entry.DataLength) > size_) return std::nullopt;
-    std::string data;
-    if (!ReadAt(start, static_cast<std::size_t>(entry.DataLength), data)) return std::nullopt;
-    return data;
+    return std::pair{start, static_cast<std::size_t>(entry.DataLength)};
+}
+
+bool LibraryFile::ReadWhole(std::string buffer) {
+    if (!ReadAt(0, static_cast<std::size_t>(size_), buffer)) return false;
+    whole_ = std::move(buffer);
+    return true;
+}
+
+std::string LibraryFile::ReleaseWhole() {
+    std::string buffer = std::move(whole_).value_or(std::string());
+    whole_.reset();
+    return buffer;
 }
 
 }  // namespace common

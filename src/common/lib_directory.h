@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace common {
@@ -55,13 +56,25 @@ class LibraryFile {
 
     /// The data of entry i (1 to count), or nothing when its position or length lie outside the file.
     [[nodiscard]] std::optional<std::string> ReadEntryData(int i) const;
+    /// Reads the whole file at once, for a walk that reads every entry: the entries then come from
+    /// memory. The buffer given, such as one a walk of another library released, lends its room.
+    /// False, changing nothing, when the file cannot be read.
+    bool ReadWhole(std::string buffer = {});
+    /// Gives back the memory of a file read whole; its entries are then read from the file again.
+    [[nodiscard]] std::string ReleaseWhole();
+    /// The data of entry i in the file read whole, without a copy; nothing when the file was not
+    /// read whole or the entry lies outside it.
+    [[nodiscard]] std::optional<std::string_view> EntryView(int i) const;
 
   private:
     LibraryFile(int fd, std::uint64_t size, LibEntryTable table);
     [[nodiscard]] bool ReadAt(std::uint64_t offset, std::size_t length, std::string& out) const;
+    /// Where entry i's data lies in the file, when it lies inside it.
+    [[nodiscard]] std::optional<std::pair<std::uint64_t, std::size_t>> DataSpan(int i) const;
     int fd_ = -1;
     std::uint64_t size_ = 0;
     LibEntryTable table_;
+    std::optional<std::string> whole_;
 };
 
 /// Opens a library file and reads its directory, as LibraryFile::Open does.

@@ -5,6 +5,7 @@
 #include "base/paths.h"
 #include "common/design_services.h"
 #include "common/file_service.h"
+#include "common/kernel_text.h"
 #include "common/localisation.h"
 #include "kernel/database.h"
 #include "kernel/devices.h"
@@ -132,6 +133,28 @@ std::optional<FoundSymbol> FindLibSymbol(const Configuration& config, FileState&
     id = kernel::S_LoadSymbol(id, found->FoundLibReader);
     if (id == 0) return std::nullopt;
     return FoundSymbol{id, base::PathText(found->Path), found->ListIndex};
+}
+
+std::optional<std::vector<std::string>> ListLibraryEntryNames(const std::filesystem::path& library,
+                                                              std::string_view tag) {
+    const KernelLibrary open(library, tag, kernel::kLibRead);
+    if (!open) return std::nullopt;
+    std::vector<std::string> names;
+    for (std::int32_t i = 0;; ++i) {
+        const auto name = kernel::E_GetLibDirName(open.Handle(), i);
+        if (!name) break;
+        names.push_back(PtrToStr(name));
+    }
+    return names;
+}
+
+std::optional<std::size_t> FindLibraryHolding(std::span<const std::filesystem::path> files,
+                                              std::string_view tag, std::string_view name) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const KernelLibrary open(files[i], tag, kernel::kLibRead);
+        if (open && kernel::E_OpenLibToRead(open.Handle(), name)) return i;
+    }
+    return std::nullopt;
 }
 
 }  // namespace common

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/configuration.h"
 #include "kernel/types.h"
@@ -48,6 +50,14 @@ class KernelLibrary {
                                   std::string_view name);
 [[nodiscard]] bool LoadSymFromLib(kernel::SymbolId& id, const std::filesystem::path& library,
                                   std::string_view name);
+
+/// The entry names of a library in directory order; nothing when it does not open with the tag.
+[[nodiscard]] std::optional<std::vector<std::string>> ListLibraryEntryNames(
+    const std::filesystem::path& library, std::string_view tag);
+/// The first of the files that opens with the tag and holds the entry; files that do not open are
+/// passed over.
+[[nodiscard]] std::optional<std::size_t> FindLibraryHolding(std::span<const std::filesystem::path> files,
+                                                            std::string_view tag, std::string_view name);
 
 /// The first library of a search sequence that holds the entry, left open with its reader.
 struct FoundLib {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/text_1252.h"
+#include "common/symbol_entry.h"
 #include "listgen/library_reading.h"
 #include "listgen/list_text.h"
 #include "listgen/part_fields.h"
-#include "listgen/sim_code.h"
 
 namespace listgen {
 namespace {
@@ -15,6 +15,9 @@ constexpr std::size_t kName = 15;
 constexpr std::size_t kCode = 10;
 const std::string kBlankName(kName, ' ');
 const std::string kBlankCode(kCode, ' ');
+
+// Entries read between two servings of the window's messages while references are collected.
+constexpr int kEntriesPerServe = 4096;
 
 std::string CountText(std::size_t n) {
     return SignedNumberText(static_cast<std::int64_t>(n));
@@ -51,7 +54,7 @@ RunStatus ElementListing::ReadLibrary(const std::string& fileName) {
         if (run_.Request.SimCodeColumn) {
             const auto data = file.ReadEntryData(i);
             if (!data) return run_.ReadFailed(path);
-            element.SimCode = ReadSimCode(*data);
+            element.SimCode = common::ReadSimCode(*data);
         }
         ElementList.push_back(std::move(element));
     }
@@ -62,6 +65,7 @@ RunStatus ElementListing::CollectPartReferences() {
     references_.Clear();
     std::vector<PartRefRec> NewReferences;
     for (const auto& name : run_.Request.PartLibFiles) {
+        LISTGEN_TRY(run_.ServeStop());
         const auto path = run_.Request.LibFolders[0] / name;
         run_.Caption(run_.Text("Collecting references from: ", 3114) +
                      base::LowerCase1252(ListingText(path)));
@@ -70,6 +74,7 @@ RunStatus ElementListing::CollectPartReferences() {
         NewReferences.clear();
         const std::string library15 = FitText(ListingText(name), kName);
         for (int i = 1; library.File && i <= library.File->Count(); ++i) {
+            if (i % kEntriesPerServe == 0) LISTGEN_TRY(run_.ServeStop());
             const auto data = library.File->ReadEntryData(i);
             if (!data) return run_.ReadFailed(path);
             AddReferences(NewReferences, *data, library.File->Entry(i).Name, library15);
@@ -77,6 +82,7 @@ RunStatus ElementListing::CollectPartReferences() {
         run_.Caption(run_.Text("Sorting ", 3161) + CountText(NewReferences.size()) +
                      run_.Text(" references...", 3153));
         SortReferences(NewReferences);
+        LISTGEN_TRY(run_.ServeStop());
         run_.Caption(run_.Text("Merging ", 3142) + CountText(references_.Size() + NewReferences.size()) +
                      run_.Text(" references...", 3153));
         references_.Merge(NewReferences);

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "listgen/exchange_order.h"
 #include "listgen/list_text.h"
 
 namespace listgen {
@@ -50,30 +51,6 @@ void Quicksort(std::vector<ListElement>& e) {
     }
 }
 
-// The fields are 15 characters each, so comparing them in turn is comparing the 45-character key.
-bool KeyGreater(const PartRefRec& a, const PartRefRec& b) {
-    return std::tie(a.ElementName, a.PartName, a.PartLibrary) >
-           std::tie(b.ElementName, b.PartName, b.PartLibrary);
-}
-
-// For each position in turn, every later reference of a lower rank is exchanged into it. A slot
-// packs the rank above the reference's position, and the exchange is written without a branch:
-// the outcome of each comparison is as good as random, and this loop is most of the listing's work.
-void ExchangeSort(std::vector<std::uint64_t>& slots) {
-    constexpr std::uint64_t kRankBits = 0xFFFFFFFF00000000ULL;
-    for (std::size_t i = 0; i + 1 < slots.size(); ++i) {
-        std::uint64_t current = slots[i];
-        for (std::size_t j = i + 1; j < slots.size(); ++j) {
-            const std::uint64_t slot = slots[j];
-            const std::uint64_t lower = 0 - static_cast<std::uint64_t>(slot < (current & kRankBits));
-            const std::uint64_t exchanged = (slot ^ current) & lower;
-            slots[j] = slot ^ exchanged;
-            current ^= exchanged;
-        }
-        slots[i] = current;
-    }
-}
-
 }  // namespace
 
 void SortElements(std::vector<ListElement>& elements) {
@@ -87,40 +64,67 @@ void SortReferences(std::vector<PartRefRec>& refs) {
     for (const auto& ref : refs) names.push_back(TrimBlanks(ref.ElementName));
     if (std::is_sorted(names.begin(), names.end())) return;  // no pair would be exchanged
 
-    // The exchanges themselves decide the order of equal names, so they are kept, on the names'
-    // ranks rather than on the texts.
+    // The exchanges themselves decide the order of equal names, so their outcome is kept, found on
+    // the names' ranks rather than on the texts.
     std::vector<std::string_view> distinct = names;
     std::sort(distinct.begin(), distinct.end());
     distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-    std::vector<std::uint64_t> slots;
-    slots.reserve(refs.size());
-    for (std::size_t k = 0; k < names.size(); ++k) {
-        const auto rank = std::lower_bound(distinct.begin(), distinct.end(), names[k]) - distinct.begin();
-        slots.push_back(static_cast<std::uint64_t>(rank) << 32 | k);
+    std::vector<std::uint32_t> ranks;
+    ranks.reserve(refs.size());
+    for (const std::string_view name : names) {
+        ranks.push_back(static_cast<std::uint32_t>(std::lower_bound(distinct.begin(), distinct.end(), name) -
+                                                   distinct.begin()));
     }
-    ExchangeSort(slots);
-
     std::vector<PartRefRec> sorted;
     sorted.reserve(refs.size());
-    for (const std::uint64_t slot : slots) sorted.push_back(std::move(refs[slot & 0xFFFFFFFFU]));
+    for (const std::uint32_t from : ExchangeSortOrder(ranks)) sorted.push_back(std::move(refs[from]));
     refs = std::move(sorted);
 }
 
+// The fields are 15 characters each, so comparing them in turn is comparing the 45-character key.
+bool MergedReferences::KeyGreater::operator()(std::uint32_t a, std::uint32_t b) const {
+    const PartRefRec& x = (*Pool)[a];
+    const PartRefRec& y = (*Pool)[b];
+    return std::tie(x.ElementName, x.PartName, x.PartLibrary) >
+           std::tie(y.ElementName, y.PartName, y.PartLibrary);
+}
+
+// Each fresh record goes before the first record at or after the merge's place whose key is not
+// below its own, which is where the two-list merge puts it: the merged records it passes are
+// exactly those whose keys are below. The search stops at the list's end, so names holding byte
+// 255 cannot pass for the end of a list.
 void MergedReferences::Merge(std::vector<PartRefRec>& fresh) {
-    const auto first = static_cast<std::uint32_t>(pool_.size());
-    const auto last = first + static_cast<std::uint32_t>(fresh.size());
-    for (auto& ref : fresh) pool_.push_back(std::move(ref));
-    fresh.clear();
-    std::vector<std::uint32_t> buffer;
-    buffer.reserve(order_.size() + (last - first));
-    std::size_t m = 0;
-    std::uint32_t f = first;
-    // The ends are tested as such, so names holding byte 255 cannot pass for the end of a list.
-    while (m < order_.size() || f < last) {
-        const bool takeMerged = f == last || (m < order_.size() && KeyGreater(pool_[f], pool_[order_[m]]));
-        buffer.push_back(takeMerged ? order_[m++] : f++);
+    std::size_t at = 0;
+    std::vector<std::uint32_t> atEnd;
+    for (auto& ref : fresh) {
+        const auto record = static_cast<std::uint32_t>(pool_.size());
+        pool_.push_back(std::move(ref));
+        // Past the last merged record every fresh one follows in its own order.
+        if (at == tree_.Size() || !atEnd.empty()) {
+            atEnd.push_back(record);
+            continue;
+        }
+        at = tree_.FirstNotBelow(at, record);
+        tree_.Insert(at++, record);
     }
-    order_ = std::move(buffer);
+    tree_.Append(atEnd);
+    fresh.clear();
+    ordered_ = false;
+}
+
+void MergedReferences::Clear() {
+    pool_.clear();
+    tree_.Clear();
+    order_.clear();
+    ordered_ = true;
+}
+
+const PartRefRec& MergedReferences::operator[](std::size_t k) const {
+    if (!ordered_) {
+        order_ = tree_.Row();
+        ordered_ = true;
+    }
+    return pool_[order_[k]];
 }
 
 }  // namespace listgen

@@ -5,8 +5,8 @@
 namespace listgen {
 namespace {
 
-std::set<std::string, std::less<>> ReadNames(const std::filesystem::path& path) {
-    std::set<std::string, std::less<>> names;
+std::unordered_set<std::string> ReadNames(const std::filesystem::path& path) {
+    std::unordered_set<std::string> names;
     const kernel::Library library = kernel::E_OpenLibrary(path, kernel::kSymbolLibTag, kernel::kLibRead);
     if (!library) return names;
     for (std::int32_t i = 0;; ++i) {
@@ -21,9 +21,9 @@ std::set<std::string, std::less<>> ReadNames(const std::filesystem::path& path) 
 }  // namespace
 
 bool KernelLibraryLookup::Holds(const std::filesystem::path& library, std::string_view name) {
-    auto found = names_.find(library);
-    if (found == names_.end()) found = names_.emplace(library, ReadNames(library)).first;
-    return found->second.contains(name);
+    auto found = names_.find(library.native());
+    if (found == names_.end()) found = names_.emplace(library.native(), ReadNames(library)).first;
+    return found->second.contains(std::string{name});
 }
 
 }  // namespace listgen

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
-#include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "listgen/listing_request.h"
 
@@ -17,8 +17,9 @@ class KernelLibraryLookup final : public LibraryLookup {
     [[nodiscard]] bool Holds(const std::filesystem::path& library, std::string_view name) override;
 
   private:
-    /// Nothing for a library the kernel will not open for reading.
-    std::map<std::filesystem::path, std::set<std::string, std::less<>>> names_;
+    /// Nothing for a library the kernel will not open for reading. Keyed by the path's text, which
+    /// hashes at once where a path compares part by part.
+    std::unordered_map<std::filesystem::path::string_type, std::unordered_set<std::string>> names_;
 };
 
 }  // namespace listgen

@@ -13,7 +13,7 @@ namespace listgen {
 /// How a run goes on: the numbers are those that the run's steps pass back to each other.
 enum class RunStatus { Done = 0, WriteFailed = 1, Stopped = 2, ReadFailed = 3 };
 
-/// Where the lines go. A failed write closes and, when this run made it, removes the file.
+/// Where the lines go. After a failed write the sink takes no more, and drops what it was given.
 class LineSink {
   public:
     virtual ~LineSink() = default;

@@ -1,28 +1,33 @@
-// The listing file on disk. A write, flush or close that fails closes the file and removes it when
-// this run made it; a file that was there before is never removed.
+// The listing file on disk. The lines go to a temporary file beside it, which takes the listing's
+// name only once it is whole on disk: a run that fails leaves the file that was there as it was.
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <string_view>
 
+#include "base/safe_write.h"
 #include "listgen/list_lines.h"
 
 namespace listgen {
 
 class ListingFile final : public LineSink {
   public:
-    explicit ListingFile(std::filesystem::path path) : path_(std::move(path)) {}
+    explicit ListingFile(std::filesystem::path path);
     ~ListingFile() override;
     ListingFile(const ListingFile&) = delete;
     ListingFile& operator=(const ListingFile&) = delete;
 
-    /// Creates the file, or empties it when it exists.
+    /// Starts the listing; refuses a path that names anything but a regular file (a pipe, a device,
+    /// a folder), which could never be replaced or would never return.
     [[nodiscard]] bool Open();
     [[nodiscard]] bool WriteLine(std::string_view line) override;
-    /// Flushes and closes, keeping the file; false, with the file removed when this run made it,
-    /// when the data did not reach the disk.
+    /// Puts the lines written in place of the file at the path; false, with that file as it was,
+    /// when they did not reach the disk.
     [[nodiscard]] bool Close();
+    /// Drops the lines written; the file at the path stays as it was.
+    void Discard();
 
     [[nodiscard]] bool IsOpen() const { return file_ != nullptr; }
     [[nodiscard]] bool Failed() const { return failed_; }
@@ -31,11 +36,12 @@ class ListingFile final : public LineSink {
     [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
 
   private:
-    void Abandon();
+    bool Flush();
+    void Fail(int error);
 
     std::filesystem::path path_;
-    std::FILE* file_ = nullptr;
-    bool madeByThisRun_ = false;
+    std::unique_ptr<base::SafeFile> file_;
+    std::string buffer_;
     bool failed_ = false;
     int error_ = 0;
 };

@@ -145,20 +145,29 @@ std::size_t PartListing::SetContinuation() {
 
 RunStatus PartListing::WriteLibraryLines(ElementKind kind, const std::string& name15, std::size_t column) {
     const bool isSymbol = kind == ElementKind::Symbol;
-    const auto& files = isSymbol ? run_.Request.SymbolLibFiles : run_.Request.PackageLibFiles;
-    const auto& folder = run_.Request.LibFolders[isSymbol ? 1 : 2];
     const std::string_view name = TrimBlanks(name15);
     bool found = false;
-    for (const auto& file : files) {
-        if (!run_.Lookup.Holds(folder / file, name)) continue;
+    for (const auto& library : CheckedLibraries(kind)) {
+        if (!run_.Lookup.Holds(library.Path, name)) continue;
         found = true;
-        run_.Lines.Set(column, Parenthesised(ListingText(file)));
+        run_.Lines.Set(column, library.Shown);
         LISTGEN_TRY(run_.Lines.WriteListLine(column));
     }
     if (found) return RunStatus::Done;
     run_.Lines.Set(column, run_.Text("not found in any library", 3146));
     (isSymbol ? MissingSymbols : MissingPackages).push_back({partName_, name15, partLibrary_});
     return run_.Lines.WriteListLine(column);
+}
+
+const std::vector<PartListing::CheckedLibrary>& PartListing::CheckedLibraries(ElementKind kind) {
+    const bool isSymbol = kind == ElementKind::Symbol;
+    auto& libraries = checked_[isSymbol ? 0 : 1];
+    if (libraries) return *libraries;
+    const auto& folder = run_.Request.LibFolders[isSymbol ? 1 : 2];
+    libraries.emplace();
+    for (const auto& file : isSymbol ? run_.Request.SymbolLibFiles : run_.Request.PackageLibFiles)
+        libraries->push_back({folder / file, Parenthesised(ListingText(file))});
+    return *libraries;
 }
 
 RunStatus PartListing::WriteMissingSection(const std::vector<MissingRef>& refs, std::string heading) {

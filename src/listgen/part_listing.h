@@ -2,6 +2,9 @@
 // group and symbol columns, the library check and the two closing sections of missing elements.
 #pragma once
 
+#include <array>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,12 +31,19 @@ class PartListing {
 
   private:
     enum class ElementKind { Symbol, Package };
+    /// A library the check looks in, with the text its listing lines show for it.
+    struct CheckedLibrary {
+        std::filesystem::path Path;
+        std::string Shown;
+    };
 
     [[nodiscard]] RunStatus ListLibrary(const std::string& fileName);
     [[nodiscard]] RunStatus WriteLibraryLines(ElementKind kind, const std::string& name15,
                                               std::size_t column);
     /// Columns 1 up to the symbol column blank again; returns that column.
     std::size_t SetContinuation();
+    /// The libraries of a kind, their paths and texts made once a run rather than once a lookup.
+    const std::vector<CheckedLibrary>& CheckedLibraries(ElementKind kind);
     [[nodiscard]] RunStatus WriteMissingSection(const std::vector<MissingRef>& refs, std::string heading);
 
     RunContext& run_;
@@ -41,6 +51,7 @@ class PartListing {
     std::vector<MissingRef> MissingSymbols;
     std::string partName_;
     std::string partLibrary_;
+    std::array<std::optional<std::vector<CheckedLibrary>>, 2> checked_;
 };
 
 }  // namespace listgen

@@ -63,6 +63,11 @@ struct RunContext {
         if (Hooks.PumpEvents) Hooks.PumpEvents();
     }
     [[nodiscard]] bool StopRequested() const { return Hooks.StopRequested && Hooks.StopRequested(); }
+    /// Serves the window's messages inside a long step, so that a Cancel click ends it there.
+    [[nodiscard]] RunStatus ServeStop() const {
+        Pump();
+        return StopRequested() ? RunStatus::Stopped : RunStatus::Done;
+    }
     [[nodiscard]] bool Option(std::size_t i) const { return Request.OptionChecked.at(i); }
     [[nodiscard]] RunStatus ReadFailed(std::filesystem::path file) {
         FailedFile = std::move(file);

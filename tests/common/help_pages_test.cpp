@@ -137,9 +137,20 @@ TEST(HelpPages, EveryListGeneratorTopicHasAPage) {
     EXPECT_EQ(controls::FindTopicPage(folder, 0).value_or(fs::path()).filename(), "index.md");
 }
 
+TEST(HelpPages, EverySearchEngineTopicHasAPage) {
+    // The kinds, the contexts and the options announce menus 1, 2 and 3.
+    Topics topics;
+    for (int menu = 1; menu <= 3; ++menu)
+        topics[controls::HelpTopicId({menu, 0, 0, 0})] = "menu " + std::to_string(menu);
+    const fs::path folder = HelpFolder("/opt/zuzud32/KVXLIBSC.HLP");
+    ExpectOwnPages(folder, topics);
+    EXPECT_EQ(controls::FindTopicPage(folder, 0).value_or(fs::path()).filename(), "index.md");
+}
+
 TEST(HelpPages, LinksLeadToPages) {
     ExpectLinksResolve(HelpFolder("KVXLIBED.HLP"));
     ExpectLinksResolve(HelpFolder("KVXLIBDC.HLP"));
+    ExpectLinksResolve(HelpFolder("KVXLIBSC.HLP"));
 }
 
 }  // namespace

@@ -85,10 +85,22 @@ TEST_F(LibraryFileTest, RefusesWhatDoesNotFitTheFile) {
 TEST_F(LibraryFileTest, AnEntryPastTheEndReadsAsNothing) {
     std::string bytes = LibraryBytes({{"A", "data"}, {"B", "more"}});
     PutInt32(bytes, bytes.size() - 4, 1000);  // B's length
-    const auto file = common::LibraryFile::Open(Write(bytes));
+    auto file = common::LibraryFile::Open(Write(bytes));
     ASSERT_TRUE(file);
     EXPECT_EQ(file->ReadEntryData(1), "data");
     EXPECT_FALSE(file->ReadEntryData(2));
+    EXPECT_FALSE(file->EntryView(1));  // not read whole yet
+    // Read whole, the entries come from memory with the same checks.
+    ASSERT_TRUE(file->ReadWhole());
+    EXPECT_EQ(file->EntryView(1), "data");
+    EXPECT_EQ(file->ReadEntryData(1), "data");
+    EXPECT_FALSE(file->EntryView(2));
+    EXPECT_FALSE(file->ReadEntryData(2));
+    EXPECT_FALSE(file->EntryView(3));
+    // Its memory given back, the file is read from disk again.
+    EXPECT_EQ(file->ReleaseWhole(), bytes);
+    EXPECT_FALSE(file->EntryView(1));
+    EXPECT_EQ(file->ReadEntryData(1), "data");
 }
 
 TEST(ParseLibDirectory, WorksOnBytes) {

@@ -16,8 +16,12 @@ class FakeStore : public host::DesignStore {
         Name = text.substr(7);
         return true;
     }
-    bool Save(const fs::path& path) override {
-        if (FailSaves) return false;
+    bool Save(const fs::path& path, std::string& reason) override {
+        ++Saves;
+        if (FailSaves) {
+            reason = "No space left on device";
+            return false;
+        }
         test::WriteFile(path, "DESIGN:" + Name);
         return true;
     }
@@ -27,6 +31,7 @@ class FakeStore : public host::DesignStore {
     }
     std::string Name;
     bool FailSaves = false;
+    int Saves = 0;
 };
 
 class Keeper : public testing::Test {
@@ -112,7 +117,8 @@ TEST_F(Keeper, AFailedSaveSaysSo) {
     ASSERT_TRUE(keeper.Open(notice));
     store_.FailSaves = true;
     EXPECT_FALSE(keeper.Save(error));
-    EXPECT_NE(error.find("Can't save the design"), std::string::npos);
+    EXPECT_NE(error.find("Can't save the design as " + Design().string()), std::string::npos) << error;
+    EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
 }
 
 TEST(DesignLock, IsReleasedWithItsOwner) {
@@ -124,6 +130,17 @@ TEST(DesignLock, IsReleasedWithItsOwner) {
         EXPECT_FALSE(host::DesignLock(design).Held());
     }
     EXPECT_TRUE(host::DesignLock(design).Held());
+}
+
+TEST(DesignLock, AHostOpenedThroughALinkLocksTheFileItNames) {
+    test::TempFolder temp;
+    const auto design = temp.Path() / "d.QPB";
+    test::WriteFile(design, "DESIGN:REAL");
+    const auto link = temp.Path() / "link.QPB";
+    fs::create_symlink(design, link);
+    const host::DesignLock first(design);
+    ASSERT_TRUE(first.Held());
+    EXPECT_FALSE(host::DesignLock(link).Held());
 }
 
 }  // namespace

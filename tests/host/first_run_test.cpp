@@ -39,6 +39,8 @@ class FirstRun : public testing::Test {
         test::WriteFile(temp_.Path() / "samples/SYMBOLS.SYMBOL", "sym");
         test::WriteFile(temp_.Path() / "samples/PACKAGES.PACKAGE", "pkg");
         test::WriteFile(temp_.Path() / "samples/PADSTACK.PADSTACK", "pad");
+        test::WriteFile(temp_.Path() / "SYS/elements.spc", "*R,Resistor,R,,2,0");
+        test::WriteFile(temp_.Path() / "SIM/OPAMPS/OPAMP.SBC", ".SUBCKT OPAMP 1 2 3");
         folders_ = {temp_.Path() / "home/.config/zuzud32", temp_.Path() / "home/.local/share/zuzud32"};
     }
     test::TempFolder temp_;
@@ -61,6 +63,8 @@ TEST_F(FirstRun, MakesTheSettingsAndCopiesTheSamples) {
     }
     EXPECT_TRUE(fs::is_directory(folders_.Data / "JOB"));
     EXPECT_FALSE(fs::exists(folders_.Data / ".LIB.copying"));
+    EXPECT_EQ(test::ReadFile(folders_.Data / "SYS/elements.spc"), "*R,Resistor,R,,2,0");
+    EXPECT_EQ(test::ReadFile(folders_.Data / "SIM/OPAMPS/OPAMP.SBC"), ".SUBCKT OPAMP 1 2 3");
 }
 
 TEST_F(FirstRun, LaterRunsLeaveTheUsersFilesAlone) {
@@ -68,6 +72,9 @@ TEST_F(FirstRun, LaterRunsLeaveTheUsersFilesAlone) {
     test::WriteFile(folders_.IniFile(), "[Zuzud32]\r\nLibDir=/mine\r\n");
     test::WriteFile(folders_.LibDir() / "SYMBOLS.SYMBOL", "edited");
     fs::remove(folders_.LibDir() / "SAMPLE.PART");
+    test::WriteFile(folders_.Data / "SYS/elements.spc", "mine");
+    fs::remove_all(folders_.Data / "SIM/OPAMPS");
+    test::WriteFile(folders_.Data / "SIM/SUBCIR.IDX", "mine");
     const auto result = host::PrepareUserFiles(folders_, temp_.Path() / "samples");
     ASSERT_TRUE(result.Ok) << result.Error;
     EXPECT_FALSE(result.CreatedIni);
@@ -75,6 +82,8 @@ TEST_F(FirstRun, LaterRunsLeaveTheUsersFilesAlone) {
     EXPECT_EQ(test::ReadFile(folders_.IniFile()), "[Zuzud32]\r\nLibDir=/mine\r\n");
     EXPECT_EQ(test::ReadFile(folders_.LibDir() / "SYMBOLS.SYMBOL"), "edited");
     EXPECT_FALSE(fs::exists(folders_.LibDir() / "SAMPLE.PART"));  // a deleted library stays deleted
+    EXPECT_EQ(test::ReadFile(folders_.Data / "SYS/elements.spc"), "mine");
+    EXPECT_FALSE(fs::exists(folders_.Data / "SIM/OPAMPS"));
 }
 
 TEST_F(FirstRun, AnUnwritableHomeGetsAClearMessage) {

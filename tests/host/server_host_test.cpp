@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include "host/map_string_store.h"
 #include "host/temp_folder.h"
@@ -159,6 +160,14 @@ TEST_F(ServerHostTest, StartsTheTextViewerAndHandsItFiles) {
 
     FromTestServer("SEND,KVXSPCVR,KVXSPCVR,NF," + (temp_.Path() / "gone.txt").string());
     EXPECT_TRUE(viewer_->Window()->FileLine().startsWith("Can't read the file"));
+
+    const auto pipe = temp_.Path() / "pipe.txt";  // nobody writes to it: reading would never return
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {pipe.string(), std::string("/dev/zero")}) {
+        FromTestServer("SEND,KVXSPCVR,KVXSPCVR,NF," + path);
+        EXPECT_TRUE(viewer_->Window()->FileLine().contains("is not a regular file"))
+            << viewer_->Window()->FileLine().toStdString();
+    }
 
     servers_.Broadcast("All,MN");
     EXPECT_EQ(store_.Get("KVXSPCVR"), "Zuzud32 - Text Viewer, 1, 0, 0, 0");

@@ -114,6 +114,14 @@ class XSession:
             raise AssertionError(f"{' '.join(args)} failed: {result.stderr.strip()}")
         return result.stdout
 
+    def run_bytes(self, *args):
+        """The output of a command as bytes, as a picture tool writes it."""
+        result = subprocess.run(list(args), env={**os.environ, **self.env()}, capture_output=True,
+                                timeout=20)
+        if result.returncode != 0:
+            raise AssertionError(f"{' '.join(args)} failed: {result.stderr.decode(errors='replace')}")
+        return result.stdout
+
     # Windows
 
     def windows(self, pid):

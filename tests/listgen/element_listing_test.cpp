@@ -121,5 +121,20 @@ TEST_F(ElementListingTest, ADamagedPartLibraryEndsTheReferenceCollection) {
     EXPECT_EQ(outcome.FailedFile, folder_ / "PA.PART");
 }
 
+TEST_F(ElementListingTest, CancelDuringTheReferenceCollectionStopsBeforeAnyElementRow) {
+    auto request = Request(ListKind::Symbols, {"S1.SYMBOL"});
+    request.UsedInColumn = true;
+    // The run serves its messages once before it reads anything; the Cancel click comes after.
+    for (const int servings : {2, 3, 4}) {
+        int served = 0;
+        RunHooks hooks;
+        hooks.PumpEvents = [&] { ++served; };
+        hooks.StopRequested = [&] { return served >= servings; };
+        StringSink sink;
+        EXPECT_EQ(RunOn(request, sink, hooks).Status, RunStatus::Stopped) << servings;
+        EXPECT_EQ(sink.Text, "*** SYMBOLS IN Zuzud32 LIBRARIES ***\r\n\r\n") << servings;
+    }
+}
+
 }  // namespace
 }  // namespace listgen

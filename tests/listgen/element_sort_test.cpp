@@ -58,6 +58,47 @@ TEST(ElementSortTest, MergeTakesTheFreshRecordOnEqualKeysAndSurvivesByte255) {
     EXPECT_EQ(all[2].PartLibrary, "M              ");
 }
 
+// The two-list merge as it reads: the fresh record is taken unless its key is above the merged one.
+std::vector<PartRefRec> PlainMerge(const std::vector<PartRefRec>& merged,
+                                   const std::vector<PartRefRec>& fresh) {
+    auto key = [](const PartRefRec& r) { return r.ElementName + r.PartName + r.PartLibrary; };
+    std::vector<PartRefRec> out;
+    std::size_t m = 0, f = 0;
+    while (m < merged.size() || f < fresh.size()) {
+        const bool takeMerged = f == fresh.size() || (m < merged.size() && key(fresh[f]) > key(merged[m]));
+        out.push_back(takeMerged ? merged[m++] : fresh[f++]);
+    }
+    return out;
+}
+
+TEST(ElementSortTest, MergesOfManyLibrariesGiveTheOrderOfThePlainMerge) {
+    // Few names, so that every library repeats them and its equal names stay in exchange order,
+    // which is not the order of the part names; a leading blank sorts apart by the two rules.
+    const std::vector<std::string> names{"A", "B", " B", "C", "C\x01", "D"};
+    std::uint32_t seed = 777;
+    auto next = [&] { return seed = seed * 1103515245U + 12345U; };
+    MergedReferences merged;
+    std::vector<PartRefRec> plain;
+    for (int library = 0; library < 40; ++library) {
+        std::vector<PartRefRec> fresh;
+        const std::uint32_t count = next() % 60;
+        for (std::uint32_t k = 0; k < count; ++k) {
+            fresh.push_back(Ref(names[next() % names.size()], std::to_string(next() % 25)));
+            fresh.back().PartLibrary = (std::to_string(library % 7) + std::string(15, ' ')).substr(0, 15);
+        }
+        SortReferences(fresh);
+        plain = PlainMerge(plain, fresh);
+        merged.Merge(fresh);
+    }
+    ASSERT_EQ(merged.Size(), plain.size());
+    for (std::size_t k = 0; k < plain.size(); ++k) {
+        const auto& got = merged[k];
+        ASSERT_EQ(got.ElementName + got.PartName + got.PartLibrary,
+                  plain[k].ElementName + plain[k].PartName + plain[k].PartLibrary)
+            << "at " << k;
+    }
+}
+
 TEST(ElementSortTest, EqualNamesFromSeveralLibrariesStayTogether) {
     std::vector<ListElement> elements;
     for (int i = 0; i < 2000; ++i)

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/symbol_entry.h"
 #include "listgen/library_fixture.h"
-#include "listgen/sim_code.h"
 
 namespace listgen {
 namespace {
@@ -83,12 +83,12 @@ TEST(PartFieldsRawTest, AMarkerMayBeTheFieldBeforeTheNext) {
 }
 
 TEST(SimCodeTest, ReadsTheCodeInEveryShapeOfEntry) {
-    EXPECT_EQ(ReadSimCode(EncodeSymbol({"RES", 12})), 12);
-    EXPECT_EQ(ReadSimCode(EncodeSymbol({"GAIN", -7})), -7);
-    EXPECT_EQ(ReadSimCode(EncodeSymbol({"AIRCOIL", 300000})), 300000);
-    EXPECT_EQ(ReadSimCode(std::string{"AB"} + '\0'), 0);
-    EXPECT_EQ(ReadSimCode("AI"), 0);
-    EXPECT_EQ(ReadSimCode(""), 0);
+    EXPECT_EQ(common::ReadSimCode(EncodeSymbol({"RES", 12})), 12);
+    EXPECT_EQ(common::ReadSimCode(EncodeSymbol({"GAIN", -7})), -7);
+    EXPECT_EQ(common::ReadSimCode(EncodeSymbol({"AIRCOIL", 300000})), 300000);
+    EXPECT_EQ(common::ReadSimCode(std::string{"AB"} + '\0'), 0);
+    EXPECT_EQ(common::ReadSimCode("AI"), 0);
+    EXPECT_EQ(common::ReadSimCode(""), 0);
 }
 
 }  // namespace

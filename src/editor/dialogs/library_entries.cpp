@@ -13,24 +13,12 @@ std::string LibraryPattern(const LibraryKind& kind) {
 
 std::optional<std::vector<std::string>> ListLibraryNames(const std::filesystem::path& library,
                                                          const LibraryKind& kind) {
-    const common::KernelLibrary open(library, kind.Tag, kernel::kLibRead);
-    if (!open) return std::nullopt;
-    std::vector<std::string> names;
-    for (std::int32_t i = 0;; ++i) {
-        const auto name = kernel::E_GetLibDirName(open.Handle(), i);
-        if (!name) break;
-        names.push_back(common::PtrToStr(name));
-    }
-    return names;
+    return common::ListLibraryEntryNames(library, kind.Tag);
 }
 
 std::optional<std::size_t> FindInLibraries(std::span<const std::filesystem::path> files,
                                            const LibraryKind& kind, std::string_view name) {
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const common::KernelLibrary open(files[i], kind.Tag, kernel::kLibRead);
-        if (open && kernel::E_OpenLibToRead(open.Handle(), name)) return i;
-    }
-    return std::nullopt;
+    return common::FindLibraryHolding(files, kind.Tag, name);
 }
 
 std::optional<std::filesystem::path> TargetLibrary(const std::filesystem::path& chosen,

@@ -10,6 +10,18 @@ enum PointMode : int { kTyped = 4, kGrid = 5, kAtEntry = 6, kAtClick = 7, kAtCor
 constexpr int kReadoutPoint = 3;
 constexpr int kClearOption = 3;
 
+/// The view's marker slots show the reference points: the three of the options and the readout's.
+void ShowMarkers(const RefPoints& refs, ViewState& view) {
+    for (std::size_t n = 0; n < refs.size(); ++n) {
+        MarkerSlot& slot = view.Markers[n];
+        slot.Present = refs[n].Shown ? 1 : 0;
+        // A hidden point keeps its place: the readout counts from it whether or not it shows.
+        if (!refs[n].Shown) continue;
+        slot.X = refs[n].At.X;
+        slot.Y = refs[n].At.Y;
+    }
+}
+
 }  // namespace
 
 std::optional<Point> Engine::TypedPoint(std::string_view prompt) {
@@ -52,6 +64,7 @@ void Engine::SetRefPoint(Point at, int mode, int index) {
     }
     if (!point) return;
     vars_.Refs[static_cast<std::size_t>(index)] = {true, *point};
+    ShowMarkers(vars_.Refs, ctx_.View);
     ctx_.Screen.RefreshView();
 }
 
@@ -62,12 +75,14 @@ void Engine::ClearRefPoints(bool all) {
             if (!ctx_.Ribbon.Option(n)) continue;
             vars_.Refs[static_cast<std::size_t>(n)].Shown = false;
             ctx_.Ribbon.SetOption(n, false);
+            ShowMarkers(vars_.Refs, ctx_.View);
             ctx_.Screen.RefreshView();
             return;
         }
     }
     for (std::size_t n = 0; n < 3; ++n) vars_.Refs[n].Shown = false;
     vars_.NextRefPoint = 0;
+    ShowMarkers(vars_.Refs, ctx_.View);
     ctx_.Screen.RefreshView();
 }
 
@@ -76,6 +91,7 @@ void Engine::ToggleRefPoint(int source) {
     RefPoint& readout = vars_.Refs[kReadoutPoint];
     if (readout.Shown) {
         readout = {};
+        ShowMarkers(vars_.Refs, ctx_.View);
         ctx_.Screen.RefreshView();
         return;
     }
@@ -87,6 +103,7 @@ void Engine::ToggleRefPoint(int source) {
     }
     if (!point) return;
     readout = {true, *point};
+    ShowMarkers(vars_.Refs, ctx_.View);
     ctx_.Screen.RefreshView();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QMenu>
 
 #include "base/paths.h"
 #include "base/rounding.h"
@@ -130,7 +131,13 @@ bool DialogEngineWindows::ShowProperties(std::int32_t kind, std::int32_t index, 
         dialogs::ui::PropertiesSetup setup{state_.Settings, state_.Session.EditDomain, layerNames_, simCode,
                                            state_.Settings.LineSize};
         dialogs::ui::PropertiesHooks hooks;
-        hooks.ShowPicked = [this] { main_.RedrawPickedObject(); };
+        // The picked object changed in the design: the view draws it anew, at its new place, and
+        // then its highlight.
+        hooks.ShowPicked = [this] {
+            RereadPickedObject(state_.Picked, state_.Session.CurSymbolId);
+            main_.RefreshView();
+            main_.RedrawPickedObject();
+        };
         hooks.ActivateLayer = [this](std::int32_t layer) { ActivateLayer(layer); };
         hooks.EndOperation = std::move(ended);
         hooks.ChoosePadstack = [this, symbol]() -> std::optional<std::int32_t> {
@@ -150,12 +157,22 @@ bool DialogEngineWindows::ShowProperties(std::int32_t kind, std::int32_t index, 
     }
     properties_->show();
     properties_->raise();
+    // A unit switched meanwhile would make the window's typed values mean another unit.
+    SetUnitMenuEnabled(false);
     return true;
+}
+
+void DialogEngineWindows::SetUnitMenuEnabled(bool enabled) {
+    if (QMenu* unit = main_.MenuNamed("M_UnitType")) {
+        unit->menuAction()->setEnabled(enabled);
+        unit->setEnabled(enabled);
+    }
 }
 
 void DialogEngineWindows::CloseProperties() {
     // The window may be closing from its own handler, which still runs.
     if (properties_ == nullptr) return;
+    SetUnitMenuEnabled(true);
     properties_->hide();
     properties_->deleteLater();
     properties_ = nullptr;

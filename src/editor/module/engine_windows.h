@@ -58,6 +58,7 @@ class DialogEngineWindows final : public engine::EngineWindows {
 
   private:
     [[nodiscard]] std::vector<std::string> LayerNames() const;
+    void SetUnitMenuEnabled(bool enabled);
     [[nodiscard]] const common::SimModelTable& SimModels();
 
     LibMain& main_;

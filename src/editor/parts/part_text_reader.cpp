@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "base/text_1252.h"
@@ -138,6 +139,10 @@ class StructureReader {
             for (const std::string& entry : Fields(list)) {
                 std::optional<PinEntry> pin = ReadPinEntry(entry);
                 if (!pin) return Fail(PartTextFault::PinAssignmentInvalid, s, c);
+                // A pin number names one pin of the part: given again, it would take the place of
+                // the earlier assignment unseen.
+                if (!assigned_.insert(pin->Number).second)
+                    return Fail(PartTextFault::PinAssignmentInvalid, s, c);
                 pins.push_back(std::move(*pin));
             }
         }
@@ -174,6 +179,7 @@ class StructureReader {
     const NameTaken& nameTaken_;
     PartTextResult& result_;
     bool partSeen_ = false;
+    std::unordered_set<std::int32_t> assigned_;
 };
 
 }  // namespace

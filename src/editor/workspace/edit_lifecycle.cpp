@@ -264,7 +264,12 @@ void EditLifecycle::CreateNewPackage(PadstackDialogs& dialogs) {
     if (made) {
         kernel::O_Mask(kernel::S_Symbol(id), 2, 2);
         if (session_.UseLibPadstack) {
+            // The choice loads the padstack into the work symbol and names that as its object;
+            // the object of this edit stays the new package.
+            const std::string name = session_.CurSymbolName;
             dialogs.ChooseLibraryPadstack(session_);
+            session_.CurSymbolId = id;
+            session_.CurSymbolName = name;
             made = session_.DialogChoice == -1;
             if (made) {
                 if (const auto given = TempSymbolToPadstack(prompts_, kPadstackWorkSymbol, id, 0)) {

@@ -1,6 +1,14 @@
 #include "editor/workspace/menu_table.h"
 
+#include <limits>
+
 namespace editor {
+
+int PictureCell(std::int32_t base, int slot) {
+    const std::int64_t cell = std::int64_t{base} + slot;
+    if (cell < 0 || cell > std::numeric_limits<int>::max()) return -1;
+    return static_cast<int>(cell);
+}
 
 void PressOption(MenuFunctionRec& function, int option, bool pressed) {
     if (option < 0 || option >= kMenuSlots) return;

@@ -41,6 +41,10 @@ struct MenuKindRec {
 
 using MenuTable = std::array<MenuKindRec, kMenuKinds>;
 
+/// The picture strip cell of button `slot` of a ribbon whose pictures start at `base`, as the table
+/// gives it; -1, no picture, when the sum leaves the range of cell numbers.
+[[nodiscard]] int PictureCell(std::int32_t base, int slot);
+
 /// Presses an option and releases the others of its group; any group may be all up.
 void PressOption(MenuFunctionRec& function, int option, bool pressed);
 

@@ -142,6 +142,21 @@ bool ReadPickedObject(PickedObject& picked, kernel::SymbolId symbol, std::int32_
     return true;
 }
 
+void RereadPickedObject(PickedObject& picked, kernel::SymbolId symbol) {
+    if (symbol == 0 || picked.PickedIndex < 1) return;
+    if (picked.PickedKind >= kPickedEntry && picked.PickedKind <= kPickedPinText) {
+        (void)kernel::S_ReadEntry(symbol, picked.PickedIndex, picked.PickedEntryRec);
+        (void)kernel::S_ReadEntry(symbol, picked.PickedIndex, picked.PickedPadRec);
+        return;
+    }
+    kernel::ItemRec rec;
+    if (kernel::I_ReadItem(kernel::S_SymbolItem(symbol, picked.PickedIndex), rec) == 0) return;
+    if (rec.Type == kernel::kItemText)
+        picked.PickedTextRec = rec;
+    else
+        picked.PickedItemRec = rec;
+}
+
 void PlaceEntry(kernel::SymbolId symbol, std::int32_t n, const kernel::EntryRec& entry,
                 const kernel::EntryRec& pad, bool layout) {
     kernel::O_ChangePosition(kernel::S_Entry(symbol, n), entry.X, entry.Y);

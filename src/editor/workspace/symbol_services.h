@@ -48,6 +48,10 @@ enum class OwnerKind : std::int32_t {
 [[nodiscard]] bool ReadPickedObject(PickedObject& picked, kernel::SymbolId symbol, std::int32_t index,
                                     std::string& text);
 
+/// Reads the picked object's records again after it changed in the design, so that its highlight
+/// follows; the saved records, which a cancel puts back, stay as they are.
+void RereadPickedObject(PickedObject& picked, kernel::SymbolId symbol);
+
 /// Moves an entry, then sets a pad's rotation (layout) or a pin's text position (schematic).
 void PlaceEntry(kernel::SymbolId symbol, std::int32_t n, const kernel::EntryRec& entry,
                 const kernel::EntryRec& pad, bool layout);

@@ -65,4 +65,15 @@ std::optional<std::int32_t> ReadAngle(std::string_view text) {
     return RoundToInt32(ValText(text) * 1000.0);
 }
 
+common::Units SharedUnits(const EditorSettings& settings) {
+    common::Units units;
+    units.UnitScale = settings.UnitScale;
+    units.UnitMarks = settings.UnitMarks;
+    units.NumFormats = settings.NumFormats;
+    units.NumFormatShort = settings.NumFormatShort;
+    units.CoordScale = settings.CoordScale;
+    units.TextSizeIndex = settings.TextSizeIndex;
+    return units;
+}
+
 }  // namespace editor

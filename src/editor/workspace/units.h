@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/units.h"
 #include "editor/workspace/editor_settings.h"
 
 namespace editor {
@@ -27,5 +28,8 @@ void ResetEditDefaults(EditorSettings& settings, std::int32_t editDomain);
 [[nodiscard]] std::string AngleText(const EditorSettings& settings, double angle);
 
 [[nodiscard]] std::optional<std::int32_t> ReadAngle(std::string_view text);
+
+/// The editor's unit factors, marks and formats as the shared listings take them.
+[[nodiscard]] common::Units SharedUnits(const EditorSettings& settings);
 
 }  // namespace editor

@@ -7,17 +7,19 @@
 #include <cerrno>
 #include <fstream>
 #include <new>
+#include <system_error>
 
 #include "base/paths.h"
 #include "base/qt_text.h"
 #include "base/text_lines.h"
+#include "common/file_service.h"
 #include "common/localisation.h"
 #include "common/ui/dialog_runner.h"
+#include "common/ui/hourglass.h"
 #include "listgen/kernel_library_lookup.h"
 #include "listgen/listing_file.h"
 #include "listgen/listing_run.h"
 #include "listgen/run_errors.h"
-#include "listgen/ui/hourglass.h"
 #include "listgen/ui/ldc_main_window.h"
 #include "platform/controls/printer.h"
 #include "platform/controls/text_printout.h"
@@ -27,6 +29,11 @@ namespace {
 
 constexpr char kTextFilter[] = "Text files (*.TXT)|*.TXT";
 constexpr char kCrLf[] = "\r\n";
+
+/// The system error that made the listing file fail, none when it did not fail that way.
+std::error_code WriteError(const ListingFile& file) {
+    return file.Error() != 0 ? std::error_code{file.Error(), std::generic_category()} : std::error_code{};
+}
 
 }  // namespace
 
@@ -71,7 +78,7 @@ void LDCMAIN::RequestStop() {
 void LDCMAIN::RunListingTo(const std::filesystem::path& output) {
     ListingFile file{output};
     if (!file.Open()) {
-        Context().FileIo.ShowWriteError(base::PathText(output));
+        Context().FileIo.ShowWriteError(common::PathForBox(output), WriteError(file));
         return;
     }
     const QPointer<LDCMAIN> self{this};
@@ -91,7 +98,7 @@ void LDCMAIN::RunListingTo(const std::filesystem::path& output) {
     RunOutcome outcome;
     std::int32_t error = 0;
     try {
-        const Hourglass busy;
+        const common::ui::Hourglass busy;
         const ListingRequest request = MakeRequest();
         KernelLibraryLookup lookup;
         outcome = RunListing(request, hooks, file, lookup);
@@ -100,6 +107,9 @@ void LDCMAIN::RunListingTo(const std::filesystem::path& output) {
     } catch (const std::exception&) {
         error = kInternalError;
     }
+    // A stopped run keeps the lines written so far; a failed one leaves the file there as it was.
+    if (error != 0 || outcome.Status == RunStatus::ReadFailed || outcome.Status == RunStatus::WriteFailed)
+        file.Discard();
     const bool closed = file.Close();
     if (!self) return;  // the host let the window go while the run served its events
     run_.reset();
@@ -109,18 +119,19 @@ void LDCMAIN::RunListingTo(const std::filesystem::path& output) {
     } else if (error != 0) {
         ShowRunError(error);
     } else {
-        ReportRun(output, outcome, closed);
+        ReportRun(output, outcome, closed, WriteError(file));
     }
     if (closeAfterRun_) close();
 }
 
-void LDCMAIN::ReportRun(const std::filesystem::path& output, const RunOutcome& outcome, bool closed) {
+void LDCMAIN::ReportRun(const std::filesystem::path& output, const RunOutcome& outcome, bool closed,
+                        std::error_code writeError) {
     auto& c = Context();
-    const std::string path = base::PathText(output);
+    const std::string path = common::PathForBox(output);
     if (outcome.Status == RunStatus::ReadFailed) {
-        c.FileIo.ShowReadError(base::PathText(outcome.FailedFile));
+        c.FileIo.ShowReadError(common::PathForBox(outcome.FailedFile));
     } else if (!closed || outcome.Status == RunStatus::WriteFailed) {
-        c.FileIo.ShowWriteError(path);
+        c.FileIo.ShowWriteError(path, writeError);
     } else if (outcome.Status == RunStatus::Stopped) {
         c.Boxes.Show(
             Text("The list created in the file   ", 3165) + kCrLf + path + Text("  is not Complete", 3136),
@@ -129,7 +140,7 @@ void LDCMAIN::ReportRun(const std::filesystem::path& output, const RunOutcome& o
         c.Boxes.Show(Text("The list is created in the file  ", 3166) + kCrLf + path, ProgramTitle,
                      common::kBoxOk);
         common::ui::DialogRunner runner{c, this};
-        (void)runner.OpenInViewer(path);
+        (void)runner.OpenInViewer(base::PathText(output));
     }
 }
 
@@ -163,7 +174,7 @@ void LDCMAIN::ClickPrint() {
     request.ConfirmOverwrite = false;
     const auto chosen = prompts_.File(this, request);
     if (!chosen || chosen->empty()) return;
-    const Hourglass busy;
+    const common::ui::Hourglass busy;
     repaint();
     PrintTextFile(*chosen);
 }

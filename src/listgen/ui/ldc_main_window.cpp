@@ -1,6 +1,6 @@
 #include "listgen/ui/ldc_main_window.h"
 
-#include "listgen/ui/hourglass.h"
+#include "common/ui/hourglass.h"
 #include "listgen/whole_list.h"
 
 #include <QCheckBox>
@@ -120,6 +120,10 @@ QFrame* LDCMAIN::BuildListPanel() {
     auto* progress = new QVBoxLayout(F_FrPrv);
     F_Stat = Named(new QProgressBar(F_FrPrv), "F_Stat");
     F_Stat->setRange(0, 100);
+    // The bar's room is kept while it is hidden, so that the buttons stay where the pointer is.
+    QSizePolicy keepRoom = F_Stat->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    F_Stat->setSizePolicy(keepRoom);
     F_Stat->hide();
     progress->addWidget(F_Stat);
 
@@ -190,7 +194,7 @@ bool LDCMAIN::OnLoad() {
     ProgramTitle = Text("Library List Generator", 3141);
     c.Files.ProgramTitle = ProgramTitle;
     {
-        const Hourglass busy;
+        const common::ui::Hourglass busy;
         if (!common::ui::GetDatabaseInfo(*this, common::ui::kListGeneratorTitle)) return false;
         common::GetIniFileName(c.Config, *c.Store);
         common::GetServerPath(c.Files, c.SeverPathText);

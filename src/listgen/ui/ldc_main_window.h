@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "common/configuration.h"
@@ -78,7 +79,8 @@ class LDCMAIN final : public common::ui::ServerMainWindow {
     void RunListingTo(const std::filesystem::path& output);
     /// The run's error box, for the codes of its table.
     void ShowRunError(std::int32_t code);
-    void ReportRun(const std::filesystem::path& output, const RunOutcome& outcome, bool closed);
+    void ReportRun(const std::filesystem::path& output, const RunOutcome& outcome, bool closed,
+                   std::error_code writeError);
     /// Prints a text file line by line; false when it could not be read or printed.
     bool PrintTextFile(const std::filesystem::path& path);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text_1252.h"
 #include "platform/controls/cp1252.h"
 
 namespace controls {
@@ -35,10 +36,31 @@ bool NameOrder::RemoveAt(int row) {
     return true;
 }
 
+// Each name is folded once rather than in every comparison. Folded text, then the bytes, is the
+// order of CompareNoCase; the first position breaks what is left, as a stable sort would.
 void NameOrder::Assign(std::vector<std::string> names) {
-    names_ = std::move(names);
-    std::stable_sort(names_.begin(), names_.end(),
-                     [this](const std::string& a, const std::string& b) { return Before(a, b); });
+    struct Key {
+        bool Pinned;
+        std::string Folded;
+        std::size_t At;
+    };
+    const std::string pinned = base::UpperCase1252(pinned_);
+    std::vector<Key> keys;
+    keys.reserve(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::string folded = base::UpperCase1252(names[i]);
+        const bool pin = !pinned_.empty() && folded == pinned;
+        keys.push_back({pin, std::move(folded), i});
+    }
+    std::sort(keys.begin(), keys.end(), [&names](const Key& a, const Key& b) {
+        if (a.Pinned != b.Pinned) return a.Pinned;
+        if (const int folded = a.Folded.compare(b.Folded); folded != 0) return folded < 0;
+        if (const int bytes = names[a.At].compare(names[b.At]); bytes != 0) return bytes < 0;
+        return a.At < b.At;
+    });
+    names_.clear();
+    names_.reserve(keys.size());
+    for (const Key& key : keys) names_.push_back(std::move(names[key.At]));
 }
 
 std::optional<int> NameOrder::Find(std::string_view name) const {

@@ -16,14 +16,22 @@ SortedList::SortedList(bool multiple, QWidget* parent) : QListWidget(parent) {
 void SortedList::Rebuild() {
     const QSignalBlocker block(this);
     clear();
-    for (const std::string& name : order_.Names()) {
-        auto* item = new QListWidgetItem(ToQt(name));
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        addItem(item);
-    }
+    QStringList labels;
+    labels.reserve(order_.Count());
+    for (const std::string& name : order_.Names()) labels.push_back(ToQt(name));
+    // All rows in one insertion: row by row, the view takes each as a change of its own.
+    addItems(labels);
+    for (int row = 0; row < count(); ++row) item(row)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
 }
 
 void SortedList::Assign(std::vector<std::string> names) {
+    order_.Assign(std::move(names));
+    Rebuild();
+}
+
+void SortedList::Assign(std::vector<std::string> names, std::string pinned) {
+    order_.Clear();
+    order_.Pin(std::move(pinned));
     order_.Assign(std::move(names));
     Rebuild();
 }

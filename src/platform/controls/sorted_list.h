@@ -14,6 +14,8 @@ class SortedList : public QListWidget {
     explicit SortedList(bool multiple = false, QWidget* parent = nullptr);
 
     void Assign(std::vector<std::string> names);
+    /// Assigns the names with `pinned` at row 0, filling the list once.
+    void Assign(std::vector<std::string> names, std::string pinned);
     int Insert(std::string name);
     bool RemoveAt(int row);
     void ClearNames();

@@ -29,14 +29,19 @@ class ByteLimit : public QValidator {
 
 }  // namespace
 
+void MakeTypedList(QComboBox* list) {
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    // An editable list completes inline from its entries unless told not to.
+    list->setCompleter(nullptr);
+}
+
 ValueField::ValueField(Kind kind, QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (kind == Kind::Combo) {
         combo_ = new QComboBox(this);
-        combo_->setEditable(true);
-        combo_->setInsertPolicy(QComboBox::NoInsert);
-        combo_->setCompleter(nullptr);
+        MakeTypedList(combo_);
         edit_ = combo_->lineEdit();
         layout->addWidget(combo_);
         setFocusProxy(combo_);

@@ -12,6 +12,10 @@ namespace controls {
 
 class Prompts;
 
+/// Makes a list box editable with its typed text taken as typed: its entries neither complete nor
+/// replace what is typed, and typing inserts no entry. Every editable list is made this way.
+void MakeTypedList(QComboBox* list);
+
 class ValueField : public QWidget {
     Q_OBJECT
   public:

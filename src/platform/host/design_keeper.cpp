@@ -55,8 +55,10 @@ bool DesignKeeper::Open(std::string& notice) {
 
 bool DesignKeeper::Save(std::string& error) {
     if (ReadOnly()) return true;
-    if (store_.Save(savePath_)) return true;
-    error = "Can't save the design as " + savePath_.string() + "; the file there is as it was.";
+    std::string reason;
+    if (store_.Save(savePath_, reason)) return true;
+    error = "Can't save the design as " + savePath_.string() + (reason.empty() ? "" : ": " + reason) +
+            "; the file there is as it was.";
     return false;
 }
 

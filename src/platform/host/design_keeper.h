@@ -14,7 +14,8 @@ class DesignStore {
   public:
     virtual ~DesignStore() = default;
     virtual bool Load(const std::filesystem::path& path) = 0;
-    virtual bool Save(const std::filesystem::path& path) = 0;
+    /// False, with the system's reason, when the file could not be replaced whole.
+    virtual bool Save(const std::filesystem::path& path, std::string& reason) = 0;
     virtual bool CreateUntitled() = 0;
 };
 

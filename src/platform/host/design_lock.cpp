@@ -10,7 +10,11 @@
 
 namespace host {
 
-DesignLock::DesignLock(const std::filesystem::path& design) {
+DesignLock::DesignLock(const std::filesystem::path& given) {
+    // Hosts opened on the design through different links lock the one file they all write.
+    std::error_code resolveError;
+    auto design = std::filesystem::weakly_canonical(given, resolveError);
+    if (resolveError) design = given;
     auto lockPath = design;
     lockPath += ".lock";
     fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);

@@ -6,7 +6,8 @@
 
 namespace host {
 
-/// An exclusive lock on "<design>.lock", held for the object's life. Locks of other processes and
+/// An exclusive lock on "<design>.lock" beside the file the path names through any links, held for
+/// the object's life. Locks of other processes and
 /// other DesignLock objects of this one exclude each other alike.
 class DesignLock {
   public:

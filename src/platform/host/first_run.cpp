@@ -41,6 +41,16 @@ bool CopySamples(const fs::path& samples, const fs::path& libDir, std::string& e
     return true;
 }
 
+// The simulator's files that ship beside the sample libraries go into a folder that is still empty,
+// so that the user's own files, and the ones the user deleted, stay as they are.
+bool CopyIntoEmptyFolder(const fs::path& from, const fs::path& to, std::string& error) {
+    std::error_code ec;
+    if (!fs::is_directory(from, ec) || !fs::is_empty(to, ec) || ec) return true;
+    fs::copy(from, to, fs::copy_options::recursive, ec);
+    if (ec) error = "Can't copy the simulator files to " + to.string() + ": " + ec.message();
+    return !ec;
+}
+
 std::vector<std::string> LibraryFiles(const fs::path& folder) {
     std::vector<std::string> names;
     std::error_code ec;
@@ -100,6 +110,12 @@ SetupResult PrepareUserFiles(const UserFolders& folders, const fs::path& samples
         if (!MakeFolder(folder, result.Error)) return result;
     }
     std::error_code ec;
+    if (!samples.empty()) {
+        for (const char* folder : {"SYS", "SIM"}) {
+            if (!CopyIntoEmptyFolder(samples.parent_path() / folder, folders.Data / folder, result.Error))
+                return result;
+        }
+    }
     if (!fs::exists(folders.LibDir(), ec) && !samples.empty() && fs::is_directory(samples, ec)) {
         if (!CopySamples(samples, folders.LibDir(), result.Error)) return result;
         result.CopiedSamples = true;

@@ -101,3 +101,29 @@ TEST(PadstackBuilder, ShapeClicks) {
 
 }  // namespace
 }  // namespace editor::dialogs
+
+#include "editor/dialogs/padstack_choice.h"
+
+namespace editor::dialogs {
+namespace {
+
+class PadstackChoiceTest : public testing::KernelTest {};
+
+TEST_F(PadstackChoiceTest, ThePackageListGoesOnPastWorkSymbolsAndLeavesOutTheBackup) {
+    MakeSymbol("A", 3, {});
+    // The work symbols of the padstack window and the symbol dialogs are packages too.
+    for (const kernel::SymbolId work : {-1, -2}) {
+        ASSERT_EQ(kernel::S_CreateSymbol(work, "WORK"), work);
+        kernel::O_Mask(kernel::S_Symbol(work), 3, -1);
+    }
+    MakeSymbol("@COPY@", 3, {});
+    MakeSymbol("B", 3, {});
+    MakeSymbol("SCH", 1, {});
+    const std::vector<std::string> names = ListPackages();
+    ASSERT_EQ(names.size(), 2U);
+    EXPECT_EQ(names[0].substr(0, 1), "A");
+    EXPECT_EQ(names[1].substr(0, 1), "B") << "a package after a work symbol is listed";
+}
+
+}  // namespace
+}  // namespace editor::dialogs

@@ -13,6 +13,7 @@
 #include "editor/workspace/units.h"
 #include "platform/controls/scripted_prompts.h"
 #include "platform/controls/sorted_list.h"
+#include "platform/controls/text_bridge.h"
 #include "support/input.h"
 #include "support/temp_folder.h"
 
@@ -62,7 +63,7 @@ TEST_F(PadstackSelectTest, LibraryDeleteCountsAndEditNewAsksBeforeReplacing) {
     PadstackSpec spec;
     spec.Rows = {{"Round", 100000, 100000}};
     ASSERT_TRUE(BuildPadstack(work, true, spec));
-    const auto library = folder_.Path() / "PADS.PADSTACK";
+    const auto library = folder_.Path() / "Pads.PADSTACK";
     for (const char* name : {"P1", "P2"}) ASSERT_TRUE(common::SaveSymToLib(library, work, name));
     DropWorkSymbol();
     PadstackSelectRequest request;
@@ -71,6 +72,8 @@ TEST_F(PadstackSelectTest, LibraryDeleteCountsAndEditNewAsksBeforeReplacing) {
     request.LayerNames = layers_;
     PadstackSelectDialog dialog(request, settings_, prompts_, boxes_);
     dialog.show();
+    // The path as the file system names it: a lower-cased one names no file here.
+    EXPECT_EQ(dialog.findChild<QLabel*>("F_Lib")->text(), controls::PathToQt(library));
     auto* count = dialog.findChild<QLabel*>("F_Count");
     EXPECT_EQ(count->text(), " 2 item(s)");
     prompts_.Answers = {true};

@@ -7,10 +7,12 @@
 #include <array>
 
 #include "editor/workspace/kernel_fixture.h"
+#include "editor/workspace/picked_object.h"
 #include "editor/workspace/symbol_services.h"
 #include "editor/workspace/units.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/scripted_prompts.h"
+#include "platform/controls/text_bridge.h"
 #include "support/input.h"
 
 namespace editor::dialogs::ui {
@@ -89,6 +91,46 @@ TEST_F(PropertiesWindowTest, TypedValuesWriteBackAndUndoInSteps) {
     EXPECT_EQ(Item(symbol, 1).P1, 0);
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_GE(redraws_, 2);
+}
+
+TEST_F(PropertiesWindowTest, EveryLabelFitsItsColumn) {
+    const auto package = MakeSymbol("P", 3, {{0, 0}});
+    const auto pin = MakeSymbol("S", 1, {{0, 0}});
+    for (const auto& [symbol, kind] : {std::pair{package, kPickedPad}, std::pair{pin, kPickedEntry}}) {
+        auto window = Open(symbol, kind, 1);
+        auto* grid = Find<controls::Grid>(window.get(), "F_GD");
+        for (int row = 0; row < grid->Model().Rows(); ++row) {
+            const QString label = controls::ToQt(grid->cell(row, 0));
+            EXPECT_GT(grid->CellRect(row, 0).width(), grid->fontMetrics().horizontalAdvance(label) + 6)
+                << label.toStdString();
+        }
+    }
+}
+
+TEST_F(PropertiesWindowTest, OnlyAnItemTextMayBeTypedLongerThanFifteenCharacters) {
+    const auto symbol = MakeSymbol("S", 1, {});
+    kernel::ItemRec text;
+    text.Type = kernel::kItemText;
+    text.Stat = 1;
+    ASSERT_TRUE(AddItemToOwner(OwnerKind::Symbol, symbol, text, "T"));
+    auto window = Open(symbol, kernel::kItemText, 1);
+    auto* grid = Find<controls::Grid>(window.get(), "F_GD");
+    ASSERT_EQ(grid->cell(4, 0), "Text");
+    auto* field = Find<QLineEdit>(window.get(), "F_TXT");
+    const std::string longText = "A TEXT OF TWENTY-SIX CHARS";
+    ClickRow(window.get(), 1);  // Xpos: a number of at most fifteen
+    field->clear();
+    support::Type(field, "12345678901234567890");
+    EXPECT_EQ(field->text(), "123456789012345");
+    ClickRow(window.get(), 4);
+    field->clear();
+    support::Type(field, QString::fromStdString(longText));
+    support::Key(field, Qt::Key_Return);
+    EXPECT_EQ(ItemText(Item(symbol, 1)), longText);
+    ClickRow(window.get(), 2);  // back on a number, the limit is back
+    field->clear();
+    support::Type(field, "12345678901234567890");
+    EXPECT_EQ(field->text(), "123456789012345");
 }
 
 TEST_F(PropertiesWindowTest, UndoStepsBackThroughEveryChangeToTheOpening) {

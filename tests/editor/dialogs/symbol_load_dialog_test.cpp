@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "common/library_access.h"
+#include "common/ui/preview_picture.h"
 #include "editor/dialogs/symbol_loading.h"
-#include "editor/dialogs/ui/preview_picture.h"
 #include "editor/workspace/kernel_fixture.h"
 #include "editor/workspace/padstack_services.h"
 #include "editor/workspace/scripted_prompts.h"
@@ -44,7 +44,7 @@ TEST_F(SymbolLoadDialogTest, BrowseLoadCopyAndDelete) {
     ASSERT_EQ(list->Names().Count(), 2);
     EXPECT_EQ(dialog.SelectedName(), "C");
     EXPECT_EQ(dialog.findChild<QLabel*>("F_Count")->text(), " 2 item(s)");
-    EXPECT_EQ(dialog.findChild<PreviewPicture*>("ViewPicture")->Shown(), kLoadWorkSymbol);
+    EXPECT_EQ(dialog.findChild<common::ui::PreviewPicture*>("ViewPicture")->Shown(), kLoadWorkSymbol);
 
     // The arrow keys preview as a click does.
     support::Key(list, Qt::Key_Down);
@@ -70,7 +70,7 @@ TEST_F(SymbolLoadDialogTest, BrowseLoadCopyAndDelete) {
     support::Click(dialog.findChild<QPushButton*>("F_Delete"));
     EXPECT_FALSE(common::SymEntryExists(folder_.Path() / "B.SYMBOL", "L"));
     EXPECT_EQ(list->Names().Count(), 0);
-    EXPECT_EQ(dialog.findChild<PreviewPicture*>("ViewPicture")->Shown(), 0);
+    EXPECT_EQ(dialog.findChild<common::ui::PreviewPicture*>("ViewPicture")->Shown(), 0);
     EXPECT_TRUE(prompts_.Messages.empty());
 
     support::Click(dialog.findChild<QPushButton*>("F_Return"));
@@ -97,6 +97,13 @@ TEST_F(SymbolLoadDialogTest, ANewLibrarySavedIntoIsListedAndMarked) {
 
     support::Click(dialog.findChild<QPushButton*>("F_SaveAll"));  // saved into it again, not into A
     EXPECT_FALSE(common::SymEntryExists(folder_.Path() / "A.SYMBOL", "R"));
+
+    // A typed name beyond ASCII names the file as the file system spells it.
+    name->setText(QString::fromUtf8("M\xc3\xbcll\xe2\x82\xac"));  // no key on this layout types it
+    support::Key(name, Qt::Key_Return);
+    support::Click(dialog.findChild<QPushButton*>("F_SaveAll"));
+    EXPECT_TRUE(common::SymEntryExists(folder_.Path() / "M\xc3\xbcll\xe2\x82\xac.SYMBOL", "R"));
+    EXPECT_EQ(name->text(), QString::fromUtf8("M\xc3\xbcll\xe2\x82\xac.SYMBOL"));
 }
 
 }  // namespace

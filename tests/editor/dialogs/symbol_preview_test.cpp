@@ -1,4 +1,4 @@
-#include "editor/dialogs/symbol_preview.h"
+#include "common/symbol_preview.h"
 
 #include "editor/workspace/kernel_fixture.h"
 #include "editor/workspace/padstack_services.h"
@@ -6,6 +6,10 @@
 
 namespace editor::dialogs {
 namespace {
+
+using common::FitPreview;
+using common::FramePreview;
+using common::PreviewKind;
 
 TEST(FitPreview, ZoomAndPlacement) {
     struct Case {

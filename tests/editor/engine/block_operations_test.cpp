@@ -61,7 +61,7 @@ TEST_F(BlockOperations, EveryItemTypeAndEntryInTheBoxGoesWithTheBlock) {
         entry.X = 160000, entry.Y = 120000;
         const auto added = AddEntry(Id(), entry, "", "", kAppend);
         ASSERT_TRUE(added);
-        kernel::O_Mask(kernel::S_Entry(Id(), *added), 0x400, 0x400);
+        kernel::O_Mask(kernel::S_Entry(Id(), *added), kernel::kMarkShown, kernel::kMarkShown);
         const std::int32_t entries = EntryCount();
 
         ribbon_.PressFunction(c.Copy ? kCopyFunction : kMoveFunction);

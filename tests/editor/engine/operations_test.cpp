@@ -44,6 +44,17 @@ TEST_F(Operations, ANewLineIsPlacedThenShapedThenShown) {
     ExpectClean();
 }
 
+TEST_F(Operations, AnOperationThatEndsUntrackedLeavesTheNextPointSnapped) {
+    view_.SnapStep = 1000;
+    ribbon_.PressFunction(kAddFunction);
+    ribbon_.SetOption(0, true);
+    Click(10000, 20000);
+    ASSERT_EQ(engine_->State(), OpState::PlaceNew);
+    engine_->Abort();  // ended before any mouse step took the operation's first point
+    engine_->SetRefPoint({1234, 5678}, 5, 0);
+    EXPECT_EQ(engine_->Vars().Refs[0].At, (Point{1000, 6000})) << "a point on the grid, not as given";
+}
+
 TEST_F(Operations, EscRestoresTheObjectInEveryDragState) {
     struct Row {
         ToolFunction Function;
@@ -198,6 +209,10 @@ TEST_F(Operations, ATypedReferencePointTakesTheNextClickAndMovesNothing) {
     EXPECT_EQ(engine_->Vars().Refs[0].At, (Point{1000, 0}));
     EXPECT_EQ(engine_->Vars().NextRefPoint, 1);
     EXPECT_EQ(Read(Id(), 1).X, 0);
+    // Its marker is drawn there.
+    EXPECT_NE(view_.Markers[0].Present, 0);
+    EXPECT_EQ(view_.Markers[0].X, 1000);
+    EXPECT_EQ(view_.Markers[0].Y, 0);
 
     settings_.UnitIndex = kUnitMm;
     input_->KeyDown('0', {true});

@@ -124,6 +124,8 @@ TEST_F(WindowTools, TheNumericEditorWritesTheDefaultObjectAndAddsWhatWasTyped) {
     attributes_.PadstackId = 7;
     engine_->SetRefPoint({100000, 200000}, 7, 0);
     engine_->SetRefPoint({600000, 500000}, 7, 1);
+    ASSERT_NE(view_.Markers[1].Present, 0);
+    EXPECT_EQ(view_.Markers[1].X, 600000);
     Select(kAddFunction, {1, 7});
     TypedObjects typed;
     kernel::ItemRec line = Line(0, 0, 1000, 0);
@@ -141,6 +143,8 @@ TEST_F(WindowTools, TheNumericEditorWritesTheDefaultObjectAndAddsWhatWasTyped) {
     EXPECT_EQ(PadstackOf(2), 7) << "a typed pad has the current padstack";
     EXPECT_EQ(Entry(Id(), 2).Mask & 1, 1);
     EXPECT_FALSE(engine_->Vars().Refs[0].Shown);
+    EXPECT_EQ(view_.Markers[0].Present, 0) << "their markers go with them";
+    EXPECT_EQ(view_.Markers[1].Present, 0);
     ExpectClean();
 }
 

@@ -4,19 +4,26 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
 
 #include "../workspace/scripted_prompts.h"
+#include "editor/dialogs/property_sheet.h"
 #include "editor/engine/tool_function.h"
 #include "editor/module/assembled_lib_main.h"
 #include "editor/workspace/padstack_services.h"
 #include "editor/workspace/symbol_services.h"
 #include "editor/workspace/ui/edit_view.h"
 #include "editor/workspace/ui/lib_main.h"
+#include "editor/workspace/units.h"
 #include "editor/workspace/view_geometry.h"
 #include "platform/controls/drawing_surface.h"
+#include "platform/controls/grid.h"
+#include "platform/controls/text_bridge.h"
+#include "platform/controls/value_field.h"
 #include "support/assembled_editor.h"
+#include "support/input.h"
 
 namespace editor::module {
 namespace {
@@ -176,12 +183,14 @@ class EngineAttachmentTest : public AssembledEditorTest {
                 differ += shown.pixel(x, y) != scene.pixel(x, y) ? 1 : 0;
         return differ;
     }
-    /// True when the scene has a pixel other than the background near `at`.
-    [[nodiscard]] bool DrawnNear(QPoint at) const {
-        const QImage scene = surface_->Scene().convertToFormat(QImage::Format_RGB32);
+    /// True when the scene has a pixel other than the background near `at`; with `shown`, the
+    /// picture as the screen shows it, highlight included.
+    [[nodiscard]] bool DrawnNear(QPoint at, bool shown = false, int reach = 2) const {
+        const QImage scene =
+            (shown ? surface_->grab().toImage() : surface_->Scene()).convertToFormat(QImage::Format_RGB32);
         const QRgb background = scene.pixel(2, 2);
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
                 if (scene.valid(at.x() + dx, at.y() + dy) &&
                     scene.pixel(at.x() + dx, at.y() + dy) != background)
                     return true;
@@ -369,6 +378,49 @@ TEST_F(EngineAttachmentTest, ThePropertiesWindowsCancelEndsTheOperationAtOnce) {
     EXPECT_FALSE(Running()) << "nothing is left that would keep the window from closing";
 }
 
+TEST_F(EngineAttachmentTest, ThePropertiesWindowMovesTheDrawingItselfAndHoldsTheUnit) {
+    OpenSymbol();
+    const QPoint from = surface_->rect().center() + QPoint(0, 100);  // clear of the placeholder texts
+    LeftClick(from);
+    LeftClick(from);
+    LeftClick(from + QPoint(120, 0));
+    ASSERT_EQ(Items().size(), before_ + 1);
+    const QPoint middle = from + QPoint(60, 0);
+    ASSERT_TRUE(DrawnNear(middle));
+    PressFunction(kChangeFunction);
+    QTest::keyClick(surface_, Qt::Key_F8);
+    LeftClick(middle);
+    QWidget* properties = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "LIBITMED" && top->isVisible()) properties = top;
+    ASSERT_NE(properties, nullptr);
+    QMenu* unit = window_->MenuNamed("M_UnitType");
+    EXPECT_FALSE(unit->menuAction()->isEnabled()) << "typed values keep the unit of the caption";
+
+    // The line moves three of its lengths to the left: gone from its old place at once.
+    const kernel::ItemRec line = Items().back();
+    auto* grid = properties->findChild<controls::Grid*>("F_GD");
+    ASSERT_EQ(grid->cell(1, 0), "StartX");
+    support::Click(grid->viewport(), grid->CellRect(1, 1).center());
+    auto* field = properties->findChild<QLineEdit*>("F_TXT");
+    field->clear();
+    const double moved = line.X - 3.0 * line.P1;
+    support::Type(field, QString::fromStdString(dialogs::LengthValue(window_->State().Settings, moved)));
+    support::Key(field, Qt::Key_Return);
+    ASSERT_LT(Items().back().X, line.X);
+    EXPECT_FALSE(DrawnNear(middle, true)) << "drawn at its new place, not only highlighted there";
+    EXPECT_FALSE(DrawnNear(from, true, 6)) << "and highlighted there, its square with it";
+    EXPECT_TRUE(DrawnNear(middle - QPoint(3 * 120, 0), true));
+    ClickButton(*properties, "F_UNDO");
+    EXPECT_EQ(Items().back().X, line.X);
+    EXPECT_TRUE(DrawnNear(middle, true)) << "and back with the undo";
+    EXPECT_FALSE(DrawnNear(middle - QPoint(3 * 120, 0), true));
+    EXPECT_FALSE(DrawnNear(from - QPoint(3 * 120, 0), true, 6));
+
+    ClickButton(*properties, "F_Cncl");
+    EXPECT_TRUE(unit->menuAction()->isEnabled());
+}
+
 TEST_F(EngineAttachmentTest, TheEntryLeftShowsNoMoreOnceItsWindowStateEnds) {
     OpenSymbol();
     const QPoint at = surface_->rect().center() + QPoint(-80, 0);
@@ -382,6 +434,27 @@ TEST_F(EngineAttachmentTest, TheEntryLeftShowsNoMoreOnceItsWindowStateEnds) {
     LeftClick(surface_->rect().center() + QPoint(150, 100));
     EXPECT_EQ(window_->State().Operation.OpState, 0);
     EXPECT_TRUE(MsgLine().isEmpty()) << "the refresh after the state saw it ended";
+}
+
+TEST_F(EngineAttachmentTest, ASettingTakenIsShownInItsUnitsFormat) {
+    OpenPackage();  // the layout domain, where the airgap shows
+    EditorSettings& settings = window_->State().Settings;
+    settings.UnitIndex = kUnitMm;
+    const auto commit = [this](const char* name, const QString& typed) {
+        auto* field = window_->findChild<controls::ValueField*>(name);
+        EXPECT_NE(field, nullptr) << name;
+        if (field == nullptr) return QString();
+        field->Edit()->setFocus();
+        field->Edit()->selectAll();
+        QTest::keyClicks(field->Edit(), typed);
+        QTest::keyClick(field->Edit(), Qt::Key_Return);
+        return field->Edit()->text();
+    };
+    EXPECT_EQ(controls::FromQt(commit("F_GridSnap(1)", "0,5")), LengthText(settings, 50000));
+    EXPECT_EQ(window_->State().View.SnapStep, 50000);
+    EXPECT_EQ(controls::FromQt(commit("F_Tgap", "0")), LengthText(settings, 0));
+    EXPECT_EQ(settings.Airgap, 0);
+    EXPECT_EQ(controls::FromQt(commit("F_GridSnap(2)", "45")), AngleText(settings, 45000));
 }
 
 TEST_F(EngineAttachmentTest, KeysInTheTextSizeListBrowseItAndEnterTakesTheChoice) {

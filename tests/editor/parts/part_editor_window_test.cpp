@@ -13,7 +13,7 @@
 #include "common/configuration.h"
 #include "common/design_services.h"
 #include "common/file_service.h"
-#include "editor/dialogs/ui/preview_picture.h"
+#include "common/ui/preview_picture.h"
 #include "editor/parts/ui/part_editor_window.h"
 #include "editor/parts/ui/pinout_window.h"
 #include "kernel/kernel.h"
@@ -97,7 +97,7 @@ TEST(PartEditorWindow, MakesAPartWithAGroupAndASupplyPin) {
     TypeAndEnter(&window, "F_Name(2)", "IC");
     EXPECT_EQ(editor.State().Tables.PartPrefix, "IC");
     TypeAndEnter(&window, "F_Name(6)", "INV");
-    EXPECT_EQ(window.findChild<editor::dialogs::ui::PreviewPicture*>("ViewPicture(1)")->Shown(), inv);
+    EXPECT_EQ(window.findChild<common::ui::PreviewPicture*>("ViewPicture(1)")->Shown(), inv);
 
     Type(&window, "F_Name(5)", "G1");
     window.findChild<QPushButton*>("F_Add(1)")->click();
@@ -135,6 +135,51 @@ TEST(PartEditorWindow, MakesAPartWithAGroupAndASupplyPin) {
     EXPECT_EQ(window.findChild<controls::SortedList*>("F_BrowseList(2)")->count(), 1);
     window.findChild<QAction*>("F_Show(0)")->trigger();
     EXPECT_NE(shown.find(" *INV8: not used"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PartEditorWindow, AfterANestedLoadThePreviewsShowTheSymbolsNowInTheDesign) {
+    kernel::KernelState state;
+    kernel::DB_CreateDataBase("TEST", "TOP", "P1");
+    const kernel::SymbolId package = kernel::S_CreateSymbol(0, "DIP8");
+    kernel::O_Mask(kernel::S_Symbol(package), 2, 3);
+    for (int i = 1; i <= 8; ++i) kernel::S_InsertEntry(package, i, i * 254000, 0);
+    const auto makeInverter = [] {
+        const kernel::SymbolId inv = kernel::S_CreateSymbol(0, "INV");
+        kernel::O_Mask(kernel::S_Symbol(inv), 1, 3);
+        kernel::S_ChangeEntryAttrib(inv, kernel::S_InsertEntry(inv, 1, 0, 0), "A", 0);
+        return inv;
+    };
+    const kernel::SymbolId first = makeInverter();
+
+    AnsweringPrompts prompts;
+    common::Configuration config;
+    common::FileState files;
+    editor::parts::PartEditor editor(prompts, config, files, [](std::string_view) {});
+    editor::parts::ui::PartEditorHooks hooks;
+    kernel::SymbolId loaded = 0;
+    // The load dialog replaces the symbol shown by the one it loads, under a new id.
+    hooks.LoadDialog = [&](int) {
+        kernel::OM_Delete(kernel::DB_SymbMap(), first);
+        loaded = makeInverter();
+    };
+    editor::parts::ui::PartEditorWindow window(editor, prompts, hooks);
+    window.Open();
+    window.show();
+    prompts.Answers = {"INV8,U,DIP8"};
+    window.findChild<QAction*>("F_NewEdit")->trigger();
+    TypeAndEnter(&window, "F_Name(6)", "INV");
+    auto* preview = window.findChild<common::ui::PreviewPicture*>("ViewPicture(1)");
+    ASSERT_EQ(preview->Shown(), first);
+
+    window.findChild<QAction*>("F_Load(1)")->trigger();
+    ASSERT_NE(loaded, 0);
+    ASSERT_NE(loaded, first);
+    EXPECT_EQ(editor.State().ViewSymbolIds[1], loaded);
+    EXPECT_EQ(preview->Shown(), loaded) << "never the id of a symbol that is gone";
 }
 
 }  // namespace

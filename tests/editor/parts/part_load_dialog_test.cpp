@@ -10,7 +10,7 @@
 #include "../../base/support_temp_dir.h"
 #include "common/design_services.h"
 #include "common/library_access.h"
-#include "editor/dialogs/ui/preview_picture.h"
+#include "common/ui/preview_picture.h"
 #include "editor/parts/part_library.h"
 #include "editor/parts/ui/part_load_dialog.h"
 #include "editor/parts/ui/part_save_dialog.h"
@@ -74,8 +74,8 @@ TEST(PartLoadDialog, PreviewsLoadsFindsAndDeletes) {
     auto* list = dialog.findChild<controls::SortedList*>("F_BrowseList");
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(dialog.LibraryPath(), dir.Path() / "LOGIC.PART");
-    EXPECT_NE(dialog.findChild<editor::dialogs::ui::PreviewPicture*>("ViewPicture(0)")->Shown(), 0);
-    EXPECT_NE(dialog.findChild<editor::dialogs::ui::PreviewPicture*>("ViewPicture(1)")->Shown(), 0);
+    EXPECT_NE(dialog.findChild<common::ui::PreviewPicture*>("ViewPicture(0)")->Shown(), 0);
+    EXPECT_NE(dialog.findChild<common::ui::PreviewPicture*>("ViewPicture(1)")->Shown(), 0);
     EXPECT_EQ(dialog.findChild<QComboBox*>("F_Groups")->itemText(0).toStdString(), " 1,INV");
     std::array<std::byte, 4> masks{};
     kernel::E_MemCopy(masks, kernel::E_SysTable(11));
@@ -116,7 +116,7 @@ TEST(PartSaveDialog, SavesAllIntoATypedLibrary) {
     editor::parts::ui::PartSaveDialog dialog(request, prompts);
     dialog.ShowLibraryFolder();
     EXPECT_EQ(dialog.findChild<controls::SortedList*>("F_BrowseList")->count(), 2);
-    EXPECT_NE(dialog.findChild<editor::dialogs::ui::PreviewPicture*>("ViewPicture(0)")->Shown(), 0);
+    EXPECT_NE(dialog.findChild<common::ui::PreviewPicture*>("ViewPicture(0)")->Shown(), 0);
     dialog.findChild<QPushButton*>("F_SaveAll")->click();  // no target yet
     EXPECT_TRUE(dialog.CommitLibName("gates.lib"));
     EXPECT_FALSE(dialog.CommitLibName("../gates"));

@@ -144,6 +144,11 @@ TEST(PartTextReader, ReportsTheFirstFaultWithItsSpanInTheTextAsShown) {
         {"@PART,X,U,P()\r\nG,S(A:999999999)\r\n@END\r\n", PartTextFault::PinAssignmentInvalid,
          "G,S(A:999999999)"},
         {"@PART,X,U,P()\r\nG,S(A:1,,B:2)\r\n@END\r\n", PartTextFault::PinAssignmentInvalid, "G,S(A:1,,B:2)"},
+        // A pin number given twice, in one list or in two, would lose its first assignment.
+        {"@PART,X,U,P()\r\nG,S(A:1,B:1)\r\n@END\r\n", PartTextFault::PinAssignmentInvalid, "G,S(A:1,B:1)"},
+        {"@PART,X,U,P()\r\nG,S(A:1)\r\nH,S(A:2,B:1)\r\n@END\r\n", PartTextFault::PinAssignmentInvalid,
+         "H,S(A:2,B:1)"},
+        {"@PART,X,U,P(VCC:14)\r\nG,S(A:14)\r\n@END\r\n", PartTextFault::PinAssignmentInvalid, "G,S(A:14)"},
         // Two lines joined without a comma would lose B: "A:1B:2".
         {"@PART,X,U,P()\r\nG,S(A:1\r\nB:2)\r\n@END\r\n", PartTextFault::PinAssignmentInvalid,
          "G,S(A:1\r\nB:2)"},

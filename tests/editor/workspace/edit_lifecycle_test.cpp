@@ -222,6 +222,45 @@ TEST_F(EditLifecycleTest, ANewPackageNeedsItsPadstackOrIsNotMade) {
     EXPECT_EQ(ItemText(Item(id, 3)), "\x0Buser ref.");
 }
 
+/// The padstack window's choice as it comes back: the padstack in the work symbol, named its object.
+class LibraryChoice : public PadstackDialogs {
+  public:
+    explicit LibraryChoice(kernel::SymbolId source, testing::ScriptedPrompts& prompts)
+        : source_(source), prompts_(prompts) {}
+    void ChooseLibraryPadstack(EditSession& session) override {
+        ASSERT_TRUE(PadstackToTempSymbol(prompts_, kPadstackWorkSymbol, "#3", source_, 3));
+        session.CurSymbolId = kPadstackWorkSymbol;
+        session.CurSymbolName = "#3";
+        session.DialogChoice = -1;
+    }
+    void CreatePadstack(EditSession&, kernel::SymbolId) override {
+        FAIL() << "a library padstack was asked for";
+    }
+
+  private:
+    kernel::SymbolId source_;
+    testing::ScriptedPrompts& prompts_;
+};
+
+TEST_F(EditLifecycleTest, ANewPackageWithALibraryPadstackOpensForEditing) {
+    const kernel::SymbolId source = MakeSymbol("SRC", 3, {});
+    ASSERT_TRUE(MakeSymbolPadstack(source, 3, 1, 100));
+    lifecycle_.EndEdit(3, kDomainLayout);
+    LibraryChoice dialogs(source, prompts_);
+    session_.UseLibPadstack = 1;
+    session_.CurSymbolName = "PKG";
+    lifecycle_.CreateNewPackage(dialogs);
+    const kernel::SymbolId id = session_.CurSymbolId;
+    ASSERT_GT(id, 0) << "the new package stays the object of the edit";
+    EXPECT_EQ(session_.CurSymbolName, "PKG");
+    kernel::SymbolHeaderRec header;
+    EXPECT_EQ(kernel::S_ReadSymbol(kPadstackWorkSymbol, header), 0) << "the work symbol is gone";
+    EXPECT_EQ(Entry(id, 1).PaShiftX, session_.LastPadstackNumber);
+    EXPECT_NE(session_.LastPadstackNumber, 0);
+    ASSERT_TRUE(lifecycle_.OpenEdit(3));
+    EXPECT_EQ(kernel::OA_GetCount(kernel::S_SymbolItemArray(id)), 3) << "with its default texts";
+}
+
 class PadstackEdit : public EditLifecycleTest {
   protected:
     /// Package P with padstack 3, its work copy open for edit as "#3".

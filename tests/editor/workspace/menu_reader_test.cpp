@@ -111,6 +111,16 @@ TEST(MenuReader, ReportsAFileThatCannotBeRead) {
     EXPECT_TRUE(result.FileUnreadable);
 }
 
+TEST(MenuReader, PictureBasesAtTheEndsOfTheNumberRangeGiveNoCellOutsideIt) {
+    MenuTable table{};
+    ASSERT_TRUE(
+        Parse("FSI,2,2147483647,0,Big\r\nFSIKEY,2,0,0,1,1,-2147483648,0,Tip\r\nENDMENU\r\n", table).Ok);
+    EXPECT_EQ(PictureCell(table[2].PictureBase, 0), 2147483647);
+    EXPECT_EQ(PictureCell(table[2].PictureBase, 10), -1);
+    EXPECT_EQ(PictureCell(table[2].Functions[0].OptionPictureBase, 10), -1);
+    EXPECT_EQ(PictureCell(-3, 5), 2);
+}
+
 TEST(MenuTableOps, PressingReleasesTheGroupAndShortcutsMatchTheKind) {
     MenuTable table{};
     MenuFunctionRec& function = table[2].Functions[3];

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -134,6 +135,26 @@ TEST_P(CrashLoopTest, EveryCutLeavesTheOldOrTheNewEntryAndAllOthersWhole) {
     }
 }
 
+TEST_P(CrashLoopTest, AfterAFailureOnADiskThatKeepsFailingEveryReadSeesTheOldEntry) {
+    for (const FaultKind kind : {FaultKind::Error, FaultKind::Short, FaultKind::NoSpace}) {
+        for (std::int64_t n = 1; n <= changes_; ++n) {
+            SCOPED_TRACE(::testing::Message() << "failures of kind " << int(kind) << " from change " << n);
+            WriteFile(path_, baseFile_);
+            FileIo io;
+            auto lib = LibraryFile::Open(io, path_, kSymbolLibTag, true, false);
+            ASSERT_TRUE(lib);
+            io.FailFrom(n, kind);
+            if (Change(*lib)) continue;
+            const auto read = lib->Read(GetParam().Target);
+            EXPECT_EQ(read ? std::optional(Text(*read)) : std::nullopt, before_) << "in this process";
+            EXPECT_FALSE(Change(*lib)) << "nothing is built on a state the disk may not hold";
+            io.ClearFaults();
+            lib.reset();
+            CheckSurvivor({before_});  // the next process
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Changes, CrashLoopTest, ::testing::ValuesIn(kScenarios), [](const auto& param) {
     std::string name = param.param.What;
     std::replace(name.begin(), name.end(), ' ', '_');
@@ -165,6 +186,27 @@ TEST(CrashLoopTest, CreatingALibraryLeavesNoneOrAWholeOne) {
             if (!reached) break;  // the whole creation ran before the fault
         }
     }
+}
+
+}  // namespace
+}  // namespace kernel::impl
+
+namespace kernel::impl {
+namespace {
+
+TEST(CrashLoopTest, TheNextWriterRemovesWhatAKilledCreationLeftAndNothingElse) {
+    library_test::TempDir dir;
+    const auto path = dir / "NEW.SYMBOL";
+    // A process that can't be running (beyond any pid the system gives), and one that is (our parent).
+    const std::string dead = "NEW.SYMBOL.new~" + std::string("999999999");
+    const std::string alive = "NEW.SYMBOL.new~" + std::to_string(::getppid());
+    const std::string others[] = {alive, "NEW.SYMBOL.new~x1", "OLD.SYMBOL.new~1"};
+    WriteFile(dir / dead, "half a header");
+    for (const auto& name : others) WriteFile(dir / name, "half a header");
+    FileIo io;
+    ASSERT_TRUE(LibraryFile::Open(io, path, kSymbolLibTag, true, true));
+    EXPECT_FALSE(std::filesystem::exists(dir / dead));
+    for (const auto& name : others) EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
 }
 
 }  // namespace

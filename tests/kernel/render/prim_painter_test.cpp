@@ -1,9 +1,11 @@
 // The painter's shortcuts for rectangles and shared pens must give the pixels of the primitives
-// drawn one by one as general polygons.
+// drawn one by one as general polygons; a thin-lined shape under a pixel shows as the whole pixels
+// its corners lie in, where the rasteriser's rounding would leave any part of those or none.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
+#include <optional>
 #include <random>
 
 #include "platform/kernel/render/device_prim.h"
@@ -13,8 +15,36 @@ namespace {
 
 constexpr int kSide = 64;
 
+/// The whole pixels of a thin-lined polygon inside an unscaled picture that spans less than a pixel
+/// each way, or that is a rectangle along the axes less than a pixel thin.
+std::optional<QRect> SubPixelBox(const QPainter& painter, const DevicePrim& prim) {
+    if (prim.Shape != DevicePrim::Kind::Polygon || prim.Width > 1 ||
+        painter.deviceTransform().type() != QTransform::TxNone)
+        return std::nullopt;
+    QPolygonF polygon;
+    for (const QPointF& p : prim.Points) polygon << p;
+    const QRectF bounds = polygon.boundingRect();
+    bool alongAxes = prim.Points.size() == 4;
+    for (std::size_t i = 0; alongAxes && i < 4; ++i) {
+        const QPointF a = prim.Points[i], b = prim.Points[(i + 1) % 4];
+        alongAxes = a.x() == b.x() || a.y() == b.y();
+    }
+    const bool small = bounds.width() < 1 && bounds.height() < 1;
+    const bool thin = alongAxes && (bounds.width() < 1 || bounds.height() < 1);
+    const QRectF device(0, 0, painter.device()->width(), painter.device()->height());
+    if (!(small || thin) || bounds.left() < 0 || bounds.top() < 0 || bounds.right() >= device.width() ||
+        bounds.bottom() >= device.height())
+        return std::nullopt;
+    return QRect(QPoint(static_cast<int>(bounds.left()), static_cast<int>(bounds.top())),
+                 QPoint(static_cast<int>(bounds.right()), static_cast<int>(bounds.bottom())));
+}
+
 /// The primitive as the general path draws it: a fresh pen and brush, the polygon as given.
 void PaintPlain(QPainter& painter, const DevicePrim& prim) {
+    if (const auto box = SubPixelBox(painter, prim)) {
+        painter.fillRect(*box, prim.Colour);
+        return;
+    }
     QPen pen(prim.Colour, prim.Width < 1 ? 1.0 : prim.Width);
     pen.setJoinStyle(Qt::RoundJoin);
     pen.setCapStyle(prim.Width <= 1 ? Qt::SquareCap : Qt::RoundCap);
@@ -82,6 +112,37 @@ TEST(PrimPainter, RunsOfPrimitivesGiveThePixelsOfThePlainPath) {
             }
             ASSERT_EQ(fast, plain) << "run " << run << " at ratio " << ratio << ", first corner "
                                    << prims[0].Points[0].x() << ", " << prims[0].Points[0].y();
+        }
+    }
+}
+
+TEST(PrimPainter, AShapeUnderAPixelShowsAsThePixelsItsCornersLieIn) {
+    struct Case {
+        std::vector<QPointF> Points;
+        QRect Pixels;
+    };
+    // The rasteriser paints nothing of the first and three pixels of the second.
+    const Case cases[] = {
+        {{{6.912, 9.652}, {7.207, 9.652}, {7.207, 9.919}, {6.912, 9.919}}, {6, 9, 2, 1}},
+        {{{2.25, 9.0}, {2.75, 9.0}, {2.75, 9.5}, {2.25, 9.5}}, {2, 9, 1, 1}},
+        {{{4.8, 3.3}, {5.2, 3.4}, {5.0, 3.9}}, {4, 3, 2, 1}},
+        {{{10.25, 2.5}, {10.5, 2.5}, {10.5, 8.5}, {10.25, 8.5}}, {10, 2, 1, 7}},
+    };
+    for (const bool fill : {true, false}) {
+        for (const Case& c : cases) {
+            DevicePrim prim;
+            prim.Shape = DevicePrim::Kind::Polygon;
+            prim.Colour = Qt::white;
+            prim.Fill = fill;
+            prim.Points = c.Points;
+            QImage image = Blank(1);
+            {
+                QPainter painter(&image);
+                PrimPainter(painter).Paint(prim);
+            }
+            QImage want = Blank(1);
+            QPainter(&want).fillRect(c.Pixels, Qt::white);
+            EXPECT_EQ(image, want) << "first corner " << c.Points[0].x() << ", " << c.Points[0].y();
         }
     }
 }

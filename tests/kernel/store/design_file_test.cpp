@@ -180,6 +180,31 @@ TEST_F(DesignFileTest, SaveReplacesAtomicallyAndLeavesNoTemporaryFile) {
     EXPECT_EQ(DB_DataBase(), Object{});
 }
 
+TEST_F(DesignFileTest, SaveThroughALinkWritesTheFileItNamesAndKeepsTheLink) {
+    const fs::path real = folder_ / "real" / "design.qpb";
+    fs::create_directories(real.parent_path());
+    std::ofstream(real) << "old";
+    const fs::path link = folder_ / "link.qpb";
+    fs::create_symlink(real, link);
+    ASSERT_TRUE(DB_SaveDataBase(link));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_GT(fs::file_size(real), 3u);
+    EXPECT_TRUE(DB_LoadDataBase(real));
+    EXPECT_EQ(std::distance(fs::directory_iterator(real.parent_path()), fs::directory_iterator{}), 1);
+}
+
+TEST_F(DesignFileTest, SaveRemovesTheTemporaryFilesAKilledSaveLeftAndNoOthers) {
+    const fs::path path = folder_ / "design.QPB";
+    const char* leftovers[] = {".design.QPB.a1B2c3", ".design.QPB.XXXXXX"};
+    const char* others[] = {".design.QPB.long-one", ".other.QPB.a1B2c3", "design.QPB.a1B2c3",
+                            ".design.QPB.lock"};
+    for (const char* name : leftovers) std::ofstream(folder_ / name) << "half";
+    for (const char* name : others) std::ofstream(folder_ / name) << "keep";
+    ASSERT_TRUE(DB_SaveDataBase(path));
+    for (const char* name : leftovers) EXPECT_FALSE(fs::exists(folder_ / name)) << name;
+    for (const char* name : others) EXPECT_TRUE(fs::exists(folder_ / name)) << name;
+}
+
 TEST_F(DesignFileTest, ComponentSearchesFollowTheCurrentHierarchy) {
     BuildSample();
     MapCursor cursor = OM_GetFirst(DB_LayCompMap());

@@ -4,8 +4,11 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
+#include <cerrno>
 #include <fstream>
+#include <system_error>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +157,68 @@ TEST_F(WindowTest, AFileThatCannotBeCreatedIsReportedAndLeftAlone) {
     EXPECT_TRUE(Boxes()[0].starts_with("Can't create/write to file: ")) << Boxes()[0];
     EXPECT_TRUE(std::filesystem::is_directory(taken));
     EXPECT_FALSE(window_->RunActive());
+}
+
+TEST_F(WindowTest, FailureBoxesAreTitledWithTheirOwnErrorNeverALeftOverOne) {
+    // A damaged library, which exists, holds no system error of its own.
+    std::ofstream(folder_ / "B.PART", std::ios::binary)
+        << std::string("VavazARO00\x20\x01\0\0\0\0\xff\xff\xff\x7f", 20);
+    prompts_->PickFile(folder_ / "PartList.Txt");
+    prompts_->Reply(controls::Answer::Ok);
+    errno = ENOENT;  // what some earlier look-up left behind
+    window_->ClickStart();
+    ASSERT_EQ(Boxes().size(), 1U);
+    EXPECT_EQ(Boxes()[0], "Can't read file: " + (folder_ / "B.PART").string());
+    EXPECT_EQ(prompts_->Shown().back().Title, "Library List Generator");
+
+    const auto taken = folder_ / "Taken.Txt";  // a folder: its own error names the box
+    std::filesystem::create_directory(taken);
+    prompts_->PickFile(taken);
+    prompts_->Reply(controls::Answer::Ok);
+    window_->ClickStart();
+    ASSERT_EQ(Boxes().size(), 2U);
+    EXPECT_EQ(prompts_->Shown().back().Title, std::make_error_code(std::errc::is_a_directory).message());
+}
+
+TEST_F(WindowTest, BoxesShowPathsAsTheFileSystemNamesThem) {
+    const auto folder = folder_ / "M\xC3\xBCll\xE2\x82\xAC";  // UTF-8 on disk
+    std::filesystem::create_directory(folder);
+    prompts_->PickFile(folder / "PartList.Txt");
+    prompts_->Reply(controls::Answer::Ok);
+    window_->ClickStart();
+    ASSERT_EQ(Boxes().size(), 1U);
+    // Box texts are Windows-1252: the same two characters, each as one byte.
+    EXPECT_EQ(Boxes()[0],
+              "The list is created in the file  \r\n" + folder_.string() + "/M\xFCll\x80/PartList.Txt");
+    EXPECT_EQ(requests_.back(), "KVXSPCVR|SHELL,0," + (folder / "PartList.Txt").string());
+}
+
+TEST_F(WindowTest, TheButtonsKeepTheirPlaceWhenTheRunShowsItsProgress) {
+    window_->show();
+    QCoreApplication::processEvents();
+    const auto places = [this] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        std::vector<QRect> rects;
+        for (const char* name : {"F_Start", "F_Print", "F_Help", "F_Close"}) {
+            auto* button = Find<QPushButton>(name);
+            rects.emplace_back(button->mapTo(window_, QPoint(0, 0)), button->size());
+        }
+        return rects;
+    };
+    const std::vector<QRect> before = places();
+    std::vector<QRect> during;
+    bool barShown = false;
+    QTimer::singleShot(0, [&] {  // served at the run's first pause, when the bar is up
+        barShown = Find<QWidget>("F_Stat")->isVisible();
+        during = places();
+        window_->ClickStart();
+    });
+    prompts_->PickFile(folder_ / "PartList.Txt");
+    prompts_->Reply(controls::Answer::Ok);
+    window_->ClickStart();
+    EXPECT_TRUE(barShown);
+    EXPECT_EQ(during, before);
+    EXPECT_EQ(places(), before);
 }
 
 TEST_F(WindowTest, ALongRunIsConfirmedAndAnEmptySelectionRefused) {

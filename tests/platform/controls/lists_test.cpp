@@ -48,6 +48,20 @@ TEST(SortedList, TheCurrentRowIsApartFromTheMarkedRows) {
     EXPECT_EQ(list.MarkedRows(), (std::vector<int>{3}));
 }
 
+TEST(SortedList, AnAssignedPinHoldsForItsOwnListOnly) {
+    SortedList list;
+    auto rows = [&] {
+        std::vector<std::string> texts;
+        for (int r = 0; r < list.count(); ++r) texts.push_back(list.item(r)->text().toStdString());
+        return texts;
+    };
+    list.Assign({"b", "A", "c"}, "C");
+    EXPECT_EQ(rows(), (std::vector<std::string>{"c", "A", "b"}));
+    EXPECT_EQ(list.Names().At(0), "c");
+    list.Assign({"c", "b"}, "");
+    EXPECT_EQ(rows(), (std::vector<std::string>{"b", "c"}));
+}
+
 struct FolderFixture : ::testing::Test {
     FolderFixture() {
         fs::create_directory(root.Path() / "libs");

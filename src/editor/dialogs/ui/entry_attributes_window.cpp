@@ -19,6 +19,7 @@
 #include "kernel/symbols.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/text_bridge.h"
+#include "platform/controls/value_field.h"
 #include "platform/controls/widget_setup.h"
 
 namespace editor::dialogs::ui {
@@ -47,9 +48,7 @@ EntryAttributesWindow::EntryAttributesWindow(EntryAttributesSetup setup, control
     nameBox_->setObjectName("F_Ename");
     simBox_ = new QComboBox(this);
     simBox_->setObjectName("F_SimNames");
-    simBox_->setEditable(true);
-    simBox_->setInsertPolicy(QComboBox::NoInsert);
-    simBox_->setCompleter(nullptr);
+    controls::MakeTypedList(simBox_);
     swapBox_ = new QLineEdit(this);
     swapBox_->setObjectName("F_Slevel");
     pinout_ = new QCheckBox("Visible Pinout", this);

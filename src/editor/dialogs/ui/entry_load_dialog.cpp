@@ -118,8 +118,7 @@ void EntryLoadDialog::ListLibrary(const std::filesystem::path& library) {
     const auto names = library.empty() ? std::nullopt : kind_->ListLibrary(library);
     if (names) {
         const bool found = std::find(names->begin(), names->end(), pinnedName_) != names->end();
-        list_->Assign(*names);
-        list_->Pin(found ? pinnedName_ : std::string());
+        list_->Assign(*names, found ? pinnedName_ : std::string());
         libraryPath_ = library;
     }
     ShowCount();

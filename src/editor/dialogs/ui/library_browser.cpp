@@ -145,7 +145,8 @@ void LibraryBrowser::ShowName(const std::string& name) {
 void LibraryBrowser::TakeTypedName() {
     if (!nameTyped_ || nameBox_ == nullptr) return;
     nameTyped_ = false;
-    emit NameTyped(controls::FromQt(nameBox_->text()));
+    // A file name, so spelt as the file system spells names, not in the entries' own code page.
+    emit NameTyped(controls::PathFromQt(nameBox_->text()).string());
 }
 
 bool LibraryBrowser::eventFilter(QObject* watched, QEvent* event) {

@@ -61,7 +61,8 @@ class LibraryBrowser : public QWidget {
   signals:
     /// A library was chosen (empty: none); its listing is to be made afresh.
     void LibraryChosen(const std::filesystem::path& library);
-    /// A name was typed into `F_Lib` and confirmed by Enter or by leaving the box.
+    /// A name was typed into `F_Lib` and confirmed by Enter or by leaving the box; UTF-8, as file
+    /// names are.
     void NameTyped(const std::string& typed);
 
   protected:

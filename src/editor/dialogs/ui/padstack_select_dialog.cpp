@@ -12,16 +12,17 @@
 #include "base/number_format.h"
 #include "base/rounding.h"
 #include "common/library_access.h"
+#include "common/padstack_description.h"
 #include "common/ui/help_keys.h"
 #include "common/ui/localise_form.h"
+#include "common/ui/preview_picture.h"
 #include "editor/dialogs/design_symbols.h"
 #include "editor/dialogs/padstack_choice.h"
-#include "editor/dialogs/padstack_description.h"
 #include "editor/dialogs/symbol_loading.h"
 #include "editor/dialogs/ui/library_browser.h"
 #include "editor/dialogs/ui/padstack_create_dialog.h"
-#include "editor/dialogs/ui/preview_picture.h"
 #include "editor/workspace/padstack_services.h"
+#include "editor/workspace/units.h"
 #include "kernel/graphics.h"
 #include "kernel/objects.h"
 #include "kernel/symbols.h"
@@ -83,7 +84,7 @@ PadstackSelectDialog::PadstackSelectDialog(const PadstackSelectRequest& request,
     auto* smbFrame = Named(new QGroupBox("Padstack: ", this), "F_SmbFrame", "991005");
     selectedLabel_ = Named(new QLabel(smbFrame), "F_Slibname");
     selectedLabel_->setTextFormat(Qt::PlainText);
-    preview_ = new PreviewPicture(PreviewKind::Padstack, {0, 1, 1}, smbFrame);
+    preview_ = new PreviewPicture(common::PreviewKind::Padstack, {0, 1, 1}, smbFrame);
     preview_->setFixedSize(kPreviewSize);
     preview_->SetBackgroundColour(kLayoutBackground, request.Background);
     preview_->SetMarks([this] { DrawMarks(); });
@@ -144,14 +145,12 @@ PadstackSelectDialog::PadstackSelectDialog(const PadstackSelectRequest& request,
     });
     connect(cancel, &QPushButton::clicked, this, &PadstackSelectDialog::reject);
 
-    libLabel_->setText(controls::PathToQt(request.PadstackLibPath).toLower());
+    libLabel_->setText(controls::PathToQt(request.PadstackLibPath));
     browser_->SetPattern("*.PADSTACK");
     browser_->SetFolder(request.LibDirPath);
     // Only the user's choice of a file changes the library in use.
     connect(browser_, &LibraryBrowser::LibraryChosen, this, [this](const std::filesystem::path& library) {
-        if (library.empty() ||
-            controls::PathToQt(library).compare(libLabel_->text(), Qt::CaseInsensitive) == 0)
-            return;
+        if (library.empty() || library == result_.PadstackLibPath) return;
         ClearSelection();
         libLabel_->setText(controls::PathToQt(library));
         result_.PadstackLibPath = library;
@@ -281,7 +280,7 @@ void PadstackSelectDialog::ShowSelection() {
 
 void PadstackSelectDialog::DrawMarks() {
     const auto& frame = preview_->Frame();
-    DrawReliefItems(kLoadWorkSymbol);
+    common::DrawReliefItems(kLoadWorkSymbol);
     kernel::G_SetDrawMode(4);
     kernel::G_SetWidth(1);
     if (const auto hole = FirstPadstackHole(kLoadWorkSymbol)) {
@@ -426,16 +425,17 @@ void PadstackSelectDialog::DeleteEntry() {
 
 void PadstackSelectDialog::Info() {
     if (!selected_ || !request_.ShowInfo) return;
-    const auto items = ReadSymbolItems(kLoadWorkSymbol);
-    PadstackInfoRequest info;
+    const auto items = common::ReadSymbolItems(kLoadWorkSymbol);
+    common::PadstackInfoRequest info;
     info.SelectedName = selectedName_;
     info.SourceName = sourceName_;
     info.PreviewBox = preview_->Frame().PreviewBox;
     if (result_.PadstackSourceMode != 0)
-        info.UsedByPads = PadsUsingPadstack(result_.PadstackPackageId, padstackKey_);
+        info.UsedByPads = common::PadsUsingPadstack(result_.PadstackPackageId, padstackKey_);
     info.Items = items;
     info.LayerNames = request_.LayerNames;
-    request_.ShowInfo(DescribePadstack(info, settings_));
+    const common::Units units = SharedUnits(settings_);
+    request_.ShowInfo(common::DescribePadstack(info, {units, settings_.UnitIndex}));
 }
 
 void PadstackSelectDialog::reject() {

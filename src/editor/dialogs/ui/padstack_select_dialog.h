@@ -28,10 +28,14 @@ namespace common {
 class HelpContextState;
 }
 
+namespace common::ui {
+class PreviewPicture;
+}  // namespace common::ui
+
 namespace editor::dialogs::ui {
 
 class LibraryBrowser;
-class PreviewPicture;
+using common::ui::PreviewPicture;
 
 struct PadstackSelectRequest {
     std::int32_t PadstackSelectMode = 0;  // 1: a padstack is wanted for a pad

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/localisation.h"
 #include "common/ui/localise_form.h"
@@ -112,10 +113,14 @@ void PropertiesWindow::FillRows() {
     model.SetRows(static_cast<int>(rows.size()) + 1);
     model.setCell(0, 0, "ID");
     model.setCell(0, kValueCol, PropertyTitle(editor_.Target()));
+    // The label column is as wide as its longest label in the window's font, with a blank each side.
+    int labelTwips = kLabelTwips;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         model.setCell(static_cast<int>(i) + 1, 0, rows[i].Label);
         model.setCell(static_cast<int>(i) + 1, kValueCol, rows[i].Value);
+        labelTwips = std::max(labelTwips, grid_->TwipsOf(" " + rows[i].Label + " "));
     }
+    model.SetColWidth(0, labelTwips);
     model.SetColAlign(kValueCol, controls::CellAlign::Left);
     // Every row and both columns show; the window grows with the rows of the object it shows.
     grid_->Refresh();

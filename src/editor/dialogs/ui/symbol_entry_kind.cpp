@@ -5,11 +5,11 @@
 #include <QVBoxLayout>
 
 #include "common/library_access.h"
+#include "common/ui/preview_picture.h"
 #include "editor/dialogs/design_symbols.h"
 #include "editor/dialogs/symbol_loading.h"
 #include "editor/dialogs/symbol_saving.h"
 #include "editor/dialogs/ui/entry_dialog_parts.h"
-#include "editor/dialogs/ui/preview_picture.h"
 #include "editor/workspace/edit_session.h"
 #include "editor/workspace/padstack_services.h"
 #include "kernel/objects.h"
@@ -71,7 +71,7 @@ void SymbolEntryKind::BuildPane(QGroupBox& pane) {
     name_ = new QLabel(&pane);
     name_->setObjectName("F_Slibname");
     name_->setTextFormat(Qt::PlainText);
-    preview_ = new PreviewPicture(PreviewKind::Symbol, {Packages() ? 4 : 0, -1, -1}, &pane);
+    preview_ = new PreviewPicture(common::PreviewKind::Symbol, {Packages() ? 4 : 0, -1, -1}, &pane);
     preview_->setFixedSize(kPreviewSize);
     preview_->SetBackgroundColour(request_.BackgroundIndex, request_.Background);
     auto* layout = static_cast<QVBoxLayout*>(pane.layout());

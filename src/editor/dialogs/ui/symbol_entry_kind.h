@@ -14,9 +14,13 @@ namespace controls {
 class Prompts;
 }
 
+namespace common::ui {
+class PreviewPicture;
+}  // namespace common::ui
+
 namespace editor::dialogs::ui {
 
-class PreviewPicture;
+using common::ui::PreviewPicture;
 
 class SymbolEntryKind : public LibraryEntryKind {
   public:

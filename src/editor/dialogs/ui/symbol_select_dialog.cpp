@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/localise_form.h"
-#include "editor/dialogs/ui/preview_picture.h"
+#include "common/ui/preview_picture.h"
 #include "editor/dialogs/ui/typed_field.h"
 #include "editor/workspace/edit_session.h"
 #include "platform/controls/sorted_list.h"
@@ -79,7 +79,7 @@ SymbolSelectDialog::SymbolSelectDialog(const SymbolSelectRequest& request, Edito
     selectedLabel_ = new QLabel(symbolFrame_);
     selectedLabel_->setObjectName("F_Slibname");
     selectedLabel_->setTextFormat(Qt::PlainText);
-    preview_ = new PreviewPicture(PreviewKind::Symbol, {request.DrawModeBase, -1, -1}, symbolFrame_);
+    preview_ = new PreviewPicture(common::PreviewKind::Symbol, {request.DrawModeBase, -1, -1}, symbolFrame_);
     preview_->setFixedSize(kPreviewSize);
     preview_->SetBackgroundColour(request.BackgroundIndex, request.Background);
     auto* edit = Button(symbolFrame_, "F_Edit", "Edit", "99594");

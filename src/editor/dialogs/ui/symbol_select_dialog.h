@@ -18,9 +18,13 @@ namespace controls {
 class SortedList;
 }
 
+namespace common::ui {
+class PreviewPicture;
+}  // namespace common::ui
+
 namespace editor::dialogs::ui {
 
-class PreviewPicture;
+using common::ui::PreviewPicture;
 
 struct SymbolSelectRequest {
     std::int32_t EditDomain = 1;

@@ -12,8 +12,8 @@
 #include "common/kernel_text.h"
 #include "common/library_access.h"
 #include "common/part_tables.h"
+#include "common/ui/preview_picture.h"
 #include "editor/dialogs/ui/entry_dialog_parts.h"
-#include "editor/dialogs/ui/preview_picture.h"
 #include "editor/parts/part_library.h"
 #include "editor/parts/part_store.h"
 #include "kernel/kernel.h"
@@ -79,14 +79,14 @@ void PartEntryKind::BuildPane(QGroupBox& pane) {
     auto* sch = dialogs::ui::EntryFrame(&pane, "F_SchFrame", {"Groups: ", "99736"}, prompts_);
     groups_ = new QComboBox(sch);
     groups_->setObjectName("F_Groups");
-    pictures_[1] = new dialogs::ui::PreviewPicture(dialogs::PreviewKind::Symbol, {0, 1, 1}, sch);
+    pictures_[1] = new common::ui::PreviewPicture(common::PreviewKind::Symbol, {0, 1, 1}, sch);
     sch->layout()->addWidget(groups_);
     sch->layout()->addWidget(pictures_[1]);
     auto* lay = dialogs::ui::EntryFrame(&pane, "F_LayFrame", {"Package: ", "99803"}, prompts_);
     package_ = new QLabel(lay);
     package_->setObjectName("F_Slay");
     package_->setTextFormat(Qt::PlainText);
-    pictures_[0] = new dialogs::ui::PreviewPicture(dialogs::PreviewKind::Symbol, {4, 1, 1}, lay);
+    pictures_[0] = new common::ui::PreviewPicture(common::PreviewKind::Symbol, {4, 1, 1}, lay);
     lay->layout()->addWidget(package_);
     lay->layout()->addWidget(pictures_[0]);
     // The package shows on the layers it uses, whatever the edit view has switched on.

@@ -24,7 +24,7 @@ namespace controls {
 class Prompts;
 }
 
-namespace editor::dialogs::ui {
+namespace common::ui {
 class PreviewPicture;
 }
 
@@ -92,7 +92,7 @@ class PartEntryKind : public dialogs::ui::LibraryEntryKind {
     std::string info_;  // the part's info strings, each after a blank
     QComboBox* groups_ = nullptr;
     QLabel* package_ = nullptr;
-    std::array<dialogs::ui::PreviewPicture*, 2> pictures_{};
+    std::array<common::ui::PreviewPicture*, 2> pictures_{};
     std::optional<LayerFlags> packageLayers_;  // the layers the previewed package uses
 };
 

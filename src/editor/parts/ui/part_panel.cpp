@@ -11,7 +11,7 @@
 #include "common/file_service.h"
 #include "common/part_table_edits.h"
 #include "common/part_tables.h"
-#include "editor/dialogs/ui/preview_picture.h"
+#include "common/ui/preview_picture.h"
 #include "editor/parts/ui/frame_controls.h"
 #include "editor/workspace/view_background.h"
 #include "platform/controls/grid.h"
@@ -44,8 +44,8 @@ void FitColumns(controls::Grid* grid) {
     grid->SetFillColumn(0);
 }
 
-dialogs::ui::PreviewPicture* Picture(const QString& name, std::int32_t drawMode, QWidget* parent) {
-    auto* picture = new dialogs::ui::PreviewPicture(dialogs::PreviewKind::Symbol, {drawMode, 1, 1}, parent);
+common::ui::PreviewPicture* Picture(const QString& name, std::int32_t drawMode, QWidget* parent) {
+    auto* picture = new common::ui::PreviewPicture(common::PreviewKind::Symbol, {drawMode, 1, 1}, parent);
     picture->setObjectName(name);
     picture->setMinimumSize(200, 130);
     return picture;

@@ -19,7 +19,7 @@ class Grid;
 class ValueField;
 }  // namespace controls
 
-namespace editor::dialogs::ui {
+namespace common::ui {
 class PreviewPicture;
 }
 
@@ -65,7 +65,7 @@ class PartPanel : public QGroupBox {
     std::array<controls::ValueField*, 7> F_Name{};
     std::array<controls::Grid*, 2> F_Pins{};
     controls::Grid* F_Groups = nullptr;
-    std::array<dialogs::ui::PreviewPicture*, 2> ViewPicture{};
+    std::array<common::ui::PreviewPicture*, 2> ViewPicture{};
     std::array<QPushButton*, 2> F_Add{};
     std::array<QPushButton*, 2> F_Change{};
     std::array<QPushButton*, 2> F_Dlt{};

@@ -236,7 +236,7 @@ void PinoutWindow::ChooseRow(std::int32_t row) {
         case common::AssignResult::Assigned:
             break;
     }
-    DeselectEntry();
+    DeselectEntry(false);  // the assignments draw both views again
     ShowAssignments(top);
 }
 
@@ -305,11 +305,11 @@ void PinoutWindow::PickPad(double x, double y) {
     F_PinFrame->ScrollTo(*pad);
 }
 
-void PinoutWindow::DeselectEntry() {
+void PinoutWindow::DeselectEntry(bool redraw) {
     selected_.reset();
     SetMsgLine(SelectEntryPrompt(prompts_));
     SetPickingEnabled(true);
-    DrawView(kSymbolView);
+    if (redraw) DrawView(kSymbolView);
 }
 
 void PinoutWindow::DeleteAssignment() {

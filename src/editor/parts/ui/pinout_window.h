@@ -96,7 +96,8 @@ class PinoutWindow : public QDialog {
     void ZoomView(bool zoomIn);
     void DrawView(int v);
     void ViewReleased(int v, Qt::MouseButton button, kernel::PointRec point);
-    void DeselectEntry();
+    /// Forgets the picked entry, and draws the symbol without its mark unless `redraw` is off.
+    void DeselectEntry(bool redraw = true);
     void DeleteAssignment();
     void NextGroup(std::int32_t step);
     void SetMsgLine(const std::string& text);

@@ -46,20 +46,24 @@ SettingsPanel::SettingsPanel(EditorState& state, controls::Prompts& prompts, QWi
     itemSizes_[1] = AddField("F_Isizes(1)", tr("S:"), true);
     itemLabels_ = {findChild<QLabel*>("F_Ilab(0)"), findChild<QLabel*>("F_Ilab(1)")};
 
-    const auto accept = [this](PanelValue kind, std::int32_t& target) {
-        return [this, kind, &target](const std::string& text) {
+    // A value taken is shown in its unit's format, whatever form it was typed in ("0,5", "0").
+    const auto accept = [this](controls::ValueField* field, PanelValue kind, std::int32_t& target) {
+        field->SetAcceptor([this, field, kind, &target](const std::string& text) {
             const auto value = AcceptPanelValue(state_.Settings, kind, text);
-            if (value) target = *value;
-            return value.has_value();
-        };
+            if (!value) return false;
+            target = *value;
+            const EditorSettings& s = state_.Settings;
+            field->SetValue(kind == PanelValue::Angle ? AngleText(s, target) : LengthText(s, target));
+            return true;
+        });
     };
-    steps_[0]->SetAcceptor(accept(PanelValue::Grid, state_.View.GridStep));
-    steps_[1]->SetAcceptor(accept(PanelValue::Snap, state_.View.SnapStep));
-    steps_[2]->SetAcceptor(accept(PanelValue::Angle, state_.View.AngleStep));
-    lineSize_->SetAcceptor(accept(PanelValue::LineSize, state_.Settings.LineSize));
-    airgap_->SetAcceptor(accept(PanelValue::Airgap, state_.Settings.Airgap));
-    itemSizes_[0]->SetAcceptor(accept(PanelValue::ItemSize, state_.Settings.ItemSizeD));
-    itemSizes_[1]->SetAcceptor(accept(PanelValue::ItemSize, state_.Settings.ItemSizeS));
+    accept(steps_[0], PanelValue::Grid, state_.View.GridStep);
+    accept(steps_[1], PanelValue::Snap, state_.View.SnapStep);
+    accept(steps_[2], PanelValue::Angle, state_.View.AngleStep);
+    accept(lineSize_, PanelValue::LineSize, state_.Settings.LineSize);
+    accept(airgap_, PanelValue::Airgap, state_.Settings.Airgap);
+    accept(itemSizes_[0], PanelValue::ItemSize, state_.Settings.ItemSizeD);
+    accept(itemSizes_[1], PanelValue::ItemSize, state_.Settings.ItemSizeS);
     connect(steps_[0], &controls::ValueField::Committed, this, [this] {
         if (state_.View.GridOn) emit GridChanged();
     });

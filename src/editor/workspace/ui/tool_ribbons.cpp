@@ -108,7 +108,7 @@ void ToolRibbons::ShowFunctions() {
         button.Group = kFunctionGroup;
         button.Enabled = button.Visible = function.Enabled != 0;
         button.Tip = function.Tip;
-        button.Picture = rec.PictureBase + i;
+        button.Picture = PictureCell(rec.PictureBase, i);
         functions_->Model().Fill(i, button);
     }
 }
@@ -125,7 +125,7 @@ void ToolRibbons::ShowOptions(const std::bitset<kMenuSlots>& hidden) {
         button.Enabled = button.Visible =
             option.Enabled != 0 && function.Enabled != 0 && !hidden.test(static_cast<std::size_t>(i));
         button.Tip = option.Tip;
-        button.Picture = function.OptionPictureBase + i;
+        button.Picture = PictureCell(function.OptionPictureBase, i);
         options_->Model().Fill(i, button);
     }
 }

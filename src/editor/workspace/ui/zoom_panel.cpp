@@ -15,6 +15,7 @@
 #include "editor/workspace/units.h"
 #include "editor/workspace/view_geometry.h"
 #include "platform/controls/text_bridge.h"
+#include "platform/controls/value_field.h"
 
 namespace editor {
 namespace {
@@ -42,8 +43,7 @@ ZoomPanel::ZoomPanel(EditorState& state, controls::Prompts& desktopPrompts, Edit
     zoomLabel->setObjectName("Label1");
     zoomCombo_ = new QComboBox(this);
     zoomCombo_->setObjectName("ZoomCombo");
-    zoomCombo_->setEditable(true);
-    zoomCombo_->setInsertPolicy(QComboBox::NoInsert);
+    controls::MakeTypedList(zoomCombo_);
     zoomCombo_->setMinimumContentsLength(10);
     zoomCombo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     auto* redraw = new QPushButton(tr("Redra&w"), this);

@@ -25,6 +25,8 @@ constexpr std::array<ShapeForm, 5> kShapes{{
 // Schematic colour categories and the layer bytes of layout items (96 + layer).
 constexpr std::int32_t kOutline = 32, kNameColour = 33, kDescColour = 34;
 constexpr std::int32_t kCompPrint = 96;
+// A symbol's simulator text item: "code,model,variant" for the circuit simulator.
+constexpr std::int32_t kSimulatorText = 0x20;
 constexpr std::int32_t kLimitMil = kernel::kWorldLimit / kMil;
 
 constexpr std::array<std::string_view, 32> kLayerNames{
@@ -115,7 +117,7 @@ std::optional<kernel::ItemRec> ReadShape(const Statement& s, Domain domain, std:
 }
 
 bool AddText(const Statement& s, Domain domain, kernel::Array items, std::string& error) {
-    // TEXT NAME|DESC|REF|PLAIN x y "text"
+    // TEXT NAME|DESC|REF|PLAIN|SIM x y "text"
     std::int32_t x = 0, y = 0;
     if (s.Words.size() != 5 || !ReadMil(s.Words[2], x) || !ReadMil(s.Words[3], y)) {
         error = At(s) + "TEXT needs a kind, x, y and the text";
@@ -133,8 +135,10 @@ bool AddText(const Statement& s, Domain domain, kernel::Array items, std::string
     } else if (kind == "REF") {
         stat |= kernel::kItemUserRefText;
         text.insert(text.begin(), '\x0b');  // byte 11 leads a user reference text
+    } else if (kind == "SIM") {
+        stat |= kSimulatorText;
     } else if (kind != "PLAIN") {
-        error = At(s) + "the text kind \"" + kind + "\" is not NAME, DESC, REF or PLAIN";
+        error = At(s) + "the text kind \"" + kind + "\" is not NAME, DESC, REF, PLAIN or SIM";
         return false;
     }
     if (domain == Domain::Schematic) stat |= kernel::kItemSchematicText;

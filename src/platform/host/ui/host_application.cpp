@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 
 #include <cstdio>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/host/app_ids.h"
 #include "platform/host/design_keeper.h"
 #include "platform/host/registry.h"
+#include "platform/host/ui/host_shutdown.h"
 #include "platform/host/ui/kernel_bindings.h"
 #include "platform/host/ui/launcher_window.h"
 #include "platform/host/ui/module_library.h"
@@ -71,6 +73,26 @@ std::vector<LauncherEntry> RegisterApps(ServerHost& servers, ModuleLibrary& modu
     return entries;
 }
 
+HostShutdown::SaveChoice AskAfterFailedSave(QWidget* owner, const std::string& error) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Zuzud32"), Utf8(error), QMessageBox::NoButton,
+                    owner);
+    box.setObjectName(QStringLiteral("F_SaveFailed"));
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(QObject::tr("The applications are closed. Try again, or quit without saving?"));
+    auto* again = box.addButton(QObject::tr("&Try Again"), QMessageBox::AcceptRole);
+    again->setObjectName(QStringLiteral("F_TryAgain"));
+    auto* quit = box.addButton(QObject::tr("&Quit Without Saving"), QMessageBox::DestructiveRole);
+    quit->setObjectName(QStringLiteral("F_QuitWithoutSaving"));
+    auto* stay = box.addButton(QMessageBox::Cancel);
+    stay->setObjectName(QStringLiteral("F_StayOpen"));
+    box.setDefaultButton(again);
+    box.setEscapeButton(stay);
+    box.exec();
+    if (box.clickedButton() == again) return HostShutdown::SaveChoice::TryAgain;
+    if (box.clickedButton() == quit) return HostShutdown::SaveChoice::QuitWithoutSaving;
+    return HostShutdown::SaveChoice::StayOpen;
+}
+
 }  // namespace
 
 int RunHost(const HostStart& start) {
@@ -109,38 +131,46 @@ int RunHost(const HostStart& start) {
         QObject::tr("Design: %1%2")
             .arg(Path(keeper.SavePath()), notice.empty() ? QString() : "\n" + Utf8(notice)));
 
-    const auto save = [&] {
-        std::string saveError;
-        if (!keeper.Save(saveError)) launcher.ShowNote(Utf8(saveError));
-    };
+    const auto save = [&](std::string& saveError) { return keeper.Save(saveError); };
+    HostShutdown shutdown(
+        servers, save, [&](const std::string& saveError) { return AskAfterFailedSave(&launcher, saveError); },
+        [](const std::string& line) { std::fprintf(stderr, "zuzud32: %s\n", line.c_str()); });
     QObject::connect(&servers, &ServerHost::Note, &launcher, &LauncherWindow::ShowNote);
-    QObject::connect(&servers, &ServerHost::ServerReleased, &launcher, save);
+    // Each application that closes leaves its work in the design; the way out saves once at its end.
+    QObject::connect(&servers, &ServerHost::ServerReleased, &launcher, [&] {
+        std::string saveError;
+        if (!shutdown.Ending() && !keeper.Save(saveError)) launcher.ShowNote(Utf8(saveError));
+    });
     QObject::connect(&launcher, &LauncherWindow::BroadcastRequested, &servers,
                      [&](const QString& command) { servers.Broadcast(command.toStdString()); });
     QObject::connect(&launcher, &LauncherWindow::StartRequested, &servers, [&](const QString& id) {
         std::string startError;
         if (!servers.Start(id.toStdString(), 0, {}, startError)) launcher.ShowNote(Utf8(startError));
     });
-    const auto closeAll = [&] {
-        servers.Broadcast("All,EX");
-        save();
-        QApplication::quit();
-    };
-    QObject::connect(&launcher, &LauncherWindow::CloseRequested, &servers, closeAll);
+    QObject::connect(&launcher, &LauncherWindow::CloseRequested, &shutdown, [&] {
+        launcher.ShowNote(QObject::tr("Closing the applications..."));
+        shutdown.Request(HostShutdown::Cause::Window);
+    });
     QuitSignals quitSignals;
-    QObject::connect(&quitSignals, &QuitSignals::QuitRequested, &servers, closeAll);
+    QObject::connect(&quitSignals, &QuitSignals::QuitRequested, &shutdown,
+                     [&] { shutdown.Request(HostShutdown::Cause::Signal); });
+    // exit(), not quit(): a window that refuses to close must not keep the host alive unseen.
+    QObject::connect(&shutdown, &HostShutdown::Finished, &launcher,
+                     [](int code) { QCoreApplication::exit(code); });
 
     QApplication::setWindowIcon(QIcon(Path(start.Layout.Icon())));
     launcher.ShowNote(QObject::tr("Ready."));
     launcher.show();
     for (const auto& id : start.Args.Apps) {
         std::string startError;
-        if (!servers.Start(id, 0, {}, startError)) launcher.ShowNote(Utf8(startError));
+        if (servers.Start(id, 0, {}, startError)) continue;
+        launcher.ShowNote(Utf8(startError));
+        std::fprintf(stderr, "zuzud32: %s\n", startError.c_str());  // named on the command line
     }
     const int code = QApplication::exec();
-    save();
-    // Servers released in the last events go now, while their modules are still open.
+    // Servers released in the last events, and the windows they let go, go now.
     QCoreApplication::sendPostedEvents(nullptr, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return code;
 }
 

@@ -1,5 +1,8 @@
 #include "platform/host/ui/kernel_bindings.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "kernel/kernel.h"
 
 namespace host {
@@ -16,8 +19,11 @@ bool KernelDesignStore::Load(const std::filesystem::path& path) {
     return kernel::DB_LoadDataBase(path) != 0;
 }
 
-bool KernelDesignStore::Save(const std::filesystem::path& path) {
-    return kernel::DB_SaveDataBase(path) != 0;
+bool KernelDesignStore::Save(const std::filesystem::path& path, std::string& reason) {
+    errno = 0;
+    if (kernel::DB_SaveDataBase(path) != 0) return true;
+    if (errno != 0) reason = std::strerror(errno);
+    return false;
 }
 
 bool KernelDesignStore::CreateUntitled() {

@@ -116,7 +116,8 @@ void LauncherWindow::SetDesignLine(const QString& text) {
 }
 
 void LauncherWindow::closeEvent(QCloseEvent* event) {
-    event->accept();
+    // The window stays while the applications close and the design is saved; the host ends then.
+    event->ignore();
     emit CloseRequested();
 }
 

@@ -7,6 +7,8 @@
 namespace host {
 
 ModuleLibrary::~ModuleLibrary() {
+    // The modules stay mapped: Qt keeps pointers into them (meta-objects, vtables of widgets deleted
+    // late) until the application object goes, after the host's own objects.
     for (auto& [path, handle] : handles_) dlclose(handle);
 }
 
@@ -19,7 +21,7 @@ std::unique_ptr<server::LibraryServerClass> ModuleLibrary::Create(const std::fil
             error = "The module " + path.string() + " is missing.";
             return nullptr;
         }
-        void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
         if (handle == nullptr) {
             const char* reason = dlerror();
             error = "Can't load the module " + path.string() + ": " +

@@ -13,7 +13,13 @@ void FileIo::FailAt(std::int64_t n, FaultKind kind, bool crash) {
     failAt_ = changes_ + n;
     kind_ = kind;
     crash_ = crash;
+    persist_ = false;
     dead_ = false;
+}
+
+void FileIo::FailFrom(std::int64_t n, FaultKind kind) {
+    FailAt(n, kind, false);
+    persist_ = true;
 }
 
 namespace {
@@ -27,7 +33,7 @@ bool Untearable(std::size_t size, std::int64_t offset) {
 FileIo::Fate FileIo::Next() {
     if (dead_) return Fate::Dead;
     ++changes_;
-    if (failAt_ == 0 || changes_ != failAt_) return Fate::Run;
+    if (failAt_ == 0 || changes_ < failAt_ || (!persist_ && changes_ != failAt_)) return Fate::Run;
     dead_ = crash_;
     return Fate::Fault;
 }
@@ -65,7 +71,7 @@ bool FileIo::WriteAt(int fd, std::span<const std::byte> data, std::int64_t offse
         if (fate == Fate::Fault) {
             if (kind_ == FaultKind::Error || Untearable(data.size(), offset)) return false;
             want = want / 2;
-            fail = kind_ == FaultKind::NoSpace || dead_;
+            fail = kind_ == FaultKind::NoSpace || dead_ || (persist_ && want == 0);
         }
         ssize_t n = want == 0 ? 0 : ::pwrite(fd, data.data() + done, want, offset + std::int64_t(done));
         if (n < 0 && errno == EINTR) continue;

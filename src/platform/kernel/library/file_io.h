@@ -26,7 +26,10 @@ class FileIo {
     /// From the nth changing call on (counting from 1): with `crash`, that call tears and every later
     /// one does nothing, as if the process had died there; else only that one call fails.
     void FailAt(std::int64_t n, FaultKind kind, bool crash);
-    void ClearFaults() { failAt_ = 0, dead_ = false; }
+    /// From the nth changing call on, every one fails as `kind` says while the process lives on: a
+    /// disk that keeps failing, until `ClearFaults`.
+    void FailFrom(std::int64_t n, FaultKind kind);
+    void ClearFaults() { failAt_ = 0, dead_ = false, persist_ = false; }
     /// Changing calls made so far.
     std::int64_t Changes() const { return changes_; }
     bool Dead() const { return dead_; }
@@ -57,6 +60,7 @@ class FileIo {
     std::int64_t failAt_ = 0;
     FaultKind kind_ = FaultKind::Error;
     bool crash_ = false;
+    bool persist_ = false;
     bool dead_ = false;
 };
 

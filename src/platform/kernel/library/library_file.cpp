@@ -4,8 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "platform/kernel/library/byte_io.h"
 
@@ -15,12 +19,46 @@ LibraryFile::LibraryFile(FileIo& io, std::filesystem::path path, std::string_vie
     : io_(io), path_(std::move(path)), tag_(tag), writable_(writable) {}
 
 LibraryFile::~LibraryFile() {
+    // The last chance for this process to put back what a failed change left on file.
+    if (!pending_.empty() && fd_ >= 0 && io_.LockExclusive(fd_)) {
+        RestorePending();
+        io_.Unlock(fd_);
+    }
     io_.Close(fd_);
 }
+
+namespace {
+
+constexpr std::string_view kCreateMark = ".new~";
+
+// The private name under which process `pid` makes the library at `path`.
+std::filesystem::path CreationName(const std::filesystem::path& path, pid_t pid) {
+    return path.string() + std::string(kCreateMark) + std::to_string(pid);
+}
+
+// A creation killed before it linked its file into place leaves that file behind under its private
+// name. One whose process is gone is a leftover; one of a live process is still being made.
+void RemoveCreationLeftovers(FileIo& io, const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + std::string(kCreateMark);
+    std::error_code error;
+    const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string digits = name.substr(prefix.size());
+        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        const auto pid = static_cast<pid_t>(std::stol(digits));
+        if (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH)) io.Unlink(it->path());
+    }
+}
+
+}  // namespace
 
 std::unique_ptr<LibraryFile> LibraryFile::Open(FileIo& io, const std::filesystem::path& path,
                                                std::string_view tag, bool writable, bool create) {
     if (tag.size() != kLibTagSize) return nullptr;
+    if (writable) RemoveCreationLeftovers(io, path);
     // Through a link, the library is the file it names: a compaction must replace that file.
     std::error_code error;
     const auto resolved = std::filesystem::canonical(path, error);
@@ -38,7 +76,7 @@ std::unique_ptr<LibraryFile> LibraryFile::Open(FileIo& io, const std::filesystem
 bool LibraryFile::Create(FileIo& io, const std::filesystem::path& path, std::string_view tag) {
     // Made whole under a private name and linked into place, so nobody ever sees half a header and
     // a file that appears meanwhile is not replaced.
-    const std::filesystem::path temp = path.string() + ".new~" + std::to_string(::getpid());
+    const std::filesystem::path temp = CreationName(path, ::getpid());
     io.Unlink(temp);
     const int fd = io.Open(temp, O_RDWR | O_CREAT | O_EXCL, 0644);
     if (fd < 0) return false;
@@ -62,6 +100,7 @@ bool LibraryFile::Attach() {
     }
     io_.Close(fd_);
     fd_ = fd;
+    if (identity_ != Identity{st.st_dev, st.st_ino}) pending_.clear();  // another file now
     identity_ = {st.st_dev, st.st_ino};
     if (LoadDirectory()) return true;
     io_.Close(fd_);
@@ -69,9 +108,21 @@ bool LibraryFile::Attach() {
     return false;
 }
 
+bool LibraryFile::ReadAt(std::span<std::byte> out, std::int64_t at) {
+    if (!io_.ReadAt(fd_, out, at)) return false;
+    for (const Restore& restore : pending_) {
+        const std::int64_t from = std::max(at, restore.At);
+        const std::int64_t to =
+            std::min(at + std::int64_t(out.size()), restore.At + std::int64_t(restore.Old.size()));
+        for (std::int64_t i = from; i < to; ++i)
+            out[std::size_t(i - at)] = restore.Old[std::size_t(i - restore.At)];
+    }
+    return true;
+}
+
 bool LibraryFile::ReadHeader(LibraryHeader& header) {
     std::byte bytes[kLibHeaderSize];
-    if (fd_ < 0 || !io_.ReadAt(fd_, bytes, 0)) return false;
+    if (fd_ < 0 || !ReadAt(bytes, 0)) return false;
     const auto parsed = ParseLibraryHeader(bytes, tag_);
     if (parsed) header = *parsed;
     return parsed.has_value();
@@ -85,12 +136,12 @@ bool LibraryFile::LoadDirectory() {
     const std::int64_t size = io_.Size(fd_);
     if (header.DirOffset > size) return false;
     std::byte capacityBytes[4];
-    if (!io_.ReadAt(fd_, capacityBytes, header.DirOffset - 4)) return false;
+    if (!ReadAt(capacityBytes, header.DirOffset - 4)) return false;
     const std::int32_t capacity = LoadI32(capacityBytes);
     if (capacity < header.Count || header.DirOffset + std::int64_t(capacity) * kLibSlotSize > size)
         return false;
     std::vector<std::byte> raw(std::size_t(header.Count) * kLibSlotSize);
-    if (!io_.ReadAt(fd_, raw, header.DirOffset)) return false;
+    if (!ReadAt(raw, header.DirOffset)) return false;
     header_ = header;
     capacity_ = capacity;
     size_ = size;
@@ -159,7 +210,7 @@ std::optional<std::size_t> LibraryFile::FindFresh(std::string_view name) {
     if (!i) return i;  // an entry added or deleted elsewhere changes the header
     // A replacement elsewhere rewrites only its own slot.
     std::byte slot[kLibSlotSize];
-    if (!io_.ReadAt(fd_, slot, SlotAt(*i))) return std::nullopt;
+    if (!ReadAt(slot, SlotAt(*i))) return std::nullopt;
     if (std::memcmp(slot, &rawSlots_[*i * kLibSlotSize], kLibSlotSize) == 0) return i;
     if (!LoadDirectory()) return std::nullopt;
     return Find(name);
@@ -175,7 +226,7 @@ std::optional<std::vector<std::byte>> LibraryFile::Read(std::string_view name) {
     const LibDirEntry slot = Slot(*i);
     if (!slot.Sound) return std::nullopt;
     std::vector<std::byte> data(std::size_t(slot.DataLength));
-    if (!io_.ReadAt(fd_, data, std::int64_t(slot.DataOffset) - 1)) return std::nullopt;
+    if (!ReadAt(data, std::int64_t(slot.DataOffset) - 1)) return std::nullopt;
     return data;
 }
 

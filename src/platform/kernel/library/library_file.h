@@ -81,6 +81,11 @@ class LibraryFile {
     bool PublishDirectory(std::vector<LibDirEntry> slots, std::span<const std::byte> prefix,
                           std::int64_t end);
     bool WriteSynced(std::span<const std::byte> bytes, std::int64_t at);
+    /// Reads from the file as it should stand: with the bytes of a failed change that could not be
+    /// put back yet shown as they were.
+    bool ReadAt(std::span<std::byte> out, std::int64_t at);
+    /// Puts back what failed changes left visible; under the lock. True when nothing is left to do.
+    bool RestorePending();
     /// Writes a few bytes that make a change visible, and syncs; puts the old bytes back on failure.
     bool Publish(std::span<const std::byte> bytes, std::span<const std::byte> old, std::int64_t at);
     std::int64_t SlotAt(std::size_t i) const { return header_.DirOffset + std::int64_t(i) * kLibSlotSize; }
@@ -105,6 +110,13 @@ class LibraryFile {
     bool indexed_ = false;
     int scans_ = 0;
     std::uint64_t generation_ = 0;
+    // Bytes that made a failed change visible and that could not be written back when it failed:
+    // every read of this file shows the old bytes, and every later change writes them back first.
+    struct Restore {
+        std::int64_t At;
+        std::vector<std::byte> Old;
+    };
+    std::vector<Restore> pending_;
 };
 
 }  // namespace kernel::impl

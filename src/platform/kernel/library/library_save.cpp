@@ -27,7 +27,7 @@ bool LibraryFile::Lock() {
 
 bool LibraryFile::Save(std::string_view name, std::span<const std::byte> data) {
     if (!writable_ || !ValidLibName(name) || !Lock()) return false;
-    const bool saved = Refresh() && SaveLocked(name, data);
+    const bool saved = RestorePending() && Refresh() && SaveLocked(name, data);
     if (saved) CompactIfWasteful();
     io_.Unlock(fd_);
     return saved;
@@ -35,7 +35,7 @@ bool LibraryFile::Save(std::string_view name, std::span<const std::byte> data) {
 
 bool LibraryFile::Delete(std::string_view name) {
     if (!writable_ || !ValidLibName(name) || !Lock()) return false;
-    const bool deleted = Refresh() && DeleteLocked(name);
+    const bool deleted = RestorePending() && Refresh() && DeleteLocked(name);
     if (deleted) CompactIfWasteful();
     io_.Unlock(fd_);
     return deleted;
@@ -48,9 +48,19 @@ bool LibraryFile::WriteSynced(std::span<const std::byte> bytes, std::int64_t at)
 bool LibraryFile::Publish(std::span<const std::byte> bytes, std::span<const std::byte> old, std::int64_t at) {
     if (WriteSynced(bytes, at)) return true;
     // The write may have reached the file although the sync failed: a failed change must not stay
-    // visible, or a later sync would make it durable behind the caller's back.
-    WriteSynced(old, at);
+    // visible, or a later sync would make it durable behind the caller's back. When the disk refuses
+    // the old bytes too, this process keeps showing them and writes them back at its next chance.
+    if (!WriteSynced(old, at)) pending_.push_back({at, {old.begin(), old.end()}});
     return false;
+}
+
+bool LibraryFile::RestorePending() {
+    while (!pending_.empty()) {
+        const Restore& last = pending_.back();  // the latest first, so the earliest state wins
+        if (!WriteSynced(last.Old, last.At)) return false;
+        pending_.pop_back();
+    }
+    return true;
 }
 
 void LibraryFile::Appended(const LibDirEntry& slot) {
@@ -69,7 +79,7 @@ bool LibraryFile::SaveLocked(std::string_view name, std::span<const std::byte> d
     if (const auto i = Find(name)) {
         // Its slot as it stands now, which another process may have changed since it was read.
         std::byte old[kLibSlotSize], now[8];
-        if (!io_.ReadAt(fd_, old, SlotAt(*i))) return false;
+        if (!ReadAt(old, SlotAt(*i))) return false;
         StoreI32(now, slot.DataOffset);
         StoreI32(now + 4, slot.DataLength);
         if (!WriteSynced(data, end) || !Publish(now, std::span(old).subspan(16), SlotAt(*i) + 16))

@@ -36,19 +36,41 @@ QPen MakePen(const QColor& colour, const DevicePrim& prim) {
     return pen;
 }
 
-/// The rectangle four corners span when each side runs along an axis and is at least a pixel
-/// long. Below a pixel the rasteriser's rounding of a polygon and of a rectangle part.
-std::optional<QRectF> AxisRectangle(const std::vector<QPointF>& p) {
-    if (p.size() != 4) return std::nullopt;
+bool IsAxisQuad(const std::vector<QPointF>& p) {
+    if (p.size() != 4) return false;
     const bool across =
         p[0].y() == p[1].y() && p[1].x() == p[2].x() && p[2].y() == p[3].y() && p[3].x() == p[0].x();
     const bool down =
         p[0].x() == p[1].x() && p[1].y() == p[2].y() && p[2].x() == p[3].x() && p[3].y() == p[0].y();
-    if (!across && !down) return std::nullopt;
+    return across || down;
+}
+
+/// The rectangle four corners span when each side runs along an axis and is at least a pixel
+/// long. Below a pixel the rasteriser's rounding of a polygon and of a rectangle part.
+std::optional<QRectF> AxisRectangle(const std::vector<QPointF>& p) {
+    if (!IsAxisQuad(p)) return std::nullopt;
     const double x0 = std::min(p[0].x(), p[2].x()), x1 = std::max(p[0].x(), p[2].x());
     const double y0 = std::min(p[0].y(), p[2].y()), y1 = std::max(p[0].y(), p[2].y());
     if (x1 - x0 < 1 || y1 - y0 < 1) return std::nullopt;
     return QRectF(x0, y0, x1 - x0, y1 - y0);
+}
+
+/// The pixels of a shape that spans less than a pixel each way, or of a rectangle along the axes
+/// less than a pixel thin, inside the device: the whole pixels its corners lie in, which is what
+/// the rasteriser's thin outline paints of it. Nothing for any other shape.
+std::optional<QRect> SubPixelBox(const std::vector<QPointF>& p, const QRectF& device) {
+    if (p.empty() || device.isEmpty()) return std::nullopt;
+    double x0 = p[0].x(), x1 = x0, y0 = p[0].y(), y1 = y0;
+    for (const QPointF& q : p) {
+        x0 = std::min(x0, q.x()), x1 = std::max(x1, q.x()), y0 = std::min(y0, q.y()),
+        y1 = std::max(y1, q.y());
+    }
+    const bool small = x1 - x0 < 1 && y1 - y0 < 1;
+    const bool thin = (x1 - x0 < 1 || y1 - y0 < 1) && IsAxisQuad(p);
+    if (!(small || thin) || x0 < 0 || y0 < 0 || x1 >= device.width() || y1 >= device.height())
+        return std::nullopt;
+    return QRect(QPoint(static_cast<int>(x0), static_cast<int>(y0)),
+                 QPoint(static_cast<int>(x1), static_cast<int>(y1)));
 }
 
 }  // namespace
@@ -85,6 +107,14 @@ PrimPainter::PrimPainter(QPainter& painter) : painter_(painter) {
 void PrimPainter::PaintPolygon(const DevicePrim& prim, const QColor& colour) {
     const auto* pts = prim.Points.data();
     const auto n = static_cast<int>(prim.Points.size());
+    // Below a pixel the general polygon filler costs many times what the shape shows; a thin
+    // outline, filled or not, paints exactly the pixel box.
+    if (prim.Width <= 1) {
+        if (const std::optional<QRect> box = SubPixelBox(prim.Points, pixels_)) {
+            painter_.fillRect(*box, colour);
+            return;
+        }
+    }
     const std::optional<QRectF> rect =
         prim.Fill && !pixels_.isEmpty() ? AxisRectangle(prim.Points) : std::nullopt;
     if (!rect) {

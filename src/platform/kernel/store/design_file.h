@@ -29,7 +29,8 @@ std::vector<std::byte> EncodeDesign(const Design& design, const SystemTables& ta
 /// A whole design read from file bytes, or nullopt on any damage or a newer version.
 std::optional<DesignImage> DecodeDesign(std::span<const std::byte> bytes);
 
-/// Writes a temporary file beside the path, syncs it and renames it over the path.
+/// Writes a temporary file beside the file the path names (through a link), syncs it and renames it
+/// over that file; first removes the temporary files that earlier writes of it left behind.
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes);
 /// The bytes of a file no larger than the limit; nullopt when it cannot be read or is larger.
 std::optional<std::vector<std::byte>> ReadWholeFile(const std::filesystem::path& path, std::size_t limit);

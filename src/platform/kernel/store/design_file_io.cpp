@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <fstream>
 
@@ -21,6 +23,33 @@ bool WriteAll(int fd, std::span<const std::byte> bytes) {
     return true;
 }
 
+// The temporary name of a write of `name`: "." + name + "." + six characters of mkstemp.
+bool IsTemporaryOf(const std::string& candidate, const std::string& name) {
+    constexpr std::size_t kSuffix = 6;
+    if (candidate.size() != name.size() + 2 + kSuffix || candidate[0] != '.' ||
+        candidate.compare(1, name.size(), name) != 0 || candidate[name.size() + 1] != '.')
+        return false;
+    return std::all_of(candidate.end() - kSuffix, candidate.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// A write killed between its temporary file and the rename leaves that file behind. The file has
+// one writer at a time (the host's design lock), so whatever temporary of it lies there is a leftover.
+void RemoveLeftovers(const std::filesystem::path& folder, const std::string& name) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, error), end;
+         !error && it != end; it.increment(error)) {
+        if (IsTemporaryOf(it->path().filename().string(), name)) ::unlink(it->path().c_str());
+    }
+}
+
+// Through a link, the file written is the one it names, and the link stays.
+std::filesystem::path Resolved(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto resolved = std::filesystem::weakly_canonical(path, error);
+    return error ? path : resolved;
+}
+
 void SyncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -30,8 +59,10 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes) {
-    if (path.empty() || !path.has_filename()) return false;
+bool WriteFileAtomically(const std::filesystem::path& given, std::span<const std::byte> bytes) {
+    if (given.empty() || !given.has_filename()) return false;
+    const std::filesystem::path path = Resolved(given);
+    RemoveLeftovers(path.parent_path(), path.filename().string());
     std::string name = path.filename().string();
     name.insert(name.begin(), '.');
     name.append(".XXXXXX");

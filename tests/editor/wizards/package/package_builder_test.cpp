@@ -121,6 +121,26 @@ TEST_F(PackageBuilderTest, LibraryPadstacksAreSharedByTheirReference) {
     EXPECT_EQ(names.EntryOf("C1"), 19);  // the left column runs down from E1
 }
 
+TEST_F(PackageBuilderTest, APadstackOfAnotherPackageIsFoundPastTheOnesBeforeIt) {
+    const kernel::SymbolId source = MakeSymbol("SRC", 3, {});
+    ASSERT_TRUE(MakeSymbolPadstack(source, 1, 1, 50000));
+    ASSERT_TRUE(MakeSymbolPadstack(source, 3, 2, 90000));
+    PadTable pads(9);
+    for (std::size_t i = 1; i < pads.size(); ++i) {
+        pads[i].PadstackKind = kSymbolPadstack;
+        pads[i].PadstackRef = "# 3/Smb:SRC";
+    }
+    const PackageBuildResult built = Build("DIP8", Dip(8), pads);
+    ASSERT_NE(built.Id, 0) << (prompts_.Messages.empty() ? "" : prompts_.Messages.back().second);
+    const auto keys = PadstackKeys(built.Id, 8);
+    ASSERT_EQ(keys.size(), 1U);
+    kernel::PadStackRec padstack;
+    ASSERT_NE(kernel::S_ReadPadStack(kernel::OM_Object(kernel::S_SymbolPadStackMap(built.Id), *keys.begin()),
+                                     padstack),
+              0);
+    EXPECT_EQ(padstack.HoleDiameter, 90000) << "padstack 3, not the first one of the package";
+}
+
 TEST_F(PackageBuilderTest, PackageBeyondTheWorldIsRefusedBeforeAnythingIsMade) {
     PackageParams params;
     params.PackageType = kSip;

@@ -271,6 +271,11 @@ TEST_F(PackageWizard, NameChecksAndPinRules) {
     EXPECT_EQ(W("PicPreview")->property("picture").toInt(), 10);
     Fill("F_PadPitch", "1.5");  // above an inch: refused, the kept pitch shown again
     EXPECT_EQ(qobject_cast<QComboBox*>(W("F_PadPitch"))->currentText(), "0.1000\"");
+    // Typed text is taken as typed, though the list holds 0.025" and 0.005" starts like it.
+    Fill("F_PadPitch", "0.02");
+    EXPECT_EQ(qobject_cast<QComboBox*>(W("F_PadPitch"))->currentText(), "0.0200\"");
+    Fill("F_PadPitch", "0");  // no pitch: refused, not completed to a listed one
+    EXPECT_EQ(qobject_cast<QComboBox*>(W("F_PadPitch"))->currentText(), "0.0200\"");
 }
 
 TEST_F(PackageWizard, CancelOnThePreviewFreesTheNameAndKeepsTheSeriesValuesInSight) {

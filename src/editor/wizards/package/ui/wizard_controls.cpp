@@ -8,6 +8,7 @@
 #include "base/qt_text.h"
 #include "common/ui/localise_form.h"
 #include "editor/workspace/editor_prompts.h"
+#include "platform/controls/value_field.h"
 #include "platform/controls/widget_setup.h"
 
 namespace editor::wizards::ui {
@@ -26,8 +27,7 @@ QLabel* Label(QWidget* parent, const char* name, const char* text, const char* i
 QComboBox* Combo(QWidget* parent, const char* name, bool editable) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
-    combo->setEditable(editable);
-    combo->setInsertPolicy(QComboBox::NoInsert);
+    if (editable) controls::MakeTypedList(combo);
     return combo;
 }
 

@@ -1,0 +1,21 @@
+// The name search "74*" over 50 part libraries of 50,000 parts, against reading the files' bytes.
+#include "harness.h"
+#include "kernel/kernel_state.h"
+#include "search/search_run.h"
+#include "search_libraries.h"
+
+int main() {
+    kernel::KernelState state;
+    kernel::DB_CreateDataBase("BENCH", "MAINHIER", "MAINPAGE");
+    const auto config = bench::search::WritePartLibraries(bench::search::Folder("search-names"));
+    bench::search::QuietPort port;
+    const auto request = *search::DispatchSearch("74*", search::SearchKind::Parts, search::kContextName);
+    int hits = 0;
+    auto work = [&] {
+        hits = search::RunSearch({config, port}, search::SearchKind::Parts, true, request).Results.Count();
+    };
+    auto floor = [&] { (void)bench::search::ReadLibraryBytes(config); };
+    work();
+    bench::Note(std::to_string(hits) + " hits");
+    return bench::Run({"search-names", 5, work, floor});
+}

@@ -1,0 +1,76 @@
+#include "viewer/massupdate/open_part_library.h"
+
+#include <algorithm>
+
+#include "base/text_1252.h"
+#include "common/kernel_text.h"
+#include "kernel/database.h"
+#include "kernel/devices.h"
+#include "kernel/env.h"
+#include "kernel/objects.h"
+
+namespace massupdate {
+namespace {
+
+common::KernelLibrary OpenForChange(const std::filesystem::path& path) {
+    common::KernelLibrary writable(path, kernel::kPartLibTag, kernel::kLibWrite);
+    if (writable) return writable;
+    return common::KernelLibrary(path, kernel::kPartLibTag, kernel::kLibRead);
+}
+
+bool NameBefore(const std::string& a, const std::string& b) {
+    const std::string upperA = base::UpperCase1252(a), upperB = base::UpperCase1252(b);
+    return upperA != upperB ? upperA < upperB : a < b;
+}
+
+}  // namespace
+
+OpenPartLibrary::OpenPartLibrary(const std::filesystem::path& path) : library_(OpenForChange(path)) {}
+
+PartChange OpenPartLibrary::Load(kernel::DeviceId workId, std::string_view name) {
+    ClearWorkPart(workId);
+    const kernel::LibReader reader = kernel::E_OpenLibToRead(library_.Handle(), name);
+    if (!reader) return PartChange::NotFound;
+    if (kernel::D_LoadDevice(workId, reader) == 0) return PartChange::NotLoaded;
+    kernel::O_Rename(kernel::D_Device(workId), name);
+    return PartChange::Saved;
+}
+
+std::optional<std::pair<std::string, std::string>> OpenPartLibrary::ReadPart(kernel::DeviceId workId) {
+    kernel::DeviceRec rec{};
+    if (!kernel::D_ReadDevice(workId, rec)) return std::nullopt;
+    return std::pair{common::PtrToStr(rec.Prefix), std::string(kernel::E_Text(rec.Text))};
+}
+
+bool OpenPartLibrary::SetText(kernel::DeviceId workId, const std::string& prefix, const std::string& text) {
+    return kernel::D_ChangeDevice(workId, prefix, text) != 0;
+}
+
+PartChange OpenPartLibrary::Save(kernel::DeviceId workId, std::string_view name) {
+    bool saved = false;
+    if (const kernel::LibWriter writer = kernel::E_OpenLibToWrite(library_.Handle(), name)) {
+        saved = kernel::D_SaveDevice(workId, writer) != 0;
+        kernel::E_CloseLibWrite(library_.Handle());
+    }
+    ClearWorkPart(workId);
+    return saved ? PartChange::Saved : PartChange::NotSaved;
+}
+
+void ClearWorkPart(kernel::DeviceId workId) {
+    if (kernel::D_Device(workId)) kernel::OM_Delete(kernel::DB_DeviceMap(), workId);
+}
+
+std::optional<std::vector<std::string>> ListLibraryParts(const std::filesystem::path& path) {
+    const common::KernelLibrary library(path, kernel::kPartLibTag, kernel::kLibRead);
+    if (!library) return std::nullopt;
+    std::vector<std::string> names;
+    for (std::int32_t i = 0;; ++i) {
+        const kernel::TextRef name = kernel::E_GetLibDirName(library.Handle(), i);
+        if (name <= 0) break;
+        names.emplace_back(base::TrimBlanks(common::PtrToStr(name)));
+    }
+    std::stable_sort(names.begin(), names.end(), NameBefore);
+    return names;
+}
+
+}  // namespace massupdate

@@ -1,0 +1,58 @@
+// One part library kept open while many of its parts are changed: each part is found, loaded
+// under a work id, changed and saved back through the same handle, so that the library's directory
+// is read once and not once a part.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/library_access.h"
+#include "kernel/types.h"
+
+namespace massupdate {
+
+/// The outcome of changing one part.
+enum class PartChange { Saved, NotFound, NotLoaded, NotSaved };
+
+/// Removes whatever part the work id holds.
+void ClearWorkPart(kernel::DeviceId workId);
+
+class OpenPartLibrary {
+  public:
+    /// Opens the library to write, or only to read when it cannot be written.
+    explicit OpenPartLibrary(const std::filesystem::path& path);
+    explicit operator bool() const { return static_cast<bool>(library_); }
+
+    /// Loads the part under the work id, gives it the text `change` makes of its current text, and
+    /// saves it back; a change that gives no text leaves the part unsaved. The work id is empty
+    /// again afterwards.
+    template <class Change>
+    PartChange ChangePart(kernel::DeviceId workId, std::string_view name, Change change) {
+        const PartChange loaded = Load(workId, name);
+        if (loaded != PartChange::Saved) return loaded;
+        const std::optional<std::pair<std::string, std::string>> current = ReadPart(workId);
+        const std::optional<std::string> text = current ? change(current->second) : std::nullopt;
+        if (!text || !SetText(workId, current->first, *text)) {
+            ClearWorkPart(workId);
+            return PartChange::NotSaved;
+        }
+        return Save(workId, name);
+    }
+
+  private:
+    PartChange Load(kernel::DeviceId workId, std::string_view name);
+    /// The part's prefix and text.
+    static std::optional<std::pair<std::string, std::string>> ReadPart(kernel::DeviceId workId);
+    [[nodiscard]] static bool SetText(kernel::DeviceId workId, const std::string& prefix,
+                                      const std::string& text);
+    PartChange Save(kernel::DeviceId workId, std::string_view name);
+    common::KernelLibrary library_;
+};
+
+/// The part names of a library, sorted without regard to case; nothing when it cannot be opened.
+[[nodiscard]] std::optional<std::vector<std::string>> ListLibraryParts(const std::filesystem::path& path);
+
+}  // namespace massupdate

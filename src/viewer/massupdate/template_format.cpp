@@ -1,0 +1,112 @@
+#include "viewer/massupdate/template_format.h"
+
+#include "base/text_1252.h"
+#include "common/file_service.h"
+#include "common/localisation.h"
+
+namespace massupdate {
+namespace {
+
+constexpr std::string_view kLibraryMark = "library:";
+constexpr std::string_view kEmptyValue = "^";
+
+constexpr common::Msg kHeaderLines[] = {
+    {"/This is a facility to update Zuzud32 Part Library ", 1233},
+    {"/The format for updation is as follows:", 1232},
+    {"/Partname(space)Fullname|ExternalIndexCode|SimulationReferance", 1230},
+    {"/Examples are: ", 1231},
+};
+constexpr std::string_view kExampleLines[] = {
+    "/5400 Quad 2I/P NAND Gate|SN5400P|@2NAND",
+    "/TL031 Enhanced JFET OPAMP|TL031N|@TL031_30",
+};
+
+}  // namespace
+
+common::TokenList ParseSeparatedList(std::string_view text, char separator) {
+    common::TokenList list;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = text.find(separator, start);
+        const std::size_t end = at == std::string_view::npos ? text.size() : at;
+        const std::string_view field = text.substr(start, end - start);
+        list.TokenText.emplace_back(field);
+        list.TokenValue.push_back(static_cast<float>(common::ValText(field)));
+        if (at == std::string_view::npos) break;
+        start = at + 1;
+    }
+    list.TokenValue[0] = static_cast<float>(list.Count());
+    return list;
+}
+
+TemplateLine ClassifyTemplateLine(std::string_view line) {
+    if (line.empty()) return TemplateLine::Empty;
+    if (line.front() == '/') return TemplateLine::Comment;
+    if (line.starts_with(kLibraryMark)) return TemplateLine::Library;
+    return TemplateLine::Part;
+}
+
+std::string LibraryLinePath(std::string_view line) {
+    return std::string(base::TrimBlanks(line.substr(std::min(line.size(), kLibraryMark.size()))));
+}
+
+std::optional<PartLine> ParsePartLine(std::string_view line) {
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string_view::npos) return std::nullopt;
+    const common::TokenList fields = ParseSeparatedList(line.substr(blank + 1), '|');
+    if (fields.Count() > 3) return std::nullopt;
+    PartLine part{std::string(line.substr(0, blank)), {}};
+    for (int i = 1; i <= fields.Count(); ++i) part.Values.emplace_back(base::TrimBlanks(fields.Text(i)));
+    return part;
+}
+
+std::optional<std::string> MergePartText(std::string_view partText, const std::vector<std::string>& values) {
+    for (const std::string& value : values)
+        if (value.find(common::kInfoSeparator) != std::string::npos) return std::nullopt;
+    common::PartInfoList info = common::SplitPartInfo(partText);
+    while (static_cast<std::size_t>(info.Count()) < values.size()) {
+        info.PartInfo.emplace_back();
+        info.PartInfoValues.push_back(0.0f);
+    }
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        if (values[k] == kEmptyValue)
+            info.PartInfo[k + 1].clear();
+        else if (!values[k].empty())
+            info.PartInfo[k + 1] = values[k];
+    }
+    bool allEmpty = true;
+    for (int k = 1; k <= info.Count(); ++k)
+        if (!base::TrimBlanks(info.PartInfo[static_cast<std::size_t>(k)]).empty()) allEmpty = false;
+    const std::size_t blank = partText.find(' ');
+    std::string text(partText.substr(0, blank));
+    if (!allEmpty) text += common::JoinPartInfo(info);
+    return text;
+}
+
+std::optional<std::string> SetExtCode(std::string_view partText, std::string_view code) {
+    if (code.find(common::kInfoSeparator) != std::string_view::npos) return std::nullopt;
+    common::PartInfoList info = common::SplitPartInfo(partText);
+    while (info.Count() < 2) {
+        info.PartInfo.emplace_back();
+        info.PartInfoValues.push_back(0.0f);
+    }
+    info.PartInfo[2] = std::string(code);
+    return common::FirstWord(partText) + common::JoinPartInfo(info);
+}
+
+std::string DefaultTemplateName(std::string_view libraryFileName) {
+    return ParseSeparatedList(libraryFileName, '.').Text(1) + ".txt";
+}
+
+std::vector<std::string> TemplateHeader() {
+    std::vector<std::string> header;
+    for (const common::Msg& line : kHeaderLines) header.push_back(common::GetLocalMessage(line));
+    for (std::string_view line : kExampleLines) header.emplace_back(line);
+    return header;
+}
+
+std::string LibraryLine(std::string_view libraryPath) {
+    return std::string(kLibraryMark) + std::string(libraryPath);
+}
+
+}  // namespace massupdate

@@ -1,0 +1,51 @@
+// The mass update template: a text file that names a part library on a "library:" line and, on
+// each line after it, a part with the new values of its full name, external index code and
+// simulation reference.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/command_lists.h"
+
+namespace massupdate {
+
+/// Splits a text at every separator, without quoting: the fields from 1 and their numbers.
+[[nodiscard]] common::TokenList ParseSeparatedList(std::string_view text, char separator);
+
+enum class TemplateLine { Empty, Comment, Library, Part };
+
+[[nodiscard]] TemplateLine ClassifyTemplateLine(std::string_view line);
+/// The library path of a library line, without outer blanks.
+[[nodiscard]] std::string LibraryLinePath(std::string_view line);
+
+/// A part line's name and its one to three values (full name, external index code, simulation
+/// reference), each without outer blanks.
+struct PartLine {
+    std::string PartName;
+    std::vector<std::string> Values;
+};
+
+/// Nothing for a line without a blank or with more than three fields.
+[[nodiscard]] std::optional<PartLine> ParsePartLine(std::string_view line);
+
+/// The part text after the line's values are merged into it: an empty value keeps a string, "^"
+/// empties it, any other value replaces it; strings beyond the given ones stay. Nothing when a
+/// value holds the byte that separates the strings, which would split it in two.
+[[nodiscard]] std::optional<std::string> MergePartText(std::string_view partText,
+                                                       const std::vector<std::string>& values);
+/// The part text with its external index code replaced; nothing for a code that holds the
+/// separator byte.
+[[nodiscard]] std::optional<std::string> SetExtCode(std::string_view partText, std::string_view code);
+
+/// The name offered for a new template: the library's file name up to its first "." and ".txt".
+[[nodiscard]] std::string DefaultTemplateName(std::string_view libraryFileName);
+
+/// The comment lines that open a new template.
+[[nodiscard]] std::vector<std::string> TemplateHeader();
+/// "library:" directly followed by the path.
+[[nodiscard]] std::string LibraryLine(std::string_view libraryPath);
+
+}  // namespace massupdate

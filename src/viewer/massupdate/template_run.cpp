@@ -1,0 +1,155 @@
+#include "viewer/massupdate/template_run.h"
+
+#include <fstream>
+#include <optional>
+
+#include "base/number_format.h"
+#include "base/paths.h"
+#include "base/text_lines.h"
+#include "common/localisation.h"
+#include "viewer/massupdate/open_part_library.h"
+#include "viewer/massupdate/template_format.h"
+
+namespace massupdate {
+namespace {
+
+constexpr common::Msg kLogHeading{"Updating the Part library... Status", 12211};
+constexpr common::Msg kPartNotFound{" - Part: ", 1225};
+constexpr common::Msg kNotFound{" not found", 99963};
+constexpr common::Msg kCantLoad{" - Can't load Part: ", 1222};
+constexpr common::Msg kCantSave{" - Can't save Part: ", 1223};
+constexpr common::Msg kPartsUpdated{" Parts updated", 1268};
+constexpr common::Msg kClosed{" closed", 1257};
+
+const std::string kEnd(base::kLineEnd);
+
+std::filesystem::path LibraryFilePath(std::string_view text) {
+    const std::filesystem::path path = base::PathFromText(text);
+    return base::FindIgnoringCase(path).value_or(path);
+}
+
+// The library of the lines being read: its path as the template gives it, and its parts.
+class LibraryLines {
+  public:
+    LibraryLines(const TemplateRun& run) : run_(run) {}
+
+    void Open(const std::string& pathText) {
+        // The closing lines of a library between two library lines have always been in English.
+        if (count_ >= 0) Close(" Parts updated", " closed");
+        pathText_ = pathText;
+        library_.reset();
+        const std::filesystem::path path = LibraryFilePath(pathText);
+        if (!pathText.empty() && common::FileService::CheckFile(path)) library_.emplace(path);
+        if (library_ && *library_) {
+            run_.Log(pathText + " opened, processing...." + kEnd);
+            count_ = 0;
+        } else {
+            library_.reset();
+            run_.Log(kEnd + "Cannot open " + pathText + kEnd);
+            count_ = -1;
+        }
+    }
+
+    void Apply(const PartLine& line, int lineNumber) {
+        if (!library_) return;
+        const PartChange change = library_->ChangePart(
+            run_.WorkId, line.PartName,
+            [&line](const std::string& text) { return MergePartText(text, line.Values); });
+        const std::string where = "Line #" + base::WholeNumberText(lineNumber);
+        switch (change) {
+            case PartChange::Saved:
+                ++count_;
+                break;
+            case PartChange::NotFound:
+                run_.Log(where + common::GetLocalMessage(kPartNotFound) + line.PartName +
+                         common::GetLocalMessage(kNotFound) + kEnd);
+                break;
+            case PartChange::NotLoaded:
+                run_.Log(where + common::GetLocalMessage(kCantLoad) + line.PartName + kEnd);
+                break;
+            case PartChange::NotSaved:
+                run_.Log(where + common::GetLocalMessage(kCantSave) + line.PartName + kEnd);
+                break;
+        }
+    }
+
+    void Finish() {
+        library_.reset();
+        if (count_ >= 0) Close(common::GetLocalMessage(kPartsUpdated), common::GetLocalMessage(kClosed));
+        count_ = -1;
+    }
+
+  private:
+    void Close(const std::string& updated, const std::string& closed) {
+        run_.Log(base::WholeNumberText(count_) + updated + kEnd + pathText_ + closed + kEnd);
+    }
+
+    const TemplateRun& run_;
+    std::string pathText_;
+    std::optional<OpenPartLibrary> library_;
+    int count_ = -1;
+};
+
+}  // namespace
+
+TemplateWrite CreateUpdateTemplate(common::FileService& files, common::FileState& state,
+                                   const std::filesystem::path& templatePath,
+                                   const std::filesystem::path& libraryPath, std::string_view libraryText) {
+    const std::optional<std::vector<std::string>> names = ListLibraryParts(libraryPath);
+    if (!names) {
+        files.ShowReadError(libraryText);
+        return TemplateWrite::LibraryUnreadable;
+    }
+    state.CurrentFile = base::PathText(templatePath);
+    const std::optional<int> number = files.OpenForOutput(templatePath);
+    if (!number) return TemplateWrite::WriteFailed;
+    bool written = true;
+    for (const std::string& line : TemplateHeader()) written = written && files.WriteTextLine(*number, line);
+    written = written && files.WriteTextLine(*number, LibraryLine(libraryText));
+    for (const std::string& name : *names) written = written && files.WriteTextLine(*number, name);
+    if (!written || !files.CloseFile(false, *number, templatePath)) {
+        if (files.IsOpen(*number)) files.CloseFile(true, *number, templatePath);
+        return TemplateWrite::WriteFailed;
+    }
+    return TemplateWrite::Created;
+}
+
+std::string UpdateLogHeading() {
+    return common::GetLocalMessage(kLogHeading) + kEnd + std::string(42, '-') + kEnd + kEnd;
+}
+
+void UpdateFromTemplate(common::FileService& files, common::FileState& state, const TemplateRun& run) {
+    state.CurrentFile = base::PathText(run.TemplatePath);
+    std::ifstream in(base::FindIgnoringCase(run.TemplatePath).value_or(run.TemplatePath), std::ios::binary);
+    if (!in) {
+        files.ShowReadError(state.CurrentFile);
+        return;
+    }
+    LibraryLines library(run);
+    int lineNumber = 0;
+    for (;;) {
+        const std::optional<std::string> line = base::ReadLine(in);
+        if (!line) {
+            // The end of a file that held lines is no failure; an empty file or a broken read is.
+            if (lineNumber == 0 || in.bad()) files.ShowReadError(state.CurrentFile);
+            break;
+        }
+        ++lineNumber;
+        switch (ClassifyTemplateLine(*line)) {
+            case TemplateLine::Empty:
+            case TemplateLine::Comment:
+                break;
+            case TemplateLine::Library:
+                library.Open(LibraryLinePath(*line));
+                break;
+            case TemplateLine::Part:
+                if (const std::optional<PartLine> part = ParsePartLine(*line))
+                    library.Apply(*part, lineNumber);
+                break;
+        }
+    }
+    library.Finish();
+    ClearWorkPart(run.WorkId);
+}
+
+}  // namespace massupdate

@@ -1,0 +1,195 @@
+#include "viewer/ui/lsrpadif.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "common/localisation.h"
+#include "common/ui/dialog_runner.h"
+#include "common/ui/help_keys.h"
+#include "common/ui/hourglass.h"
+#include "common/ui/info_window.h"
+#include "common/ui/localise_form.h"
+#include "platform/controls/grid.h"
+#include "platform/controls/text_bridge.h"
+#include "viewer/pad_rows.h"
+#include "viewer/pane_listing.h"
+#include "viewer/ui/lsrvlibs.h"
+
+namespace viewer::ui {
+namespace {
+
+QLabel* NameLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setStyleSheet("QLabel { color: yellow; background: #000080; padding: 1px 3px; }");
+    return label;
+}
+
+}  // namespace
+
+LSRPADIF::LSRPADIF(common::ui::ServerContext& context, ViewerShared& shared, LSRVLIBS& main)
+    : QWidget(&main, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      context_(context),
+      shared_(shared),
+      main_(main) {
+    setObjectName("LSRPADIF");
+    common::ui::SetTag(this, "1283");
+    setWindowTitle("Zuzud32 - Pad Positions & Padstack Info");
+    auto* layout = new QVBoxLayout(this);
+    auto* names = new QGridLayout;
+    auto* packageLabel = new QLabel("Package :", this);
+    packageLabel->setObjectName("F_LaySmb");
+    common::ui::SetTag(packageLabel, "12115");
+    auto* libraryLabel = new QLabel("Library :", this);
+    libraryLabel->setObjectName("F_LIbDsp");
+    common::ui::SetTag(libraryLabel, "12120");
+    F_LSName = NameLabel(this, "F_LSName");
+    F_LibName = NameLabel(this, "F_LibName");
+    names->addWidget(packageLabel, 0, 0);
+    names->addWidget(F_LSName, 0, 1);
+    names->addWidget(libraryLabel, 1, 0);
+    names->addWidget(F_LibName, 1, 1);
+    names->setColumnStretch(1, 1);
+    layout->addLayout(names);
+    F_PadInfoGd = new controls::Grid(this);
+    F_PadInfoGd->setObjectName("F_PadInfoGd");
+    F_PadInfoGd->setMinimumSize(720, 240);
+    layout->addWidget(F_PadInfoGd, 1);
+    connect(F_PadInfoGd, &controls::Grid::DoubleClicked, this,
+            [this](int row, int) { ShowPadstackInfo(row); });
+    connect(F_PadInfoGd, &controls::Grid::MouseUp, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+                auto& model = F_PadInfoGd->Model();
+                const auto current = model.Current();
+                model.SetSelection({current.Row, 0, current.Row, model.Cols() - 1});
+                F_PadInfoGd->Refresh();
+            });
+
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName("F_Frame");
+    auto* frameRow = new QHBoxLayout(frame);
+    auto* units = new QGroupBox(frame);
+    units->setObjectName("F_Sel");
+    auto* unitRow = new QHBoxLayout(units);
+    F_Inch = new QRadioButton("Inches", units);
+    F_Inch->setObjectName("F_Inch");
+    common::ui::SetTag(F_Inch, "99771");
+    F_Mill = new QRadioButton("Millimeters", units);
+    F_Mill->setObjectName("F_Mill");
+    common::ui::SetTag(F_Mill, "99883");
+    unitRow->addWidget(F_Inch);
+    unitRow->addWidget(F_Mill);
+    auto* close = new QPushButton("Close", frame);
+    close->setObjectName("F_Close");
+    common::ui::SetTag(close, "99422");
+    close->setAutoDefault(false);
+    frameRow->addWidget(units);
+    frameRow->addStretch();
+    frameRow->addWidget(close);
+    layout->addWidget(frame);
+    connect(F_Inch, &QRadioButton::clicked, this, [this] { ClickUnit(0); });
+    connect(F_Mill, &QRadioButton::clicked, this, [this] { ClickUnit(1); });
+    connect(close, &QPushButton::clicked, this, [this] { CloseWindow(); });
+
+    common::ui::LocaliseForm(this, context.Font);
+    common::ui::InstallHelpKeys(this, context.Help);
+    F_Inch->setChecked(true);
+    shared_.UnitIndex = 0;
+    shared_.SchematicViewFlag = 0;
+    FillPadGrid();
+    adjustSize();
+    common::ui::CentreForm(this);
+}
+
+LSRPADIF::~LSRPADIF() {
+    if (info_) info_->deleteLater();
+}
+
+void LSRPADIF::ClickUnit(std::int32_t unit) {
+    shared_.UnitIndex = unit;
+    const common::ui::Hourglass busy;
+    FillPadGrid();
+}
+
+void LSRPADIF::SetupPadGrid(int pads) {
+    auto& model = F_PadInfoGd->Model();
+    model.SetHeading(true);
+    model.SetCols(kPadColumns);
+    model.SetRows(pads + 1);
+    model.SetRowLines(0, 2);
+    const std::string cr = "\r";
+    const std::string headings[kPadColumns] = {
+        common::GetLocalMessage("Pad", 991447) + cr + common::GetLocalMessage(" No ", 99938),
+        common::GetLocalMessage(" Position", 1051) + cr + "X",
+        common::GetLocalMessage(" Position", 1051) + cr + "Y",
+        common::GetLocalMessage("Padstack", 991448) + cr + common::GetLocalMessage(" No ", 99938),
+        common::GetLocalMessage("Pad Overall size", 12153) + cr + "  X",
+        common::GetLocalMessage("Pad Overall size", 12153) + cr + "  Y",
+        common::GetLocalMessage("Rot.", 12169),
+        common::GetLocalMessage("Hole", 12108) + cr + common::GetLocalMessage(" Diameter", 1270),
+        common::GetLocalMessage("Hole", 12108) + cr + common::GetLocalMessage(" Cat.", 1253)};
+    // The designed widths are too narrow for this system's fonts; these are the least that show the
+    // texts whole.
+    const int widths[kPadColumns] = {700, 1200, 1200, 1000, 1650, 1650, 650, 1200, 800};
+    for (int col = 0; col < kPadColumns; ++col) {
+        if (col < 8) model.SetColAlign(col, controls::CellAlign::Centre);
+        model.SetColWidth(col, widths[col]);
+        model.setCell(0, col, headings[col]);
+    }
+}
+
+void LSRPADIF::FillPadGrid() {
+    libPath_ = main_.PaneLibrary(kPackagePane);
+    packageName_ = main_.PaneElement(kPackagePane);
+    setWindowTitle(controls::ToQt(common::GetLocalMessage("Package: ", 991282) + packageName_ +
+                                  common::GetLocalMessage(" - Pad Positions & Padstack Info", 1227)));
+    const auto pads = PadCount(kPackageSlot);
+    if (!pads) return;
+    SetupPadGrid(*pads);
+    F_LSName->setText(controls::ToQt(packageName_));
+    F_LibName->setText(controls::ToQt(libPath_));
+    auto& model = F_PadInfoGd->Model();
+    (void)ReadPadRows(kPackageSlot, {context_.UnitSettings, shared_.UnitIndex},
+                      [&model](std::int32_t pad, PadRowCells& cells) {
+                          for (int col = 0; col < kPadColumns; ++col)
+                              model.setCell(pad, col, std::move(cells[static_cast<std::size_t>(col)]));
+                      });
+    F_PadInfoGd->Refresh();
+}
+
+void LSRPADIF::ShowPadstackInfo(int row) {
+    if (row < 1) return;
+    const auto layers = common::BuildLayerTable();
+    std::array<std::string, 32> names;
+    for (std::size_t n = 0; n < names.size(); ++n) names[n] = layers[n].Name;
+    const std::string text = DescribePadPadstack(kPackageSlot, packageName_, row, names,
+                                                 {context_.UnitSettings, shared_.UnitIndex});
+    if (!info_) {
+        info_ = new common::ui::LAYINFOB(context_, this);
+        info_->setModal(false);
+        info_->SetText(text);
+        common::ui::PlaceTopLeft(info_);
+        info_->show();
+    } else {
+        info_->SetText(text);
+        info_->show();
+    }
+    info_->raise();
+}
+
+void LSRPADIF::CloseWindow() {
+    shared_.PadInfoShown = false;
+    if (info_) {
+        info_->hide();
+        info_->deleteLater();
+    }
+    hide();
+    deleteLater();
+}
+
+}  // namespace viewer::ui

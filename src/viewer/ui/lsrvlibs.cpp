@@ -1,0 +1,764 @@
+#include "viewer/ui/lsrvlibs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "base/number_format.h"
+#include "base/rounding.h"
+#include "common/configuration.h"
+#include "common/help_context.h"
+#include "common/library_access.h"
+#include "common/localisation.h"
+#include "common/ui/database_check.h"
+#include "common/ui/dialog_runner.h"
+#include "common/ui/help_keys.h"
+#include "common/ui/hourglass.h"
+#include "common/ui/localise_form.h"
+#include "common/ui/preview_picture.h"
+#include "kernel/graphics.h"
+#include "kernel/objects.h"
+#include "kernel/records.h"
+#include "kernel/symbols.h"
+#include "platform/controls/folder_lists.h"
+#include "platform/controls/grid.h"
+#include "platform/controls/text_bridge.h"
+#include "viewer/pane_listing.h"
+#include "viewer/part_groups.h"
+#include "viewer/ui/lsrpadif.h"
+#include "viewer/ui/lsrvdirs.h"
+
+namespace viewer::ui {
+namespace {
+
+constexpr char kAppId[] = "KVXLIBSV";
+constexpr std::int32_t kSchematicBackground = 31;
+constexpr std::int32_t kLayoutBackground = 63;
+
+template <class W>
+W* Named(W* widget, const QString& name, const char* tag = nullptr) {
+    widget->setObjectName(name);
+    if (tag) common::ui::SetTag(widget, tag);
+    return widget;
+}
+
+QString Indexed(const char* name, int i) {
+    return QString("%1(%2)").arg(name).arg(i);
+}
+
+QLabel* NameLabel(QWidget* parent, const QString& name) {
+    auto* label = Named(new QLabel(parent), name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAutoFillBackground(true);
+    label->setStyleSheet("QLabel { color: yellow; background: #000080; padding: 1px 3px; }");
+    label->setMinimumWidth(110);
+    return label;
+}
+
+QPushButton* Button(QWidget* parent, const QString& name, const char* text, const char* tag) {
+    auto* button = Named(new QPushButton(text, parent), name, tag);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+LSRVLIBS::LSRVLIBS(common::ui::ServerContext& context) : ServerMainWindow(context), config_(context.Config) {
+    setObjectName("LSRVLIBS");
+    common::ui::SetTag(this, "99625");
+    setWindowTitle("Zuzud32 - Library Search Sequence");
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    runner_ = std::make_unique<common::ui::DialogRunner>(context, this);
+    shared_.OpenInViewer = [this](std::string_view file) { return runner_->OpenInViewer(file); };
+    shared_.PartLibraryFiles = [this] { return PaneFiles(kPartPane); };
+    BuildWidgets();
+}
+
+LSRVLIBS::~LSRVLIBS() = default;
+
+std::string LSRVLIBS::Text(std::string_view defaultText, int id) const {
+    return common::GetLocalMessage(defaultText, id);
+}
+
+void LSRVLIBS::BuildWidgets() {
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = Named(new QMenuBar(this), "MenuBar");
+    bar->setNativeMenuBar(false);
+    BuildMenus(bar);
+    layout->setMenuBar(bar);
+    for (int pane = 0; pane < 3; ++pane) layout->addWidget(BuildPane(pane));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void LSRVLIBS::BuildMenus(QMenuBar* bar) {
+    auto action = [this](QMenu* menu, const QString& name, std::string_view text, int id) {
+        QAction* item = menu->addAction(controls::ToQt(Text(text, id)));
+        item->setObjectName(name);
+        return item;
+    };
+    fileMenu_ = Named(bar->addMenu(controls::ToQt(Text("&File", 9939))), "M_File");
+    const std::pair<std::string_view, int> pathTexts[] = {
+        {"Dir. for &Part Libs", 1271}, {"Dir. for &Symbol Libs", 1273}, {"Dir. for Pac&kage Libs", 1272}};
+    for (int p = 0; p < 3; ++p) {
+        F_Path[p] = action(fileMenu_, Indexed("F_Path", p), pathTexts[p].first, pathTexts[p].second);
+        connect(F_Path[p], &QAction::triggered, this, [this, p] { ClickFolders(p); });
+    }
+    fileMenu_->addSeparator();
+    M_ViewPads = action(fileMenu_, "M_ViewPads", "View Padstack Lib.", 12222);
+    M_ViewPads->setCheckable(true);
+    connect(M_ViewPads, &QAction::triggered, this, [this] { ClickViewPadstacks(); });
+    M_SimList = action(fileMenu_, "M_SimList", "Simulation Primitive List", 12195);
+    connect(M_SimList, &QAction::triggered, this, [this] { ClickSimList(); });
+    fileMenu_->addSeparator();
+    M_AssEIC = action(fileMenu_, "M_AssEIC", "&Associate External Index Codes ", 122);
+    M_LibDu[0] = action(fileMenu_, "M_LibDu(0)", "&Create Template Files", 129);
+    M_LibDu[1] = action(fileMenu_, "M_LibDu(1)", "&Update Part Library", 1216);
+    connect(M_AssEIC, &QAction::triggered, this, [this] { ClickIndexUpdate(); });
+    for (int i = 0; i < 2; ++i)
+        connect(M_LibDu[i], &QAction::triggered, this, [this, i] { ClickMassUpdate(i); });
+    fileMenu_->addSeparator();
+    F_Cancel = action(fileMenu_, "F_Cancel", "E&xit", 99593);
+    connect(F_Cancel, &QAction::triggered, this, [this] { close(); });
+
+    searchMenu_ = Named(bar->addMenu(controls::ToQt(Text("&Search", 1214))), "M_Search");
+    F_DUP[0] = action(searchMenu_, "F_DUP(0)", "Selected Library", 12183);
+    F_DUP[1] = action(searchMenu_, "F_DUP(1)", "All Libraries", 1239);
+    for (int i = 0; i < 2; ++i) {
+        F_DUP[i]->setCheckable(true);
+        connect(F_DUP[i], &QAction::triggered, this, [this, i] {
+            SetHelp(2, i + 1);
+            F_DUP[i]->setChecked(true);
+            F_DUP[1 - i]->setChecked(false);
+        });
+    }
+    F_DUP[1]->setChecked(true);
+    searchMenu_->addSeparator();
+    const std::pair<std::string_view, int> kindTexts[] = {
+        {"&Part", 9931}, {"&Symbol", 9975}, {"Pac&kage", 1211}};
+    for (int p = 0; p < 3; ++p) {
+        F_Find[p] = action(searchMenu_, Indexed("F_Find", p), kindTexts[p].first, kindTexts[p].second);
+        connect(F_Find[p], &QAction::triggered, this, [this, p] { ClickFind(p); });
+    }
+
+    prefixMenu_ = Named(bar->addMenu(controls::ToQt(Text("&Prefix", 1212))), "M_Prefix");
+    F_PrfxD = action(prefixMenu_, "F_PrfxD", "View &Parts [all]", 12215);
+    F_PrfxS = action(prefixMenu_, "F_PrfxS", "View &Symbols [all]", 12217);
+    F_PrfxL = action(prefixMenu_, "F_PrfxL", "View Pac&kages [all]", 12216);
+    connect(F_PrfxD, &QAction::triggered, this, [this] { ClickPrefix(kPartPane); });
+    connect(F_PrfxS, &QAction::triggered, this, [this] { ClickPrefix(kSymbolPane); });
+    connect(F_PrfxL, &QAction::triggered, this, [this] { ClickPrefix(kPackagePane); });
+
+    usageMenu_ = Named(bar->addMenu(controls::ToQt(Text("&Usage", 1217))), "M_Usage");
+    M_SLib[0] = action(usageMenu_, "M_SLib(0)", "Selected Library", 12183);
+    M_SLib[1] = action(usageMenu_, "M_SLib(1)", "All Libraries", 1239);
+    for (int i = 0; i < 2; ++i) {
+        M_SLib[i]->setCheckable(true);
+        connect(M_SLib[i], &QAction::triggered, this, [this, i] {
+            SetHelp(4, i + 1);
+            M_SLib[i]->setChecked(true);
+            M_SLib[1 - i]->setChecked(false);
+        });
+    }
+    M_SLib[0]->setChecked(true);
+    usageMenu_->addSeparator();
+    M_USG[0] = action(usageMenu_, "M_USG(0)", "&Symbol", 9975);
+    M_USG[1] = action(usageMenu_, "M_USG(1)", "Pac&kage", 1211);
+    for (int i = 0; i < 2; ++i)
+        connect(M_USG[i], &QAction::triggered, this, [this, i] {
+            SetHelp(4, i + 3);
+            ScanUsage(static_cast<UsageKind>(i));
+        });
+    usageMenu_->addSeparator();
+    M_SimCodes = action(usageMenu_, "M_SimCodes", "Simulation Codes", 12193);
+    connect(M_SimCodes, &QAction::triggered, this, [this] { ClickSimCodes(); });
+    // The library fix is a maintenance command that the window keeps hidden.
+    auto* fixMenu = Named(bar->addMenu(controls::ToQt(Text("Fix", 1299))), "M_FixMenu");
+    M_Fix = action(fixMenu, "M_Fix", "Fix", 1299);
+    connect(M_Fix, &QAction::triggered, this, [this] { ClickFix(); });
+    M_Fix->setEnabled(false);
+    fixMenu->menuAction()->setVisible(false);
+    fixMenu->setEnabled(false);
+
+    M_Alias = bar->addAction(controls::ToQt(Text("&Alias Parts", 121)));
+    M_Alias->setObjectName("M_Alias");
+    connect(M_Alias, &QAction::triggered, this, [this] { ClickAlias(); });
+    M_Help = bar->addAction(controls::ToQt(Text("&?Help", 993)));
+    M_Help->setObjectName("M_Help");
+    connect(M_Help, &QAction::triggered, this, [this] {
+        Context().HelpSystem->CallWinHelp(Context().Files.ServerDir + "/KVXLIBSV.HLP", common::kHelpContents,
+                                          "Zuzud32");
+    });
+    M_Cancel = bar->addAction(controls::ToQt(Text("Cancel", 99388)));
+    M_Cancel->setObjectName("M_Cancel");
+    M_Cancel->setVisible(false);
+    M_Cancel->setEnabled(false);
+    connect(M_Cancel, &QAction::triggered, this, [this] {
+        cancelFlag_ = true;
+        Context().Boxes.Show(
+            Text("Search Cancelled", 12174) + "\r\n" + Text("Results may not be complete", 12168), "Zuzud32",
+            common::kBoxOk);
+    });
+}
+
+QGroupBox* LSRVLIBS::BuildPane(int pane) {
+    const char* captions[][2] = {
+        {"Part Libraries: ", "99552"}, {"Symbol Libraries: ", "991158"}, {"Package Libraries: ", "99817"}};
+    auto* frame = F_SelFrame[pane] =
+        Named(new QGroupBox(captions[pane][0], this), Indexed("F_SelFrame", pane));
+    auto* row = new QHBoxLayout(frame);
+
+    auto* files = new QVBoxLayout;
+    F_Lib[pane] = NameLabel(frame, Indexed("F_Lib", pane));
+    F_Lib[pane]->setFrameShape(QFrame::Box);
+    F_Count[pane] = Named(new QLabel(frame), Indexed("F_Count", pane));
+    F_Files[pane] = Named(new controls::FileList(frame), Indexed("F_Files", pane));
+    F_Files[pane]->setMinimumWidth(150);
+    F_Files[pane]->setFixedHeight(110);
+    connect(F_Files[pane], &controls::FileList::Clicked, this, [this, pane] { ClickFiles(pane); });
+    files->addWidget(F_Lib[pane]);
+    files->addWidget(F_Count[pane]);
+    files->addWidget(F_Files[pane]);
+    row->addLayout(files);
+
+    auto* elements = new QVBoxLayout;
+    F_Sname[pane] = NameLabel(frame, Indexed("F_Sname", pane));
+    F_BrowseList[pane] = Named(new QListWidget(frame), Indexed("F_BrowseList", pane));
+    F_BrowseList[pane]->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    F_BrowseList[pane]->setMinimumWidth(150);
+    F_BrowseList[pane]->setFixedHeight(130);
+    connect(F_BrowseList[pane], &QListWidget::itemClicked, this, [this, pane] { ClickElement(pane); });
+    elements->addWidget(F_Sname[pane]);
+    elements->addWidget(F_BrowseList[pane]);
+    row->addLayout(elements);
+
+    auto* buttons = new QVBoxLayout;
+    if (pane == kPartPane) {
+        auto* grid = new QVBoxLayout;
+        F_Device = Named(new controls::Grid(frame), "F_Device");
+        F_Device->setMinimumWidth(260);
+        F_Device->setFixedHeight(130);
+        connect(F_Device, &controls::Grid::Clicked, this, [this](int r, int) { ClickPartGrid(r); });
+        auto* packageRow = new QHBoxLayout;
+        packageRow->addWidget(Named(new QLabel("Package:", frame), "F_PackageLabel", "12113"));
+        F_LaySmb = NameLabel(frame, "F_LaySmb");
+        packageRow->addWidget(F_LaySmb, 1);
+        grid->addLayout(packageRow);
+        grid->addWidget(F_Device);
+        row->addLayout(grid);
+        F_View = Button(frame, "F_View", "View ", "1957");
+        F_EDIT[0] = Button(frame, "F_EDIT(0)", "Edit", "99594");
+        buttons->addWidget(F_View);
+        buttons->addWidget(F_EDIT[0]);
+    } else {
+        const int i = pane - 1;
+        ViewPicture[i] =
+            new common::ui::PreviewPicture(common::PreviewKind::LibraryPane, {i == 1 ? 4 : 0, 1, 1}, frame);
+        ViewPicture[i]->setObjectName(Indexed("ViewPicture", i));
+        ViewPicture[i]->setFixedSize(260, 150);
+        row->addWidget(ViewPicture[i]);
+        if (pane == kSymbolPane) {
+            F_EDIT[1] = Button(frame, "F_EDIT(1)", "Edit", "99594");
+            buttons->addWidget(F_EDIT[1]);
+        }
+    }
+    F_Move[pane] = Button(frame, Indexed("F_Move", pane), "Copy", "99491");
+    F_Load[pane] = Button(frame, Indexed("F_Load", pane), "Load", "99844");
+    F_Delete[pane] = Button(frame, Indexed("F_Delete", pane), "Delete", "99521");
+    buttons->addWidget(F_Move[pane]);
+    buttons->addWidget(F_Load[pane]);
+    buttons->addWidget(F_Delete[pane]);
+    if (pane == kSymbolPane) {
+        F_SimInfo = Button(frame, "F_SimInfo", "Sim.Info", nullptr);
+        connect(F_SimInfo, &QPushButton::clicked, this, [this] { ClickSimInfo(); });
+        buttons->addWidget(F_SimInfo);
+    }
+    if (pane == kPackagePane) {
+        F_Pinfo = Button(frame, "F_Pinfo", "Info", "99774");
+        buttons->insertWidget(1, F_Pinfo);
+        connect(F_Pinfo, &QPushButton::clicked, this, [this] { ClickInfo(); });
+    }
+    buttons->addStretch();
+    row->addLayout(buttons);
+    connect(F_Load[pane], &QPushButton::clicked, this, [this, pane] { ClickLoad(pane); });
+    connect(F_Move[pane], &QPushButton::pressed, this, [this, pane] {
+        if (pane == kPackagePane && padstackMode_)
+            SetHelp(1, 5, 1, 0);
+        else
+            SetHelp(pane + 9, pane == 0 ? 3 : (pane == 1 ? 2 : 1));
+    });
+    connect(F_Move[pane], &QPushButton::clicked, this, [this, pane] { ClickCopy(pane); });
+    connect(F_Delete[pane], &QPushButton::clicked, this, [this, pane] { ClickDelete(pane); });
+    return frame;
+}
+
+void LSRVLIBS::UpdateCommands() {
+    // Commands whose windows the module does not have stay disabled.
+    M_AssEIC->setEnabled(static_cast<bool>(shared_.ShowIndexUpdate));
+    M_LibDu[0]->setEnabled(static_cast<bool>(shared_.ShowMassUpdate));
+    M_LibDu[1]->setEnabled(static_cast<bool>(shared_.ShowMassUpdate));
+    // The update windows that Edit and View open are not part of this build yet.
+    F_View->setEnabled(false);
+    for (auto* edit : F_EDIT) edit->setEnabled(false);
+}
+
+bool LSRVLIBS::OnLoad() {
+    auto& c = Context();
+    c.Font = common::ui::SelectUIFont();
+    common::ui::LocaliseForm(this, c.Font);
+    c.Registry.AP_ReadAppList();
+    programTitle_ = Text("Library Viewer", 99832);
+    c.Files.ProgramTitle = programTitle_;
+    {
+        const common::ui::Hourglass busy;
+        if (!common::ui::GetDatabaseInfo(*this)) return false;
+        common::GetIniFileName(c.Config, *c.Store);
+        common::LoadSysTables(tables_);
+        common::GetServerPath(c.Files, c.SeverPathText);
+        common::InitUnits(c.UnitSettings, 0);
+        c.Help.HelpFile = c.Files.ServerDir + "/KVXLIBSV.HLP";
+        SetupPartGrid();
+        adjustSize();
+        common::ui::CentreForm(this);
+        c.Registry.AP_PublishState(true, -1);
+        common::GetLibDir(c.Config, c.Files);
+        ReinitViewer();
+        if (!IsLoaded() && !isVisible() && !common::DatabaseIsOpen()) return false;
+        viewCursors_ = {kernel::G_SelectCur(kernel::kCursorIdle),
+                        kernel::G_SelectCur(kernel::kCursorOperation)};
+        for (auto* picture : ViewPicture) picture->SetCursorKind(kernel::kCursorIdle);
+        UpdateCommands();
+    }
+    common::ui::InstallHelpKeys(this, c.Help);
+    show();
+    c.Registry.AP_PublishState(true, 0);
+    c.Help.SetHelpContext(0, 0, 0, 0, common::ReadAutomaticHelpFlag());
+    return true;
+}
+
+void LSRVLIBS::OnUnload() {
+    cancelFlag_ = true;
+    ClosePadWindow();
+    ClearReadSlots();
+    for (auto& cursor : viewCursors_) cursor = kernel::G_DelCur(cursor);
+}
+
+bool LSRVLIBS::StopRunningOperation() {
+    if (!scanRunning_) return false;
+    cancelFlag_ = true;
+    hostClosing_ = true;
+    M_Cancel->setVisible(false);
+    return true;
+}
+
+void LSRVLIBS::closeEvent(QCloseEvent* event) {
+    if (scanRunning_) {
+        // The user's close waits for the scan; the host's "EX" stops it and closes once it has
+        // unwound.
+        event->ignore();
+        if (M_Cancel->isVisible()) Context().FileIo.ShowLibError(2, "");
+        return;
+    }
+    ServerMainWindow::closeEvent(event);
+}
+
+bool LSRVLIBS::OnVerb(const std::string& verb, const common::TokenList& fields) {
+    (void)fields;
+    if (verb != "UP") return true;
+    if (scanRunning_)
+        upPending_ = true;  // the scan's end re-reads the settings
+    else
+        ReinitViewer();
+    return true;
+}
+
+void LSRVLIBS::ClickIndexUpdate() {
+    if (!shared_.ShowIndexUpdate) return;
+    ClosePadWindow();
+    shared_.ShowIndexUpdate();
+    SetHelp(1, 6);
+}
+
+void LSRVLIBS::ClickMassUpdate(int index) {
+    if (!shared_.ShowMassUpdate) return;
+    if (Context().Registry.AP_CheckOthersBusy(false).Busy) return;
+    SetHelp(1, index + 7);
+    shared_.TemplateMode = index == 0;
+    shared_.ShowMassUpdate();
+}
+
+void LSRVLIBS::SetHelp(std::int32_t menu, std::int32_t submenu, std::int32_t tool, std::int32_t subtool) {
+    Context().Help.SetHelpContext(menu, submenu, tool, subtool, common::ReadAutomaticHelpFlag());
+}
+
+void LSRVLIBS::PublishBusy(bool busy) {
+    Context().Registry.AP_PublishState(true, busy ? -1 : 0);
+}
+
+void LSRVLIBS::ReinitViewer() {
+    auto& c = Context();
+    setWindowTitle(controls::ToQt(Text("Zuzud32 - Library Viewer", 1282)));
+    if (!common::DatabaseIsOpen()) {
+        (void)common::ui::GetDatabaseInfo(*this);
+        return;
+    }
+    F_Pinfo->setVisible(true);
+    for (int pane = 0; pane < 3; ++pane) SetupPane(pane);
+    ViewPicture[1]->SetBackgroundColour(
+        kLayoutBackground, static_cast<std::uint32_t>(tables_.ViewColourMap[kLayoutBackground].Colour));
+    ViewPicture[0]->SetBackgroundColour(
+        kSchematicBackground, static_cast<std::uint32_t>(tables_.ViewColourMap[kSchematicBackground].Colour));
+    selectName_.clear();
+    ClearReadSlots();
+    common::ReadLibLists(c.Config, c.Files);
+}
+
+void LSRVLIBS::ClearReadSlots() {
+    for (int i = 0; i < 2; ++i) {
+        ViewPicture[i]->Clear();
+        previewSlot_[i] = 0;
+    }
+    viewer::ClearReadSlots();
+}
+
+std::filesystem::path LSRVLIBS::PaneFolderPath(int pane) const {
+    return PaneFolder(config_.LibFolders[static_cast<std::size_t>(pane)]);
+}
+
+std::vector<std::filesystem::path> LSRVLIBS::PaneFiles(int pane) const {
+    std::vector<std::filesystem::path> files;
+    for (int r = 0; r < F_Files[pane]->count(); ++r) files.push_back(F_Files[pane]->FileAt(r));
+    return files;
+}
+
+void LSRVLIBS::SetupPane(int pane) {
+    auto& c = Context();
+    const std::string captions[] = {
+        Text("Part Libs:", 99552), Text("Symbol Libs:", 991158),
+        padstackMode_ ? Text("Padstack Libs:", 12154) : Text("Package libs:", 99817)};
+    F_SelFrame[pane]->setTitle(
+        controls::ToQt(captions[pane] + " " + c.Config.LibFolders[static_cast<std::size_t>(pane)]));
+    const std::filesystem::path folder = PaneFolderPath(pane);
+    F_Lib[pane]->clear();
+    F_Count[pane]->clear();
+    F_Sname[pane]->clear();
+    F_BrowseList[pane]->clear();
+    if (pane == kPartPane) {
+        F_LaySmb->clear();
+        ResetPartGrid();
+        shared_.CurPartName.clear();
+        shared_.PartLibPath.clear();
+    } else {
+        const int i = pane - 1;
+        previewName_[i].clear();
+        previewLibPath_[i].clear();
+        previewSlot_[i] = 0;
+        ViewPicture[i]->Clear();
+    }
+    F_Files[pane]->SetPattern("*.");
+    if (F_Files[pane]->SetPath(folder)) return;  // a folder that vanished leaves the pane empty
+    F_Files[pane]->SetPattern(PanePattern(pane, padstackMode_));
+    if (pane == kSymbolPane) shared_.SimModels = common::BuildSimModelTable(c.FileIo, folder);
+}
+
+void LSRVLIBS::ClickFiles(int pane) {
+    const int row = F_Files[pane]->currentRow();
+    F_Lib[pane]->setText(row >= 0 ? F_Files[pane]->item(row)->text() : QString());
+    ListLibrary(pane);
+}
+
+void LSRVLIBS::ListLibrary(int pane) {
+    auto& c = Context();
+    const std::string file = controls::FromQt(F_Lib[pane]->text());
+    F_BrowseList[pane]->clear();
+    // An empty or unreadable library also forgets the element the pane showed, so that no command
+    // acts on the previous library's element.
+    F_Sname[pane]->clear();
+    if (pane == kPartPane) {
+        shared_.CurPartName.clear();
+    } else {
+        const int i = pane - 1;
+        previewName_[i].clear();
+        previewSlot_[i] = 0;
+        previewLibPath_[i].clear();
+        ViewPicture[i]->Clear();
+    }
+    if (file.find_first_not_of(' ') == std::string::npos) return;
+    const std::filesystem::path library = PaneFolderPath(pane) / file;
+    c.Files.CurrentFile = library.string();
+    std::optional<PaneNames> names;
+    {
+        const common::ui::Hourglass busy;
+        names = ListPaneNames(library, pane, panePattern_[static_cast<std::size_t>(pane)], selectName_);
+    }
+    if (!names) {
+        if (pane == kPartPane) shared_.PartLibPath.clear();
+        return;
+    }
+    for (const auto& name : names->Names) F_BrowseList[pane]->addItem(controls::ToQt(name));
+    F_Count[pane]->setText(controls::ToQt(base::WholeNumberText(static_cast<long long>(names->Names.size())) +
+                                          Text(" item(s)", 99791)));
+    if (pane == kPartPane)
+        shared_.PartLibPath = library.string();
+    else
+        previewLibPath_[static_cast<std::size_t>(pane - 1)] = library.string();
+    if (!names->Names.empty()) {
+        F_BrowseList[pane]->setCurrentRow(0);
+        ClickElement(pane);
+    }
+    selectName_.clear();
+}
+
+void LSRVLIBS::ClickElement(int pane) {
+    QListWidgetItem* current = F_BrowseList[pane]->currentItem();
+    const std::string name = current ? controls::FromQt(current->text()) : std::string();
+    F_Sname[pane]->setText(controls::ToQt(name));
+    if (name.find_first_not_of(' ') == std::string::npos) return;
+    if (pane == kPartPane) {
+        if (!F_Lib[0]->text().isEmpty()) {
+            shared_.CurPartName = name;
+            ListPartGroups();
+        }
+        return;
+    }
+    const int i = pane - 1;
+    if (previewLibPath_[i].empty()) return;
+    {
+        const common::ui::Hourglass busy;
+        previewSlot_[i] = i == 0 ? kSymbolSlot : kPackageSlot;
+        previewName_[i] = name;
+        if (!ShowPreview(i)) {
+            previewSlot_[i] = 0;
+            previewName_[i].clear();
+        }
+        shared_.CurElementSlot = previewSlot_[i];
+    }
+    if (pane == kPackagePane && shared_.PadInfoShown) {
+        ClosePadWindow();
+        ShowPadWindow();
+    }
+}
+
+void LSRVLIBS::SetupPartGrid() {
+    auto& model = F_Device->Model();
+    model.SetHeading(true);
+    model.SetCols(2);
+    model.SetColWidth(0, 900);
+    model.SetColWidth(1, 3000);
+    model.SetColAlign(0, controls::CellAlign::Centre);
+    model.SetColAlign(1, controls::CellAlign::Left);
+    ResetPartGrid();
+}
+
+void LSRVLIBS::ResetPartGrid() {
+    auto& model = F_Device->Model();
+    model.SetRows(2);
+    model.setCell(0, 0, Text("Group", 99732));
+    model.setCell(0, 1, Text("Symbol", 991150));
+    model.setCell(1, 0, "");
+    model.setCell(1, 1, "");
+    F_Device->Refresh();
+}
+
+void LSRVLIBS::ListPartGroups() {
+    auto& c = Context();
+    ResetPartGrid();
+    ClearReadSlots();
+    F_Sname[0]->clear();
+    F_LaySmb->clear();
+    shared_.GroupPackageName.clear();
+    shared_.GroupSymbolName.clear();
+    kernel::DeviceId slot = kPartSlot;
+    if (!common::LoadDevFromLib(slot, shared_.PartLibPath, shared_.CurPartName)) {
+        c.FileIo.ShowLibError(15, shared_.CurPartName);
+        return;
+    }
+    const auto groups = ReadPartGroups(kPartSlot);
+    if (!groups) {
+        c.FileIo.ShowLibError(14, shared_.CurPartName);
+        return;
+    }
+    shared_.CurElementSlot = kPartSlot;
+    F_Sname[0]->setText(controls::ToQt(shared_.CurPartName));
+    F_LaySmb->setText(controls::ToQt(groups->Package));
+    shared_.GroupPackageName = groups->Package;
+    auto& model = F_Device->Model();
+    if (!groups->Symbols.empty()) model.SetRows(static_cast<int>(groups->Symbols.size()) + 1);
+    for (std::size_t g = 0; g < groups->Symbols.size(); ++g) {
+        const int row = static_cast<int>(g) + 1;
+        model.setCell(row, 0, base::WholeNumberText(row));
+        model.setCell(row, 1, groups->Symbols[g]);
+    }
+    F_Device->Refresh();
+    ClickPartGrid(1);
+    RereadPreviews();
+}
+
+void LSRVLIBS::ClickPartGrid(int row) {
+    auto& model = F_Device->Model();
+    if (row < 1 || row >= model.Rows()) return;
+    gridRow_ = row;
+    model.SetCurrent(row, 1);
+    model.SetSelection({row, 0, row, 1});
+    F_Device->Refresh();
+    const std::string symbol = model.cell(row, 1);
+    if (symbol.empty()) {
+        shared_.GroupSymbolName.clear();
+        model.SetCurrent(row, 0);
+        return;
+    }
+    shared_.GroupSymbolName = symbol;
+    const common::ui::Hourglass busy;
+    const std::string package = shared_.GroupPackageName;
+    if (const auto index = FindLibFile(PaneFiles(kPackagePane), kPackagePane, package))
+        ShowInPane(kPackagePane, *index, package);
+    if (const auto index = FindLibFile(PaneFiles(kSymbolPane), kSymbolPane, symbol))
+        ShowInPane(kSymbolPane, *index, symbol);
+}
+
+void LSRVLIBS::ShowInPane(int pane, std::size_t fileIndex, const std::string& name) {
+    selectName_ = name;
+    {
+        const QSignalBlocker block(F_Files[pane]);
+        F_Files[pane]->setCurrentRow(static_cast<int>(fileIndex));
+    }
+    ClickFiles(pane);
+    selectName_.clear();
+}
+
+bool LSRVLIBS::ShowPreview(int i) {
+    auto& c = Context();
+    const auto index = static_cast<std::size_t>(i);
+    F_Sname[i + 1]->clear();
+    ViewPicture[i]->Clear();
+    kernel::SymbolId slot = previewSlot_[index];
+    if (slot == 0 || !common::LoadSymFromLib(slot, previewLibPath_[index], previewName_[index]) ||
+        slot == 0) {
+        previewSlot_[index] = 0;
+        c.FileIo.ShowLibError(5, previewName_[index]);
+        return false;
+    }
+    previewSlot_[index] = slot;
+    F_Sname[i + 1]->setText(controls::ToQt(previewName_[index]));
+    RepaintPreview(i);
+    return true;
+}
+
+void LSRVLIBS::RepaintPreview(int i) {
+    auto* picture = ViewPicture[i];
+    if (i == 1 && padstackMode_)
+        picture->SetMarks([this] { DrawHole(); });
+    else
+        picture->SetMarks({});
+    picture->ShowSymbol(previewSlot_[static_cast<std::size_t>(i)]);
+}
+
+void LSRVLIBS::DrawHole() {
+    const kernel::SymbolId slot = previewSlot_[1];
+    const kernel::Map map = kernel::S_SymbolPadStackMap(slot);
+    kernel::MapCursor cursor = kernel::OM_GetFirst(map);
+    const kernel::Key key = kernel::OM_SearchMask(map, cursor, 0, 0);
+    kernel::PadStackRec hole;
+    if (!key || kernel::S_ReadPadStack(kernel::OM_Object(map, key), hole) == 0) return;
+    const std::int32_t r = base::RoundHalfEven<std::int32_t>(hole.HoleDiameter / 2.0).value_or(0);
+    if (r <= 0) return;
+    kernel::G_SetDrawMode(4);
+    kernel::G_SetStyle(16);
+    kernel::G_SetColor(15);
+    kernel::G_SetWidth(1);
+    kernel::G_Circle(0, 0, r);
+}
+
+void LSRVLIBS::RereadPreviews() {
+    // The read slots were emptied under the previews: each pane that still names an element reads
+    // it again, so that its name and its picture agree.
+    for (int i = 0; i < 2; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        if (previewSlot_[index] != 0 || previewName_[index].empty() || previewLibPath_[index].empty())
+            continue;
+        previewSlot_[index] = i == 0 ? kSymbolSlot : kPackageSlot;
+        if (!ShowPreview(i)) {
+            previewName_[index].clear();
+            F_Sname[i + 1]->clear();
+        }
+    }
+}
+
+void LSRVLIBS::ClickFolders(int pane) {
+    auto& c = Context();
+    SetHelp(1, pane + 1);
+    LSRVDIRS dialog(c, this, c.Config.LibFolders[static_cast<std::size_t>(pane)], folderChangeAll_);
+    runner_->ShowDialog(dialog);
+    if (!dialog.Accepted()) return;
+    folderChangeAll_ = dialog.ChangeAll();
+    if (folderChangeAll_)
+        c.Config.LibFolders.fill(dialog.Folder());
+    else
+        c.Config.LibFolders[static_cast<std::size_t>(pane)] = dialog.Folder();
+    ClearReadSlots();
+    for (int p = 0; p < 3; ++p)
+        if (folderChangeAll_ || p == pane) SetupPane(p);
+    RereadPreviews();
+}
+
+void LSRVLIBS::ClickViewPadstacks() {
+    auto& c = Context();
+    padstackMode_ = !padstackMode_;
+    if (padstackMode_)
+        SetHelp(1, 4);
+    else
+        c.Help.CloseHelp();
+    ClosePadWindow();
+    shared_.SchematicViewFlag = 0;
+    F_Pinfo->setVisible(true);
+    M_ViewPads->setChecked(padstackMode_);
+    ClearReadSlots();
+    EnableForMode();
+    SetupPane(kPackagePane);
+    RereadPreviews();
+}
+
+void LSRVLIBS::EnableForMode() {
+    const bool packages = !padstackMode_;
+    F_SelFrame[0]->setEnabled(packages);
+    F_SelFrame[1]->setEnabled(packages);
+    M_USG[1]->setEnabled(packages);
+    prefixMenu_->setEnabled(packages);
+    searchMenu_->setEnabled(packages);
+    F_Load[2]->setVisible(packages);
+}
+
+std::vector<std::string> LSRVLIBS::SelectedNames(int pane) const {
+    std::vector<std::string> names;
+    for (int r = 0; r < F_BrowseList[pane]->count(); ++r) {
+        QListWidgetItem* item = F_BrowseList[pane]->item(r);
+        if (!item->isSelected()) continue;
+        std::string name = controls::FromQt(item->text());
+        if (!name.empty()) names.push_back(std::move(name));
+    }
+    return names;
+}
+
+void LSRVLIBS::ShowPadWindow() {
+    auto& c = Context();
+    padWindow_ = new LSRPADIF(c, shared_, *this);
+    padWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    padWindow_->show();
+    padWindow_->raise();
+    shared_.PadInfoShown = true;
+}
+
+void LSRVLIBS::ClosePadWindow() {
+    if (padWindow_) padWindow_->CloseWindow();
+    shared_.PadInfoShown = false;
+}
+
+}  // namespace viewer::ui

@@ -1,0 +1,99 @@
+// Reading the lines of a mass update template and merging a part line into a part's text.
+#include <gtest/gtest.h>
+
+#include "viewer/massupdate/template_format.h"
+
+namespace massupdate {
+namespace {
+
+const std::string kSep = "\x80";
+
+TEST(ParseSeparatedListTest, SplitsAtEverySeparatorWithoutQuoting) {
+    struct Case {
+        std::string Text;
+        std::vector<std::string> Fields;
+    };
+    const Case cases[] = {
+        {"a||b", {"a", "", "b"}},
+        {"", {""}},
+        {"word|", {"word", ""}},
+        {"\"x|y\"", {"\"x", "y\""}},
+        {"TTL.PART.BAK", {"TTL", "PART", "BAK"}},
+    };
+    for (const Case& c : cases) {
+        const common::TokenList list =
+            ParseSeparatedList(c.Text, c.Text.find('.') != std::string::npos ? '.' : '|');
+        ASSERT_EQ(list.Count(), static_cast<int>(c.Fields.size())) << c.Text;
+        EXPECT_EQ(list.TokenValue[0], static_cast<float>(c.Fields.size()));
+        for (std::size_t i = 0; i < c.Fields.size(); ++i)
+            EXPECT_EQ(list.Text(static_cast<int>(i) + 1), c.Fields[i]);
+    }
+    EXPECT_FLOAT_EQ(ParseSeparatedList("12|3,5", '|').Value(2), 3.5f);
+}
+
+TEST(TemplateLineTest, ClassifiesInOrderAndKeepsLibraryCaseSensitive) {
+    EXPECT_EQ(ClassifyTemplateLine(""), TemplateLine::Empty);
+    EXPECT_EQ(ClassifyTemplateLine("/library:x"), TemplateLine::Comment);
+    EXPECT_EQ(ClassifyTemplateLine("library: /lib/TTL.PART "), TemplateLine::Library);
+    EXPECT_EQ(ClassifyTemplateLine("Library:/lib/TTL.PART"), TemplateLine::Part);
+    EXPECT_EQ(ClassifyTemplateLine("   "), TemplateLine::Part);
+    EXPECT_EQ(LibraryLinePath("library: /lib/TTL.PART "), "/lib/TTL.PART");
+}
+
+TEST(TemplateLineTest, PartLinesNeedABlankAndAtMostThreeFields) {
+    const auto example = ParsePartLine("5400 Quad 2I/P NAND Gate|SN5400P|@2NAND");
+    ASSERT_TRUE(example);
+    EXPECT_EQ(example->PartName, "5400");
+    EXPECT_EQ(example->Values, (std::vector<std::string>{"Quad 2I/P NAND Gate", "SN5400P", "@2NAND"}));
+    EXPECT_FALSE(ParsePartLine("7400"));
+    EXPECT_FALSE(ParsePartLine("7400 |||"));
+    EXPECT_FALSE(ParsePartLine("7400 a|b|c|"));
+    const auto blanks = ParsePartLine("   ");
+    ASSERT_TRUE(blanks);
+    EXPECT_EQ(blanks->PartName, "");
+    EXPECT_EQ(ParsePartLine("7400  Gate  | ^ ")->Values, (std::vector<std::string>{"Gate", "^"}));
+}
+
+TEST(MergePartTextTest, EmptyKeepsCaretEmptiesTextReplaces) {
+    struct Case {
+        std::string Text;
+        std::vector<std::string> Values;
+        std::string Expected;
+    };
+    const Case cases[] = {
+        {"DIP14 Old" + kSep + "CODE" + kSep + "SIM",
+         {"New name"},
+         "DIP14 New name" + kSep + "CODE" + kSep + "SIM"},
+        {"DIP14 Old" + kSep + "CODE" + kSep + "SIM", {"", "^", ""}, "DIP14 Old" + kSep + kSep + "SIM"},
+        {"DIP14 Old" + kSep + "CODE", {"^", "^"}, "DIP14"},
+        {"DIP14", {"", "X1"}, "DIP14 " + kSep + "X1"},
+        {"DIP14 a" + kSep + "b" + kSep + "c" + kSep + "extra",
+         {"", "", "C"},
+         "DIP14 a" + kSep + "b" + kSep + "C" + kSep + "extra"},
+        {"DIP14", {"", "", ""}, "DIP14"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MergePartText(c.Text, c.Values), c.Expected) << c.Text;
+    // A value with the separator byte (as an en dash in UTF-8 holds) would split into two strings.
+    EXPECT_FALSE(MergePartText("DIP14 a", {"Quad \xE2\x80\x93 NAND"}));
+}
+
+TEST(MergePartTextTest, TheCodeIsTheSecondStringWhateverTheTextHolds) {
+    EXPECT_EQ(SetExtCode("DIP14", "K1"), "DIP14 " + kSep + "K1");
+    EXPECT_EQ(SetExtCode("DIP14 Full", "K1"), "DIP14 Full" + kSep + "K1");
+    EXPECT_EQ(SetExtCode("DIP14 F" + kSep + "OLD" + kSep + "S" + kSep + "X", ""),
+              "DIP14 F" + kSep + kSep + "S" + kSep + "X");
+    EXPECT_FALSE(SetExtCode("DIP14 F",
+                            "K\x80"
+                            "1"));
+}
+
+TEST(TemplateWriterTest, OffersTheNameBeforeTheFirstDot) {
+    EXPECT_EQ(DefaultTemplateName("TTL.PART"), "TTL.txt");
+    EXPECT_EQ(DefaultTemplateName("MY.OLD.PART"), "MY.txt");
+    EXPECT_EQ(TemplateHeader().size(), 6U);
+    EXPECT_EQ(TemplateHeader()[0], "/This is a facility to update Zuzud32 Part Library ");
+    EXPECT_EQ(LibraryLine("/lib/TTL.PART"), "library:/lib/TTL.PART");
+}
+
+}  // namespace
+}  // namespace massupdate

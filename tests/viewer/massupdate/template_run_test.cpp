@@ -1,0 +1,117 @@
+// Writing templates from part libraries and updating the libraries from completed templates.
+#include <gtest/gtest.h>
+
+#include "common/fakes.h"
+#include "common/file_service.h"
+#include "support/temp_folder.h"
+#include "viewer/massupdate/massupdate_fixture.h"
+#include "viewer/massupdate/part_rows.h"
+#include "viewer/massupdate/template_run.h"
+
+namespace massupdate {
+namespace {
+
+using testing::PartText;
+using testing::WritePartLibrary;
+
+const std::string kSep = "\x80";
+constexpr kernel::DeviceId kWork = -41;
+
+class TemplateRunTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testing::EnsureKernel();
+        WritePartLibrary(ttl_, {{"7400", "DIP14 Quad NAND" + kSep + "OLD" + kSep + "X7400"},
+                                {"7402", "DIP14"},
+                                {"a74", "SO8 Small"}});
+    }
+    std::string Run(const std::string& text) {
+        const auto path = folder_.Path() / "update.txt";
+        testing::WriteFile(path, text);
+        std::string log;
+        UpdateFromTemplate(files_, state_, {path, kWork, [&log](std::string_view entry) { log += entry; }});
+        return log;
+    }
+    support::TempFolder folder_;
+    std::filesystem::path ttl_ = folder_.Path() / "TTL.PART";
+    support::RecordingBoxes boxes_;
+    common::FileState state_;
+    common::FileService files_{state_, boxes_};
+};
+
+TEST_F(TemplateRunTest, AWrittenTemplateListsTheLibrarySortedAndChangesNothing) {
+    const auto path = folder_.Path() / "TTL.txt";
+    ASSERT_EQ(CreateUpdateTemplate(files_, state_, path, ttl_, ttl_.string()), TemplateWrite::Created);
+    const std::string text = testing::ReadFile(path);
+    EXPECT_TRUE(text.starts_with("/This is a facility to update Zuzud32 Part Library \r\n"));
+    EXPECT_TRUE(text.ends_with("library:" + ttl_.string() + "\r\n7400\r\n7402\r\na74\r\n")) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 10);
+    EXPECT_EQ(Run(text), ttl_.string() + " opened, processing....\r\n 0 Parts updated\r\n" + ttl_.string() +
+                             " closed\r\n");
+    EXPECT_EQ(PartText(ttl_, "7400"), "DIP14 Quad NAND" + kSep + "OLD" + kSep + "X7400");
+}
+
+TEST_F(TemplateRunTest, AnUnreadableLibraryWritesNoTemplateAndSaysSo) {
+    const auto path = folder_.Path() / "NONE.txt";
+    EXPECT_EQ(CreateUpdateTemplate(files_, state_, path, folder_.Path() / "NONE.PART", "NONE.PART"),
+              TemplateWrite::LibraryUnreadable);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    ASSERT_EQ(boxes_.Shown.size(), 1U);
+    EXPECT_EQ(boxes_.Shown[0].Text, "Can't read file: NONE.PART");
+}
+
+TEST_F(TemplateRunTest, PartLinesChangeTheirPartsAndFailuresAreLoggedByLine) {
+    const std::string log =
+        Run("/comment\n"
+            "7400 ignored before any library\n"
+            "library:" +
+            ttl_.string() +
+            "\n"
+            "7400 |^|\n"
+            "7402 Quad NOR|NEW-02|X7402\n"
+            "7499 Missing\n"
+            "7400 Split \x80 name\n"
+            "A74 wrong case\n"
+            "a74 |||\n"
+            "library:" +
+            (folder_.Path() / "GONE.PART").string() +
+            "\n"
+            "7400 Not applied\n");
+    EXPECT_EQ(log, ttl_.string() +
+                       " opened, processing....\r\n"
+                       "Line # 6 - Part: 7499 not found\r\n"
+                       "Line # 7 - Can't save Part: 7400\r\n"
+                       "Line # 8 - Part: A74 not found\r\n"
+                       " 2 Parts updated\r\n" +
+                       ttl_.string() +
+                       " closed\r\n"
+                       "\r\nCannot open " +
+                       (folder_.Path() / "GONE.PART").string() + "\r\n");
+    EXPECT_EQ(PartText(ttl_, "7400"), "DIP14 Quad NAND" + kSep + kSep + "X7400");
+    EXPECT_EQ(PartText(ttl_, "7402"), "DIP14 Quad NOR" + kSep + "NEW-02" + kSep + "X7402");
+    EXPECT_EQ(PartText(ttl_, "a74"), "SO8 Small");
+    EXPECT_EQ(testing::PartPrefix(ttl_, "7402"), "U");
+    EXPECT_TRUE(boxes_.Shown.empty());
+}
+
+TEST_F(TemplateRunTest, AnEmptyTemplateSaysItCannotBeRead) {
+    EXPECT_EQ(Run(""), "");
+    ASSERT_EQ(boxes_.Shown.size(), 1U);
+    EXPECT_TRUE(boxes_.Shown[0].Text.starts_with("Can't read file: "));
+}
+
+TEST_F(TemplateRunTest, PartRowsHoldTheStringsWholeInNameOrder) {
+    const std::string longName(140, 'n');
+    WritePartLibrary(ttl_, {{"b2", "P " + longName + kSep + "C|2" + kSep + "S"}, {"A1", "P"}, {"a0", "P F"}});
+    const auto rows = BuildPartList(ttl_);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 4U);
+    EXPECT_EQ((*rows)[1].Name, "a0");
+    EXPECT_EQ((*rows)[1].FullName, "F");
+    EXPECT_EQ((*rows)[2].Name, "A1");
+    EXPECT_EQ((*rows)[3], (PartRowRec{"b2", longName, "C|2", "S", 0}));
+    EXPECT_FALSE(BuildPartList(folder_.Path() / "NONE.PART"));
+}
+
+}  // namespace
+}  // namespace massupdate

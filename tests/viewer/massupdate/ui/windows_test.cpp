@@ -1,0 +1,297 @@
+// The mass update and external index windows, driven as a user drives them, on real libraries.
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "base/qt_text.h"
+#include "common/ui/input_box.h"
+#include "common/ui/server_context.h"
+#include "kernel/env.h"
+#include "kernel/kernel_state.h"
+#include "platform/controls/grid.h"
+#include "platform/controls/scripted_prompts.h"
+#include "support/modal_watcher.h"
+#include "support/temp_folder.h"
+#include "viewer/massupdate/massupdate_fixture.h"
+#include "viewer/massupdate/ui/external_index_window.h"
+#include "viewer/massupdate/ui/mass_update_window.h"
+#include "viewer/massupdate/ui/massupdate_windows.h"
+
+namespace massupdate::ui {
+namespace {
+
+using controls::Answer;
+using testing::PartText;
+
+const std::string kSep = "\x80";
+
+class WindowsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testing::EnsureKernel();
+        testing::WritePartLibrary(ttl_, {{"7400", "DIP14 Quad NAND" + kSep + "OLD"},
+                                         {"74HC00", "DIP14"},
+                                         {"R1", "R0805 Resis\ttor" + kSep + "KEEP" + kSep + "R"}});
+        testing::MakeDatabase(
+            eid_,
+            "CREATE TABLE Device (Code VARCHAR(12) PRIMARY KEY, PartName VARCHAR(20), Maker TEXT);"
+            "INSERT INTO Device VALUES ('K-7400', 'SN7400N', 'Logica'), ('K-HC00', '74HC00N', NULL),"
+            "('K-r1', 'r1', 'Ohmtek');");
+        auto setup = common::ui::KernelServerSetup("KVXLIBSV");
+        setup.MakePrompts = [this] {
+            auto prompts = std::make_unique<controls::ScriptedPrompts>();
+            prompts_ = prompts.get();
+            return prompts;
+        };
+        context_ = std::make_unique<common::ui::ServerContext>(setup);
+    }
+
+    std::vector<std::string> Boxes() const {
+        std::vector<std::string> texts;
+        for (const auto& shown : prompts_->Shown())
+            if (shown.Kind == controls::PromptKind::Message) texts.push_back(shown.Text);
+        return texts;
+    }
+    template <class W>
+    static W* Find(QWidget* window, const char* name) {
+        W* widget = window->findChild<W*>(name);
+        EXPECT_TRUE(widget) << name;
+        return widget;
+    }
+    static std::string Status(QWidget* window, const char* name) {
+        return base::FromQString(Find<QLabel>(window, name)->text());
+    }
+
+    std::unique_ptr<DEVUPDATEM> ExternalIndex() {
+        return std::make_unique<DEVUPDATEM>(
+            ExternalIndexSetup{*context_, nullptr, folder_.Path(), state_, -42});
+    }
+    void OpenEidAndLibrary(DEVUPDATEM& window) {
+        prompts_->PickFile(eid_);
+        window.ClickExtDbase();
+        window.ClickLibFile(0);
+        Find<QComboBox>(&window, "F_AssFld")->setCurrentIndex(1);
+    }
+
+    support::TempFolder folder_;
+    std::filesystem::path ttl_ = folder_.Path() / "TTL.PART";
+    std::filesystem::path eid_ = folder_.Path() / "PARTS.EID";
+    controls::ScriptedPrompts* prompts_ = nullptr;
+    std::unique_ptr<common::ui::ServerContext> context_;
+    ExternalIndexState state_;
+};
+
+TEST_F(WindowsTest, ATemplateIsWrittenForTheChosenLibraryAndGoesToTheTextViewer) {
+    std::vector<std::string> shown;
+    LSRLIBDU window({*context_, folder_.Path(), true, -41, [&shown](const std::string& file) {
+                         shown.push_back(file);
+                         return true;
+                     }});
+    EXPECT_EQ(window.windowTitle(), "Creating Part Library Update Template");
+    window.ClickCreUpd();  // no library chosen: nothing asked
+    EXPECT_EQ(prompts_->Count(controls::PromptKind::File), 0);
+    auto* files = Find<QListWidget>(&window, "F_Files");
+    files->setCurrentRow(0);
+    const auto output = folder_.Path() / "TTL.txt";
+    prompts_->PickFile(output);
+    window.ClickCreUpd();
+    EXPECT_EQ(prompts_->Shown().back().File.FileName, "TTL.txt");
+    EXPECT_EQ(shown, std::vector<std::string>{output.string()});
+    EXPECT_EQ(Status(&window, "F_Msg"), "Template: " + output.string() + " created OK");
+    EXPECT_TRUE(testing::ReadFile(output).ends_with("\r\n7400\r\n74HC00\r\nR1\r\n"));
+}
+
+TEST_F(WindowsTest, AnUpdateRunsOnlyAfterATemplateIsChosenAndLogsItsLines) {
+    const auto input = folder_.Path() / "edit.txt";
+    testing::WriteFile(input, "library:" + ttl_.string() + "\r\n7400 New NAND|^\r\nNOPE x\r\n");
+    LSRLIBDU window({*context_, folder_.Path(), false, -41, {}});
+    auto* update = Find<QPushButton>(&window, "F_CreUpd");
+    EXPECT_FALSE(update->isEnabled());
+    prompts_->PickFile(std::nullopt);
+    window.ClickSelect();
+    EXPECT_FALSE(update->isEnabled());
+    prompts_->PickFile(input);
+    window.ClickSelect();
+    EXPECT_TRUE(update->isEnabled());
+    window.ClickCreUpd();
+    EXPECT_FALSE(update->isEnabled());
+    EXPECT_EQ(Status(&window, "F_Msg"), "Updating completed ");
+    const QString log = Find<QPlainTextEdit>(&window, "F_Error")->toPlainText();
+    EXPECT_TRUE(log.contains("Line # 3 - Part: NOPE not found")) << log.toStdString();
+    EXPECT_TRUE(log.contains(" 1 Parts updated"));
+    EXPECT_EQ(PartText(ttl_, "7400"), "DIP14 New NAND" + kSep);
+}
+
+TEST_F(WindowsTest, TheMassUpdateWaitsForNoOtherApplicationBusy) {
+    kernel::E_SetString("AllAps", "KVXLIBSV,KVXLIBED");
+    kernel::E_SetString("MW_KVXLIBED", "1");
+    kernel::E_SetString("KVXLIBED", "Library Editor, 0,-1, 0, 0");
+    context_->Registry.AP_ReadAppList();
+    ShowMassUpdate({*context_, nullptr, folder_.Path(), true, kMassUpdatePartId, {}});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"Finish current operation for: Library Editor"});
+    kernel::E_SetString("MW_KVXLIBED", "0");
+}
+
+TEST_F(WindowsTest, TheExternalIndexWindowOpensOnceAndKeepsTheDatabasePathWhenClosed) {
+    DEVUPDATEM* window = ShowExternalIndex({*context_, nullptr, folder_.Path(), state_});
+    EXPECT_EQ(ShowExternalIndex({*context_, nullptr, folder_.Path(), state_}), window);
+    prompts_->PickFile(eid_);
+    window->ClickExtDbase();
+    window->ClickReturn();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(state_.EidFilePath, eid_.string());
+    EXPECT_FALSE(state_.Eid);
+    DEVUPDATEM* again = ShowExternalIndex({*context_, nullptr, folder_.Path(), state_});
+    again->ClickLibFile(0);
+    again->ClickMode(0);
+    prompts_->PickFile(std::nullopt);
+    again->ClickAll();
+    EXPECT_EQ(Status(again, "F_MsgLine"), "External Database has no valid fields ");
+    EXPECT_EQ(prompts_->Shown().back().File.FileName, eid_.string());
+    again->ClickReturn();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(WindowsTest, AllAssociatesByContainedNameAndUpdateSavesOnlyTheMarkedParts) {
+    auto window = ExternalIndex();
+    OpenEidAndLibrary(*window);
+    ASSERT_EQ(Find<QComboBox>(window.get(), "F_AssFld")->count(), 3);
+    EXPECT_EQ(state_.EidKeyField, "Code");
+    window->ClickMode(0);
+    prompts_->Reply(Answer::Yes);
+    window->ClickAll();
+    const controls::Grid& grid = *Find<controls::Grid>(window.get(), "F_Grid");
+    EXPECT_EQ(grid.cell(1, 2), "K-7400");
+    EXPECT_EQ(grid.cell(2, 2), "K-HC00");
+    EXPECT_EQ(grid.cell(3, 2), "");  // "R1" is not "r1"
+    EXPECT_EQ(grid.cell(3, 1), "Resis\ttor");
+    EXPECT_EQ(Status(window.get(), "F_MsgLine"), " Ready ");
+
+    prompts_->Reply(Answer::Yes);
+    window->ClickUpdate();
+    EXPECT_EQ(Status(window.get(), "F_MsgLine"), " Updated ( 3) Parts in " + ttl_.string());
+    EXPECT_EQ(PartText(ttl_, "7400"), "DIP14 Quad NAND" + kSep + "K-7400");
+    EXPECT_EQ(PartText(ttl_, "74HC00"), "DIP14 " + kSep + "K-HC00");
+    EXPECT_EQ(PartText(ttl_, "R1"), "R0805 Resis\ttor" + kSep + kSep + "R");
+    EXPECT_EQ(testing::PartPrefix(ttl_, "R1"), "U");
+
+    prompts_->Reply(Answer::Yes);
+    window->ClickUpdate();
+    EXPECT_EQ(Status(window.get(), "F_MsgLine"), " Nothing to update in " + ttl_.string());
+}
+
+TEST_F(WindowsTest, CancelDropsThePendingCodesAndTheLibraryStaysAsItWas) {
+    auto window = ExternalIndex();
+    OpenEidAndLibrary(*window);
+    window->ClickMode(0);
+    prompts_->Reply(Answer::Yes);
+    window->ClickAll();
+    window->ClickCancel();
+    EXPECT_EQ(Find<controls::Grid>(window.get(), "F_Grid")->cell(1, 2), "OLD");
+    prompts_->Reply(Answer::Yes);
+    window->ClickUpdate();
+    EXPECT_EQ(PartText(ttl_, "7400"), "DIP14 Quad NAND" + kSep + "OLD");
+}
+
+TEST_F(WindowsTest, NothingGoesOnWithoutADatabaseEvenAfterTheFileDialog) {
+    auto window = ExternalIndex();
+    window->ClickLibFile(0);
+    window->ClickMode(0);
+    prompts_->PickFile(folder_.Path() / "MISSING.EID");
+    window->ClickAll();
+    EXPECT_EQ(Boxes().size(), 1U);  // the database could not be opened
+    EXPECT_EQ(Status(window.get(), "F_MsgLine"), "External Database Not Selected ");
+    EXPECT_EQ(Find<controls::Grid>(window.get(), "F_Grid")->cell(1, 2), "OLD");
+    EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "MISSING.EID"));
+}
+
+TEST_F(WindowsTest, TheBrowserPagesAllRecordsAndGivesAnAcceptedKeyToTheChosenRow) {
+    testing::MakeNumberedDatabase(eid_, 4500);
+    auto window = ExternalIndex();
+    OpenEidAndLibrary(*window);
+    auto& grid = *Find<controls::Grid>(window.get(), "F_Grid");
+    grid.Model().SetCurrent(2, 0);
+    window->GridClick(2);
+    window->ClickSingle();
+    DEVASSOGRID* browser = window->Browser();
+    ASSERT_TRUE(browser);
+    EXPECT_EQ(Status(browser, "F_MsgLine"), "2000 Records Displayed");
+    auto* next = Find<QPushButton>(browser, "F_Next");
+    EXPECT_TRUE(next->isEnabled());
+    browser->ClickNext();
+    prompts_->PickFile(eid_);  // the same database opened again while a page is shown
+    window->ClickExtDbase();
+    browser->ClickNext();
+    EXPECT_EQ(Status(browser, "F_MsgLine"), "500 Records Displayed");
+    EXPECT_FALSE(next->isEnabled());
+
+    browser->ClickAccept();
+    EXPECT_EQ(Status(browser, "F_MsgLine"), " Should select from the list");
+    browser->Grid()->Model().SetCurrent(3, 0);
+    browser->GridClick(3);
+    browser->ClickAccept();
+    EXPECT_EQ(grid.cell(2, 2), "K4003");
+    EXPECT_EQ(state_.PartRows[2].Changed, -1);
+    browser->Grid()->Model().SetCurrent(0, 0);
+    browser->GridClick(0);
+    browser->ClickAccept();
+    EXPECT_EQ(Status(browser, "F_MsgLine"), " Cannot Accept this row ");
+}
+
+TEST_F(WindowsTest, TheAssociationViewerShowsTheRecordOfAPartsCode) {
+    auto window = ExternalIndex();
+    OpenEidAndLibrary(*window);
+    window->ClickMode(0);
+    prompts_->Reply(Answer::Yes);
+    window->ClickAll();
+    window->GridDblClick(2);
+    DevAssVW* viewer = window->AssociationViewer();
+    ASSERT_TRUE(viewer);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->windowTitle(), "Part: 74HC00 - Current Association with EID");
+    const controls::GridModel& model = viewer->Grid()->Model();
+    EXPECT_EQ(model.cell(0, 2), "Maker");
+    EXPECT_EQ(model.cell(1, 0), "K-HC00");
+    EXPECT_EQ(model.cell(1, 2), "");
+    window->GridDblClick(3);
+    EXPECT_EQ(Boxes().back(), "Part: R1\r\nNo association with currently selected EID");
+    EXPECT_FALSE(viewer->isVisible());
+}
+
+TEST_F(WindowsTest, ManualEntryTakesATypedCodeAndCannotEmptyOne) {
+    auto window = ExternalIndex();
+    OpenEidAndLibrary(*window);
+    support::ModalWatcher watcher;
+    auto type = [](const QString& text, bool ok) {
+        return [text, ok](QWidget* modal) {
+            auto* box = dynamic_cast<common::ui::KvxInpBG*>(modal);
+            ASSERT_TRUE(box);
+            box->InpText()->setText(text);
+            (ok ? box->InpOK() : box->InpCancel())->click();
+        };
+    };
+    watcher.Expect({{}, type("  TYPED ", true)});
+    window->GridDblClick(1);
+    EXPECT_EQ(state_.PartRows[1].ExtCode, "TYPED");
+    EXPECT_EQ(state_.PartRows[1].Changed, -1);
+    watcher.Expect({{}, type("", true)});
+    window->GridDblClick(1);
+    EXPECT_EQ(watcher.Unexpected(), 0);
+    EXPECT_EQ(state_.PartRows[1].ExtCode, "TYPED");
+    EXPECT_EQ(Find<controls::Grid>(window.get(), "F_Grid")->cell(1, 2), "TYPED");
+}
+
+}  // namespace
+}  // namespace massupdate::ui
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

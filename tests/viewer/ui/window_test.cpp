@@ -1,0 +1,371 @@
+// LSRVLIBS driven as the host drives it: loaded through its server, given commands, and clicked.
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QTimer>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "common/design_services.h"
+#include "common/library_access.h"
+#include "common/ui/preview_picture.h"
+#include "common/ui/server_frame.h"
+#include "kernel/database.h"
+#include "kernel/devices.h"
+#include "kernel/env.h"
+#include "kernel/objects.h"
+#include "kernel/symbols.h"
+#include "platform/controls/folder_lists.h"
+#include "platform/controls/grid.h"
+#include "platform/controls/scripted_prompts.h"
+#include "platform/controls/text_bridge.h"
+#include "support/modal_watcher.h"
+#include "viewer/library_fixture.h"
+#include "viewer/pane_listing.h"
+#include "viewer/ui/lsrvlibs.h"
+
+namespace viewer::ui {
+namespace {
+
+using namespace viewer::testing;
+
+class ViewerWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = FreshFolder("lib");
+        WritePartLibrary(folder_ / "A.PART", {{"7400", "DIL14 Quad NAND", {{"A", "NAND2"}, {"B", "NAND2"}}},
+                                              {"R1", "R0805", {{"A", "RES"}}},
+                                              {"EMPTY", "DIL14", {}}});
+        WritePartLibrary(folder_ / "B.PART", {{"AS324", "DIL14", {{"A", "GAIN"}}}});
+        WriteSymbolLibrary(folder_ / "A.SYMBOL", {{"RES", 0, 1, {{0, 0}, {254000, 0}}}});
+        WriteSymbolLibrary(folder_ / "B.SYMBOL", {{"NAND2", 3, 1, {{0, 0}, {0, 254000}}}, {"GAIN", 12}});
+        WriteSymbolLibrary(folder_ / "P.PACKAGE", {{"DIL14", 0, 2, {{0, 0}, {0, 254000}}}, {"R0805", 0, 2}});
+        const auto ini = folder_ / "zuzud32.ini";
+        std::ofstream{ini} << "[Zuzud32]\r\nLibDir=" << folder_.string() << "\r\n";
+        kernel::E_SetString("IniFile", ini.string());
+
+        auto setup = common::ui::KernelServerSetup("KVXLIBSV");
+        setup.MakePrompts = [this] {
+            auto prompts = std::make_unique<controls::ScriptedPrompts>();
+            prompts_ = prompts.get();
+            return prompts;
+        };
+        frame_ = std::make_unique<common::ui::ServerFrame>(setup, [this](common::ui::ServerContext& context) {
+            auto* window = new LSRVLIBS(context);
+            if (withMassUpdate_)
+                window->Shared().ShowMassUpdate = [this, window] {
+                    massUpdates_.push_back(window->Shared().TemplateMode);
+                };
+            return window;
+        });
+        frame_->SetNotifyServer([this](const std::string& aname, const std::string& command) {
+            requests_.push_back(aname + "|" + command);
+        });
+        frame_->SetSeverPath(folder_.string());
+        ASSERT_TRUE(frame_->Load(0));
+        window_ = dynamic_cast<LSRVLIBS*>(frame_->MainWindow());
+        ASSERT_TRUE(window_);
+    }
+
+    void TearDown() override {
+        frame_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        for (const kernel::SymbolId id : {-10, -20}) kernel::OM_Delete(kernel::DB_SymbMap(), id);
+    }
+
+    void ChooseFile(int pane, const std::string& file) {
+        auto* files = window_->Files(pane);
+        for (int r = 0; r < files->count(); ++r)
+            if (files->item(r)->text().toStdString() == file) files->setCurrentRow(r);
+        window_->ClickFiles(pane);
+    }
+
+    void ChooseElement(int pane, const std::string& name) {
+        auto* list = window_->BrowseList(pane);
+        list->clearSelection();
+        for (int r = 0; r < list->count(); ++r)
+            if (list->item(r)->text().toStdString() == name) {
+                list->setCurrentRow(r);
+                list->item(r)->setSelected(true);
+            }
+        window_->ClickElement(pane);
+    }
+
+    std::vector<std::string> Names(int pane) const {
+        std::vector<std::string> names;
+        auto* list = window_->BrowseList(pane);
+        for (int r = 0; r < list->count(); ++r) names.push_back(list->item(r)->text().toStdString());
+        return names;
+    }
+
+    std::string Label(const char* name) const {
+        return window_->findChild<QLabel*>(name)->text().toStdString();
+    }
+
+    std::vector<std::string> Boxes() const {
+        std::vector<std::string> texts;
+        for (const auto& shown : prompts_->Shown())
+            if (shown.Kind == controls::PromptKind::Message) texts.push_back(shown.Text);
+        return texts;
+    }
+
+    std::filesystem::path folder_;
+    bool withMassUpdate_ = false;
+    std::vector<bool> massUpdates_;
+    controls::ScriptedPrompts* prompts_ = nullptr;
+    std::vector<std::string> requests_;
+    std::unique_ptr<common::ui::ServerFrame> frame_;
+    LSRVLIBS* window_ = nullptr;
+};
+
+TEST_F(ViewerWindow, APartShowsItsGroupsAndThePanesFollowIt) {
+    ChooseFile(kPartPane, "A.PART");
+    EXPECT_EQ(Names(kPartPane), (std::vector<std::string>{"7400", "EMPTY", "R1"}));
+    EXPECT_EQ(Label("F_Count(0)"), " 3 item(s)");
+    EXPECT_EQ(Label("F_Sname(0)"), "7400") << "the first part is taken at once";
+    auto& grid = window_->PartGrid()->Model();
+    ASSERT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.cell(1, 0), " 1");
+    EXPECT_EQ(grid.cell(2, 1), "NAND2");
+    EXPECT_EQ(Label("F_LaySmb"), "DIL14");
+    // The symbol pane went to the second file, the one that holds NAND2, with it on top.
+    EXPECT_EQ(Label("F_Lib(1)"), "B.SYMBOL");
+    EXPECT_EQ(Names(kSymbolPane).front(), "NAND2");
+    EXPECT_EQ(Label("F_Sname(1)"), "NAND2");
+    EXPECT_EQ(window_->PreviewSlot(0), kSymbolSlot);
+    EXPECT_EQ(Label("F_Lib(2)"), "P.PACKAGE");
+    EXPECT_EQ(window_->PreviewName(1), "DIL14");
+    EXPECT_EQ(window_->PreviewSlot(1), kPackageSlot);
+    EXPECT_NE(window_->findChild<common::ui::PreviewPicture*>("ViewPicture(1)")->Shown(), 0);
+
+    ChooseElement(kPartPane, "EMPTY");
+    EXPECT_EQ(grid.Rows(), 2) << "a part without groups leaves one empty row";
+    EXPECT_EQ(grid.cell(1, 1), "");
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(ViewerWindow, AnUnreadableLibraryForgetsThePreviousElement) {
+    ChooseFile(kSymbolPane, "A.SYMBOL");
+    EXPECT_EQ(Label("F_Sname(1)"), "RES");
+    std::ofstream{folder_ / "BAD.SYMBOL"} << "not a library";
+    window_->Files(kSymbolPane)->Refresh();
+    ChooseFile(kSymbolPane, "BAD.SYMBOL");
+    EXPECT_TRUE(Names(kSymbolPane).empty());
+    EXPECT_EQ(Label("F_Sname(1)"), "");
+    EXPECT_EQ(window_->PreviewSlot(0), 0);
+    EXPECT_EQ(Label("F_Count(1)"), " 1 item(s)") << "the count keeps its text";
+}
+
+TEST_F(ViewerWindow, LoadAsksBeforeReplacingAndKeepsTheIdOfThePartItReplaces) {
+    ChooseFile(kPartPane, "A.PART");
+    ChooseElement(kPartPane, "R1");
+    window_->ClickLoad(kPartPane);
+    const auto loaded = common::FindDeviceId("R1");
+    ASSERT_TRUE(loaded);
+    EXPECT_GT(*loaded, 0);
+
+    prompts_->Reply(controls::Answer::No);
+    window_->ClickLoad(kPartPane);
+    ASSERT_EQ(Boxes().size(), 1U);
+    EXPECT_EQ(Boxes()[0], "Dev: R1 already loaded.\r\nLoad anyway ?");
+    prompts_->Reply(controls::Answer::Yes);
+    window_->ClickLoad(kPartPane);
+    EXPECT_EQ(common::FindDeviceId("R1"), loaded) << "the part is replaced under its own id";
+
+    // A part that went from its library since it was listed: the design keeps the loaded one.
+    std::filesystem::remove(folder_ / "A.PART");
+    prompts_->Reply(controls::Answer::Yes);
+    window_->ClickLoad(kPartPane);
+    EXPECT_EQ(Boxes().back(), "Can't load Part: R1");
+    EXPECT_EQ(common::FindDeviceId("R1"), loaded);
+    kernel::OM_Delete(kernel::DB_DeviceMap(), *loaded);
+}
+
+TEST_F(ViewerWindow, LoadOfASymbolPutsTheReplacedOneBackWhenTheLibraryFails) {
+    ChooseFile(kSymbolPane, "A.SYMBOL");
+    window_->BrowseList(kSymbolPane)->item(0)->setSelected(true);
+    window_->ClickLoad(kSymbolPane);
+    const auto loaded = common::FindSymbol(1, "RES");
+    ASSERT_TRUE(loaded);
+    std::filesystem::remove(folder_ / "A.SYMBOL");
+    prompts_->Reply(controls::Answer::Yes);
+    window_->ClickLoad(kSymbolPane);
+    EXPECT_EQ(Boxes().back(), "Can't load Symbol/Package: RES");
+    EXPECT_EQ(common::FindSymbol(1, "RES"), loaded);
+    kernel::OM_Delete(kernel::DB_SymbMap(), *loaded);
+}
+
+TEST_F(ViewerWindow, CopyAsksBeforeOverwritingAndDeleteRemovesFromTheLibrary) {
+    ChooseFile(kPartPane, "A.PART");
+    auto* list = window_->BrowseList(kPartPane);
+    for (int r = 0; r < list->count(); ++r) list->item(r)->setSelected(true);
+    window_->ClickCopy(kPartPane, folder_ / "new.lib");
+    EXPECT_TRUE(common::DevEntryExists(folder_ / "new.PART", "R1"))
+        << "the kind's extension replaces the chosen one";
+    EXPECT_TRUE(common::DevEntryExists(folder_ / "new.PART", "EMPTY"));
+
+    prompts_->Reply(controls::Answer::Yes);
+    prompts_->Reply(controls::Answer::Cancel);
+    window_->ClickCopy(kPartPane, folder_ / "new.PART");
+    ASSERT_EQ(Boxes().size(), 2U) << "Cancel ends the batch";
+    EXPECT_EQ(Boxes()[0], "Overwrite Part: 7400 in library: " + (folder_ / "new.PART").string());
+
+    std::ofstream{folder_ / "x.txt"} << "";
+    window_->ClickCopy(kPartPane, folder_ / "x.");
+    EXPECT_TRUE(common::DevEntryExists(folder_ / "x.PART", "R1"));
+
+    ChooseElement(kPartPane, "EMPTY");
+    prompts_->Reply(controls::Answer::Yes);
+    window_->ClickDelete(kPartPane);
+    EXPECT_FALSE(common::DevEntryExists(folder_ / "A.PART", "EMPTY"));
+    EXPECT_EQ(Names(kPartPane), (std::vector<std::string>{"7400", "R1"}));
+    EXPECT_EQ(Boxes().back(), "Delete Part: EMPTY in library: " + (folder_ / "A.PART").string());
+}
+
+TEST_F(ViewerWindow, WithoutItsWindowsTheMassUpdateStaysDisabled) {
+    EXPECT_FALSE(window_->findChild<QAction*>("M_LibDu(0)")->isEnabled());
+    EXPECT_FALSE(window_->findChild<QAction*>("M_AssEIC")->isEnabled());
+    EXPECT_FALSE(window_->findChild<QWidget*>("F_View")->isEnabled());
+
+    frame_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    withMassUpdate_ = true;
+    SetUp();
+    EXPECT_TRUE(window_->findChild<QAction*>("M_LibDu(0)")->isEnabled());
+    window_->findChild<QAction*>("M_LibDu(0)")->trigger();
+    window_->findChild<QAction*>("M_LibDu(1)")->trigger();
+    EXPECT_EQ(massUpdates_, (std::vector<bool>{true, false})) << "template mode, then update mode";
+}
+
+TEST_F(ViewerWindow, HostCommands) {
+    ChooseFile(kPartPane, "A.PART");
+    EXPECT_TRUE(frame_->NotifyMe("ZUZUD32", "all,UP"));
+    EXPECT_TRUE(frame_->NotifyMe("ZUZUD32", "KVXLIBSC,UP"));
+    EXPECT_EQ(Names(kPartPane).size(), 3U) << "commands for others are ignored";
+    EXPECT_FALSE(frame_->NotifyMe("ZUZUD32", "KVXLIBSV")) << "a command without a verb fails";
+    EXPECT_TRUE(frame_->NotifyMe("ZUZUD32", "KVXLIBSV,UP"));
+    EXPECT_TRUE(Names(kPartPane).empty());
+    EXPECT_EQ(window_->PreviewSlot(0), 0);
+    EXPECT_EQ(kernel::S_Symbol(kSymbolSlot), kernel::Object{});
+    EXPECT_TRUE(frame_->NotifyMe("ZUZUD32", "All,EX"));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(requests_.empty());
+    EXPECT_EQ(requests_.back(), "KVXLIBSV|SHUTDOWN");
+}
+
+TEST_F(ViewerWindow, PadstackModeTurnsThePartAndSymbolPanesOff) {
+    window_->ClickViewPadstacks();
+    EXPECT_FALSE(window_->findChild<QWidget*>("F_SelFrame(0)")->isEnabled());
+    EXPECT_FALSE(window_->findChild<QWidget*>("F_SelFrame(1)")->isEnabled());
+    EXPECT_FALSE(window_->findChild<QWidget*>("F_Load(2)")->isVisible());
+    window_->ClickViewPadstacks();
+    EXPECT_TRUE(window_->findChild<QWidget*>("F_SelFrame(0)")->isEnabled());
+}
+
+TEST_F(ViewerWindow, APartWhoseSymbolIsInNoLibraryLeavesTheSymbolPaneDrawingItsOwn) {
+    ChooseFile(kSymbolPane, "A.SYMBOL");
+    ASSERT_EQ(window_->PreviewSlot(0), kSymbolSlot);
+    WritePartLibrary(folder_ / "C.PART", {{"U9", "DIL14", {{"A", "NOWHERE"}}}});
+    window_->Files(kPartPane)->Refresh();
+    ChooseFile(kPartPane, "C.PART");
+    EXPECT_EQ(Label("F_Sname(1)"), "RES");
+    EXPECT_EQ(window_->PreviewSlot(0), kSymbolSlot) << "the pane's name and picture agree";
+    EXPECT_NE(kernel::S_Symbol(kSymbolSlot), kernel::Object{});
+}
+
+TEST_F(ViewerWindow, FindShowsASingleHitInItsLibrary) {
+    window_->SetSearchScope(true);
+    window_->ClickFind(kPartPane, "AS*");
+    EXPECT_EQ(Label("F_Lib(0)"), "B.PART");
+    EXPECT_EQ(Label("F_Sname(0)"), "AS324");
+    window_->ClickFind(kSymbolPane, "RES");
+    EXPECT_EQ(Label("F_Lib(1)"), "A.SYMBOL");
+    EXPECT_TRUE(Boxes().empty());
+    window_->ClickFind(kPartPane, "XY?");
+    ASSERT_EQ(Boxes().size(), 1U);
+    EXPECT_EQ(Boxes()[0], "Can't find Part: XY?(Wildcard)");
+
+    window_->SetSearchScope(false);
+    window_->ClickFind(kSymbolPane, "NAND2");
+    EXPECT_EQ(Boxes().back(), "Can't find Symbol/Package: NAND2") << "only the selected library is searched";
+}
+
+TEST_F(ViewerWindow, PrefixViewsRestrictThePaneList) {
+    ChooseFile(kPartPane, "A.PART");
+    window_->ClickPrefix(kPartPane, "7*");
+    EXPECT_EQ(Names(kPartPane), (std::vector<std::string>{"7400"}));
+    EXPECT_EQ(window_->findChild<QAction*>("F_PrfxD")->text().toStdString(), "View Parts [7*]");
+    window_->ClickPrefix(kPartPane, "*");
+    EXPECT_EQ(Names(kPartPane).size(), 3U);
+    EXPECT_EQ(window_->findChild<QAction*>("F_PrfxD")->text().toStdString(), "View Parts [all]");
+}
+
+TEST_F(ViewerWindow, TheUsersCloseIsRefusedWhileAScanRuns) {
+    ChooseFile(kSymbolPane, "B.SYMBOL");
+    ChooseElement(kSymbolPane, "NAND2");
+    window_->SetUsageScope(true);
+    support::ModalWatcher watcher;
+    watcher.Expect({"LAYINFOB", {}});
+    QTimer::singleShot(0, window_, [this] { window_->close(); });
+    window_->ScanUsage(UsageKind::Symbol);
+    EXPECT_TRUE(window_->IsLoaded());
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Boxes()[0], "Can't quit at this time");
+    EXPECT_EQ(watcher.Pending(), 0U) << "the report was shown";
+    EXPECT_EQ(window_->windowTitle().toStdString(), "Zuzud32 Library Viewer");
+    EXPECT_TRUE(window_->findChild<QWidget*>("F_SelFrame(0)")->isEnabled());
+}
+
+TEST_F(ViewerWindow, TheHostsCloseEndsAScan) {
+    ChooseFile(kSymbolPane, "B.SYMBOL");
+    ChooseElement(kSymbolPane, "GAIN");
+    window_->SetUsageScope(true);
+    QTimer::singleShot(0, window_, [this] { frame_->NotifyMe("ZUZUD32", "All,EX"); });
+    window_->ScanUsage(UsageKind::Symbol);
+    EXPECT_TRUE(Boxes().empty()) << "no result and no refusal";
+    for (int i = 0; i < 20 && (requests_.empty() || requests_.back() != "KVXLIBSV|SHUTDOWN"); ++i)
+        QCoreApplication::processEvents();
+    ASSERT_FALSE(requests_.empty());
+    EXPECT_EQ(requests_.back(), "KVXLIBSV|SHUTDOWN");
+}
+
+TEST_F(ViewerWindow, AliasesOfThePartChosen) {
+    WritePartLibrary(folder_ / "C.PART", {{"R2", "R0805 other", {{"A", "RES"}}}});
+    window_->Files(kPartPane)->Refresh();
+    ChooseFile(kPartPane, "A.PART");
+    ChooseElement(kPartPane, "R1");
+    support::ModalWatcher watcher;
+    watcher.Expect({"LSRALIAS", {}});
+    window_->ClickAlias();
+    ASSERT_EQ(window_->LastAliases().size(), 1U);
+    EXPECT_EQ(window_->LastAliases()[0].Name, "R2");
+    EXPECT_EQ(window_->LastAliases()[0].Library, "C.PART");
+    EXPECT_EQ(watcher.Pending(), 0U);
+    EXPECT_EQ(Label("F_Lib(0)"), "A.PART") << "the pane lists its library again";
+}
+
+TEST_F(ViewerWindow, TheCodeListingGoesToTheTextViewer) {
+    window_->SetAllCodes(true);
+    const auto output = folder_ / "simcode.txt";
+    ASSERT_TRUE(window_->WriteSimCodeListing({{3, "NAND", {}, {}}}, output));
+    std::ifstream in(output, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(text.rfind("Simulation Code:  3 NAND\r\nSymbols:\r\n  NAND2", 0), 0U) << text;
+    EXPECT_NE(text.find("Simulation Code:  12 unknown\r\nSymbols:\r\n  GAIN"), std::string::npos) << text;
+    ASSERT_FALSE(requests_.empty());
+    EXPECT_EQ(requests_.back(), "KVXSPCVR|SHELL,0," + output.string());
+}
+
+}  // namespace
+}  // namespace viewer::ui
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    viewer::testing::EnsureKernel();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
