@@ -29,8 +29,6 @@
 namespace listgen::ui {
 namespace {
 
-using controls::Named;
-
 constexpr char kAppId[] = "KVXLIBDC";
 constexpr const char* kKindPatterns[] = {"*.PART", "*.SYMBOL", "*.PACKAGE"};
 
@@ -62,7 +60,7 @@ LDCMAIN::~LDCMAIN() = default;
 
 void LDCMAIN::BuildWidgets() {
     auto* layout = new QVBoxLayout(this);
-    F_OptPan = Named(new QFrame(this), "F_OptPan");
+    F_OptPan = controls::NameWidget(new QFrame(this), "F_OptPan");
     auto* modes = new QHBoxLayout(F_OptPan);
     modes->setContentsMargins(0, 0, 0, 0);
     const char* modeTexts[][2] = {
@@ -82,11 +80,11 @@ void LDCMAIN::BuildWidgets() {
 }
 
 QFrame* LDCMAIN::BuildListPanel() {
-    auto* panel = Named(new QFrame(this), "F_Prn");
+    auto* panel = controls::NameWidget(new QFrame(this), "F_Prn");
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    F_PrS = Named(new QGroupBox("Print Selection", panel), "F_PrS", "3152");
+    F_PrS = controls::NameWidget(new QGroupBox("Print Selection", panel), "F_PrS", "3152");
     auto* selection = new QVBoxLayout(F_PrS);
     const char* selTexts[][2] = {{"All Files", "3111"}, {"Selected File(s)", "3157"}};
     for (int i = 0; i < 2; ++i) {
@@ -96,7 +94,7 @@ QFrame* LDCMAIN::BuildListPanel() {
         selection->addWidget(F_Sel[i]);
         connect(F_Sel[i], &QRadioButton::clicked, this, [this, i] { ClickSelection(i); });
     }
-    F_PrfO = Named(new QGroupBox("Print Format Options", panel), "F_PrfO", "3151");
+    F_PrfO = controls::NameWidget(new QGroupBox("Print Format Options", panel), "F_PrfO", "3151");
     auto* formats = new QVBoxLayout(F_PrfO);
     for (int i = 0; i < 4; ++i) {
         F_Options[i] = new QCheckBox(F_PrfO);
@@ -108,17 +106,17 @@ QFrame* LDCMAIN::BuildListPanel() {
         formats->addWidget(F_Options[i]);
         connect(F_Options[i], &QCheckBox::clicked, this, [this, i] { ClickOption(i); });
     }
-    F_Fflst = Named(new QGroupBox("File List", panel), "F_Fflst", "3129");
+    F_Fflst = controls::NameWidget(new QGroupBox("File List", panel), "F_Fflst", "3129");
     auto* files = new QVBoxLayout(F_Fflst);
-    F_Files = Named(new controls::FileList(F_Fflst), "F_Files");
+    F_Files = controls::NameWidget(new controls::FileList(F_Fflst), "F_Files");
     F_Files->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    F_FPath = Named(new QLabel(F_Fflst), "F_FPath");
+    F_FPath = controls::NameWidget(new QLabel(F_Fflst), "F_FPath");
     F_FPath->setTextFormat(Qt::PlainText);
     files->addWidget(F_Files);
     files->addWidget(F_FPath);
-    F_FrPrv = Named(new QGroupBox(panel), "F_FrPrv", "991075");
+    F_FrPrv = controls::NameWidget(new QGroupBox(panel), "F_FrPrv", "991075");
     auto* progress = new QVBoxLayout(F_FrPrv);
-    F_Stat = Named(new QProgressBar(F_FrPrv), "F_Stat");
+    F_Stat = controls::NameWidget(new QProgressBar(F_FrPrv), "F_Stat");
     F_Stat->setRange(0, 100);
     // The bar's room is kept while it is hidden, so that the buttons stay where the pointer is.
     QSizePolicy keepRoom = F_Stat->sizePolicy();
@@ -150,11 +148,11 @@ QFrame* LDCMAIN::BuildListPanel() {
 }
 
 QGroupBox* LDCMAIN::BuildFolderPanel() {
-    auto* panel = Named(new QGroupBox(" Path: ", this), "F_Path", "991019");
+    auto* panel = controls::NameWidget(new QGroupBox(" Path: ", this), "F_Path", "991019");
     auto* layout = new QGridLayout(panel);
-    CurPath = Named(new QLineEdit(panel), "CurPath");
-    Drive1 = Named(new controls::DriveList(panel), "Drive1");
-    Dir1 = Named(new controls::FolderList(panel), "Dir1");
+    CurPath = controls::NameWidget(new QLineEdit(panel), "CurPath");
+    Drive1 = controls::NameWidget(new controls::DriveList(panel), "Drive1");
+    Dir1 = controls::NameWidget(new controls::FolderList(panel), "Dir1");
     connect(Drive1, &controls::DriveList::Changed, this, [this] { ChangeDrive(); });
     connect(Dir1, &controls::FolderList::Changed, this, [this](const std::filesystem::path& folder) {
         CurPath->setText(QString::fromStdString(folder.string()));

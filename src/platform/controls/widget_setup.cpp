@@ -18,7 +18,7 @@ QString TagOf(const QWidget* widget) {
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, const char* tag) {
-    auto* button = Named(new QPushButton(caption, parent), name, tag);
+    auto* button = NameWidget(new QPushButton(caption, parent), name, tag);
     button->setAutoDefault(false);
     return button;
 }

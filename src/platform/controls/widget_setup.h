@@ -12,7 +12,7 @@ void SetTag(QWidget* widget, const QString& id);
 
 /// Gives a widget its name and, when `tag` is given, its caption's message id.
 template <typename W>
-W* Named(W* widget, const char* name, const char* tag = nullptr) {
+W* NameWidget(W* widget, const char* name, const char* tag = nullptr) {
     widget->setObjectName(QString::fromLatin1(name));
     if (tag != nullptr) SetTag(widget, QString::fromLatin1(tag));
     return widget;
