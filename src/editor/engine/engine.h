@@ -35,7 +35,7 @@ struct EngineContext {
     OperationState& Operation;
 };
 
-class Engine : public BlockServices, public BoxServices, public PickedServices {
+class Engine : public BlockServices, public BoxServices, public PickedServices, public TextBlockServices {
   public:
     explicit Engine(EngineContext context);
     ~Engine() override;

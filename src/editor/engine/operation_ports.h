@@ -57,6 +57,14 @@ class PickedServices : public Snapping {
     virtual void ReleaseOptions() = 0;
 };
 
+/// What placing a text block takes from the engine beyond the ports.
+class TextBlockServices : public Snapping {
+  public:
+    [[nodiscard]] virtual std::int32_t Symbol() const = 0;
+    /// The size entry new texts take: character width, height and line width.
+    [[nodiscard]] virtual kernel::TextSizeRec CurrentTextSize() const = 0;
+};
+
 /// The picked object, the session and the engine's variables a drag works on, with its ports.
 struct DragSite {
     OperationPorts Ports;

@@ -42,7 +42,8 @@ void Engine::TextBlockTool() {
     ctx_.Ribbon.PressFunction(kMoveFunction);
     ReleaseOptions();
     for (int n = 2; n <= 9; ++n) ctx_.Ribbon.SetOptionShown(n, false);
-    EnterOpState(std::make_unique<TextBlockPlacing>(*this, *text, *measured));
+    EnterOpState(
+        std::make_unique<TextBlockPlacing>(Ports(), *this, ctx_.Attributes, vars_.Track, *text, *measured));
 }
 
 void Engine::EditTextTool(Point at) {
