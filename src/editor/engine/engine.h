@@ -35,7 +35,11 @@ struct EngineContext {
     OperationState& Operation;
 };
 
-class Engine : public BlockServices, public BoxServices, public PickedServices, public TextBlockServices {
+class Engine : public BlockServices,
+               public BoxServices,
+               public PickedServices,
+               public TextBlockServices,
+               public RenumberServices {
   public:
     explicit Engine(EngineContext context);
     ~Engine() override;
@@ -52,7 +56,7 @@ class Engine : public BlockServices, public BoxServices, public PickedServices, 
     void Abort();
     /// The windows the tools open; without them those tools do nothing.
     void SetWindows(EngineWindows& windows) { windows_ = &windows; }
-    [[nodiscard]] EngineWindows* Windows() const { return windows_; }
+    [[nodiscard]] EngineWindows* Windows() const override { return windows_; }
 
     [[nodiscard]] OpState State() const { return static_cast<OpState>(ctx_.Operation.OpState); }
     /// A click ended the operation asking for the next one to start at the same point.
@@ -70,7 +74,7 @@ class Engine : public BlockServices, public BoxServices, public PickedServices, 
     [[nodiscard]] bool SnapTurn(double& degrees) override;
 
     /// Reads object `index` of `kind` (0 for an item) into the picked buffers, with its grips at `at`.
-    [[nodiscard]] bool ReadPicked(std::int32_t index, std::int32_t kind, Point at);
+    [[nodiscard]] bool ReadPicked(std::int32_t index, std::int32_t kind, Point at) override;
     void ComputeGrips(Point at) override;
     /// Writes the picked object back into the symbol.
     void WritePicked() override;

@@ -239,7 +239,7 @@ void Engine::RenumberTool() {
             ctx_.Local("Renumbering of entries/pads may cause netlist corruption.", "11107") + "\r\n" +
             ctx_.Local("       Renumber anyway ?", "11106")))
         return;
-    auto renumbering = std::make_unique<Renumbering>(*this);
+    auto renumbering = std::make_unique<Renumbering>(Ports(), *this, ctx_.Session, ctx_.Picked);
     if (!renumbering->Ready()) {
         EditorMessage(75, "Can't renumber entries/pads", "99373");
         return;

@@ -1,5 +1,7 @@
-// What an operation reaches the window through, and what the box operations ask of the engine.
+// What an operation reaches the window through, and what each kind of operation asks of the engine.
 #pragma once
+
+#include <string_view>
 
 #include "editor/engine/block_ops.h"
 #include "editor/engine/engine_ports.h"
@@ -63,6 +65,18 @@ class TextBlockServices : public Snapping {
     [[nodiscard]] virtual std::int32_t Symbol() const = 0;
     /// The size entry new texts take: character width, height and line width.
     [[nodiscard]] virtual kernel::TextSizeRec CurrentTextSize() const = 0;
+};
+
+/// What renumbering takes from the engine beyond the ports.
+class RenumberServices {
+  public:
+    virtual ~RenumberServices() = default;
+    [[nodiscard]] virtual std::int32_t Symbol() const = 0;
+    /// Reads object `index` of `kind` (0 for an item) into the picked buffers, with its grips at `at`.
+    [[nodiscard]] virtual bool ReadPicked(std::int32_t index, std::int32_t kind, Point at) = 0;
+    virtual void EditorMessage(int number, std::string_view defaultText, std::string_view id) = 0;
+    /// The windows the tools open, where there are any.
+    [[nodiscard]] virtual EngineWindows* Windows() const = 0;
 };
 
 /// The picked object, the session and the engine's variables a drag works on, with its ports.
