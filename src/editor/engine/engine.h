@@ -39,7 +39,8 @@ class Engine : public BlockServices,
                public BoxServices,
                public PickedServices,
                public TextBlockServices,
-               public RenumberServices {
+               public RenumberServices,
+               public WindowServices {
   public:
     explicit Engine(EngineContext context);
     ~Engine() override;
@@ -99,7 +100,7 @@ class Engine : public BlockServices,
     /// The size entry new texts take: character width, height and line width.
     [[nodiscard]] kernel::TextSizeRec CurrentTextSize() const override;
     /// Ends the properties edit: entry names follow their numbers again and the window closes.
-    void FinishItemEdit();
+    void FinishItemEdit() override;
     /// A numbered message box, or the beep and the message line where no window can show it.
     void EditorMessage(int number, std::string_view defaultText, std::string_view id) override;
     /// Whether the picked entry may go; with `ask` the user is told why not, or may allow it.

@@ -79,6 +79,18 @@ class RenumberServices {
     [[nodiscard]] virtual EngineWindows* Windows() const = 0;
 };
 
+/// What the states with a window beside the view take from the engine.
+class WindowServices {
+  public:
+    virtual ~WindowServices() = default;
+    /// The windows the tools open, where there are any.
+    [[nodiscard]] virtual EngineWindows* Windows() const = 0;
+    /// Marks the picked object shown again, as every write-back clears the mark.
+    virtual void ShowPicked() = 0;
+    /// Ends the properties edit: entry names follow their numbers again and the window closes.
+    virtual void FinishItemEdit() = 0;
+};
+
 /// The picked object, the session and the engine's variables a drag works on, with its ports.
 struct DragSite {
     OperationPorts Ports;

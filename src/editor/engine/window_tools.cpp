@@ -41,7 +41,7 @@ void Engine::PropertiesTool() {
     Overlay overlay;
     overlay.DrawMode = ctx_.View.ViewDrawFlags | ctx_.View.DrawModeBase;
     (IsEntryOrPadKind(p.PickedKind) ? overlay.Entries : overlay.Items).push_back(p.PickedIndex);
-    EnterOpState(std::make_unique<ModelessWindowOp>(*this, OpState::ItemWindow));
+    EnterOpState(std::make_unique<ModelessWindowOp>(ctx_.Ribbon, *this, OpState::ItemWindow));
     vars_.ItemDialogOpen = true;
     ctx_.Screen.ShowOverlay(overlay);
 }
@@ -103,7 +103,7 @@ void Engine::EntryTool(Point at) {
         return;
     }
     const PickedObject& p = ctx_.Picked;
-    EnterOpState(std::make_unique<ModelessWindowOp>(*this, OpState::EntryWindow));
+    EnterOpState(std::make_unique<ModelessWindowOp>(ctx_.Ribbon, *this, OpState::EntryWindow));
     Overlay overlay;
     overlay.DrawMode = ctx_.View.ViewDrawFlags | ctx_.View.DrawModeBase;
     overlay.Entries.push_back(p.PickedIndex);
