@@ -211,6 +211,23 @@ TEST_F(WindowsTest, NothingGoesOnWithoutADatabaseEvenAfterTheFileDialog) {
     EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "MISSING.EID"));
 }
 
+TEST_F(WindowsTest, EachOpenedDatabaseFindsItsOwnKeyColumn) {
+    auto window = ExternalIndex();
+    const auto third = folder_.Path() / "THIRD.EID";
+    testing::MakeDatabase(third, "CREATE TABLE Device (PartName TEXT, Maker TEXT, Code TEXT PRIMARY KEY);");
+    prompts_->PickFile(third);
+    window->ClickExtDbase();
+    EXPECT_EQ(state_.EidKeyField, "Code");
+    EXPECT_EQ(state_.EidKeyColumn, 2);
+    // A key of two fields names no column: the former database's column is not kept.
+    const auto pair = folder_.Path() / "PAIR.EID";
+    testing::MakeDatabase(pair,
+                          "CREATE TABLE Device (Code TEXT, PartName TEXT, PRIMARY KEY (Code, PartName));");
+    prompts_->PickFile(pair);
+    window->ClickExtDbase();
+    EXPECT_EQ(state_.EidKeyColumn, 0);
+}
+
 TEST_F(WindowsTest, TheBrowserPagesAllRecordsAndGivesAnAcceptedKeyToTheChosenRow) {
     testing::MakeNumberedDatabase(eid_, 4500);
     auto window = ExternalIndex();
