@@ -208,6 +208,24 @@ TEST_F(WindowsTest, AllAssociatesByContainedNameAndUpdateSavesOnlyTheMarkedParts
     EXPECT_EQ(Status(window.get(), "F_MsgLine"), " Nothing to update in " + ttl_.string());
 }
 
+TEST_F(WindowsTest, AnUpdateThatCannotSaveCountsNothingAndShowsTheSavedCodes) {
+    auto window = ExternalIndex();
+    OpenEidAndLibrary(*window);
+    window->ClickMode(0);
+    prompts_->Reply(Answer::Yes);
+    window->ClickAll();
+    const controls::Grid& grid = *Find<controls::Grid>(window.get(), "F_Grid");
+    ASSERT_EQ(grid.cell(1, 2), "K-7400");
+    // The library is gone by the time the codes are written.
+    std::filesystem::remove(ttl_);
+    std::filesystem::create_directory(ttl_);
+    prompts_->Reply(Answer::Yes);
+    window->ClickUpdate();
+    EXPECT_EQ(Status(window.get(), "F_MsgLine"), " Nothing updated in " + ttl_.string());
+    EXPECT_EQ(grid.cell(1, 2), "OLD") << "the grid shows what the library holds";
+    EXPECT_EQ(grid.cell(3, 2), "KEEP");
+}
+
 TEST_F(WindowsTest, CancelDropsThePendingCodesAndTheLibraryStaysAsItWas) {
     auto window = ExternalIndex();
     OpenEidAndLibrary(*window);
