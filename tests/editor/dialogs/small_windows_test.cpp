@@ -105,7 +105,7 @@ TEST_F(EntryAttributesWindowTest, WritesTheEntryItShowsAndRestores) {
 
 #include <QLabel>
 
-#include "editor/dialogs/ui/sim_code_dialog.h"
+#include "common/ui/sim_code_dialog.h"
 #include "platform/controls/sorted_list.h"
 
 namespace editor::dialogs::ui {
@@ -116,7 +116,7 @@ TEST(SimCodeDialog, MatchFiltersByPinsAndTypedCodesAreBounded) {
     models.push_back({3, "DIODE", 2, "A,K"});
     models.push_back({-4, "NMOS", 3, "D,G,S"});
     controls::ScriptedPrompts prompts;
-    SimCodeDialog dialog({models, 2, 0}, prompts);
+    common::ui::SimCodeDialog dialog({models, 2, 0}, prompts);
     dialog.show();
     EXPECT_EQ(dialog.findChild<QLabel*>("F_Count")->text(), "1(2)");
     dialog.findChild<QCheckBox*>("F_Match")->click();
