@@ -282,6 +282,7 @@ void LSRVSED::showEvent(QShowEvent* event) {
         fitPending_ = false;
         view_ = FitSymbolView(symbol_, ViewPicture->width(), ViewPicture->height());
         Draw();
+        common::ui::CentreForm(this);
     }
 }
 
