@@ -5,6 +5,8 @@
 #include <string>
 
 #include "common/library_access.h"
+#include "kernel/database.h"
+#include "kernel/objects.h"
 #include "kernel/symbols.h"
 
 #include "common/ui/server_frame.h"
@@ -24,10 +26,14 @@ class ExternalIndexKeeper final : public QObject {
 };
 
 /// The element loaded under the symbol update window's work id, so that opening the same element
-/// again shows the changes made to it.
+/// again shows the changes made to it. The work symbol leaves the design with the viewer.
 class SymbolUpdateKeeper final : public QObject {
   public:
     explicit SymbolUpdateKeeper(QObject* owner) : QObject(owner) {}
+    ~SymbolUpdateKeeper() override {
+        if (kernel::S_Symbol(viewer::kUpdateSymbolSlot))
+            kernel::OM_Delete(kernel::DB_SymbMap(), viewer::kUpdateSymbolSlot);
+    }
     std::string LoadedKey;
 };
 
