@@ -120,7 +120,7 @@ std::optional<FoundLib> SearchLibs(const Configuration& config, FileState& files
 }
 
 std::optional<FoundSymbol> FindLibSymbol(const Configuration& config, FileState& files, SymbolKind kind,
-                                         std::string_view name) {
+                                         std::string_view name, kernel::SymbolId workId) {
     // FindSymbol's kinds: 0 package, 1 schematic symbol.
     const std::int32_t designKind = kind == SymbolKind::Schematic ? 1 : 0;
     if (const auto local = FindSymbol(designKind, name))
@@ -128,7 +128,7 @@ std::optional<FoundSymbol> FindLibSymbol(const Configuration& config, FileState&
     auto found =
         SearchLibs(config, files, kind == SymbolKind::Schematic ? LibList::Symbols : LibList::Packages, name);
     if (!found) return std::nullopt;
-    kernel::SymbolId id = kind == SymbolKind::Package ? -1 : -2;
+    kernel::SymbolId id = workId;
     if (kernel::S_Symbol(id)) kernel::OM_Delete(kernel::DB_SymbMap(), id);
     id = kernel::S_LoadSymbol(id, found->FoundLibReader);
     if (id == 0) return std::nullopt;

@@ -79,9 +79,10 @@ struct FoundSymbol {
     std::int32_t ListIndex = 0;
 };
 
-/// A symbol by name: from the design, else loaded from the search sequence under work id -2
-/// (schematic) or -1 (package).
+/// A symbol by name: from the design, else loaded from the search sequence under the caller's
+/// work id, whose old object goes first.
 [[nodiscard]] std::optional<FoundSymbol> FindLibSymbol(const Configuration& config, FileState& files,
-                                                       SymbolKind kind, std::string_view name);
+                                                       SymbolKind kind, std::string_view name,
+                                                       kernel::SymbolId workId);
 
 }  // namespace common

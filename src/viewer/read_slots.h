@@ -59,6 +59,9 @@ struct ViewerShared {
     /// index codes, when the module has them; their File menu commands stay disabled without.
     std::function<void()> ShowMassUpdate;
     std::function<void()> ShowIndexUpdate;
+    /// The update window of the symbol named by EditLibName, EditElementName and EditLibFolder,
+    /// when the module has it; the symbol pane's Edit stays disabled without.
+    std::function<void()> ShowSymbolUpdate;
 };
 
 }  // namespace viewer

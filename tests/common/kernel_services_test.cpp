@@ -73,12 +73,12 @@ TEST_F(KernelServicesTest, SearchesTheSequenceAndTheDesign) {
 
     // The design's own symbol comes first; a work symbol does not count as the design's.
     const kernel::SymbolId local = MakeSymbol(0, "LED");
-    const auto inDesign = common::FindLibSymbol(config, files, common::SymbolKind::Schematic, "LED");
+    const auto inDesign = common::FindLibSymbol(config, files, common::SymbolKind::Schematic, "LED", -2);
     ASSERT_TRUE(inDesign);
     EXPECT_EQ(inDesign->Id, local);
     EXPECT_EQ(inDesign->Where, "Local library");
     MakeSymbol(-5, "DIODE");
-    const auto fromLib = common::FindLibSymbol(config, files, common::SymbolKind::Schematic, "DIODE");
+    const auto fromLib = common::FindLibSymbol(config, files, common::SymbolKind::Schematic, "DIODE", -2);
     ASSERT_TRUE(fromLib);
     EXPECT_EQ(fromLib->Id, -2);
     EXPECT_EQ(fromLib->Where, Lib("B.SYMBOL").string());

@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::size_t kMaxNameLength = 14;
 constexpr std::int32_t kPinTextVisible = 2;
-constexpr double kMaxSimCode = 10000;
 
 }  // namespace
 
@@ -50,23 +49,9 @@ void WriteEntryAttributes(const EntryTarget& entry, std::string_view name, std::
     kernel::O_Mask(kernel::S_Entry(entry.Symbol, entry.Index), rec.Mask & kPinTextVisible, kPinTextVisible);
 }
 
-std::string SimCodeLine(const common::SimModelRec& model) {
-    std::string magnitude = base::WholeNumberText(std::llabs(model.Code));
-    if (magnitude.size() < 6) magnitude.insert(0, 6 - magnitude.size(), ' ');
-    return std::string(model.Code < 0 ? "-" : "+") + " " + magnitude + "  " + model.Name;
-}
-
-std::int32_t CodeOfLine(std::string_view line) {
-    std::string digits;
-    for (const char c : line.substr(0, 8))
-        if (c != ' ') digits += c;
-    return base::RoundToInt32(common::ValText(digits)).value_or(0);
-}
-
-std::optional<std::int32_t> ReadSimCode(std::string_view typed) {
-    const double value = common::ValText(typed);
-    if (!(value > -kMaxSimCode - 1 && value < kMaxSimCode + 1)) return std::nullopt;
-    return base::RoundToInt32(value);
+void ApplySimCode(kernel::SymbolId symbol, std::int32_t code, std::span<const common::SimModelRec> models) {
+    kernel::S_ChangeSimCode(symbol, code);
+    (void)CheckSimData(symbol, false, models);
 }
 
 }  // namespace editor::dialogs

@@ -1,13 +1,15 @@
 // The checks and writes of an entry's name, simulation name, swap level and pinout visibility, and
-// the lines and codes of the simulation code list.
+// the setting of a symbol's simulation code.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "common/design_services.h"
+#include "editor/workspace/sim_data.h"
 #include "kernel/records.h"
 #include "kernel/types.h"
 
@@ -35,11 +37,7 @@ enum class SimNameCheck { Accepted, Refused, RefusedSilently };
 void WriteEntryAttributes(const EntryTarget& entry, std::string_view name, std::string_view simName,
                           const kernel::EntryRec& rec);
 
-/// A list line of a model: sign, blank, magnitude right-aligned in six, two blanks, name.
-[[nodiscard]] std::string SimCodeLine(const common::SimModelRec& model);
-/// The code of a list line, read from its first eight characters.
-[[nodiscard]] std::int32_t CodeOfLine(std::string_view line);
-/// A typed code from -10000 to 10000, rounded.
-[[nodiscard]] std::optional<std::int32_t> ReadSimCode(std::string_view typed);
+/// Sets the code of the symbol under edit and clears the entries' simulation names that do not fit it.
+void ApplySimCode(kernel::SymbolId symbol, std::int32_t code, std::span<const common::SimModelRec> models);
 
 }  // namespace editor::dialogs

@@ -10,8 +10,9 @@
 #include "common/ui/dialog_runner.h"
 #include "common/ui/help_keys.h"
 #include "common/ui/info_window.h"
+#include "common/ui/sim_code_dialog.h"
+#include "editor/dialogs/entry_attributes.h"
 #include "editor/dialogs/ui/active_layers_dialog.h"
-#include "editor/dialogs/ui/sim_code_dialog.h"
 #include "editor/dialogs/ui/symbol_load_dialog.h"
 #include "editor/dialogs/ui/symbol_save_dialog.h"
 #include "editor/dialogs/ui/symbol_select_dialog.h"
@@ -87,7 +88,7 @@ void WindowDialogs::RunSymbolWizard(EditSession& session) {
 
 std::optional<std::int32_t> WindowDialogs::AskSimCode(std::int32_t entryCount, std::int32_t code) {
     const common::SimModelTable models = common::BuildSimModelTable(context_.FileIo, LibFolder(state_));
-    dialogs::ui::SimCodeDialog dialog({models, entryCount, code}, *context_.Prompts, owner_);
+    common::ui::SimCodeDialog dialog({models, entryCount, code}, *context_.Prompts, owner_);
     common::ui::InstallHelpKeys(&dialog, context_.Help);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.SimCode();
@@ -97,7 +98,7 @@ void WindowDialogs::ChooseSimCode(EditSession& session) {
     kernel::SymbolHeaderRec header;
     if (session.CurSymbolId == 0 || kernel::S_ReadSymbol(session.CurSymbolId, header) == 0) return;
     if (const auto code = AskSimCode(header.EntryCount, header.SimCode)) {
-        dialogs::ui::ApplySimCode(session.CurSymbolId, *code, state_.Settings.SimModelTable);
+        dialogs::ApplySimCode(session.CurSymbolId, *code, state_.Settings.SimModelTable);
     }
 }
 

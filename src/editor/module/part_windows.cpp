@@ -73,7 +73,8 @@ void PartWindows::AnnounceHelp(std::int32_t menu, std::int32_t submenu) {
 
 std::optional<kernel::SymbolId> PartWindows::Fetch(bool package, const std::string& name) {
     const auto kind = package ? common::SymbolKind::Package : common::SymbolKind::Schematic;
-    const auto found = common::FindLibSymbol(context_.Config, context_.Files, kind, name);
+    const auto found = common::FindLibSymbol(context_.Config, context_.Files, kind, name,
+                                             package ? parts::kPackageScratch : parts::kGroupSymbolScratch);
     if (!found) return std::nullopt;
     return found->Id;
 }

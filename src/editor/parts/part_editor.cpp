@@ -116,7 +116,8 @@ bool PartEditor::OpenPart(std::string_view name) {
 
 std::optional<kernel::SymbolId> PartEditor::Fetch(bool package, std::string_view name) {
     const auto kind = package ? common::SymbolKind::Package : common::SymbolKind::Schematic;
-    const auto found = common::FindLibSymbol(config_, files_, kind, common::FirstWord(name));
+    const auto found = common::FindLibSymbol(config_, files_, kind, common::FirstWord(name),
+                                             package ? kPackageScratch : kGroupSymbolScratch);
     if (!found) return std::nullopt;
     return found->Id;
 }

@@ -60,7 +60,7 @@ struct EditorSettings {
     std::array<kernel::TextSizeRec, 32> EditTextSizes{};
     std::int32_t DefaultZoom = 12700;
 
-    std::vector<SimModel> SimModelTable;
+    std::vector<common::SimModelRec> SimModelTable;
 
     std::int32_t LineSize = 0;
     std::int32_t Airgap = 0;

@@ -7,15 +7,15 @@
 namespace editor {
 namespace {
 
-const SimModel* FindModel(std::span<const SimModel> models, std::int32_t code) {
-    const auto it =
-        std::find_if(models.begin(), models.end(), [code](const SimModel& m) { return m.Code == code; });
+const common::SimModelRec* FindModel(std::span<const common::SimModelRec> models, std::int32_t code) {
+    const auto it = std::find_if(models.begin(), models.end(),
+                                 [code](const common::SimModelRec& m) { return m.Code == code; });
     return it == models.end() ? nullptr : &*it;
 }
 
-std::vector<std::string> PinNames(const SimModel& model) {
-    if (model.ItemNames.empty()) return {};
-    CommaList list = ParseCommaTokens(model.ItemNames);
+std::vector<std::string> PinNames(const common::SimModelRec& model) {
+    if (model.Items.empty()) return {};
+    CommaList list = ParseCommaTokens(model.Items);
     return {list.CommaTokens.begin() + 1, list.CommaTokens.end()};
 }
 
@@ -28,14 +28,14 @@ std::string_view TrimBlanks(std::string_view text) {
 }
 
 SimCheck CheckSimNames(std::int32_t simCode, std::span<const std::string> simNames,
-                       std::span<const SimModel> models) {
+                       std::span<const common::SimModelRec> models) {
     SimCheck check;
     check.Clear.assign(simNames.size(), false);
     std::vector<std::string> pins;
     bool coded = false;
     if (simCode != 0) {
         check.Result |= kSimCodePresent;
-        if (const SimModel* model = FindModel(models, simCode)) {
+        if (const common::SimModelRec* model = FindModel(models, simCode)) {
             coded = true;
             pins = PinNames(*model);
         } else {

@@ -7,14 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace editor {
+#include "common/design_services.h"
 
-/// One model of the simulation model table: its code, its pin names joined by commas and its name.
-struct SimModel {
-    std::int32_t Code = 0;
-    std::string ItemNames;
-    std::string Name = {};  // shown beside the code; defaulted, as most tables give code and pins only
-};
+namespace editor {
 
 enum SimCheckBits : std::int32_t {
     kSimNameNotAPin = 1,
@@ -38,7 +33,7 @@ struct SimCheck {
 
 /// One pass over the entries' simulation names, changing nothing.
 [[nodiscard]] SimCheck CheckSimNames(std::int32_t simCode, std::span<const std::string> simNames,
-                                     std::span<const SimModel> models);
+                                     std::span<const common::SimModelRec> models);
 
 /// The name an entry keeps when entries are renumbered: a plain number ("12", or nothing) becomes the
 /// entry's number; any other name ("A1", "012", "0") is kept without its outer blanks.

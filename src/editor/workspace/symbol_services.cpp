@@ -196,14 +196,14 @@ bool IsEntryNameTaken(int mode, kernel::SymbolId symbol, std::int32_t skip, std:
     return false;
 }
 
-std::int32_t InspectSimData(kernel::SymbolId symbol, std::span<const SimModel> models) {
+std::int32_t InspectSimData(kernel::SymbolId symbol, std::span<const common::SimModelRec> models) {
     kernel::SymbolHeaderRec header;
     if (kernel::S_ReadSymbol(symbol, header) == 0) return 0;
     const SimNames names = ReadSimNames(symbol, header.EntryCount);
     return CheckSimNames(header.SimCode, names.Names, models).Result;
 }
 
-std::int32_t CheckSimData(kernel::SymbolId symbol, bool repair, std::span<const SimModel> models) {
+std::int32_t CheckSimData(kernel::SymbolId symbol, bool repair, std::span<const common::SimModelRec> models) {
     std::int32_t result = 0;
     for (int pass = 0; pass < 2; ++pass) {
         kernel::SymbolHeaderRec header;

@@ -67,11 +67,12 @@ void RenumberEntryNames(kernel::SymbolId symbol);
                                     std::string_view name);
 
 /// The check alone: what is wrong with the simulation data, changing nothing.
-[[nodiscard]] std::int32_t InspectSimData(kernel::SymbolId symbol, std::span<const SimModel> models);
+[[nodiscard]] std::int32_t InspectSimData(kernel::SymbolId symbol,
+                                          std::span<const common::SimModelRec> models);
 
 /// Checks and clears bad simulation names; with `repair` a bad code is removed and every name
 /// cleared. The result bits of every pass.
-std::int32_t CheckSimData(kernel::SymbolId symbol, bool repair, std::span<const SimModel> models);
+std::int32_t CheckSimData(kernel::SymbolId symbol, bool repair, std::span<const common::SimModelRec> models);
 
 /// The text a text item's record names.
 [[nodiscard]] std::string ItemText(const kernel::ItemRec& rec);

@@ -1,12 +1,20 @@
 // The viewer's module: its server binds LSRVLIBS under the application id "KVXLIBSV", and gives its
-// File menu the mass update and external index windows.
+// File menu the mass update and external index windows, and its Edit button the symbol update window.
 #include <QObject>
+#include <filesystem>
+#include <string>
+
+#include "common/library_access.h"
+#include "kernel/database.h"
+#include "kernel/objects.h"
+#include "kernel/symbols.h"
 
 #include "common/ui/server_frame.h"
 #include "viewer/massupdate/external_index_state.h"
 #include "viewer/massupdate/ui/massupdate_windows.h"
 #include "viewer/pane_listing.h"
 #include "viewer/ui/lsrvlibs.h"
+#include "viewer/update/ui/lsrvsed.h"
 
 namespace {
 
@@ -17,6 +25,39 @@ class ExternalIndexKeeper final : public QObject {
     massupdate::ExternalIndexState State;
 };
 
+/// The element loaded under the symbol update window's work id, so that opening the same element
+/// again shows the changes made to it. The work symbol leaves the design with the viewer.
+class SymbolUpdateKeeper final : public QObject {
+  public:
+    explicit SymbolUpdateKeeper(QObject* owner) : QObject(owner) {}
+    ~SymbolUpdateKeeper() override {
+        if (kernel::S_Symbol(viewer::kUpdateSymbolSlot))
+            kernel::OM_Delete(kernel::DB_SymbMap(), viewer::kUpdateSymbolSlot);
+    }
+    std::string LoadedKey;
+};
+
+void ShowSymbolUpdate(viewer::ui::LSRVLIBS& window, SymbolUpdateKeeper& keeper) {
+    viewer::ViewerShared& shared = window.Shared();
+    const std::filesystem::path library = std::filesystem::path(shared.EditLibFolder) / shared.EditLibName;
+    const std::string name = shared.EditElementName;
+    const std::string key = library.string() + '\n' + name;
+    kernel::SymbolId id = viewer::kUpdateSymbolSlot;
+    if (keeper.LoadedKey != key || !kernel::S_Symbol(id)) {
+        keeper.LoadedKey.clear();
+        if (!common::LoadSymFromLib(id, library, name) || id == 0) {
+            window.Context().FileIo.ShowLibError(5, name);
+            return;
+        }
+        keeper.LoadedKey = key;
+    }
+    viewer::update::ui::LSRVSED dialog(
+        {window.Context(), shared, window.Tables(), id,
+         [&window, library, name] { window.ElementSaved(viewer::kSymbolPane, library.string(), name); }},
+        &window);
+    dialog.exec();
+}
+
 void JoinUpdateWindows(viewer::ui::LSRVLIBS& window) {
     auto* keeper = new ExternalIndexKeeper(&window);
     window.Shared().ShowMassUpdate = [&window] {
@@ -26,6 +67,8 @@ void JoinUpdateWindows(viewer::ui::LSRVLIBS& window) {
              massupdate::ui::kMassUpdatePartId,
              [&shared](const std::string& file) { return shared.OpenInViewer(file); }});
     };
+    auto* symbolKeeper = new SymbolUpdateKeeper(&window);
+    window.Shared().ShowSymbolUpdate = [&window, symbolKeeper] { ShowSymbolUpdate(window, *symbolKeeper); };
     window.Shared().ShowIndexUpdate = [&window, keeper] {
         massupdate::ui::ShowExternalIndex({window.Context(), &window,
                                            window.PaneFolderPath(viewer::kPartPane), keeper->State,

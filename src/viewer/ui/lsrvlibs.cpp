@@ -268,6 +268,7 @@ QGroupBox* LSRVLIBS::BuildPane(int pane) {
         if (pane == kSymbolPane) {
             F_EDIT[1] = Button(frame, "F_EDIT(1)", "Edit", "99594");
             buttons->addWidget(F_EDIT[1]);
+            connect(F_EDIT[1], &QPushButton::clicked, this, [this] { ClickEdit(kSymbolPane); });
         }
     }
     F_Move[pane] = Button(frame, Indexed("F_Move", pane), "Copy", "99491");
@@ -305,9 +306,10 @@ void LSRVLIBS::UpdateCommands() {
     M_AssEIC->setEnabled(static_cast<bool>(shared_.ShowIndexUpdate));
     M_LibDu[0]->setEnabled(static_cast<bool>(shared_.ShowMassUpdate));
     M_LibDu[1]->setEnabled(static_cast<bool>(shared_.ShowMassUpdate));
-    // The update windows that Edit and View open are not part of this build yet.
+    // The part update and pinout windows are not part of this build yet.
     F_View->setEnabled(false);
-    for (auto* edit : F_EDIT) edit->setEnabled(false);
+    F_EDIT[kPartPane]->setEnabled(false);
+    F_EDIT[kSymbolPane]->setEnabled(static_cast<bool>(shared_.ShowSymbolUpdate));
 }
 
 bool LSRVLIBS::OnLoad() {

@@ -65,6 +65,11 @@ class LSRVLIBS final : public common::ui::ServerMainWindow {
     void RereadPreviews();
 
     void ClickLoad(int pane);
+    /// Edit: hands the pane's element to its update window.
+    void ClickEdit(int pane);
+    /// An update window wrote the element back: a preview that shows it reads it again.
+    void ElementSaved(int pane, const std::string& library, const std::string& name);
+    [[nodiscard]] const common::ViewTables& Tables() const { return tables_; }
     void ClickCopy(int pane, const std::filesystem::path& target);
     void ClickCopy(int pane);
     void ClickDelete(int pane);

@@ -73,6 +73,24 @@ std::string LSRVLIBS::PaneElement(int pane) const {
     return item ? controls::FromQt(item->text()) : std::string();
 }
 
+void LSRVLIBS::ClickEdit(int pane) {
+    shared_.EditLibName = controls::FromQt(F_Lib[pane]->text());
+    shared_.EditElementName = controls::FromQt(F_Sname[pane]->text());
+    shared_.EditLibFolder = PaneFolderPath(pane).string();
+    SetHelp(pane == kPartPane ? 9 : 10, pane == kPartPane ? 2 : 1);
+    if (shared_.EditElementName.empty()) return;
+    if (pane == kSymbolPane && shared_.ShowSymbolUpdate) shared_.ShowSymbolUpdate();
+}
+
+void LSRVLIBS::ElementSaved(int pane, const std::string& library, const std::string& name) {
+    const auto index = static_cast<std::size_t>(pane - 1);
+    if (pane == kPartPane || previewName_[index] != name ||
+        std::filesystem::path(previewLibPath_[index]) != std::filesystem::path(library))
+        return;
+    previewSlot_[index] = pane == kSymbolPane ? kSymbolSlot : kPackageSlot;
+    (void)ShowPreview(pane - 1);
+}
+
 void LSRVLIBS::ClickLoad(int pane) {
     auto& c = Context();
     SetHelp(pane + 9, pane == 0 ? 4 : 3);

@@ -52,16 +52,5 @@ TEST_F(EntryAttributesTest, NamesAndTheirWrite) {
     EXPECT_EQ(CheckSimName(EntryTarget{symbol, 1}, "A", sim), SimNameCheck::Refused);
 }
 
-TEST(SimCodes, LinesAndTypedCodes) {
-    EXPECT_EQ(SimCodeLine({12, "RES", 2, "A,B"}), "+     12  RES");
-    EXPECT_EQ(SimCodeLine({-7, "MOS", 3, ""}), "-      7  MOS");
-    EXPECT_EQ(CodeOfLine("-      7  MOS"), -7);
-    EXPECT_EQ(CodeOfLine("+     12  RES"), 12);
-    EXPECT_EQ(ReadSimCode("10000"), 10000);
-    EXPECT_EQ(ReadSimCode("10000.7"), 10001);
-    EXPECT_FALSE(ReadSimCode("10001"));
-    EXPECT_EQ(ReadSimCode("-10000"), -10000);
-}
-
 }  // namespace
 }  // namespace editor::dialogs

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "editor/dialogs/ui/sim_code_dialog.h"
+#include "common/ui/sim_code_dialog.h"
 #include "platform/controls/scripted_prompts.h"
 #include "platform/controls/sorted_list.h"
 #include "support/input.h"
@@ -18,7 +18,7 @@ TEST(SimCodeDialog, MatchFiltersByPinsAndTypedCodesAreBounded) {
     models.push_back({3, "DIODE", 2, "A,K"});
     models.push_back({-4, "NMOS", 3, "D,G,S"});
     controls::ScriptedPrompts prompts;
-    SimCodeDialog dialog({models, 2, 0}, prompts);
+    common::ui::SimCodeDialog dialog({models, 2, 0}, prompts);
     dialog.show();
     EXPECT_EQ(dialog.findChild<QLabel*>("F_Count")->text(), "1(2)");
     dialog.findChild<QCheckBox*>("F_Match")->click();

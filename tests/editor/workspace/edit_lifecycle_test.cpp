@@ -19,7 +19,7 @@ class EditLifecycleTest : public testing::KernelTest {
         ResetEditDefaults(settings_, kDomainSchematic);
         settings_.EditTextSizes[1] = {4000, 5000, 100};
         settings_.EditTextSizes[17] = {3000, 4000, 100};
-        settings_.SimModelTable = {{12, "D,G,S"}};
+        settings_.SimModelTable = {{12, "", 3, "D,G,S"}};
     }
 
     /// Opens the edit of `id` as the selection dialog would leave it.

@@ -5,7 +5,7 @@
 namespace editor {
 namespace {
 
-const SimModel kModels[] = {{12, "D,G,S"}, {-7, "A,B"}};
+const common::SimModelRec kModels[] = {{12, "", 3, "D,G,S"}, {-7, "", 2, "A,B"}};
 
 TEST(SimData, ADuplicateValidNameIsTakenFromTheEarlierEntry) {
     const std::vector<std::string> names{"D", "D", "G"};

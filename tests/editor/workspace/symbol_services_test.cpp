@@ -100,7 +100,7 @@ TEST_F(SymbolServices, RenumberingAndNameLookUps) {
 }
 
 TEST_F(SymbolServices, InspectingChangesNothingWhileTheCheckClears) {
-    const SimModel models[] = {{12, "D,G,S"}};
+    const common::SimModelRec models[] = {{12, "", 3, "D,G,S"}};
     const kernel::SymbolId id = MakeSymbol("S", 1, {{0, 0}, {1, 0}, {2, 0}});
     kernel::S_ChangeSimCode(id, 12);
     const char* sims[] = {"D", "D", "G"};

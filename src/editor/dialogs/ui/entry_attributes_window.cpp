@@ -13,7 +13,7 @@
 #include "base/number_format.h"
 #include "common/localisation.h"
 #include "common/ui/localise_form.h"
-#include "editor/dialogs/ui/typed_field.h"
+#include "common/ui/typed_field.h"
 #include "editor/workspace/comma_tokens.h"
 #include "kernel/env.h"
 #include "kernel/symbols.h"
@@ -148,12 +148,12 @@ bool EntryAttributesWindow::eventFilter(QObject* watched, QEvent* event) {
         if (watched == simBox_->lineEdit()) CheckSim();
         if (watched == swapBox_) CheckSwap();
     };
-    const FieldAction action = ReadFieldEvent(*event, typed_);
-    if (action != FieldAction::None) {
+    const common::ui::FieldAction action = common::ui::ReadFieldEvent(*event, typed_);
+    if (action != common::ui::FieldAction::None) {
         typed_ = false;
         check();
     }
-    if (action != FieldAction::Enter) return QWidget::eventFilter(watched, event);
+    if (action != common::ui::FieldAction::Enter) return QWidget::eventFilter(watched, event);
     Accept();
     return true;
 }

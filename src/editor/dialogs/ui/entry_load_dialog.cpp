@@ -12,10 +12,10 @@
 
 #include "common/file_service.h"
 #include "common/ui/localise_form.h"
+#include "common/ui/typed_field.h"
 #include "editor/dialogs/design_symbols.h"
 #include "editor/dialogs/ui/entry_dialog_parts.h"
 #include "editor/dialogs/ui/library_browser.h"
-#include "editor/dialogs/ui/typed_field.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/sorted_list.h"
 #include "platform/controls/text_bridge.h"
@@ -148,9 +148,9 @@ void EntryLoadDialog::PreviewEntry(int row) {
 
 bool EntryLoadDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == findBox_) {
-        const FieldAction action = ReadFieldEvent(*event, findTyped_);
-        if (action != FieldAction::None) CommitFindName();
-        if (action == FieldAction::Enter) return true;
+        const common::ui::FieldAction action = common::ui::ReadFieldEvent(*event, findTyped_);
+        if (action != common::ui::FieldAction::None) CommitFindName();
+        if (action == common::ui::FieldAction::Enter) return true;
     }
     return QDialog::eventFilter(watched, event);
 }

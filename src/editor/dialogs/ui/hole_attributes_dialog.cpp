@@ -11,7 +11,7 @@
 #include "base/rounding.h"
 #include "common/command_lists.h"
 #include "common/ui/localise_form.h"
-#include "editor/dialogs/ui/typed_field.h"
+#include "common/ui/typed_field.h"
 #include "editor/workspace/units.h"
 #include "kernel/objects.h"
 #include "kernel/symbols.h"
@@ -105,9 +105,10 @@ void HoleAttributesDialog::ReadBox(QLineEdit* box) {
 bool HoleAttributesDialog::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box == hole_ || box == cat_) {
-        const FieldAction action = ReadFieldEvent(*event, box == hole_ ? holeTyped_ : catTyped_);
-        if (action != FieldAction::None) ReadBox(box);
-        if (action == FieldAction::Enter) return true;
+        const common::ui::FieldAction action =
+            common::ui::ReadFieldEvent(*event, box == hole_ ? holeTyped_ : catTyped_);
+        if (action != common::ui::FieldAction::None) ReadBox(box);
+        if (action == common::ui::FieldAction::Enter) return true;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -17,7 +17,7 @@
 #include "common/command_lists.h"
 #include "common/kernel_text.h"
 #include "common/ui/localise_form.h"
-#include "editor/dialogs/ui/typed_field.h"
+#include "common/ui/typed_field.h"
 #include "editor/workspace/padstack_services.h"
 #include "kernel/objects.h"
 #include "kernel/symbols.h"
@@ -271,9 +271,9 @@ bool PadstackCreateDialog::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box != nullptr && (box == gap_ || box == categoryBox_ || box == holeBox_ || box == input_)) {
         bool leavingReads = box != input_;  // the input box is read on Enter alone
-        const FieldAction action = ReadFieldEvent(*event, leavingReads);
-        if (action != FieldAction::None) ReadBox(box);
-        if (action == FieldAction::Enter) return true;
+        const common::ui::FieldAction action = common::ui::ReadFieldEvent(*event, leavingReads);
+        if (action != common::ui::FieldAction::None) ReadBox(box);
+        if (action == common::ui::FieldAction::Enter) return true;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -187,7 +187,7 @@ void PropertiesWindow::PrepareRowEditor() {
         if (setup_.SymbolSimCode == 0) return ShowEditors(false, false);
         for (const auto& model : s.SimModelTable) {
             if (model.Code != setup_.SymbolSimCode) continue;
-            const auto names = ParseCommaTokens(model.ItemNames);
+            const auto names = ParseCommaTokens(model.Items);
             for (std::size_t i = 1; i <= names.Count(); ++i)
                 if (!names.CommaTokens[i].empty()) add(names.CommaTokens[i]);
             break;

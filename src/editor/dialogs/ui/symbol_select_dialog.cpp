@@ -13,7 +13,7 @@
 
 #include "common/ui/localise_form.h"
 #include "common/ui/preview_picture.h"
-#include "editor/dialogs/ui/typed_field.h"
+#include "common/ui/typed_field.h"
 #include "editor/workspace/edit_session.h"
 #include "platform/controls/sorted_list.h"
 #include "platform/controls/text_bridge.h"
@@ -183,9 +183,9 @@ void SymbolSelectDialog::CheckNewName() {
 
 bool SymbolSelectDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == newNameBox_) {
-        const FieldAction action = ReadFieldEvent(*event, nameTyped_);
-        if (action != FieldAction::None) CheckNewName();
-        if (action == FieldAction::Enter) return true;
+        const common::ui::FieldAction action = common::ui::ReadFieldEvent(*event, nameTyped_);
+        if (action != common::ui::FieldAction::None) CheckNewName();
+        if (action == common::ui::FieldAction::Enter) return true;
     }
     return QDialog::eventFilter(watched, event);
 }

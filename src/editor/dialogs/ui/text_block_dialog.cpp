@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "common/ui/localise_form.h"
+#include "common/ui/typed_field.h"
 #include "editor/dialogs/property_sheet.h"
 #include "editor/dialogs/text_block.h"
-#include "editor/dialogs/ui/typed_field.h"
 #include "editor/workspace/units.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/text_bridge.h"
@@ -117,9 +117,9 @@ void TextBlockDialog::ReadPitchText() {
 bool TextBlockDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == pitch_) {
         if (event->type() == QEvent::FocusIn) pitchTouched_ = true;
-        const FieldAction action = ReadFieldEvent(*event, pitchTouched_);
-        if (action != FieldAction::None) ReadPitchText();
-        if (action == FieldAction::Enter) return true;
+        const common::ui::FieldAction action = common::ui::ReadFieldEvent(*event, pitchTouched_);
+        if (action != common::ui::FieldAction::None) ReadPitchText();
+        if (action == common::ui::FieldAction::Enter) return true;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -164,9 +164,9 @@ CoilTable DefaultCoils(std::int32_t count) {
     return coils;
 }
 
-std::string ModelName(std::span<const SimModel> models, std::int32_t code) {
-    const auto model =
-        std::find_if(models.begin(), models.end(), [code](const SimModel& m) { return m.Code == code; });
+std::string ModelName(std::span<const common::SimModelRec> models, std::int32_t code) {
+    const auto model = std::find_if(models.begin(), models.end(),
+                                    [code](const common::SimModelRec& m) { return m.Code == code; });
     return model != models.end() ? model->Name : std::string();
 }
 

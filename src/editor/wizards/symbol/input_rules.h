@@ -61,6 +61,6 @@ enum class TapCheck { Accepted, Refused, NameTaken };
 [[nodiscard]] std::string TrimBlanks(std::string_view text);
 
 /// The name of the first model of that simulation code; empty when the table has none.
-[[nodiscard]] std::string ModelName(std::span<const SimModel> models, std::int32_t code);
+[[nodiscard]] std::string ModelName(std::span<const common::SimModelRec> models, std::int32_t code);
 
 }  // namespace editor::wizard

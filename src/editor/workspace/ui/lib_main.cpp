@@ -133,10 +133,7 @@ void LibMain::LoadSimModels() {
     const std::filesystem::path folder = base::PathFromText(state_.Settings.LibDirPath);
     if (!Context().FileIo.CheckDir(folder)) return;
     simModels_ = common::BuildSimModelTable(Context().FileIo, folder);
-    for (std::size_t i = 1; i < simModels_.size(); ++i) {
-        state_.Settings.SimModelTable.push_back(
-            {simModels_[i].Code, simModels_[i].Items, simModels_[i].Name});
-    }
+    state_.Settings.SimModelTable.assign(simModels_.begin() + 1, simModels_.end());
 }
 
 void LibMain::BuildWindow() {

@@ -177,7 +177,7 @@ TEST_F(WizardWindow, TransformerGoesStraightToItsPreview) {
 }
 
 TEST_F(WizardWindow, SimulationCodeShowsItsModelAndClearsWithIt) {
-    settings_.SimModelTable = {{7, "X,A,B", "DIODE"}, {12, "X,D,G,S", "NMOS"}};
+    settings_.SimModelTable = {{7, "DIODE", 3, "X,A,B"}, {12, "NMOS", 4, "X,D,G,S"}};
     std::vector<std::int32_t> asked;
     window_ = std::make_unique<SymbolWizardWindow>(
         SymbolWizardRequest{{"Q1", 254000, 0, {10000, 10000, 0}},

@@ -248,10 +248,10 @@ void EntryPage::SetAllPinouts(bool visible) {
 }
 
 std::vector<std::string> EntryPage::ModelPinNames() const {
-    for (const SimModel& model : context_.Settings.SimModelTable) {
+    for (const common::SimModelRec& model : context_.Settings.SimModelTable) {
         if (model.Code != context_.Model.SimCode) continue;
-        if (model.ItemNames.empty()) return {};
-        const CommaList fields = ParseCommaTokens(model.ItemNames);
+        if (model.Items.empty()) return {};
+        const CommaList fields = ParseCommaTokens(model.Items);
         return {fields.CommaTokens.begin() + 1, fields.CommaTokens.end()};
     }
     return {};

@@ -4,7 +4,7 @@
 
 class QEvent;
 
-namespace editor::dialogs::ui {
+namespace common::ui {
 
 enum class FieldAction { None, Enter, Leave };
 
@@ -12,4 +12,4 @@ enum class FieldAction { None, Enter, Leave };
 /// leaving asks for the check only when `typed` is set. Enter's key event is for the caller to take.
 [[nodiscard]] FieldAction ReadFieldEvent(const QEvent& event, bool& typed);
 
-}  // namespace editor::dialogs::ui
+}  // namespace common::ui

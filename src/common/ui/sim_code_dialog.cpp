@@ -1,4 +1,4 @@
-#include "editor/dialogs/ui/sim_code_dialog.h"
+#include "common/ui/sim_code_dialog.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -12,17 +12,15 @@
 
 #include "base/number_format.h"
 #include "common/localisation.h"
+#include "common/sim_code_rows.h"
 #include "common/ui/localise_form.h"
-#include "editor/dialogs/entry_attributes.h"
-#include "editor/dialogs/ui/typed_field.h"
-#include "editor/workspace/symbol_services.h"
-#include "kernel/symbols.h"
+#include "common/ui/typed_field.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/sorted_list.h"
 #include "platform/controls/text_bridge.h"
 #include "platform/controls/widget_setup.h"
 
-namespace editor::dialogs::ui {
+namespace common::ui {
 namespace {
 
 using controls::Button;
@@ -33,15 +31,15 @@ constexpr int kNameColumn = 10;
 
 SimCodeDialog::SimCodeDialog(const SimCodeRequest& request, controls::Prompts& prompts, QWidget* parent)
     : QDialog(parent), request_(request), prompts_(prompts), code_(request.SimCode) {
-    setObjectName("LIBSCODE");
+    setObjectName(request.WindowName);
     setWindowTitle("Symbol Simulation Code");
-    common::ui::SetTag(this, "991278");
+    SetTag(this, "991278");
     auto* select = new QGroupBox("Select Simulation Code: ", this);
     select->setObjectName("Frame3D1");
-    common::ui::SetTag(select, "991193");
+    SetTag(select, "991193");
     match_ = new QCheckBox("Match No. of Pins      Codes:", select);
     match_->setObjectName("F_Match");
-    common::ui::SetTag(match_, "99875");
+    SetTag(match_, "99875");
     count_ = new QLabel(select);
     count_->setObjectName("F_Count");
     list_ = new controls::SortedList(false, select);
@@ -56,7 +54,7 @@ SimCodeDialog::SimCodeDialog(const SimCodeRequest& request, controls::Prompts& p
 
     auto* currentFrame = new QGroupBox("Current: ", this);
     currentFrame->setObjectName("Frame3D2");
-    common::ui::SetTag(currentFrame, "99499");
+    SetTag(currentFrame, "99499");
     current_ = new QLineEdit(currentFrame);
     current_->setObjectName("F_Current");
     current_->installEventFilter(this);
@@ -77,7 +75,7 @@ SimCodeDialog::SimCodeDialog(const SimCodeRequest& request, controls::Prompts& p
     layout->addWidget(select, 1);
     layout->addWidget(currentFrame);
     layout->addLayout(buttons);
-    common::ui::LocaliseForm(this, common::ui::SelectUIFont());
+    LocaliseForm(this, SelectUIFont());
     // The list keeps a dozen codes in sight whatever the font and scale.
     list_->setMinimumHeight(12 * list_->fontMetrics().lineSpacing() + 2 * list_->frameWidth());
 
@@ -100,13 +98,9 @@ SimCodeDialog::SimCodeDialog(const SimCodeRequest& request, controls::Prompts& p
 
 void SimCodeDialog::ShowCurrent() {
     current_->setText(code_ != 0 ? controls::ToQt(base::WholeNumberText(code_)) : QString());
-    std::string name = code_ != 0 ? common::GetLocalMessage("none", 99958) : std::string();
-    for (std::size_t i = 1; i < request_.SimModels.size() && code_ != 0; ++i) {
-        if (request_.SimModels[i].Code == code_) {
-            name = request_.SimModels[i].Name;
-            break;
-        }
-    }
+    std::string name = code_ != 0 ? GetLocalMessage("none", 99958) : std::string();
+    if (const SimModelRec* model = code_ != 0 ? FindSimModel(request_.SimModels, code_) : nullptr)
+        name = model->Name;
     currentName_->setText(controls::ToQt(name));
 }
 
@@ -127,7 +121,7 @@ void SimCodeDialog::FillList() {
 
 void SimCodeDialog::CheckCode() {
     typed_ = false;
-    if (const auto code = ReadSimCode(controls::FromQt(current_->text())))
+    if (const auto code = ReadTypedSimCode(controls::FromQt(current_->text())))
         code_ = *code;
     else
         prompts_.Beep();
@@ -143,9 +137,4 @@ bool SimCodeDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void ApplySimCode(kernel::SymbolId symbol, std::int32_t code, std::span<const SimModel> models) {
-    kernel::S_ChangeSimCode(symbol, code);
-    (void)CheckSimData(symbol, false, models);
-}
-
-}  // namespace editor::dialogs::ui
+}  // namespace common::ui

@@ -1,9 +1,9 @@
-#include "editor/dialogs/ui/typed_field.h"
+#include "common/ui/typed_field.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-namespace editor::dialogs::ui {
+namespace common::ui {
 
 FieldAction ReadFieldEvent(const QEvent& event, bool& typed) {
     if (event.type() == QEvent::KeyPress) {
@@ -18,4 +18,4 @@ FieldAction ReadFieldEvent(const QEvent& event, bool& typed) {
     return FieldAction::None;
 }
 
-}  // namespace editor::dialogs::ui
+}  // namespace common::ui

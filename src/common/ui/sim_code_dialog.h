@@ -4,11 +4,7 @@
 
 #include <QDialog>
 
-#include <span>
-
 #include "common/design_services.h"
-#include "editor/workspace/sim_data.h"
-#include "kernel/types.h"
 
 class QCheckBox;
 class QLabel;
@@ -19,12 +15,14 @@ class Prompts;
 class SortedList;
 }  // namespace controls
 
-namespace editor::dialogs::ui {
+namespace common::ui {
 
 struct SimCodeRequest {
     const common::SimModelTable& SimModels;
     std::int32_t EntryCount = 0;  // the pins to match
     std::int32_t SimCode = 0;     // the present code
+    /// The window's name: each program that shows the dialog gives its own.
+    const char* WindowName = "LIBSCODE";
 };
 
 class SimCodeDialog : public QDialog {
@@ -54,7 +52,4 @@ class SimCodeDialog : public QDialog {
     QLabel* currentName_ = nullptr;
 };
 
-/// Sets the code of the symbol under edit and clears the entries' simulation names that do not fit it.
-void ApplySimCode(kernel::SymbolId symbol, std::int32_t code, std::span<const SimModel> models);
-
-}  // namespace editor::dialogs::ui
+}  // namespace common::ui
