@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 
@@ -235,6 +236,37 @@ TEST_F(LibraryItems, ModelItemsKeepOnlyTheirTexts) {
     EXPECT_EQ(items[0].Type, kernel::kItemText);
     Run(LibKind::Mpl, {"D1N4148"}, {0}, "MODELS.MPARAM");  // wrong file for the kind's extension
     EXPECT_TRUE(Boxes.Texts.empty());
+}
+
+TEST_F(LibraryItems, ShippedSamplesConvertWhole) {
+    const std::filesystem::path samples =
+        std::filesystem::path(std::getenv("ZUZ_SOURCE_DIR")) / "data/samples/legacy";
+    const std::pair<const char*, LibKind> files[] = {
+        {"SAMPLE.QDL", LibKind::Device}, {"SAMPLE.QSL", LibKind::Schematic},
+        {"SAMPLE.QLL", LibKind::Layout}, {"SAMPLE.QPL", LibKind::Padstack},
+        {"SAMPLE.SML", LibKind::Sml},    {"SAMPLE.MPL", LibKind::Mpl}};
+    for (const auto& [file, kind] : files) {
+        SCOPED_TRACE(file);
+        const std::string tag(kind == LibKind::Device ? kvxkern16to32::kPartLibraryTag
+                                                      : kvxkern16to32::kSymbolLibraryTag);
+        const kvxkern16to32::Handle library = Engine.K16.E_OpenLibrary((samples / file).string(), tag, 0);
+        ASSERT_GT(library, 0);
+        std::vector<std::string> names;
+        while (auto name =
+                   Engine.K16.E_GetLibDirName(library, static_cast<kvxkern16to32::Id16>(names.size())))
+            names.push_back(*name);
+        Engine.K16.E_CloseLibrary(library);
+        ASSERT_FALSE(names.empty());
+        std::set<int> all;
+        for (int i = 0; i < static_cast<int>(names.size()); ++i) all.insert(i);
+        std::filesystem::copy_file(samples / file, Folder() / file);
+        panel.File = file;
+        const std::string target = *ProposedTarget(kind, file);
+        Run(kind, names, all, target);
+        EXPECT_TRUE(Boxes.Texts.empty());
+        const std::string_view tag32 = kind == LibKind::Device ? kernel::kPartLibTag : kernel::kSymbolLibTag;
+        EXPECT_EQ(testing::EntryNames(Folder() / target, tag32), names);
+    }
 }
 
 TEST(LibraryTarget, ProposesTheKindsExtensionForAThreeLetterOne) {
