@@ -96,6 +96,8 @@ LibraryTab::LibraryTab(ConversionEngine& engine, controls::Prompts& prompts, Lib
                        QWidget* parent)
     : QWidget(parent), engine_(engine), prompts_(prompts), host_(std::move(host)) {
     setObjectName("tabLibrary");
+    // The window keeps the size that the other tabs ask for; the lists here take what is left.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     treeselec_ = new QTreeWidget(this);

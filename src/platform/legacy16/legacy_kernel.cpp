@@ -1,5 +1,6 @@
 #include "platform/legacy16/legacy_kernel.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -432,7 +433,7 @@ const LegacyLibraryEntry* LegacyKernel::ReaderEntry(Handle reader, std::string_v
     const auto library = libraries_.find(found->second.Library);
     if (library == libraries_.end() || (library->second.Tag == kPartLibraryTag) != (tag == kPartLibraryTag))
         return nullptr;
-    return &library->second.Entries[found->second.Entry];
+    return &(*library->second.Entries)[found->second.Entry];
 }
 
 Id16 LegacyKernel::S_LoadSymbol(Id16 id, Handle reader) {
@@ -558,33 +559,39 @@ Id16 LegacyKernel::L_SearchDevice(LegacyCursor& cursor, Id16 part) const {
 
 Handle LegacyKernel::E_OpenLibrary(const std::string& path, std::string_view tag, Id16 mode) {
     // Libraries are far smaller than this; a larger file is no library of ours.
-    constexpr std::streamoff kMaxLibraryBytes = 256LL * 1024 * 1024;
+    constexpr std::uintmax_t kMaxLibraryBytes = 256ULL * 1024 * 1024;
     if (mode != 0 || (tag != kSymbolLibraryTag && tag != kPartLibraryTag)) return 0;
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return 0;
-    const std::streamoff size = in.tellg();
-    if (size < 0 || size > kMaxLibraryBytes) return 0;
-    in.seekg(0);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (!in.read(text.data(), size)) return 0;
-    auto entries = ParseLegacyLibrary(text, tag);
-    if (!entries) return 0;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > kMaxLibraryBytes) return 0;
+    const std::int64_t time = std::filesystem::last_write_time(path, error).time_since_epoch().count();
+    if (error) return 0;
+    if (!lastRead_.Entries || lastRead_.Path != path || lastRead_.Tag != tag || lastRead_.Size != size ||
+        lastRead_.Time != time) {
+        std::ifstream in(path, std::ios::binary);
+        std::string text(static_cast<std::size_t>(size), '\0');
+        if (!in || !in.read(text.data(), static_cast<std::streamsize>(size))) return 0;
+        auto entries = ParseLegacyLibrary(text, tag);
+        if (!entries) return 0;
+        lastRead_ = ReadFile{path, std::string(tag), size, time,
+                             std::make_shared<const EntryList>(std::move(*entries))};
+    }
     const Handle handle = nextHandle_++;
-    libraries_[handle] = Library{std::string(tag), std::move(*entries)};
+    libraries_[handle] = Library{std::string(tag), lastRead_.Entries};
     return handle;
 }
 
 std::optional<std::string> LegacyKernel::E_GetLibDirName(Handle library, Id16 i) const {
     const auto found = libraries_.find(library);
-    if (found == libraries_.end() || i < 0 || static_cast<std::size_t>(i) >= found->second.Entries.size())
+    if (found == libraries_.end() || i < 0 || static_cast<std::size_t>(i) >= found->second.Entries->size())
         return std::nullopt;
-    return found->second.Entries[static_cast<std::size_t>(i)].Name;
+    return (*found->second.Entries)[static_cast<std::size_t>(i)].Name;
 }
 
 Handle LegacyKernel::E_OpenLibToRead(Handle library, std::string_view name) {
     const auto found = libraries_.find(library);
     if (found == libraries_.end()) return 0;
-    const auto& entries = found->second.Entries;
+    const auto& entries = *found->second.Entries;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].Name != name) continue;
         const Handle reader = nextHandle_++;

@@ -128,9 +128,19 @@ class LegacyKernel {
   private:
     struct Hierarchy;
     struct Database;
+    using EntryList = std::vector<LegacyLibraryEntry>;
     struct Library {
         std::string Tag;
-        std::vector<LegacyLibraryEntry> Entries;
+        std::shared_ptr<const EntryList> Entries;
+    };
+    /// The file read last, kept while it stays unchanged, so that opening it item after item
+    /// reads it once.
+    struct ReadFile {
+        std::string Path;
+        std::string Tag;
+        std::uintmax_t Size = 0;
+        std::int64_t Time = 0;
+        std::shared_ptr<const EntryList> Entries;
     };
     struct Reader {
         Handle Library = 0;
@@ -163,6 +173,7 @@ class LegacyKernel {
     std::unordered_map<Handle, const ObjectMap*> maps_;
     std::unordered_map<Handle, std::vector<LegacyObject*>> arrays_;
     std::unordered_map<Handle, Library> libraries_;
+    ReadFile lastRead_;
     std::unordered_map<Handle, Reader> readers_;
     Handle nextHandle_ = 1;
 };
