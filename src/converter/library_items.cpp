@@ -339,18 +339,20 @@ void ConvertDevices(ConversionEngine& engine, LibraryPanel& panel, const Library
                 if (!panel.YesToAll() && FindLibDevice32(k32, run.TargetLib, itemName) &&
                     !panel.AskOverwrite(question, itemName))
                     return;
-                kvxkern16to32::LegacyDeviceRec dev;
-                if (k16.D_ReadDevice(-1, dev) == 0) return;
+                kvxkern16to32::LegacyDeviceRec rec;
+                if (k16.D_ReadDevice(-1, rec) == 0) return;
+                Q32_kvxKernel::KernelDeviceData dev;
+                CopyDevice(dev, rec);
                 const std::int32_t handle =
                     k32.Parts.CreateDevice(0, Trimmed(dev.Name), Trimmed(dev.Prefix), Trimmed(dev.PartText));
                 if (handle == 0) return;
                 k32.Objects.Mask(k32.Parts.Device(handle), dev.Status, dev.Status);
-                for (Id16 t = 1; t <= dev.SupplyPinCount; ++t) {
+                for (Id16 t = 1; t <= rec.SupplyPinCount; ++t) {
                     kvxkern16to32::LegacyPinRec pin;
                     if (k16.D_ReadPin(k16.D_SupplyPinArray(-1), t, pin) == 0) continue;
                     k32.Parts.ChangePin(k32.Parts.AddSupplyPin(handle), pin.PinNumber, pin.PinName);
                 }
-                for (Id16 g = 1; g <= dev.GroupCount; ++g) {
+                for (Id16 g = 1; g <= rec.GroupCount; ++g) {
                     kvxkern16to32::LegacyGroupRec group;
                     if (k16.D_ReadGroup(-1, g, group) == 0) continue;
                     // The number the part gives the group, so that a group left out sends no pin astray.
@@ -467,17 +469,57 @@ void ConvertPadstacks(ConversionEngine& engine, LibraryPanel& panel, const Libra
     panel.AddResult(LibKind::Padstack, result);
 }
 
+namespace {
+
+bool IsI_File(const std::string& fileName) {
+    const std::string name = Trimmed(fileName);
+    return name.size() >= 2 && (name[0] == 'I' || name[0] == 'i') && name[1] == '_';
+}
+
+}  // namespace
+
+void ConvertI_Symbols(ConversionEngine& engine, LibraryPanel& panel, const LibraryRun& run) {
+    if (IsI_File(panel.ChosenFile())) ConvertSymbolItems(engine, panel, LibKind::Schematic, run);
+}
+
+void ConvertA_Symbols(ConversionEngine& engine, LibraryPanel& panel, const LibraryRun& run) {
+    if (!IsI_File(panel.ChosenFile())) ConvertSymbolItems(engine, panel, LibKind::Schematic, run);
+}
+
+void ConvertlSymbols(ConversionEngine& engine, LibraryPanel& panel, const LibraryRun& run) {
+    ConvertSymbolItems(engine, panel, LibKind::Layout, run);
+}
+
+void ConvertSML(ConversionEngine& engine, LibraryPanel& panel, const LibraryRun& run) {
+    ConvertSymbolItems(engine, panel, LibKind::Sml, run);
+}
+
+void ConvertMPL(ConversionEngine& engine, LibraryPanel& panel, const LibraryRun& run) {
+    ConvertSymbolItems(engine, panel, LibKind::Mpl, run);
+}
+
 void ConvertLibraryItems(ConversionEngine& engine, LibraryPanel& panel, LibKind kind, const LibraryRun& run) {
     try {
         switch (kind) {
             case LibKind::Device:
                 ConvertDevices(engine, panel, run);
                 break;
+            case LibKind::Schematic:
+                // Exactly one of the two converts, chosen by the file's name.
+                ConvertI_Symbols(engine, panel, run);
+                ConvertA_Symbols(engine, panel, run);
+                break;
+            case LibKind::Layout:
+                ConvertlSymbols(engine, panel, run);
+                break;
             case LibKind::Padstack:
                 ConvertPadstacks(engine, panel, run);
                 break;
-            default:
-                ConvertSymbolItems(engine, panel, kind, run);
+            case LibKind::Sml:
+                ConvertSML(engine, panel, run);
+                break;
+            case LibKind::Mpl:
+                ConvertMPL(engine, panel, run);
                 break;
         }
     } catch (const LibraryRunEnded&) {

@@ -47,6 +47,12 @@ struct LibraryRun {
 
 /// Schematic symbols, layout symbols, SML and MPL items.
 void ConvertSymbolItems(ConversionEngine& engine, LibraryPanel& panel, LibKind kind, const LibraryRun& run);
+/// Schematic symbols of a file whose name begins with "I_" (in any case), and of any other.
+void ConvertI_Symbols(ConversionEngine& engine, LibraryPanel& panel, const LibraryRun& run);
+void ConvertA_Symbols(ConversionEngine& engine, LibraryPanel& panel, const LibraryRun& run);
+void ConvertlSymbols(ConversionEngine& engine, LibraryPanel& panel, const LibraryRun& run);
+void ConvertSML(ConversionEngine& engine, LibraryPanel& panel, const LibraryRun& run);
+void ConvertMPL(ConversionEngine& engine, LibraryPanel& panel, const LibraryRun& run);
 void ConvertDevices(ConversionEngine& engine, LibraryPanel& panel, const LibraryRun& run);
 void ConvertPadstacks(ConversionEngine& engine, LibraryPanel& panel, const LibraryRun& run);
 /// Runs the kind's converter; an overflow while scaling ends it with a message.

@@ -27,7 +27,7 @@ void CopyPadEntry(KernelLayEntryData& data, const kvxkern16to32::LegacyPadEntryR
     data.PadStackKey = rec.PadStackKey;
 }
 
-void CopyGraphicItem(KernelGraphicItemData& data, const kvxkern16to32::LegacyItemRec& rec) {
+void CopyLineItem(KernelGraphicItemData& data, const kvxkern16to32::LegacyItemRec& rec) {
     data.ItemType = rec.ItemType;
     data.Status = rec.Status;
     data.Link = rec.Link;
@@ -56,6 +56,15 @@ void CopyTextItem(KernelTextItemData& data, const kvxkern16to32::LegacyItemRec& 
     data.P1 = rec.P1;
     data.P2 = rec.P2;
     data.Text = rec.Text;
+}
+
+void CopyDevice(Q32_kvxKernel::KernelDeviceData& data, const kvxkern16to32::LegacyDeviceRec& rec) {
+    data.Status = rec.Status;
+    data.Name = rec.Name;
+    data.Prefix = rec.Prefix;
+    data.PartText = rec.PartText;
+    data.SupplyPinCount = rec.SupplyPinCount;
+    data.GroupCount = rec.GroupCount;
 }
 
 void CopyPadstack(KernelPadstackData& data, const kvxkern16to32::LegacyPadStackRec& rec) {
@@ -193,7 +202,10 @@ void AddSchItem32(ConversionEngine& engine, std::int32_t symbol, kvxkern16to32::
         return;
     }
     KernelGraphicItemData data;
-    CopyGraphicItem(data, rec);
+    if (rec.ItemType == 4 || rec.ItemType == 5)
+        CopyArcItem(data, rec);
+    else
+        CopyLineItem(data, rec);
     (void)AddGraphicItem32(engine, symbol, data);
 }
 
@@ -207,7 +219,10 @@ void AddLayItem32(ConversionEngine& engine, std::int32_t symbol, kvxkern16to32::
         return;
     }
     KernelGraphicItemData data;
-    CopyGraphicItem(data, rec);
+    if (rec.ItemType == 4 || rec.ItemType == 5)
+        CopyArcItem(data, rec);
+    else
+        CopyLineItem(data, rec);
     ScaleGraphicItem(data, engine.Units.LayFactor);
     const std::int32_t made = engine.K32.Items.MakeItem(data);
     const std::int32_t array = padstack != 0 ? engine.K32.Symbols.PadStackItemArray(padstack)

@@ -42,8 +42,12 @@ struct KernelPadstackData {
 
 void CopySchEntry(Q32_kvxKernel::KernelSchEntryData& data, const kvxkern16to32::LegacyEntryRec& rec);
 void CopyPadEntry(Q32_kvxKernel::KernelLayEntryData& data, const kvxkern16to32::LegacyPadEntryRec& rec);
-/// Line and arc forms alike: the typed record already holds P1 to P4 widened.
-void CopyGraphicItem(Q32_kvxKernel::KernelGraphicItemData& data, const kvxkern16to32::LegacyItemRec& rec);
+void CopyLineItem(Q32_kvxKernel::KernelGraphicItemData& data, const kvxkern16to32::LegacyItemRec& rec);
+/// The arc form: the record holds P1 to P4 already widened from 16 bits, so as the line form.
+inline void CopyArcItem(Q32_kvxKernel::KernelGraphicItemData& data, const kvxkern16to32::LegacyItemRec& rec) {
+    CopyLineItem(data, rec);
+}
+void CopyDevice(Q32_kvxKernel::KernelDeviceData& data, const kvxkern16to32::LegacyDeviceRec& rec);
 void CopyTextItem(KernelTextItemData& data, const kvxkern16to32::LegacyItemRec& rec);
 void CopyPadstack(KernelPadstackData& data, const kvxkern16to32::LegacyPadStackRec& rec);
 

@@ -269,6 +269,18 @@ TEST_F(LibraryItems, ShippedSamplesConvertWhole) {
     }
 }
 
+TEST_F(LibraryItems, ASchematicLibraryIsConvertedOnceWhateverItsName) {
+    for (const char* file : {"i_gates.qsl", "GATES.QSL", "IGATES.QSL"}) {
+        SCOPED_TRACE(file);
+        Library(file, "ZurozAVI00", "ENTRY \"AND\"\nSYMBOL 1 0\nEND\n");
+        panel.Results.clear();
+        Run(LibKind::Schematic, {"AND"}, {0}, std::string(file) + ".SYMBOL");
+        EXPECT_EQ(panel.Results.size(), 1u);
+        EXPECT_EQ(testing::EntryNames(run.TargetLib, kernel::kSymbolLibTag),
+                  (std::vector<std::string>{"AND"}));
+    }
+}
+
 TEST(LibraryTarget, ProposesTheKindsExtensionForAThreeLetterOne) {
     EXPECT_EQ(ProposedTarget(LibKind::Device, "RES.QDL"), "RES.PART");
     EXPECT_EQ(ProposedTarget(LibKind::Padstack, "a.b.qpl"), "a.b.PADSTACK");

@@ -186,7 +186,7 @@ void LibraryTab::SetLibFolder(const std::filesystem::path& folder) {
     (void)filKelvo16_->SetPath(libFolder16_);
 }
 
-void LibraryTab::Filltree(bool formLoading) {
+void LibraryTab::Filltree(bool FormLoading) {
     treeselec_->clear();
     auto* root = new QTreeWidgetItem(treeselec_);
     root->setText(0, base::ToQString(common::GetLocalMessage("Library Elements", 45157)));
@@ -199,8 +199,26 @@ void LibraryTab::Filltree(bool formLoading) {
     root->setExpanded(true);
     ShowResults(LibKind::Device);
     kind_ = LibKind::Device;
-    if (!formLoading) GetLib(LibKind::Device);
+    if (!FormLoading) GetLib(LibKind::Device);
     treeselec_->setCurrentItem(root->child(0));
+}
+
+std::string& LibraryTab::LibFile16(LibKind kind) {
+    switch (kind) {
+        case LibKind::Device:
+            return DevLibFile16;
+        case LibKind::Schematic:
+            return SchLibFile16;
+        case LibKind::Layout:
+            return LayLibFile16;
+        case LibKind::Padstack:
+            return PadLibFile16;
+        case LibKind::Sml:
+            return SmlLibFile16;
+        case LibKind::Mpl:
+            break;
+    }
+    return MplLibFile16;
 }
 
 void LibraryTab::ShowResults(LibKind kind) {
@@ -243,7 +261,7 @@ void LibraryTab::ChangeFolder() {
 }
 
 void LibraryTab::ClickFile(int row) {
-    libFile16_[static_cast<std::size_t>(kind_)] = filKelvo16_->FileAt(row).filename().string();
+    LibFile16(kind_) = filKelvo16_->FileAt(row).filename().string();
     FillList();
     QApplication::restoreOverrideCursor();
 }
@@ -251,7 +269,7 @@ void LibraryTab::ClickFile(int row) {
 void LibraryTab::FillList() {
     lstKelvo16_->setEnabled(false);
     lstKelvo16_->clear();
-    const std::string& file = libFile16_[static_cast<std::size_t>(kind_)];
+    const std::string& file = LibFile16(kind_);
     if (file.find_first_not_of(' ') == std::string::npos) return;
     const std::string path = (dirPath_->Path() / file).string();
     auto& k16 = engine_.K16;

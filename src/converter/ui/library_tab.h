@@ -48,7 +48,7 @@ class LibraryTab final : public QWidget, public LibraryPanel {
     LibraryTab(ConversionEngine& engine, controls::Prompts& prompts, LibraryTabHost host, QWidget* parent);
 
     /// The kind tree, with the part libraries chosen; lists them unless the window is still loading.
-    void Filltree(bool formLoading);
+    void Filltree(bool FormLoading);
     /// The legacy folder the pickers start in.
     void SetLibFolder(const std::filesystem::path& folder);
     void ClickNode(QTreeWidgetItem* node);
@@ -98,8 +98,9 @@ class LibraryTab final : public QWidget, public LibraryPanel {
     QProgressBar* prgbar_ = nullptr;
     LibKind kind_ = LibKind::Device;
     std::string pattern_;
-    /// The chosen legacy library of each kind, by file name.
-    std::array<std::string, 6> libFile16_{};
+    // The chosen legacy library of each kind, by file name.
+    std::string DevLibFile16, SchLibFile16, LayLibFile16, PadLibFile16, SmlLibFile16, MplLibFile16;
+    [[nodiscard]] std::string& LibFile16(LibKind kind);
     std::filesystem::path libFolder16_;
     int progressMax_ = 0;
 };
