@@ -262,6 +262,7 @@ void LibraryTab::ChangeFolder() {
 
 void LibraryTab::ClickFile(int row) {
     LibFile16(kind_) = filKelvo16_->FileAt(row).filename().string();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     FillList();
     QApplication::restoreOverrideCursor();
 }
