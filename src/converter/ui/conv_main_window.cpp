@@ -25,6 +25,7 @@
 #include "converter/sys_tables.h"
 #include "converter/ui/database_converter_standin.h"
 #include "converter/ui/duvaro_tab.h"
+#include "converter/ui/library_tab.h"
 #include "converter/work_databases.h"
 #include "platform/controls/prompts.h"
 
@@ -127,33 +128,21 @@ void FrmQ32ConvMain::BuildWidgets() {
     layout->addWidget(second);
 }
 
-// The library and database tabs convert legacy files, which come with a later version: their
-// commands are there, and disabled.
 QWidget* FrmQ32ConvMain::BuildLibraryTab() {
-    auto* tab = new QWidget(this);
-    tab->setObjectName("tabLibrary");
-    auto* layout = new QVBoxLayout(tab);
-    auto* note = new QLabel(tr("Legacy library conversion is not available in this version."), tab);
-    note->setObjectName("lblLibraryNote");
-    note->setTextFormat(Qt::PlainText);
-    note->setWordWrap(true);
-    layout->addWidget(note);
-    layout->addStretch();
-    auto* row = new QHBoxLayout;
-    auto* convert = Button(tab, "cmdConvert", "Convert", "457");
-    convert->setEnabled(false);
-    auto* help = Button(tab, "cmdHelp(0)", "Help", "4513");
-    auto* close = Button(tab, "cmdKelvo16Exit", "Close", "99422");
-    row->addWidget(convert);
-    row->addStretch();
-    row->addWidget(help);
-    row->addWidget(close);
-    layout->addLayout(row);
-    connect(help, &QPushButton::clicked, this, &FrmQ32ConvMain::ClickHelp);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    return tab;
+    LibraryTabHost host;
+    host.BeginConversion = [this] { return BeginConversion(); };
+    host.EndConversion = [this] { EndConversion(); };
+    host.SetStatus = [this](const std::string& text) { SetStatus(text); };
+    host.Help = [this] { ClickHelp(); };
+    host.Close = [this] { close(); };
+    host.Overwrite = &Overwrite;
+    host.HelpState = &helpState_;
+    library_ = new LibraryTab(engine_, prompts_, std::move(host), this);
+    return library_;
 }
 
+// The database tab converts legacy databases, which come with a later version: its commands are
+// there, and disabled.
 QWidget* FrmQ32ConvMain::BuildDatabaseTab() {
     auto* tab = new QWidget(this);
     tab->setObjectName("tabDatabase");
@@ -224,6 +213,8 @@ bool FrmQ32ConvMain::Load(const ConvStart& start) {
         base::IniFile::Load(base::PathFromText(IniFileName)).value_or(base::IniFile::Parse(""));
     const common::IniDirectories folders = common::ReadIniDirectories(ini);
     duvaro_->SetQWTvalues(folders.LibDirPath);
+    library_->SetLibFolder(base::PathFromText(folders.LibDirPath));
+    library_->Filltree(false);
     ReadLayerDefaults(engine_, ini);
     SetLayers16(engine_);
     SetHelpContext(0);

@@ -25,6 +25,7 @@ class Prompts;
 namespace converter::ui {
 
 class DuvaroTab;
+class LibraryTab;
 
 /// What the window is started with.
 struct ConvStart {
@@ -48,6 +49,7 @@ class FrmQ32ConvMain final : public QWidget, public MainWindowPort {
     void Unload() override;
     [[nodiscard]] bool Busy() const { return BusyFlag != 0; }
     [[nodiscard]] DuvaroTab* Duvaro() const { return duvaro_; }
+    [[nodiscard]] LibraryTab* Library() const { return library_; }
     [[nodiscard]] ConverterHost& Host() { return *host_; }
     [[nodiscard]] AppMessaging& Messaging() { return *messaging_; }
     /// The overwrite decision of the library converters' runs.
@@ -90,6 +92,7 @@ class FrmQ32ConvMain final : public QWidget, public MainWindowPort {
     QTabWidget* tbConverter_ = nullptr;
     QStatusBar* sbStatus_ = nullptr;
     DuvaroTab* duvaro_ = nullptr;
+    LibraryTab* library_ = nullptr;
     std::int16_t BusyFlag = 0;
     bool unloaded_ = false;
     std::string serverDir_;

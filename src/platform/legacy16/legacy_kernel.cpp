@@ -1,5 +1,8 @@
 #include "platform/legacy16/legacy_kernel.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace kvxkern16to32 {
@@ -20,6 +23,9 @@ struct LegacyKernel::Hierarchy {
     ObjectMap PageIndex;
     Handle PageMapHandle = 0;
     Id16 CurrentPage = 0;
+    std::map<Id16, std::unique_ptr<LegacyComponent>> SchComps, LayComps;
+    ObjectMap SchCompIndex, LayCompIndex;
+    Handle SchCompMapHandle = 0, LayCompMapHandle = 0;
 };
 
 struct LegacyKernel::Database {
@@ -31,6 +37,12 @@ struct LegacyKernel::Database {
     ObjectMap LayerIndex;  // keyed 1 to 32, so the array walks as a map does
     Handle LayerArrayHandle = 0;
     Id16 CurrentHier = 0;
+    std::map<Id16, std::unique_ptr<LegacySymbol>> Symbols;
+    ObjectMap SymbolIndex;
+    Handle SymbolMapHandle = 0;
+    std::map<Id16, std::unique_ptr<LegacyDevice>> Devices;
+    ObjectMap DeviceIndex;
+    Handle DeviceMapHandle = 0;
 };
 
 LegacyKernel::LegacyKernel() = default;
@@ -70,6 +82,10 @@ Id16 LegacyKernel::DB_CreateDataBase(std::string_view name, std::string_view hie
     hier->CurrentPage = 1;
     hier->PageMapHandle = nextHandle_++;
     maps_[hier->PageMapHandle] = &hier->PageIndex;
+    hier->SchCompMapHandle = nextHandle_++;
+    maps_[hier->SchCompMapHandle] = &hier->SchCompIndex;
+    hier->LayCompMapHandle = nextHandle_++;
+    maps_[hier->LayCompMapHandle] = &hier->LayCompIndex;
     database->HierarchyIndex[1] = &hier->Self;
     database->Hierarchies[1] = std::move(hier);
     database->CurrentHier = 1;
@@ -82,6 +98,10 @@ Id16 LegacyKernel::DB_CreateDataBase(std::string_view name, std::string_view hie
     }
     database->LayerArrayHandle = nextHandle_++;
     maps_[database->LayerArrayHandle] = &database->LayerIndex;
+    database->SymbolMapHandle = nextHandle_++;
+    maps_[database->SymbolMapHandle] = &database->SymbolIndex;
+    database->DeviceMapHandle = nextHandle_++;
+    maps_[database->DeviceMapHandle] = &database->DeviceIndex;
     database_ = std::move(database);
     return 1;
 }
@@ -89,6 +109,7 @@ Id16 LegacyKernel::DB_CreateDataBase(std::string_view name, std::string_view hie
 void LegacyKernel::DB_DiscardDataBase() {
     objects_.clear();
     maps_.clear();
+    arrays_.clear();
     database_.reset();
 }
 
@@ -192,11 +213,17 @@ Handle LegacyKernel::OM_Object(Handle map, Id16 id) const {
 }
 
 Id16 LegacyKernel::OA_GetCount(Handle array) const {
+    if (const auto found = arrays_.find(array); found != arrays_.end())
+        return static_cast<Id16>(found->second.size());
     const ObjectMap* objects = database_ && array == database_->LayerArrayHandle ? FindMap(array) : nullptr;
     return objects ? static_cast<Id16>(objects->size()) : 0;
 }
 
 Handle LegacyKernel::OA_Object(Handle array, Id16 i) const {
+    if (const auto found = arrays_.find(array); found != arrays_.end())
+        return i >= 1 && static_cast<std::size_t>(i) <= found->second.size()
+                   ? found->second[static_cast<std::size_t>(i - 1)]->Self
+                   : 0;
     return OA_GetCount(array) > 0 ? OM_Object(array, i) : 0;
 }
 
@@ -220,6 +247,363 @@ Id16 LegacyKernel::O_Mask(Handle object, Id16 value, Id16 mask) {
     if (!found) return 0;
     found->Status = static_cast<Id16>((found->Status & ~mask) | value);
     return found->Status;
+}
+
+Id16 LegacyKernel::OM_SearchName(Handle map, LegacyCursor& cursor, std::string_view name) const {
+    const ObjectMap* objects = FindMap(map);
+    if (!objects) return 0;
+    for (Id16 id = OM_SearchMask(map, cursor, 0, 0); id != 0; id = OM_SearchMask(map, cursor, 0, 0))
+        if (objects->at(id)->Name == name) return id;
+    return 0;
+}
+
+Id16 LegacyKernel::OM_Delete(Handle map, Id16 id) {
+    if (!database_) return 0;
+    if (map == database_->SymbolMapHandle) {
+        const auto found = database_->Symbols.find(id);
+        if (found == database_->Symbols.end()) return 0;
+        ForgetSymbol(*found->second);
+        database_->SymbolIndex.erase(id);
+        database_->Symbols.erase(found);
+        return 1;
+    }
+    if (map == database_->DeviceMapHandle) {
+        const auto found = database_->Devices.find(id);
+        if (found == database_->Devices.end()) return 0;
+        ForgetDevice(*found->second);
+        database_->DeviceIndex.erase(id);
+        database_->Devices.erase(found);
+        return 1;
+    }
+    return 0;
+}
+
+void LegacyKernel::OM_DeleteAll(Handle map) {
+    const ObjectMap* objects = FindMap(map);
+    while (objects && !objects->empty())
+        if (OM_Delete(map, objects->begin()->first) == 0) return;
+}
+
+void LegacyKernel::Forget(const LegacyObject& object) {
+    objects_.erase(object.Self);
+}
+
+Handle LegacyKernel::RegisterItems(LegacyItemList& list) {
+    list.ArrayHandle = nextHandle_++;
+    std::vector<LegacyObject*>& array = arrays_[list.ArrayHandle];
+    for (const auto& item : list.Items) {
+        Register(*item);
+        array.push_back(item.get());
+    }
+    return list.ArrayHandle;
+}
+
+Handle LegacyKernel::RegisterPins(LegacyPinList& list) {
+    list.ArrayHandle = nextHandle_++;
+    std::vector<LegacyObject*>& array = arrays_[list.ArrayHandle];
+    for (const auto& pin : list.Pins) {
+        Register(*pin);
+        array.push_back(pin.get());
+    }
+    return list.ArrayHandle;
+}
+
+void LegacyKernel::RegisterSymbol(LegacySymbol& symbol) {
+    Register(symbol);
+    RegisterItems(symbol.Items);
+    symbol.PadStackIndex.clear();
+    for (auto& [key, padstack] : symbol.PadStacks) {
+        Register(*padstack);
+        RegisterItems(padstack->Shapes);
+        symbol.PadStackIndex[key] = padstack.get();
+    }
+    symbol.PadStackMapHandle = nextHandle_++;
+    maps_[symbol.PadStackMapHandle] = &symbol.PadStackIndex;
+}
+
+void LegacyKernel::ForgetSymbol(const LegacySymbol& symbol) {
+    Forget(symbol);
+    for (const auto& item : symbol.Items.Items) Forget(*item);
+    arrays_.erase(symbol.Items.ArrayHandle);
+    for (const auto& [key, padstack] : symbol.PadStacks) {
+        Forget(*padstack);
+        for (const auto& item : padstack->Shapes.Items) Forget(*item);
+        arrays_.erase(padstack->Shapes.ArrayHandle);
+    }
+    maps_.erase(symbol.PadStackMapHandle);
+}
+
+void LegacyKernel::RegisterDevice(LegacyDevice& device) {
+    Register(device);
+    RegisterPins(device.SupplyPins);
+    for (LegacyGroup& group : device.Groups) RegisterPins(group.Pins);
+}
+
+void LegacyKernel::ForgetDevice(const LegacyDevice& device) {
+    Forget(device);
+    const auto forgetPins = [this](const LegacyPinList& list) {
+        for (const auto& pin : list.Pins) Forget(*pin);
+        arrays_.erase(list.ArrayHandle);
+    };
+    forgetPins(device.SupplyPins);
+    for (const LegacyGroup& group : device.Groups) forgetPins(group.Pins);
+}
+
+Handle LegacyKernel::DB_SymbMap() const {
+    return database_ ? database_->SymbolMapHandle : 0;
+}
+
+LegacySymbol* LegacyKernel::FindSymbol(Id16 id) const {
+    if (!database_) return nullptr;
+    const auto found = database_->Symbols.find(id);
+    return found == database_->Symbols.end() ? nullptr : found->second.get();
+}
+
+Handle LegacyKernel::S_Symbol(Id16 id) const {
+    const LegacySymbol* symbol = FindSymbol(id);
+    return symbol ? symbol->Self : 0;
+}
+
+Id16 LegacyKernel::S_ReadSymbol(Id16 id, LegacySymbolRec& rec) const {
+    const LegacySymbol* symbol = FindSymbol(id);
+    if (!symbol) return 0;
+    rec.Status = symbol->Status;
+    rec.EntryCount = static_cast<Id16>(symbol->Entries.size());
+    rec.Name = symbol->Name;
+    rec.SimCode = symbol->SimCode;
+    return 1;
+}
+
+Id16 LegacyKernel::S_ReadEntry(Id16 id, Id16 n, LegacyEntryRec& rec) const {
+    const LegacySymbol* symbol = FindSymbol(id);
+    if (!symbol || n < 1 || static_cast<std::size_t>(n) > symbol->Entries.size()) return 0;
+    const auto* pin = std::get_if<LegacyEntryRec>(&symbol->Entries[static_cast<std::size_t>(n - 1)]);
+    if (!pin) return 0;
+    rec = *pin;
+    return 1;
+}
+
+Id16 LegacyKernel::S_ReadEntry(Id16 id, Id16 n, LegacyPadEntryRec& rec) const {
+    const LegacySymbol* symbol = FindSymbol(id);
+    if (!symbol || n < 1 || static_cast<std::size_t>(n) > symbol->Entries.size()) return 0;
+    const auto* pad = std::get_if<LegacyPadEntryRec>(&symbol->Entries[static_cast<std::size_t>(n - 1)]);
+    if (!pad) return 0;
+    rec = *pad;
+    return 1;
+}
+
+Handle LegacyKernel::S_SymbolItemArray(Id16 id) const {
+    const LegacySymbol* symbol = FindSymbol(id);
+    return symbol ? symbol->Items.ArrayHandle : 0;
+}
+
+Handle LegacyKernel::S_SymbolItem(Id16 id, Id16 n) const {
+    return OA_Object(S_SymbolItemArray(id), n);
+}
+
+Handle LegacyKernel::S_SymbolPadStackMap(Id16 id) const {
+    const LegacySymbol* symbol = FindSymbol(id);
+    return symbol ? symbol->PadStackMapHandle : 0;
+}
+
+Id16 LegacyKernel::S_ReadPadStack(Handle padstack, LegacyPadStackRec& rec) const {
+    const auto* found = dynamic_cast<const LegacyPadStack*>(Find(padstack));
+    if (!found) return 0;
+    rec = found->Rec;
+    rec.Status = found->Status;
+    return 1;
+}
+
+Handle LegacyKernel::S_PadStackItemArray(Handle padstack) const {
+    const auto* found = dynamic_cast<const LegacyPadStack*>(Find(padstack));
+    return found ? found->Shapes.ArrayHandle : 0;
+}
+
+Id16 LegacyKernel::I_ReadItem(Handle item, LegacyItemRec& rec) const {
+    const auto* found = dynamic_cast<const LegacyItem*>(Find(item));
+    if (!found) return 0;
+    rec = found->Rec;
+    rec.Status = found->Status;
+    return rec.ItemType;
+}
+
+const LegacyLibraryEntry* LegacyKernel::ReaderEntry(Handle reader, std::string_view tag) const {
+    const auto found = readers_.find(reader);
+    if (found == readers_.end()) return nullptr;
+    const auto library = libraries_.find(found->second.Library);
+    if (library == libraries_.end() || (library->second.Tag == kPartLibraryTag) != (tag == kPartLibraryTag))
+        return nullptr;
+    return &(*library->second.Entries)[found->second.Entry];
+}
+
+Id16 LegacyKernel::S_LoadSymbol(Id16 id, Handle reader) {
+    const LegacyLibraryEntry* entry = ReaderEntry(reader, kSymbolLibraryTag);
+    if (!database_ || !entry || id == 0) return 0;
+    std::unique_ptr<LegacySymbol> symbol = ParseLegacySymbol(entry->Lines);
+    if (!symbol) return 0;
+    symbol->Name = entry->Name;
+    OM_Delete(database_->SymbolMapHandle, id);
+    RegisterSymbol(*symbol);
+    database_->SymbolIndex[id] = symbol.get();
+    database_->Symbols[id] = std::move(symbol);
+    return id;
+}
+
+Handle LegacyKernel::DB_DeviceMap() const {
+    return database_ ? database_->DeviceMapHandle : 0;
+}
+
+LegacyDevice* LegacyKernel::FindDevice(Id16 id) const {
+    if (!database_) return nullptr;
+    const auto found = database_->Devices.find(id);
+    return found == database_->Devices.end() ? nullptr : found->second.get();
+}
+
+Handle LegacyKernel::D_Device(Id16 id) const {
+    const LegacyDevice* device = FindDevice(id);
+    return device ? device->Self : 0;
+}
+
+Id16 LegacyKernel::D_ReadDevice(Id16 id, LegacyDeviceRec& rec) const {
+    const LegacyDevice* device = FindDevice(id);
+    if (!device) return 0;
+    rec.Status = device->Status;
+    rec.Name = device->Name;
+    rec.Prefix = device->Prefix;
+    rec.PartText = device->PartText;
+    rec.SupplyPinCount = static_cast<Id16>(device->SupplyPins.Pins.size());
+    rec.GroupCount = static_cast<Id16>(device->Groups.size());
+    return 1;
+}
+
+Id16 LegacyKernel::D_ReadGroup(Id16 id, Id16 group, LegacyGroupRec& rec) const {
+    const LegacyDevice* device = FindDevice(id);
+    if (!device || group < 1 || static_cast<std::size_t>(group) > device->Groups.size()) return 0;
+    rec = device->Groups[static_cast<std::size_t>(group - 1)].Rec;
+    return 1;
+}
+
+Handle LegacyKernel::D_SupplyPinArray(Id16 id) const {
+    const LegacyDevice* device = FindDevice(id);
+    return device ? device->SupplyPins.ArrayHandle : 0;
+}
+
+Handle LegacyKernel::D_GroupPinArray(Id16 id, Id16 group) const {
+    const LegacyDevice* device = FindDevice(id);
+    if (!device || group < 1 || static_cast<std::size_t>(group) > device->Groups.size()) return 0;
+    return device->Groups[static_cast<std::size_t>(group - 1)].Pins.ArrayHandle;
+}
+
+Id16 LegacyKernel::D_ReadPin(Handle pinArray, Id16 n, LegacyPinRec& rec) const {
+    const auto* pin = dynamic_cast<const LegacyPin*>(Find(OA_Object(pinArray, n)));
+    if (!pin) return 0;
+    rec = pin->Rec;
+    return 1;
+}
+
+Id16 LegacyKernel::D_LoadDevice(Id16 id, Handle reader) {
+    const LegacyLibraryEntry* entry = ReaderEntry(reader, kPartLibraryTag);
+    if (!database_ || !entry || id == 0) return 0;
+    std::unique_ptr<LegacyDevice> device = ParseLegacyDevice(entry->Lines);
+    if (!device) return 0;
+    OM_Delete(database_->DeviceMapHandle, id);
+    RegisterDevice(*device);
+    database_->DeviceIndex[id] = device.get();
+    database_->Devices[id] = std::move(device);
+    return id;
+}
+
+Handle LegacyKernel::DB_SchCompMap() const {
+    const Hierarchy* hier = CurrentHierarchy();
+    return hier ? hier->SchCompMapHandle : 0;
+}
+
+Handle LegacyKernel::DB_LayCompMap() const {
+    const Hierarchy* hier = CurrentHierarchy();
+    return hier ? hier->LayCompMapHandle : 0;
+}
+
+Handle LegacyKernel::C_Component(Id16 id) const {
+    return OM_Object(DB_SchCompMap(), id);
+}
+
+Handle LegacyKernel::L_Component(Id16 id) const {
+    return OM_Object(DB_LayCompMap(), id);
+}
+
+Id16 LegacyKernel::SearchComponent(Handle map, LegacyCursor& cursor, Id16 LegacyComponent::*field,
+                                   Id16 wanted) const {
+    if (cursor.Map != map) cursor = OM_GetFirst(map);
+    for (Id16 id = OM_SearchMask(map, cursor, 0, 0); id != 0; id = OM_SearchMask(map, cursor, 0, 0)) {
+        const auto* component = dynamic_cast<const LegacyComponent*>(Find(OM_Object(map, id)));
+        if (component && component->*field == wanted) return id;
+    }
+    return 0;
+}
+
+Id16 LegacyKernel::C_SearchSymbol(LegacyCursor& cursor, Id16 symbol) const {
+    return SearchComponent(DB_SchCompMap(), cursor, &LegacyComponent::SymbolId, symbol);
+}
+
+Id16 LegacyKernel::L_SearchSymbol(LegacyCursor& cursor, Id16 symbol) const {
+    return SearchComponent(DB_LayCompMap(), cursor, &LegacyComponent::SymbolId, symbol);
+}
+
+Id16 LegacyKernel::C_SearchDevice(LegacyCursor& cursor, Id16 part) const {
+    return SearchComponent(DB_SchCompMap(), cursor, &LegacyComponent::PartId, part);
+}
+
+Id16 LegacyKernel::L_SearchDevice(LegacyCursor& cursor, Id16 part) const {
+    return SearchComponent(DB_LayCompMap(), cursor, &LegacyComponent::PartId, part);
+}
+
+Handle LegacyKernel::E_OpenLibrary(const std::string& path, std::string_view tag, Id16 mode) {
+    // Libraries are far smaller than this; a larger file is no library of ours.
+    constexpr std::uintmax_t kMaxLibraryBytes = 256ULL * 1024 * 1024;
+    if (mode != 0 || (tag != kSymbolLibraryTag && tag != kPartLibraryTag)) return 0;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > kMaxLibraryBytes) return 0;
+    const std::int64_t time = std::filesystem::last_write_time(path, error).time_since_epoch().count();
+    if (error) return 0;
+    if (!lastRead_.Entries || lastRead_.Path != path || lastRead_.Tag != tag || lastRead_.Size != size ||
+        lastRead_.Time != time) {
+        std::ifstream in(path, std::ios::binary);
+        std::string text(static_cast<std::size_t>(size), '\0');
+        if (!in || !in.read(text.data(), static_cast<std::streamsize>(size))) return 0;
+        auto entries = ParseLegacyLibrary(text, tag);
+        if (!entries) return 0;
+        lastRead_ = ReadFile{path, std::string(tag), size, time,
+                             std::make_shared<const EntryList>(std::move(*entries))};
+    }
+    const Handle handle = nextHandle_++;
+    libraries_[handle] = Library{std::string(tag), lastRead_.Entries};
+    return handle;
+}
+
+std::optional<std::string> LegacyKernel::E_GetLibDirName(Handle library, Id16 i) const {
+    const auto found = libraries_.find(library);
+    if (found == libraries_.end() || i < 0 || static_cast<std::size_t>(i) >= found->second.Entries->size())
+        return std::nullopt;
+    return (*found->second.Entries)[static_cast<std::size_t>(i)].Name;
+}
+
+Handle LegacyKernel::E_OpenLibToRead(Handle library, std::string_view name) {
+    const auto found = libraries_.find(library);
+    if (found == libraries_.end()) return 0;
+    const auto& entries = *found->second.Entries;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].Name != name) continue;
+        const Handle reader = nextHandle_++;
+        readers_[reader] = Reader{library, i};
+        return reader;
+    }
+    return 0;
+}
+
+void LegacyKernel::E_CloseLibrary(Handle library) {
+    libraries_.erase(library);
+    std::erase_if(readers_, [library](const auto& reader) { return reader.second.Library == library; });
 }
 
 }  // namespace kvxkern16to32

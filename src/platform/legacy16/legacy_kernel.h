@@ -12,23 +12,15 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
+#include "platform/legacy16/legacy_library.h"
+#include "platform/legacy16/legacy_objects.h"
 #include "platform/legacy16/legacy_tables.h"
 
 namespace kvxkern16to32 {
 
-using Id16 = std::int16_t;
-/// Handles of maps, arrays and objects; 0 is none.
-using Handle = std::int32_t;
-
 inline constexpr int kLegacyLayerCount = 32;
-
-/// What every legacy object has.
-struct LegacyObject {
-    std::string Name;
-    Id16 Status = 0;
-    Handle Self = 0;
-};
 
 /// A position in a map walk.
 struct LegacyCursor {
@@ -79,11 +71,94 @@ class LegacyKernel {
     void O_Rename(Handle object, std::string_view name);
     [[nodiscard]] Id16 O_GetStatus(Handle object) const;
     Id16 O_Mask(Handle object, Id16 value, Id16 mask);
+    /// The next id after the cursor whose name is exactly that; 0 at the end.
+    Id16 OM_SearchName(Handle map, LegacyCursor& cursor, std::string_view name) const;
+    /// Removes a symbol or part with everything it holds; non-zero when removed.
+    Id16 OM_Delete(Handle map, Id16 id);
+    void OM_DeleteAll(Handle map);
+
+    // S_, I_: symbols, their entries, items and padstacks.
+    [[nodiscard]] Handle DB_SymbMap() const;
+    [[nodiscard]] Handle S_Symbol(Id16 id) const;
+    Id16 S_ReadSymbol(Id16 id, LegacySymbolRec& rec) const;
+    /// Entry n from 1, when it is a pin, or a pad.
+    Id16 S_ReadEntry(Id16 id, Id16 n, LegacyEntryRec& rec) const;
+    Id16 S_ReadEntry(Id16 id, Id16 n, LegacyPadEntryRec& rec) const;
+    [[nodiscard]] Handle S_SymbolItemArray(Id16 id) const;
+    [[nodiscard]] Handle S_SymbolItem(Id16 id, Id16 n) const;
+    [[nodiscard]] Handle S_SymbolPadStackMap(Id16 id) const;
+    Id16 S_ReadPadStack(Handle padstack, LegacyPadStackRec& rec) const;
+    [[nodiscard]] Handle S_PadStackItemArray(Handle padstack) const;
+    /// The item's type, its record filled; 0 for no item.
+    Id16 I_ReadItem(Handle item, LegacyItemRec& rec) const;
+    /// Loads the entry a reader opened as symbol id, replacing one there; the id, 0 when not loaded.
+    Id16 S_LoadSymbol(Id16 id, Handle reader);
+
+    // D_: parts, their groups and pins.
+    [[nodiscard]] Handle DB_DeviceMap() const;
+    [[nodiscard]] Handle D_Device(Id16 id) const;
+    Id16 D_ReadDevice(Id16 id, LegacyDeviceRec& rec) const;
+    Id16 D_ReadGroup(Id16 id, Id16 group, LegacyGroupRec& rec) const;
+    [[nodiscard]] Handle D_SupplyPinArray(Id16 id) const;
+    [[nodiscard]] Handle D_GroupPinArray(Id16 id, Id16 group) const;
+    Id16 D_ReadPin(Handle pinArray, Id16 n, LegacyPinRec& rec) const;
+    Id16 D_LoadDevice(Id16 id, Handle reader);
+
+    // C_, L_: schematic and layout components of the current hierarchy.
+    [[nodiscard]] Handle DB_SchCompMap() const;
+    [[nodiscard]] Handle DB_LayCompMap() const;
+    [[nodiscard]] Handle C_Component(Id16 id) const;
+    [[nodiscard]] Handle L_Component(Id16 id) const;
+    /// The next component after the cursor that places the symbol or part; 0 when none is left.
+    Id16 C_SearchSymbol(LegacyCursor& cursor, Id16 symbol) const;
+    Id16 L_SearchSymbol(LegacyCursor& cursor, Id16 symbol) const;
+    Id16 C_SearchDevice(LegacyCursor& cursor, Id16 part) const;
+    Id16 L_SearchDevice(LegacyCursor& cursor, Id16 part) const;
+
+    // E_: libraries, read only.
+    /// A library of that tag in the legacy text form; 0 when it is missing, of another form or tag,
+    /// or a write mode is asked for.
+    Handle E_OpenLibrary(const std::string& path, std::string_view tag, Id16 mode);
+    /// The name of entry i from 0; nothing past the last.
+    [[nodiscard]] std::optional<std::string> E_GetLibDirName(Handle library, Id16 i) const;
+    /// A reader of the named entry, 0 when the library has none.
+    Handle E_OpenLibToRead(Handle library, std::string_view name);
+    void E_CloseLibrary(Handle library);
 
   private:
     struct Hierarchy;
     struct Database;
+    using EntryList = std::vector<LegacyLibraryEntry>;
+    struct Library {
+        std::string Tag;
+        std::shared_ptr<const EntryList> Entries;
+    };
+    /// The file read last, kept while it stays unchanged, so that opening it item after item
+    /// reads it once.
+    struct ReadFile {
+        std::string Path;
+        std::string Tag;
+        std::uintmax_t Size = 0;
+        std::int64_t Time = 0;
+        std::shared_ptr<const EntryList> Entries;
+    };
+    struct Reader {
+        Handle Library = 0;
+        std::size_t Entry = 0;
+    };
     using ObjectMap = std::map<Id16, LegacyObject*>;
+
+    [[nodiscard]] LegacySymbol* FindSymbol(Id16 id) const;
+    Id16 SearchComponent(Handle map, LegacyCursor& cursor, Id16 LegacyComponent::*field, Id16 wanted) const;
+    [[nodiscard]] LegacyDevice* FindDevice(Id16 id) const;
+    [[nodiscard]] const LegacyLibraryEntry* ReaderEntry(Handle reader, std::string_view tag) const;
+    Handle RegisterItems(LegacyItemList& list);
+    Handle RegisterPins(LegacyPinList& list);
+    void RegisterSymbol(LegacySymbol& symbol);
+    void RegisterDevice(LegacyDevice& device);
+    void Forget(const LegacyObject& object);
+    void ForgetSymbol(const LegacySymbol& symbol);
+    void ForgetDevice(const LegacyDevice& device);
 
     Handle Register(LegacyObject& object);
     [[nodiscard]] LegacyObject* Find(Handle object) const;
@@ -96,6 +171,10 @@ class LegacyKernel {
     // Handles are never reused, so one kept past a discard finds nothing.
     std::unordered_map<Handle, LegacyObject*> objects_;
     std::unordered_map<Handle, const ObjectMap*> maps_;
+    std::unordered_map<Handle, std::vector<LegacyObject*>> arrays_;
+    std::unordered_map<Handle, Library> libraries_;
+    ReadFile lastRead_;
+    std::unordered_map<Handle, Reader> readers_;
     Handle nextHandle_ = 1;
 };
 

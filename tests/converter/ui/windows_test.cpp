@@ -1,18 +1,23 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "../engine_fixture.h"
+#include "../library_readback.h"
 #include "converter/app_messaging.h"
 #include "converter/ui/conv_main_window.h"
 #include "converter/ui/duvaro_tab.h"
+#include "converter/ui/library_tab.h"
 #include "converter/ui/overwrite_box.h"
 #include "platform/controls/folder_lists.h"
 #include "platform/controls/scripted_prompts.h"
@@ -167,13 +172,65 @@ TEST_F(MainWindowTest, StartsFromTheIniFileWithItsLayersAndHelpSwitch) {
     EXPECT_EQ(K16.O_GetName(K16.OA_Object(K16.DB_LayerArray(), 1)), "TOP SILK");
     EXPECT_EQ(K32.Objects.GetName(K32.Database.DataBase()), "Untitled");
     EXPECT_EQ(Child<QTabWidget>(&window, "tbConverter")->count(), 3);
-    EXPECT_FALSE(Child<QPushButton>(&window, "cmdConvert")->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(&window, "cmdConvert")->isEnabled());
     EXPECT_FALSE(Child<QPushButton>(&window, "cmdStartConv")->isEnabled());
     Child<QPushButton>(&window, "cmdHelp(2)")->click();
     ASSERT_EQ(help.Contents.size(), 1u);
     EXPECT_EQ(help.Contents[0], "/opt/zuz/KVXCONVT.HLP");
     Child<QTabWidget>(&window, "tbConverter")->setCurrentIndex(2);
     EXPECT_EQ(help.Topics.back(), common::HelpContextId(3, 0, 0, 0));
+}
+
+TEST_F(MainWindowTest, LibraryTabListsTheLegacyItemsOfEachKindAndConvertsTheChosenOnes) {
+    std::ofstream(Folder() / "TTL.QDL")
+        << "ZUZ16LIB \"VavazARO00\"\nENTRY \"7400\"\nDEVICE 0 \"7400\" \"IC\" \"\"\nEND\n"
+        << "ENTRY \"7402\"\nDEVICE 0 \"7402\" \"IC\" \"\"\nEND\n";
+    std::ofstream(Folder() / "GATES.QSL") << "ZUZ16LIB \"ZurozAVI00\"\nENTRY \"AND\"\nSYMBOL 1 0\nEND\n";
+    std::ofstream(Folder() / "BROKEN.QSL") << "not a legacy library\n";
+    const auto ini = Folder() / "zuzud32.ini";
+    std::ofstream(ini) << "[Zuzud32]\nLibDir=" << Folder().string() << "\n";
+    FrmQ32ConvMain window(Engine, prompts, help);
+    ASSERT_TRUE(window.Load({"/opt/zuz", {ini.string()}}));
+    auto* items = Child<QListWidget>(&window, "lstKelvo16");
+    ASSERT_EQ(items->count(), 2);  // the first folder's part library, listed at start
+    EXPECT_EQ(Child<QLabel>(&window, "lblnItems")->text(), "2  Item(s)");
+    LibraryTab* tab = window.Library();
+
+    // Convert with nothing chosen: 52, no dialog.
+    Child<QPushButton>(&window, "cmdConvert")->click();
+    ASSERT_EQ(Boxes.Texts.size(), 1u);
+    EXPECT_EQ(Boxes.Texts[0], "Select library item for conversion");
+
+    items->item(1)->setSelected(true);
+    prompts.PickFile(std::nullopt);  // cancelled: nothing converted, the bar left at 0
+    Child<QPushButton>(&window, "cmdConvert")->click();
+    EXPECT_TRUE(Child<QProgressBar>(&window, "prgbar")->isVisible());
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "TTL.PART"));
+    EXPECT_TRUE(Child<QPushButton>(&window, "cmdConvert")->isEnabled());
+
+    items->item(1)->setSelected(true);
+    prompts.PickFile(Folder() / "TTL.PART");
+    Child<QPushButton>(&window, "cmdConvert")->click();
+    EXPECT_EQ(testing::EntryNames(Folder() / "TTL.PART", kernel::kPartLibTag),
+              (std::vector<std::string>{"7402"}));
+    auto* result = Child<QListWidget>(&window, "lstResult(0)");
+    ASSERT_EQ(result->count(), 1);
+    EXPECT_EQ(result->item(0)->text().toStdString(), (Folder() / "TTL.PART").string());
+    EXPECT_FALSE(window.Busy());
+
+    // Another kind clears the list and lists its first file; a file of another form says 44.
+    auto* tree = Child<QTreeWidget>(&window, "Treeselec");
+    tab->ClickNode(tree->topLevelItem(0));  // the root changes nothing
+    EXPECT_EQ(tab->Kind(), LibKind::Device);
+    Boxes.Texts.clear();
+    tab->ClickNode(tree->topLevelItem(0)->child(1));
+    EXPECT_EQ(tab->Kind(), LibKind::Schematic);
+    ASSERT_EQ(Boxes.Texts.size(), 1u);  // BROKEN.QSL comes first
+    EXPECT_EQ(Boxes.Texts[0], "Can't load the library :" + (Folder() / "BROKEN.QSL").string());
+    EXPECT_EQ(items->count(), 0);
+    tab->ClickFile(1);
+    ASSERT_EQ(items->count(), 1);
+    EXPECT_EQ(items->item(0)->text(), "AND");
 }
 
 }  // namespace

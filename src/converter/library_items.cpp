@@ -1,0 +1,534 @@
+#include "converter/library_items.h"
+
+#include <array>
+
+#include "converter/conv_errors.h"
+#include "converter/lib_access16.h"
+#include "converter/lib_access32.h"
+#include "converter/symbol_content.h"
+
+namespace converter {
+namespace {
+
+using common::GetLocalMessage;
+using common::Msg;
+using kvxkern16to32::Handle;
+using kvxkern16to32::Id16;
+using kvxkern16to32::LegacyCursor;
+
+// A run that cannot go on: its pickers are given back and nothing more is done.
+struct LibraryRunEnded {};
+
+constexpr Msg kDone{"Done", 4571};
+constexpr Msg kToLibrary{"  to Library", 4570};
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// What sets the symbol-type members apart.
+struct SymbolMember {
+    LibKind Kind;
+    Msg Loading;
+    const char* LoadingGap;  // between the name and n
+    Msg LoadingOf;
+    Msg Converting;
+    Msg Saving;
+    const char* SavingGap;  // between the legacy name and n
+    bool SavingToLibrary;
+    Msg Question;
+    std::int32_t LoadError;
+    bool EmptyNameStops;
+    bool ResetsAnswerNo;
+    bool LoadingBeforeTest;
+    bool Layout;
+    bool TextsOnly;
+    std::int32_t SelectValue, SelectMask;
+    std::int32_t WhereKind;
+};
+
+constexpr std::array<SymbolMember, 4> kMembers{{
+    {LibKind::Schematic,
+     {"Loading Schematic symbol ", 4566},
+     "  ",
+     {"  of ", 4567},
+     {"Converting Schematic symbols ", 4568},
+     {"Saving Schematic symbol ", 4569},
+     "   ",
+     true,
+     {"Schematic Symbol with same name  ", 4593},
+     50,
+     true,
+     false,
+     false,
+     false,
+     false,
+     1,
+     3,
+     1},
+    {LibKind::Layout,
+     {"Loading Layout symbol ", 4574},
+     "",
+     {"  of  ", 4567},
+     {"Converting Layout symbols ", 4575},
+     {"Saving Layout Symbol ", 4576},
+     "    ",
+     false,
+     {"Layout Symbol with same name  ", 4596},
+     50,
+     false,
+     true,
+     true,
+     true,
+     false,
+     2,
+     2,
+     0},
+    {LibKind::Sml,
+     {"Loading SML file ", 4582},
+     "  ",
+     {"  of ", 4567},
+     {"Converting SML file items ", 4583},
+     {"Saving SPARAM file  ", 4584},
+     "   item    ",
+     true,
+     {"SPARAM file item with same name  ", 4598},
+     50,
+     true,
+     false,
+     false,
+     false,
+     true,
+     1,
+     3,
+     1},
+    {LibKind::Mpl,
+     {"Loading Mixed Mode Parameter(s) ", 4577},
+     "  ",
+     {"  of ", 4567},
+     {"Converting Mixed Mode Parameter(s)  ", 4578},
+     {"Saving Mixed Mode Parameter(s) ", 4579},
+     "   ",
+     true,
+     {"Mixed Mode Parameter with same name  ", 4597},
+     51,
+     true,
+     false,
+     false,
+     false,
+     true,
+     1,
+     3,
+     1},
+}};
+
+const SymbolMember* MemberOf(LibKind kind) {
+    for (const SymbolMember& member : kMembers)
+        if (member.Kind == kind) return &member;
+    return nullptr;
+}
+
+std::string LegacyPath(const LibraryRun& run, const std::string& fileName) {
+    return (run.LibFolder16 / fileName).string();
+}
+
+// Removes every symbol that matches the selectors, is no design symbol (-99 and above) and that no
+// component uses, in the 32-bit work database and then in the legacy one.
+void CleanUpSymbols(ConversionEngine& engine, std::int32_t value, std::int32_t mask, std::int32_t whereKind) {
+    auto& k32 = engine.K32;
+    const std::int32_t map32 = k32.Database.SymbMap();
+    for (kernel::MapCursor cursor = k32.Maps.GetFirst(map32);;) {
+        const std::int32_t id = k32.Maps.SearchMask(map32, cursor, value, mask);
+        if (id == 0) break;
+        if (id < -99 || FindSymbolUse32(k32, whereKind, id).Component != 0) continue;
+        if (k32.Maps.Delete(map32, id) == 0) break;
+        cursor = k32.Maps.GetFirst(map32);
+    }
+    auto& k16 = engine.K16;
+    const Handle map16 = k16.DB_SymbMap();
+    for (LegacyCursor cursor = k16.OM_GetFirst(map16);;) {
+        const Id16 id = k16.OM_SearchMask(map16, cursor, static_cast<Id16>(value), static_cast<Id16>(mask));
+        if (id == 0) break;
+        if (id < -99 || FindSymbolUse16(k16, static_cast<Id16>(whereKind), id).Component != 0) continue;
+        if (k16.OM_Delete(map16, id) == 0) break;
+        cursor = k16.OM_GetFirst(map16);
+    }
+}
+
+void ConvertLayoutContent(ConversionEngine& engine, Id16 id, const kvxkern16to32::LegacySymbolRec& sym,
+                          std::int32_t handle) {
+    auto& k16 = engine.K16;
+    auto& k32 = engine.K32;
+    if ((sym.Status & 2) == 2) {
+        for (Id16 i = 1; i <= sym.EntryCount; ++i) {
+            kvxkern16to32::LegacyPadEntryRec rec;
+            if (k16.S_ReadEntry(id, i, rec) == 0) continue;
+            Q32_kvxKernel::KernelLayEntryData data;
+            CopyPadEntry(data, rec);
+            (void)AddPadEntry32(engine, handle, i, data);
+        }
+    }
+    const Handle items = k16.S_SymbolItemArray(id);
+    for (Id16 j = 1; j <= k16.OA_GetCount(items); ++j)
+        AddLayItem32(engine, handle, k16.OA_Object(items, j), 0);
+    const Handle padstacks = k16.S_SymbolPadStackMap(id);
+    LegacyCursor cursor = k16.OM_GetFirst(padstacks);
+    for (Id16 key = k16.OM_SearchMask(padstacks, cursor, 0, 0); key != 0;
+         key = k16.OM_SearchMask(padstacks, cursor, 0, 0)) {
+        const Handle legacy = k16.OM_Object(padstacks, key);
+        kvxkern16to32::LegacyPadStackRec rec;
+        if (k16.S_ReadPadStack(legacy, rec) == 0) continue;
+        const std::int32_t padstack = k32.Symbols.MakePadStack();
+        k32.Maps.Add(k32.Symbols.SymbolPadStackMap(handle), padstack, key);
+        KernelPadstackData data;
+        CopyPadstack(data, rec);
+        data.HoleDiameter = Scaled(data.HoleDiameter, engine.Units.LayFactor);
+        k32.Symbols.ChangePadStackHole(padstack, data.HoleDiameter, data.HoleCategory);
+        k32.Objects.Mask(padstack, data.Status, data.Status);
+        const Handle shapes = k16.S_PadStackItemArray(legacy);
+        for (Id16 j = 1; j <= k16.OA_GetCount(shapes); ++j)
+            AddLayItem32(engine, handle, k16.OA_Object(shapes, j), padstack);
+    }
+}
+
+void ConvertSchematicContent(ConversionEngine& engine, Id16 id, const kvxkern16to32::LegacySymbolRec& sym,
+                             std::int32_t handle, bool textsOnly) {
+    auto& k16 = engine.K16;
+    const Handle items = k16.S_SymbolItemArray(id);
+    if (textsOnly) {
+        for (Id16 j = 1; j <= k16.OA_GetCount(items); ++j) {
+            kvxkern16to32::LegacyItemRec rec;
+            if (k16.I_ReadItem(k16.OA_Object(items, j), rec) != 6) continue;
+            KernelTextItemData text;
+            CopyTextItem(text, rec);
+            (void)AddSchText32(engine, handle, std::move(text));
+        }
+        return;
+    }
+    for (Id16 i = 1; i <= sym.EntryCount; ++i) {
+        kvxkern16to32::LegacyEntryRec rec;
+        if (k16.S_ReadEntry(id, i, rec) == 0) continue;
+        Q32_kvxKernel::KernelSchEntryData data;
+        CopySchEntry(data, rec);
+        (void)AddSchEntry32(engine, handle, i, std::move(data));
+    }
+    for (Id16 j = 1; j <= k16.OA_GetCount(items); ++j) AddSchItem32(engine, handle, k16.OA_Object(items, j));
+}
+
+}  // namespace
+
+void ClearOld(kvxkern16to32::LegacyKernel& k16) {
+    for (const Id16 id : {Id16{-30}, Id16{-20}}) {
+        kvxkern16to32::LegacySymbolRec rec;
+        if (k16.S_ReadSymbol(id, rec) > 0) k16.OM_Delete(k16.DB_SymbMap(), id);
+    }
+    kvxkern16to32::LegacyDeviceRec rec;
+    if (k16.D_ReadDevice(-10, rec) > 0) k16.OM_Delete(k16.DB_DeviceMap(), -10);
+}
+
+std::optional<std::string> ProposedTarget(LibKind kind, const std::string& fileName) {
+    static constexpr std::array<const char*, 6> kExtensions{"PART",     "SYMBOL", "PACKAGE",
+                                                            "PADSTACK", "SPARAM", "MPARAM"};
+    if (fileName.size() < 5 || fileName[fileName.size() - 4] != '.') return std::nullopt;
+    return fileName.substr(0, fileName.size() - 3) + kExtensions[static_cast<std::size_t>(kind)];
+}
+
+void ConvertSymbolItems(ConversionEngine& engine, LibraryPanel& panel, LibKind kind, const LibraryRun& run) {
+    const SymbolMember* member = MemberOf(kind);
+    if (!member) return;
+    auto& k16 = engine.K16;
+    auto& k32 = engine.K32;
+    k16.OM_DeleteAll(k16.DB_SymbMap());
+    panel.SetBusyCursor(true);
+    if (member->EmptyNameStops && Trimmed(panel.ChosenFile()).empty()) return;
+    panel.ResetAnswers(member->ResetsAnswerNo);
+    const int count = panel.ItemCount();
+    const std::string of = GetLocalMessage(member->LoadingOf);
+    const std::string ofSaving = GetLocalMessage(Msg{"  of  ", 4567});
+    std::string result;
+    for (int p = 0; p < count; ++p) {
+        const std::string itemName = panel.ItemName(p);
+        const std::string n = NumberText(p + 1);
+        const std::string total = NumberText(count);
+        if (panel.Selected(p)) {
+            panel.Yield();
+            const std::string file = Trimmed(panel.ChosenFile());
+            if (member->EmptyNameStops && file.empty()) return;
+            const std::string loading =
+                GetLocalMessage(member->Loading) + itemName + member->LoadingGap + n + of + total;
+            const Id16 loaded =
+                LoadLibSymbol16(k16, LegacyPath(run, file), itemName, static_cast<Id16>(p + 1));
+            if (member->LoadingBeforeTest) panel.ShowStatus(loading);
+            if (loaded == 0) {
+                ShowConvError(engine.Boxes, member->LoadError, "");
+            } else if (!member->LoadingBeforeTest) {
+                panel.ShowStatus(loading);
+            }
+        }
+        LegacyCursor cursor = k16.OM_GetFirst(k16.DB_SymbMap());
+        const std::string trimmedName = Trimmed(itemName);
+        const Id16 id = k16.OM_SearchName(k16.DB_SymbMap(), cursor, trimmedName);
+        if (id != 0)
+            [&] {
+                if (!panel.YesToAll() && FindLibSymbol32(k32, Trimmed(run.TargetLib.string()), trimmedName)) {
+                    panel.SetBusyCursor(false);
+                    const bool convert = panel.AskOverwrite(member->Question, trimmedName);
+                    panel.SetBusyCursor(false);
+                    if (!convert) return;
+                }
+                kvxkern16to32::LegacySymbolRec sym;
+                if (k16.S_ReadSymbol(id, sym) == 0) return;
+                const std::int32_t handle = k32.Symbols.CreateSymbol(id, trimmedName);
+                if (handle == 0) return;
+                if (member->Layout) {
+                    k32.Objects.Mask(k32.Symbols.Symbol(handle), 2, 2);
+                } else {
+                    k32.Symbols.ChangeSimCode(handle, sym.SimCode);
+                    k32.Objects.Mask(k32.Symbols.Symbol(handle), sym.Status, sym.Status);
+                }
+                panel.Yield();
+                panel.ShowStatus(GetLocalMessage(member->Converting));
+                if (member->Layout)
+                    ConvertLayoutContent(engine, id, sym, handle);
+                else
+                    ConvertSchematicContent(engine, id, sym, handle, member->TextsOnly);
+                panel.Yield();
+                std::string saving =
+                    GetLocalMessage(member->Saving) + sym.Name + member->SavingGap + n + ofSaving + total;
+                if (member->SavingToLibrary) saving += GetLocalMessage(kToLibrary);
+                panel.ShowStatus(saving);
+                const std::string target = Trimmed(run.TargetLib.string());
+                if (SaveLibSymbol32(k32, target, sym.Name, handle))
+                    result = target;
+                else
+                    ShowConvError(engine.Boxes, 40, sym.Name);
+                panel.SetProgress(p);
+            }();
+        CleanUpSymbols(engine, member->SelectValue, member->SelectMask, member->WhereKind);
+    }
+    panel.SetBusyCursor(false);
+    panel.ShowStatus(GetLocalMessage(kDone));
+    panel.AddResult(kind, result);
+}
+
+void ConvertDevices(ConversionEngine& engine, LibraryPanel& panel, const LibraryRun& run) {
+    auto& k16 = engine.K16;
+    auto& k32 = engine.K32;
+    panel.SetBusyCursor(true);
+    panel.ResetAnswers(true);
+    const int count = panel.ItemCount();
+    const std::string of = GetLocalMessage(Msg{"  of  ", 4567});
+    const Msg question{"Device with same name  ", 4595};
+    std::string result;
+    for (int p = 0; p < count; ++p) {
+        const std::string itemName = panel.ItemName(p);
+        const std::string n = NumberText(p + 1);
+        const std::string total = NumberText(count);
+        if (panel.Selected(p))
+            [&] {
+                panel.Yield();
+                panel.SetBusyCursor(true);
+                ClearOld(k16);
+                if (LoadDevFromLib16(k16, LegacyPath(run, panel.ChosenFile()), itemName, -1) == 0) {
+                    ShowConvError(engine.Boxes, 50, itemName);
+                    throw LibraryRunEnded();
+                }
+                panel.ShowStatus(GetLocalMessage(Msg{"Loading device ", 4572}) + itemName + n + of + total);
+                if (!panel.YesToAll() && FindLibDevice32(k32, run.TargetLib, itemName) &&
+                    !panel.AskOverwrite(question, itemName))
+                    return;
+                kvxkern16to32::LegacyDeviceRec rec;
+                if (k16.D_ReadDevice(-1, rec) == 0) return;
+                Q32_kvxKernel::KernelDeviceData dev;
+                CopyDevice(dev, rec);
+                const std::int32_t handle =
+                    k32.Parts.CreateDevice(0, Trimmed(dev.Name), Trimmed(dev.Prefix), Trimmed(dev.PartText));
+                if (handle == 0) return;
+                k32.Objects.Mask(k32.Parts.Device(handle), dev.Status, dev.Status);
+                for (Id16 t = 1; t <= rec.SupplyPinCount; ++t) {
+                    kvxkern16to32::LegacyPinRec pin;
+                    if (k16.D_ReadPin(k16.D_SupplyPinArray(-1), t, pin) == 0) continue;
+                    k32.Parts.ChangePin(k32.Parts.AddSupplyPin(handle), pin.PinNumber, pin.PinName);
+                }
+                for (Id16 g = 1; g <= rec.GroupCount; ++g) {
+                    kvxkern16to32::LegacyGroupRec group;
+                    if (k16.D_ReadGroup(-1, g, group) == 0) continue;
+                    // The number the part gives the group, so that a group left out sends no pin astray.
+                    const std::int32_t number = k32.Parts.AddGroup(handle, group.Name, group.SymbolName);
+                    if (number < 1) continue;
+                    const Handle pins = k16.D_GroupPinArray(-1, g);
+                    for (Id16 i = 1; i <= k16.OA_GetCount(pins); ++i) {
+                        kvxkern16to32::LegacyPinRec pin;
+                        if (k16.D_ReadPin(pins, i, pin) == 0) continue;
+                        k32.Parts.ChangePin(k32.Parts.AddPin(handle, number), pin.PinNumber, pin.PinName);
+                    }
+                }
+                k32.Objects.Rename(k32.Parts.Device(handle), dev.Name);
+                panel.ShowStatus(GetLocalMessage(Msg{"Saving Device ", 4573}) + dev.Name + "     " + n + of +
+                                 total + GetLocalMessage(Msg{"  to Library ", 4570}));
+                if (SaveLibDevice32(k32, Trimmed(run.TargetLib.string()), dev.Name, handle))
+                    result = run.TargetLib.string();
+                else
+                    ShowConvError(engine.Boxes, 35, dev.Name);
+                panel.SetProgress(p);
+            }();
+        // The parts that no component uses, legacy first; work ids are kept.
+        const Handle map16 = k16.DB_DeviceMap();
+        for (LegacyCursor cursor = k16.OM_GetFirst(map16);;) {
+            const Id16 id = k16.OM_SearchMask(map16, cursor, 0, 0);
+            if (id == 0) break;
+            if (id < 1 || FindDeviceUse16(k16, id).Component != 0) continue;
+            if (k16.OM_Delete(map16, id) == 0) break;
+            cursor = k16.OM_GetFirst(map16);
+        }
+        const std::int32_t map32 = k32.Database.DeviceMap();
+        for (kernel::MapCursor cursor = k32.Maps.GetFirst(map32);;) {
+            const std::int32_t id = k32.Maps.SearchMask(map32, cursor, 0, 0);
+            if (id == 0) break;
+            if (id < 1 || FindDeviceUse32(k32, id).Component != 0) continue;
+            if (k32.Maps.Delete(map32, id) == 0) break;
+            cursor = k32.Maps.GetFirst(map32);
+        }
+    }
+    panel.SetBusyCursor(false);
+    panel.ShowStatus(GetLocalMessage(kDone));
+    panel.AddResult(LibKind::Device, result);
+}
+
+void ConvertPadstacks(ConversionEngine& engine, LibraryPanel& panel, const LibraryRun& run) {
+    auto& k16 = engine.K16;
+    auto& k32 = engine.K32;
+    panel.SetBusyCursor(true);
+    panel.ResetAnswers(true);
+    const int count = panel.ItemCount();
+    const std::string of = GetLocalMessage(Msg{"  of  ", 4567});
+    const Msg question{"Layout Symbol with same name  ", 4596};
+    std::string result;
+    for (int p = 0; p < count; ++p) {
+        const std::string itemName = panel.ItemName(p);
+        const std::string n = NumberText(p + 1);
+        const std::string total = NumberText(count);
+        if (panel.Selected(p))
+            [&] {
+                panel.Yield();
+                panel.SetBusyCursor(true);
+                const std::string file = Trimmed(panel.ChosenFile());
+                ClearOld(k16);
+                if (LoadLibSymbol16(k16, LegacyPath(run, file), itemName, -20) == 0) {
+                    panel.SetBusyCursor(false);
+                    ShowConvError(engine.Boxes, 50, itemName);
+                    return;
+                }
+                panel.ShowStatus(GetLocalMessage(Msg{"Loading Padstack  ", 4580}) + itemName + "  " + n + of +
+                                 total);
+                kvxkern16to32::LegacySymbolRec sym;
+                if (k16.S_ReadSymbol(-20, sym) == 0) return;
+                // A fresh symbol for each item: the ones made before stay until the run ends.
+                const std::int32_t handle = k32.Symbols.CreateSymbol(0, sym.Name);
+                if (handle == 0) return;
+                k32.Objects.Mask(k32.Symbols.Symbol(handle), 2, 2);
+                k16.O_Mask(k16.S_Symbol(-20), 2, 2);
+                if (!panel.YesToAll() && FindLibSymbol32(k32, run.TargetLib, itemName) &&
+                    !panel.AskOverwrite(question, itemName))
+                    return;
+                const Handle padstacks = k16.S_SymbolPadStackMap(-20);
+                LegacyCursor cursor = k16.OM_GetFirst(padstacks);
+                if (const Id16 key = k16.OM_SearchMask(padstacks, cursor, 0, 0); key != 0) {
+                    kvxkern16to32::LegacyPadStackRec rec;
+                    if (k16.S_ReadPadStack(k16.OM_Object(padstacks, key), rec) != 0) {
+                        KernelPadstackData data;
+                        CopyPadstack(data, rec);
+                        data.HoleDiameter = Scaled(data.HoleDiameter, engine.Units.LayFactor);
+                        const std::int32_t padstack = k32.Symbols.MakePadStack();
+                        k32.Maps.Add(k32.Symbols.SymbolPadStackMap(handle), padstack, 0);
+                        k32.Symbols.ChangePadStackHole(padstack, data.HoleDiameter, data.HoleCategory);
+                        k32.Objects.Mask(padstack, data.Status, data.Status);
+                    }
+                    // The shapes are the symbol's items, scaled and turned as a package's are.
+                    const Handle items = k16.S_SymbolItemArray(-20);
+                    for (Id16 j = 1; j <= k16.OA_GetCount(items); ++j)
+                        AddLayItem32(engine, handle, k16.S_SymbolItem(-20, j), 0);
+                } else {
+                    k16.OM_Delete(k16.DB_SymbMap(), -20);
+                }
+                const std::string target = Trimmed(run.TargetLib.string());
+                panel.ShowStatus(GetLocalMessage(Msg{"Saving Padstack  ", 4581}) + sym.Name + "    " + n +
+                                 of + total + GetLocalMessage(kToLibrary));
+                if (SaveLibSymbol32(k32, target, sym.Name, handle))
+                    result = target;
+                else
+                    ShowConvError(engine.Boxes, 40, sym.Name);
+                panel.SetProgress(p);
+            }();
+        CleanUpSymbols(engine, 1, 3, 1);
+    }
+    panel.SetBusyCursor(false);
+    panel.ShowStatus(GetLocalMessage(kDone));
+    panel.AddResult(LibKind::Padstack, result);
+}
+
+namespace {
+
+bool IsI_File(const std::string& fileName) {
+    const std::string name = Trimmed(fileName);
+    return name.size() >= 2 && (name[0] == 'I' || name[0] == 'i') && name[1] == '_';
+}
+
+}  // namespace
+
+void ConvertI_Symbols(ConversionEngine& engine, LibraryPanel& panel, const LibraryRun& run) {
+    if (IsI_File(panel.ChosenFile())) ConvertSymbolItems(engine, panel, LibKind::Schematic, run);
+}
+
+void ConvertA_Symbols(ConversionEngine& engine, LibraryPanel& panel, const LibraryRun& run) {
+    if (!IsI_File(panel.ChosenFile())) ConvertSymbolItems(engine, panel, LibKind::Schematic, run);
+}
+
+void ConvertlSymbols(ConversionEngine& engine, LibraryPanel& panel, const LibraryRun& run) {
+    ConvertSymbolItems(engine, panel, LibKind::Layout, run);
+}
+
+void ConvertSML(ConversionEngine& engine, LibraryPanel& panel, const LibraryRun& run) {
+    ConvertSymbolItems(engine, panel, LibKind::Sml, run);
+}
+
+void ConvertMPL(ConversionEngine& engine, LibraryPanel& panel, const LibraryRun& run) {
+    ConvertSymbolItems(engine, panel, LibKind::Mpl, run);
+}
+
+void ConvertLibraryItems(ConversionEngine& engine, LibraryPanel& panel, LibKind kind, const LibraryRun& run) {
+    try {
+        switch (kind) {
+            case LibKind::Device:
+                ConvertDevices(engine, panel, run);
+                break;
+            case LibKind::Schematic:
+                // Exactly one of the two converts, chosen by the file's name.
+                ConvertI_Symbols(engine, panel, run);
+                ConvertA_Symbols(engine, panel, run);
+                break;
+            case LibKind::Layout:
+                ConvertlSymbols(engine, panel, run);
+                break;
+            case LibKind::Padstack:
+                ConvertPadstacks(engine, panel, run);
+                break;
+            case LibKind::Sml:
+                ConvertSML(engine, panel, run);
+                break;
+            case LibKind::Mpl:
+                ConvertMPL(engine, panel, run);
+                break;
+        }
+    } catch (const LibraryRunEnded&) {
+        panel.EnablePickers();
+        panel.SetBusyCursor(false);
+    } catch (const ConversionOverflow&) {
+        ShowConvError(engine.Boxes, 0, "");
+        panel.SetBusyCursor(false);
+    }
+}
+
+}  // namespace converter

@@ -1,0 +1,233 @@
+#include "converter/symbol_content.h"
+
+#include "converter/dbase_info.h"
+
+namespace converter {
+
+using Q32_kvxKernel::KernelGraphicItemData;
+using Q32_kvxKernel::KernelLayEntryData;
+using Q32_kvxKernel::KernelSchEntryData;
+
+void CopySchEntry(KernelSchEntryData& data, const kvxkern16to32::LegacyEntryRec& rec) {
+    data.EntryType = rec.EntryType;
+    data.Status = rec.Status;
+    data.Position = {rec.X, rec.Y};
+    data.Name = rec.Name;
+    data.PaShift = {rec.PaShiftX, rec.PaShiftY};
+    data.PaAngle = rec.PaAngle;
+    data.SwapLevel = rec.SwapLevel;
+    data.SimName = rec.SimName;
+}
+
+void CopyPadEntry(KernelLayEntryData& data, const kvxkern16to32::LegacyPadEntryRec& rec) {
+    data.EntryType = rec.EntryType;
+    data.Status = rec.Status;
+    data.Position = {rec.X, rec.Y};
+    data.Rotation = rec.Rotation;
+    data.PadStackKey = rec.PadStackKey;
+}
+
+void CopyLineItem(KernelGraphicItemData& data, const kvxkern16to32::LegacyItemRec& rec) {
+    data.ItemType = rec.ItemType;
+    data.Status = rec.Status;
+    data.Link = rec.Link;
+    data.Position = {rec.X, rec.Y};
+    data.Layer = rec.Layer;
+    data.Flags = rec.Flags;
+    data.Width = rec.Width;
+    data.Gap = rec.Gap;
+    data.Angle = rec.Angle;
+    data.P1 = rec.P1;
+    data.P2 = rec.P2;
+    data.P3 = rec.P3;
+    data.P4 = rec.P4;
+}
+
+void CopyTextItem(KernelTextItemData& data, const kvxkern16to32::LegacyItemRec& rec) {
+    data.ItemType = rec.ItemType;
+    data.Status = rec.Status;
+    data.Link = rec.Link;
+    data.Position = {rec.X, rec.Y};
+    data.Layer = rec.Layer;
+    data.Flags = rec.Flags;
+    data.Width = rec.Width;
+    data.Gap = rec.Gap;
+    data.Angle = rec.Angle;
+    data.P1 = rec.P1;
+    data.P2 = rec.P2;
+    data.Text = rec.Text;
+}
+
+void CopyDevice(Q32_kvxKernel::KernelDeviceData& data, const kvxkern16to32::LegacyDeviceRec& rec) {
+    data.Status = rec.Status;
+    data.Name = rec.Name;
+    data.Prefix = rec.Prefix;
+    data.PartText = rec.PartText;
+    data.SupplyPinCount = rec.SupplyPinCount;
+    data.GroupCount = rec.GroupCount;
+}
+
+void CopyPadstack(KernelPadstackData& data, const kvxkern16to32::LegacyPadStackRec& rec) {
+    data.Status = rec.Status;
+    data.HoleDiameter = rec.HoleDiameter;
+    data.HoleCategory = rec.HoleCategory;
+}
+
+std::int32_t Scaled(std::int64_t value, std::int32_t factor) {
+    const auto product = ScaleChecked(value, factor);
+    if (!product) throw ConversionOverflow();
+    return *product;
+}
+
+std::int32_t Turned(std::int32_t angle) {
+    const auto turned = AngleTo32(angle);
+    if (!turned) throw ConversionOverflow();
+    return *turned;
+}
+
+void ScaleGraphicItem(KernelGraphicItemData& data, std::int32_t f) {
+    data.Position.X = Scaled(data.Position.X, f);
+    data.Position.Y = Scaled(data.Position.Y, f);
+    data.Width = Scaled(data.Width, f);
+    data.Gap = Scaled(data.Gap, f);
+    data.Angle = Turned(data.Angle);
+    switch (data.ItemType) {
+        case 1:
+        case 3:
+            data.P1 = Scaled(data.P1, f);
+            data.P2 = Scaled(data.P2, f);
+            break;
+        case 2:
+            data.P1 = Scaled(data.P1, f);
+            data.P2 = Scaled(data.P2, f);
+            data.P3 = Scaled(data.P3, f);
+            data.P4 = Scaled(data.P4, f);
+            break;
+        case 4:
+            data.P1 = Scaled(data.P1, f);
+            break;
+        case 5:
+            data.P1 = Scaled(data.P1, f);
+            data.P2 = Turned(data.P2);
+            data.P3 = Turned(data.P3);
+            break;
+        default:
+            break;
+    }
+}
+
+namespace {
+
+// Makes the item, sets its link and scaled gap, and appends it to the array; true when added.
+bool AppendItem(ConversionEngine& engine, std::int32_t array, std::int32_t item, std::int32_t link,
+                std::int32_t gap) {
+    engine.K32.Items.ChangeItemLink(item, link);
+    engine.K32.Items.ChangeItemGap(item, gap);
+    return engine.K32.Arrays.Add(array, item) != 0;
+}
+
+bool AddText(ConversionEngine& engine, std::int32_t array, KernelTextItemData data, std::int32_t f) {
+    data.Position.X = Scaled(data.Position.X, f);
+    data.Position.Y = Scaled(data.Position.Y, f);
+    data.Width = Scaled(data.Width, f);
+    data.Gap = Scaled(data.Gap, f);
+    data.P1 = Scaled(data.P1, f);
+    data.P2 = Scaled(data.P2, f);
+    data.Angle = Turned(data.Angle);
+    const std::int32_t item =
+        engine.K32.Items.MakeText(data.Position.X, data.Position.Y, data.Angle, data.P1, data.P2, data.Text,
+                                  data.Status, data.Layer, data.Flags, data.Width);
+    return AppendItem(engine, array, item, data.Link, data.Gap);
+}
+
+}  // namespace
+
+bool AddGraphicItem32(ConversionEngine& engine, std::int32_t symbol, KernelGraphicItemData data) {
+    const std::int32_t f = (data.Status & 2) == 2 ? engine.Units.LayFactor : engine.Units.SchFactor;
+    ScaleGraphicItem(data, f);
+    const std::int32_t item = engine.K32.Items.MakeItem(data);
+    return AppendItem(engine, engine.K32.Symbols.SymbolItemArray(symbol), item, data.Link, data.Gap);
+}
+
+bool AddSchText32(ConversionEngine& engine, std::int32_t symbol, KernelTextItemData data) {
+    return AddText(engine, engine.K32.Symbols.SymbolItemArray(symbol), std::move(data),
+                   engine.Units.SchFactor);
+}
+
+bool AddLayText32(ConversionEngine& engine, std::int32_t symbol, KernelTextItemData data,
+                  std::int32_t padstack) {
+    const std::int32_t array = padstack != 0 ? engine.K32.Symbols.PadStackItemArray(padstack)
+                                             : engine.K32.Symbols.SymbolItemArray(symbol);
+    return AddText(engine, array, std::move(data), engine.Units.LayFactor);
+}
+
+bool AddSchEntry32(ConversionEngine& engine, std::int32_t symbol, std::int32_t entryNo,
+                   KernelSchEntryData data) {
+    const std::int32_t f = engine.Units.SchFactor;
+    data.Position.X = Scaled(data.Position.X, f);
+    data.Position.Y = Scaled(data.Position.Y, f);
+    data.PaAngle = Turned(data.PaAngle);
+    auto& symbols = engine.K32.Symbols;
+    const std::int32_t n = symbols.InsertEntry(symbol, entryNo, data.Position.X, data.Position.Y);
+    if (n <= 0) return false;
+    const std::string name = data.Name.empty() ? std::to_string(n) : data.Name;
+    symbols.ChangeEntryAttrib(symbol, n, name, data.SwapLevel);
+    symbols.ChangeEntryPA(symbol, n, Scaled(data.PaShift.X, f), Scaled(data.PaShift.Y, f), data.PaAngle);
+    symbols.ChangeEntrySimName(symbol, n, data.SimName);
+    engine.K32.Objects.Mask(symbols.Entry(symbol, n), data.Status, data.Status);
+    return true;
+}
+
+bool AddPadEntry32(ConversionEngine& engine, std::int32_t symbol, std::int32_t entryNo,
+                   KernelLayEntryData data) {
+    const std::int32_t f = engine.Units.LayFactor;
+    data.Position.X = Scaled(data.Position.X, f);
+    data.Position.Y = Scaled(data.Position.Y, f);
+    data.Rotation = Turned(data.Rotation);
+    auto& symbols = engine.K32.Symbols;
+    const std::int32_t n = symbols.InsertEntry(symbol, entryNo, data.Position.X, data.Position.Y);
+    if (n <= 0) return false;
+    symbols.ChangePadRotation(symbol, n, data.Rotation);
+    symbols.ChangePadPadStack(symbol, n, data.PadStackKey);
+    engine.K32.Objects.Mask(symbols.Entry(symbol, n), data.Status, data.Status);
+    return true;
+}
+
+void AddSchItem32(ConversionEngine& engine, std::int32_t symbol, kvxkern16to32::Handle item) {
+    kvxkern16to32::LegacyItemRec rec;
+    if (engine.K16.I_ReadItem(item, rec) == 6) {
+        KernelTextItemData text;
+        CopyTextItem(text, rec);
+        (void)AddSchText32(engine, symbol, std::move(text));
+        return;
+    }
+    KernelGraphicItemData data;
+    if (rec.ItemType == 4 || rec.ItemType == 5)
+        CopyArcItem(data, rec);
+    else
+        CopyLineItem(data, rec);
+    (void)AddGraphicItem32(engine, symbol, data);
+}
+
+void AddLayItem32(ConversionEngine& engine, std::int32_t symbol, kvxkern16to32::Handle item,
+                  std::int32_t padstack) {
+    kvxkern16to32::LegacyItemRec rec;
+    if (engine.K16.I_ReadItem(item, rec) == 6) {
+        KernelTextItemData text;
+        CopyTextItem(text, rec);
+        (void)AddLayText32(engine, symbol, std::move(text), padstack);
+        return;
+    }
+    KernelGraphicItemData data;
+    if (rec.ItemType == 4 || rec.ItemType == 5)
+        CopyArcItem(data, rec);
+    else
+        CopyLineItem(data, rec);
+    ScaleGraphicItem(data, engine.Units.LayFactor);
+    const std::int32_t made = engine.K32.Items.MakeItem(data);
+    const std::int32_t array = padstack != 0 ? engine.K32.Symbols.PadStackItemArray(padstack)
+                                             : engine.K32.Symbols.SymbolItemArray(symbol);
+    (void)AppendItem(engine, array, made, data.Link, data.Gap);
+}
+
+}  // namespace converter

@@ -1,0 +1,77 @@
+// Legacy symbol content into the 32-bit database: the record copiers, which widen a legacy record
+// field by field, and the adders, which scale a copied record into 32-bit units and attach the new
+// entry or item to a symbol or padstack.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "converter/engine.h"
+#include "platform/legacy16/legacy_objects.h"
+#include "platform/q32/kernel_records.h"
+
+namespace converter {
+
+/// A length or angle that leaves 32 bits once converted; it ends the conversion step.
+class ConversionOverflow : public std::runtime_error {
+  public:
+    ConversionOverflow() : std::runtime_error("overflow") {}
+};
+
+/// A text item as the adders take it.
+struct KernelTextItemData {
+    std::int32_t ItemType = 6;
+    std::int32_t Status = 0;
+    std::int32_t Link = 0;
+    Q32_kvxKernel::KernelPoint Position;
+    std::int32_t Layer = 0;
+    std::int32_t Flags = 0;
+    std::int32_t Width = 0;
+    std::int32_t Gap = 0;
+    std::int32_t Angle = 0;
+    std::int32_t P1 = 0, P2 = 0;
+    std::string Text;
+};
+
+struct KernelPadstackData {
+    std::int32_t Status = 0;
+    std::int32_t HoleDiameter = 0;
+    std::int32_t HoleCategory = 0;
+};
+
+void CopySchEntry(Q32_kvxKernel::KernelSchEntryData& data, const kvxkern16to32::LegacyEntryRec& rec);
+void CopyPadEntry(Q32_kvxKernel::KernelLayEntryData& data, const kvxkern16to32::LegacyPadEntryRec& rec);
+void CopyLineItem(Q32_kvxKernel::KernelGraphicItemData& data, const kvxkern16to32::LegacyItemRec& rec);
+/// The arc form: the record holds P1 to P4 already widened from 16 bits, so as the line form.
+inline void CopyArcItem(Q32_kvxKernel::KernelGraphicItemData& data, const kvxkern16to32::LegacyItemRec& rec) {
+    CopyLineItem(data, rec);
+}
+void CopyDevice(Q32_kvxKernel::KernelDeviceData& data, const kvxkern16to32::LegacyDeviceRec& rec);
+void CopyTextItem(KernelTextItemData& data, const kvxkern16to32::LegacyItemRec& rec);
+void CopyPadstack(KernelPadstackData& data, const kvxkern16to32::LegacyPadStackRec& rec);
+
+/// A legacy value times a factor; throws ConversionOverflow past 32 bits.
+[[nodiscard]] std::int32_t Scaled(std::int64_t value, std::int32_t factor);
+/// A legacy angle in thousandths; throws ConversionOverflow past 32 bits.
+[[nodiscard]] std::int32_t Turned(std::int32_t angle);
+/// Scales and turns a graphic item in place by its type, with factor f.
+void ScaleGraphicItem(Q32_kvxKernel::KernelGraphicItemData& data, std::int32_t f);
+
+/// Each gives true when the entry or item was added (the flags of the legacy procedures, inverted).
+bool AddGraphicItem32(ConversionEngine& engine, std::int32_t symbol,
+                      Q32_kvxKernel::KernelGraphicItemData data);
+bool AddSchText32(ConversionEngine& engine, std::int32_t symbol, KernelTextItemData data);
+bool AddLayText32(ConversionEngine& engine, std::int32_t symbol, KernelTextItemData data,
+                  std::int32_t padstack);
+bool AddSchEntry32(ConversionEngine& engine, std::int32_t symbol, std::int32_t entryNo,
+                   Q32_kvxKernel::KernelSchEntryData data);
+bool AddPadEntry32(ConversionEngine& engine, std::int32_t symbol, std::int32_t entryNo,
+                   Q32_kvxKernel::KernelLayEntryData data);
+/// One legacy item, by its handle in the legacy kernel, into a schematic symbol.
+void AddSchItem32(ConversionEngine& engine, std::int32_t symbol, kvxkern16to32::Handle item);
+/// One legacy item into a layout symbol, or into the padstack when it is not 0.
+void AddLayItem32(ConversionEngine& engine, std::int32_t symbol, kvxkern16to32::Handle item,
+                  std::int32_t padstack);
+
+}  // namespace converter

@@ -1,0 +1,270 @@
+#include "platform/legacy16/legacy_library.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+namespace kvxkern16to32 {
+namespace {
+
+constexpr std::string_view kFormWord = "ZUZ16LIB";
+// Texts are held in 16-bit lengths by the legacy records' users; the form keeps them far shorter.
+constexpr std::size_t kMaxText = 255;
+constexpr std::size_t kMaxCount = std::numeric_limits<Id16>::max();
+
+/// Reads the fields of one line in order, each checked against its width.
+class FieldReader {
+  public:
+    explicit FieldReader(const std::vector<LegacyField>& fields) : fields_(fields) {}
+
+    template <class T>
+    bool Number(T& out) {
+        if (next_ >= fields_.size() || fields_[next_].IsText) return false;
+        const std::string& text = fields_[next_++].Value;
+        std::int64_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size()) return false;
+        if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max()) return false;
+        out = static_cast<T>(value);
+        return true;
+    }
+    /// A number of 16-bit range kept in a wider field, as circles and arcs keep P1 to P4.
+    bool Short(std::int32_t& out) {
+        Id16 value = 0;
+        if (!Number(value)) return false;
+        out = value;
+        return true;
+    }
+    bool Text(std::string& out) {
+        if (next_ >= fields_.size() || !fields_[next_].IsText) return false;
+        out = fields_[next_++].Value;
+        return out.size() <= kMaxText;
+    }
+    [[nodiscard]] bool AtEnd() const { return next_ == fields_.size(); }
+
+  private:
+    const std::vector<LegacyField>& fields_;
+    std::size_t next_ = 0;
+};
+
+bool ReadItem(FieldReader& in, LegacyItemRec& rec, bool text) {
+    if (text)
+        rec.ItemType = 6;
+    else if (!in.Number(rec.ItemType) || rec.ItemType == 6)
+        return false;
+    if (!in.Number(rec.Status) || !in.Number(rec.Link) || !in.Number(rec.X) || !in.Number(rec.Y) ||
+        !in.Number(rec.Layer) || !in.Number(rec.Flags) || !in.Number(rec.Width) || !in.Number(rec.Gap) ||
+        !in.Number(rec.Angle))
+        return false;
+    if (text) return in.Number(rec.P1) && in.Number(rec.P2) && in.Text(rec.Text) && in.AtEnd();
+    const bool arcForm = rec.ItemType == 4 || rec.ItemType == 5;
+    if (arcForm)
+        return in.Short(rec.P1) && in.Short(rec.P2) && in.Short(rec.P3) && in.Short(rec.P4) && in.AtEnd();
+    return in.Number(rec.P1) && in.Number(rec.P2) && in.Number(rec.P3) && in.Number(rec.P4) && in.AtEnd();
+}
+
+bool AddItem(LegacyItemList& list, LegacyItemRec rec) {
+    if (list.Items.size() >= kMaxCount) return false;
+    auto item = std::make_unique<LegacyItem>();
+    item->Status = rec.Status;
+    item->Rec = std::move(rec);
+    list.Items.push_back(std::move(item));
+    return true;
+}
+
+bool AddPin(LegacyPinList& list, LegacyPinRec rec) {
+    if (list.Pins.size() >= kMaxCount) return false;
+    auto pin = std::make_unique<LegacyPin>();
+    pin->Name = rec.PinName;
+    pin->Rec = std::move(rec);
+    list.Pins.push_back(std::move(pin));
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<LegacyField>> SplitLegacyLine(std::string_view line) {
+    std::vector<LegacyField> fields;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+            ++i;
+            continue;
+        }
+        LegacyField field;
+        if (line[i] == '"') {
+            field.IsText = true;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                const char c = line[i++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c == '\\') {
+                    if (i >= line.size()) return std::nullopt;
+                    field.Value.push_back(line[i++]);
+                } else {
+                    field.Value.push_back(c);
+                }
+            }
+            if (!closed) return std::nullopt;
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '"')
+                field.Value.push_back(line[i++]);
+        }
+        fields.push_back(std::move(field));
+    }
+    return fields;
+}
+
+std::string QuoteLegacyText(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out.push_back('\\');
+        out.push_back(c);
+    }
+    out.push_back('"');
+    return out;
+}
+
+std::unique_ptr<LegacySymbol> ParseLegacySymbol(const std::vector<std::string>& lines) {
+    auto symbol = std::make_unique<LegacySymbol>();
+    bool headSeen = false;
+    LegacyPadStack* openPadStack = nullptr;
+    for (const std::string& line : lines) {
+        const auto fields = SplitLegacyLine(line);
+        if (!fields || fields->empty() || (*fields)[0].IsText) return nullptr;
+        const std::string& word = (*fields)[0].Value;
+        const std::vector<LegacyField> rest(fields->begin() + 1, fields->end());
+        FieldReader in(rest);
+        if (word == "SYMBOL") {
+            if (headSeen || !in.Number(symbol->Status) || !in.Number(symbol->SimCode) || !in.AtEnd())
+                return nullptr;
+            headSeen = true;
+            continue;
+        }
+        if (!headSeen) return nullptr;
+        if (word == "PIN" || word == "PAD") {
+            if (openPadStack || symbol->Entries.size() >= kMaxCount) return nullptr;
+            if (word == "PIN") {
+                LegacyEntryRec rec;
+                if (!in.Number(rec.EntryType) || !in.Number(rec.Status) || !in.Number(rec.X) ||
+                    !in.Number(rec.Y) || !in.Text(rec.Name) || !in.Number(rec.PaShiftX) ||
+                    !in.Number(rec.PaShiftY) || !in.Number(rec.PaAngle) || !in.Number(rec.SwapLevel) ||
+                    !in.Text(rec.SimName) || !in.AtEnd())
+                    return nullptr;
+                symbol->Entries.emplace_back(std::move(rec));
+            } else {
+                LegacyPadEntryRec rec;
+                if (!in.Number(rec.EntryType) || !in.Number(rec.Status) || !in.Number(rec.X) ||
+                    !in.Number(rec.Y) || !in.Number(rec.Rotation) || !in.Number(rec.PadStackKey) ||
+                    !in.AtEnd())
+                    return nullptr;
+                symbol->Entries.emplace_back(rec);
+            }
+        } else if (word == "ITEM" || word == "TEXT") {
+            LegacyItemRec rec;
+            if (!ReadItem(in, rec, word == "TEXT")) return nullptr;
+            if (!AddItem(openPadStack ? openPadStack->Shapes : symbol->Items, std::move(rec))) return nullptr;
+        } else if (word == "PADSTACK") {
+            Id16 key = 0;
+            auto padstack = std::make_unique<LegacyPadStack>();
+            LegacyPadStackRec& rec = padstack->Rec;
+            if (openPadStack || !in.Number(key) || key == 0 || symbol->PadStacks.contains(key) ||
+                !in.Number(rec.Status) || !in.Number(rec.HoleDiameter) || !in.Number(rec.HoleCategory) ||
+                !in.AtEnd())
+                return nullptr;
+            padstack->Status = rec.Status;
+            openPadStack = padstack.get();
+            symbol->PadStacks[key] = std::move(padstack);
+        } else if (word == "ENDPADSTACK") {
+            if (!openPadStack || !in.AtEnd()) return nullptr;
+            openPadStack = nullptr;
+        } else {
+            return nullptr;
+        }
+    }
+    if (!headSeen || openPadStack) return nullptr;
+    return symbol;
+}
+
+std::unique_ptr<LegacyDevice> ParseLegacyDevice(const std::vector<std::string>& lines) {
+    auto device = std::make_unique<LegacyDevice>();
+    bool headSeen = false;
+    for (const std::string& line : lines) {
+        const auto fields = SplitLegacyLine(line);
+        if (!fields || fields->empty() || (*fields)[0].IsText) return nullptr;
+        const std::string& word = (*fields)[0].Value;
+        const std::vector<LegacyField> rest(fields->begin() + 1, fields->end());
+        FieldReader in(rest);
+        if (word == "DEVICE") {
+            if (headSeen || !in.Number(device->Status) || !in.Text(device->Name) ||
+                !in.Text(device->Prefix) || !in.Text(device->PartText) || !in.AtEnd())
+                return nullptr;
+            headSeen = true;
+        } else if (!headSeen) {
+            return nullptr;
+        } else if (word == "SUPPLY" || word == "GPIN") {
+            LegacyPinRec rec;
+            if (!in.Number(rec.PinNumber) || !in.Text(rec.PinName) || !in.AtEnd()) return nullptr;
+            if (word == "GPIN" && device->Groups.empty()) return nullptr;
+            if (!AddPin(word == "SUPPLY" ? device->SupplyPins : device->Groups.back().Pins, std::move(rec)))
+                return nullptr;
+        } else if (word == "GROUP") {
+            LegacyGroup group;
+            if (device->Groups.size() >= kMaxCount || !in.Text(group.Rec.Name) ||
+                !in.Text(group.Rec.SymbolName) || !in.Number(group.Rec.PinCount) || !in.AtEnd())
+                return nullptr;
+            device->Groups.push_back(std::move(group));
+        } else {
+            return nullptr;
+        }
+    }
+    if (!headSeen) return nullptr;
+    return device;
+}
+
+std::optional<std::vector<LegacyLibraryEntry>> ParseLegacyLibrary(std::string_view text,
+                                                                  std::string_view tag) {
+    std::vector<LegacyLibraryEntry> entries;
+    bool formSeen = false;
+    LegacyLibraryEntry* open = nullptr;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const auto fields = SplitLegacyLine(line);
+        if (!fields) return std::nullopt;
+        if (fields->empty()) continue;
+        const LegacyField& word = (*fields)[0];
+        if (!formSeen) {
+            if (word.IsText || word.Value != kFormWord || fields->size() != 2 || !(*fields)[1].IsText ||
+                (*fields)[1].Value != tag)
+                return std::nullopt;
+            formSeen = true;
+        } else if (!open) {
+            if (word.IsText || word.Value != "ENTRY" || fields->size() != 2 || !(*fields)[1].IsText ||
+                (*fields)[1].Value.empty() || (*fields)[1].Value.size() > kMaxText ||
+                entries.size() >= kMaxCount)
+                return std::nullopt;
+            entries.push_back({(*fields)[1].Value, {}});
+            open = &entries.back();
+        } else if (!word.IsText && word.Value == "END" && fields->size() == 1) {
+            const bool reads = tag == kPartLibraryTag ? ParseLegacyDevice(open->Lines) != nullptr
+                                                      : ParseLegacySymbol(open->Lines) != nullptr;
+            if (!reads) return std::nullopt;
+            open = nullptr;
+        } else {
+            open->Lines.emplace_back(line);
+        }
+    }
+    if (!formSeen || open) return std::nullopt;
+    return entries;
+}
+
+}  // namespace kvxkern16to32

@@ -1,0 +1,293 @@
+#include "converter/library_items.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+
+#include "converter/conv_errors.h"
+#include "converter/lib_access16.h"
+#include "engine_fixture.h"
+#include "library_readback.h"
+
+namespace converter {
+namespace {
+
+class RecordedLibraryPanel final : public LibraryPanel {
+  public:
+    int ItemCount() const override { return static_cast<int>(Items.size()); }
+    bool Selected(int p) const override { return Chosen.contains(p); }
+    std::string ItemName(int p) const override { return Items[static_cast<std::size_t>(p)]; }
+    std::string ChosenFile() const override { return File; }
+    void ShowStatus(const std::string& text) override { Status.push_back(text); }
+    void Yield() override {}
+    void SetBusyCursor(bool) override {}
+    void SetProgress(int value) override { Progress.push_back(std::min(value, MaxProgress)); }
+    void ResetAnswers(bool) override { yesToAll_ = false; }
+    bool YesToAll() const override { return yesToAll_; }
+    bool AskOverwrite(const common::Msg&, const std::string& name) override {
+        Asked.push_back(name);
+        const int answer = Answers.empty() ? 0 : Answers.front();
+        if (!Answers.empty()) Answers.erase(Answers.begin());
+        if (answer == 2) yesToAll_ = true;
+        return answer != 1;
+    }
+    void AddResult(LibKind, const std::string& text) override { Results.push_back(text); }
+    void EnablePickers() override { ++PickersGivenBack; }
+
+    std::vector<std::string> Items;
+    std::set<int> Chosen;
+    std::string File;
+    int MaxProgress = 0;
+    std::vector<int> Answers;  // 0 Yes, 1 No, 2 Yes To All
+    std::vector<std::string> Status, Asked, Results;
+    std::vector<int> Progress;
+    int PickersGivenBack = 0;
+
+  private:
+    bool yesToAll_ = false;
+};
+
+class LibraryItems : public ::testing::Test, public testing::EngineFixture {
+  protected:
+    void Library(const std::string& file, const std::string& tag, const std::string& body) {
+        std::ofstream(Folder() / file, std::ios::binary) << "ZUZ16LIB \"" << tag << "\"\n" << body;
+        panel.File = file;
+    }
+    void Run(LibKind kind, std::vector<std::string> items, std::set<int> chosen, const std::string& target) {
+        panel.Items = std::move(items);
+        panel.Chosen = std::move(chosen);
+        panel.MaxProgress = static_cast<int>(panel.Chosen.size()) - 1;
+        run.LibFolder16 = Folder();
+        run.TargetLib = Folder() / target;
+        ConvertLibraryItems(Engine, panel, kind, run);
+    }
+    RecordedLibraryPanel panel;
+    LibraryRun run;
+};
+
+TEST_F(LibraryItems, SchematicSymbolsKeepPinsScaledAndItemsByTheirFactor) {
+    Library("GATES.QSL", "ZurozAVI00",
+            "ENTRY \"AND\"\nSYMBOL 17 42\n"
+            "PIN 1 1 2 3 \"\" 1 0 -9000 0 \"IN\"\nPIN 1 1 0 0 \"B\" 0 0 0 1 \"\"\n"
+            "ITEM 1 2 0 1 0 0 0 0 0 0 10 0 7 8\n"  // status bit 2: layout factor
+            "ITEM 4 1 0 0 0 0 0 0 0 0 5 6 7 8\n"   // circle keeps P2 to P4
+            "ITEM 5 1 0 0 0 0 0 0 0 0 5 -9000 4500 0\n"
+            "TEXT 1 0 0 0 32 0 1 0 9000 2 3 \"AND\"\nEND\n"
+            "ENTRY \"OR\"\nSYMBOL 1 0\nEND\nENTRY \"XOR\"\nSYMBOL 1 0\nEND\n");
+    Run(LibKind::Schematic, {"AND", "OR", "XOR"}, {0, 2}, "GATES.SYMBOL");
+    EXPECT_TRUE(Boxes.Texts.empty());
+    EXPECT_EQ(testing::EntryNames(run.TargetLib, kernel::kSymbolLibTag),
+              (std::vector<std::string>{"AND", "XOR"}));
+    EXPECT_EQ(panel.Status.front(), "Loading Schematic symbol AND   1  of  3");
+    EXPECT_EQ(panel.Status.back(), "Done");
+    EXPECT_NE(std::find(panel.Status.begin(), panel.Status.end(),
+                        "Saving Schematic symbol XOR    3  of   3  to Library"),
+              panel.Status.end());
+    EXPECT_EQ(panel.Results, (std::vector<std::string>{run.TargetLib.string()}));
+    EXPECT_EQ(panel.Progress, (std::vector<int>{0, 1}));
+    // Nothing is left in either work database.
+    EXPECT_EQ(Engine.K16.S_Symbol(1), 0);
+    EXPECT_EQ(Engine.K16.S_Symbol(3), 0);
+    kernel::MapCursor cursor = K32.Maps.GetFirst(K32.Database.SymbMap());
+    EXPECT_EQ(K32.Maps.SearchMask(K32.Database.SymbMap(), cursor, 0, 0), 0);
+
+    ASSERT_TRUE(testing::LoadSymbol(run.TargetLib, "AND"));
+    kernel::SymbolHeaderRec head;
+    ASSERT_NE(kernel::S_ReadSymbol(50, head), 0);
+    EXPECT_EQ(head.SimCode, 42);
+    EXPECT_EQ(kernel::O_GetStatus(kernel::S_Symbol(50)) & 0x11, 0x11);
+    kernel::EntryRec pin;
+    ASSERT_NE(kernel::S_ReadEntry(50, 1, pin), 0);
+    EXPECT_EQ(std::string(kernel::E_Text(pin.NamePtr)), "1");  // unnamed: its number
+    EXPECT_EQ(pin.X, 2 * 5080);
+    EXPECT_EQ(pin.PaShiftX, 5080);
+    EXPECT_EQ(pin.PaAngle, 270000);
+    const auto items = testing::Items(kernel::S_SymbolItemArray(50));
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0].X, 2540);
+    EXPECT_EQ(items[0].P1, 10 * 2540);
+    EXPECT_EQ(items[0].P3, 7);  // a line's P3 and P4 unscaled
+    EXPECT_EQ(items[1].P1, 5 * 5080);
+    EXPECT_EQ(items[1].P2, 6);
+    EXPECT_EQ(items[1].P4, 8);
+    EXPECT_EQ(items[2].P2, 270000);
+    EXPECT_EQ(items[2].P3, 45000);
+    EXPECT_EQ(items[3].Type, kernel::kItemText);
+    EXPECT_EQ(items[3].Angle, 90000);
+    EXPECT_EQ(items[3].P2, 3 * 5080);
+}
+
+TEST_F(LibraryItems, PackagesKeepPadsPadstacksUnderTheirKeysAndMetricFactors) {
+    Library("PKG.QLL", "ZurozAVI00",
+            "ENTRY \"DIP\"\nSYMBOL 6 9\nPAD 2 1 100 0 9000 5\n"
+            "ITEM 3 1 0 0 0 96 0 1 0 9000 10 20 3 4\nPADSTACK 5 4 40 2\nTEXT 0 0 1 1 96 0 1 0 0 2 2 \"P\"\n"
+            "ENDPADSTACK\nEND\n"
+            "ENTRY \"NOPADS\"\nSYMBOL 0 0\nPAD 2 1 1 1 0 1\nEND\n");
+    Engine.Units.LayFactor = 1000;
+    Run(LibKind::Layout, {"DIP", "NOPADS"}, {0, 1}, "PKG.PACKAGE");
+    EXPECT_TRUE(Boxes.Texts.empty());
+    EXPECT_EQ(panel.Status.front(), "Loading Layout symbol DIP 1  of   2");
+    ASSERT_TRUE(testing::LoadSymbol(run.TargetLib, "DIP"));
+    EXPECT_EQ(kernel::O_GetStatus(kernel::S_Symbol(50)) & 6, 2);  // only the layout bit
+    kernel::EntryRec pad;
+    ASSERT_NE(kernel::S_ReadEntry(50, 1, pad), 0);
+    EXPECT_EQ(pad.X, 100000);
+    EXPECT_EQ(pad.NamePtr, 90000);
+    EXPECT_EQ(pad.PaShiftX, 5);
+    const kernel::Object padstack = kernel::OM_Object(kernel::S_SymbolPadStackMap(50), 5);
+    kernel::PadStackRec hole;
+    ASSERT_NE(kernel::S_ReadPadStack(padstack, hole), 0);
+    EXPECT_EQ(hole.HoleDiameter, 40000);
+    const auto shapes = testing::Items(kernel::S_PadStackItemArray(padstack));
+    ASSERT_EQ(shapes.size(), 1u);
+    EXPECT_EQ(shapes[0].X, 1000);
+    const auto items = testing::Items(kernel::S_SymbolItemArray(50));
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].Angle, 90000);
+    ASSERT_TRUE(testing::LoadSymbol(run.TargetLib, "NOPADS"));
+    kernel::EntryRec none;
+    EXPECT_EQ(kernel::S_ReadEntry(50, 1, none), 0);  // no layout bit: no pads
+}
+
+TEST_F(LibraryItems, PadstackShapesAreScaledAndTurnedAsAPackagesAre) {
+    Library("VIA.QPL", "ZurozAVI00",
+            "ENTRY \"RECT\"\nSYMBOL 2 0\nPADSTACK 3 1 40 1\nENDPADSTACK\n"
+            "ITEM 3 1 4 0 0 96 16 1 2 9000 10 20 3 4\nITEM 4 1 0 0 0 96 16 0 0 0 30 5 6 7\n"
+            "ITEM 5 1 0 0 0 96 0 0 0 0 30 9000 18000 0\nITEM 2 1 0 0 0 96 0 0 0 0 1 2 3 4\n"
+            "TEXT 1 0 1 1 96 0 1 0 0 2 2 \"T\"\nEND\n"
+            "ENTRY \"BARE\"\nSYMBOL 2 0\nITEM 4 1 0 0 0 96 16 0 0 0 30 5 6 7\nEND\n");
+    Run(LibKind::Padstack, {"RECT", "BARE"}, {0, 1}, "VIA.PADSTACK");
+    EXPECT_TRUE(Boxes.Texts.empty());
+    EXPECT_EQ(panel.Status.front(), "Loading Padstack  RECT   1  of   2");
+    ASSERT_TRUE(testing::LoadSymbol(run.TargetLib, "RECT"));
+    const kernel::Object padstack = kernel::OM_Object(kernel::S_SymbolPadStackMap(50), 1);
+    kernel::PadStackRec hole;
+    ASSERT_NE(kernel::S_ReadPadStack(padstack, hole), 0);
+    EXPECT_EQ(hole.HoleDiameter, 40 * 2540);
+    const auto shapes = testing::Items(kernel::S_SymbolItemArray(50));
+    ASSERT_EQ(shapes.size(), 5u);
+    EXPECT_EQ(shapes[0].Angle, 90000);  // a rectangle at 90 degrees stays at 90
+    EXPECT_EQ(shapes[0].Link, 4);
+    EXPECT_EQ(shapes[0].Gap, 2 * 2540);
+    EXPECT_EQ(shapes[0].P3, 3);
+    EXPECT_EQ(shapes[1].P2, 5);  // a circle keeps P2 and P3
+    EXPECT_EQ(shapes[2].P2, 90000);
+    EXPECT_EQ(shapes[3].P4, 4 * 2540);  // a triangle's third corner
+    EXPECT_EQ(shapes[4].X, 2540);
+    ASSERT_TRUE(testing::LoadSymbol(run.TargetLib, "BARE"));
+    EXPECT_EQ(testing::Items(kernel::S_SymbolItemArray(50)).size(), 0u);  // no padstack: no shapes
+}
+
+TEST_F(LibraryItems, PartsKeepPinsInTheirGroupsAndAFailedLoadEndsTheRun) {
+    Library(
+        "TTL.QDL", "VavazARO00",
+        "ENTRY \"7400\"\nDEVICE 4 \" 7400 \" \" IC\" \"DIP14 \"\nSUPPLY 14 \"VCC\"\nSUPPLY 7 \"GND\"\n"
+        "GROUP \"A\" \"NAND\" 1\nGPIN 1 \"A\"\nGPIN 2 \"B\"\nGROUP \"B\" \"NAND\" 1\nGPIN 4 \"A\"\nEND\n");
+    Run(LibKind::Device, {"7400", "7402"}, {0, 1}, "TTL.PART");
+    EXPECT_EQ(panel.PickersGivenBack, 1);
+    EXPECT_TRUE(panel.Results.empty());  // ended: no result line, no Done
+    EXPECT_NE(panel.Status.back(), "Done");
+    ASSERT_EQ(Boxes.Texts.size(), 1u);
+    EXPECT_EQ(Boxes.Texts[0], ConvErrorText(50, "7402"));
+    const testing::ReadPart part = testing::LoadPart(run.TargetLib, "7400");  // named as listed
+    EXPECT_EQ(part.Prefix, "IC");
+    EXPECT_EQ(part.Text, "DIP14");
+    EXPECT_EQ(part.Groups,
+              (std::vector<std::string>{"supply: VCC:14 GND:7", "A/NAND: A:1 B:2", "B/NAND: A:4"}));
+}
+
+TEST_F(LibraryItems, OverwriteQuestionLoadFailuresAndFailedSavesAreReported) {
+    Library(
+        "GATES.QSL", "ZurozAVI00",
+        "ENTRY \"AND\"\nSYMBOL 1 1\nEND\nENTRY \"OR\"\nSYMBOL 1 2\nEND\nENTRY \"NOR\"\nSYMBOL 1 3\nEND\n");
+    Run(LibKind::Schematic, {"AND", "OR"}, {0, 1}, "GATES.SYMBOL");
+    panel.Answers = {1, 2};  // No for AND, Yes To All from OR on
+    panel.Status.clear();
+    Run(LibKind::Schematic, {"AND", "OR", "NOR", "GONE"}, {0, 1, 2, 3}, "GATES.SYMBOL");
+    EXPECT_EQ(panel.Asked, (std::vector<std::string>{"AND", "OR"}));
+    ASSERT_EQ(Boxes.Texts.size(), 1u);
+    EXPECT_EQ(Boxes.Texts[0], ConvErrorText(50, ""));
+    ASSERT_TRUE(testing::LoadSymbol(run.TargetLib, "AND"));
+    kernel::SymbolHeaderRec head;
+    kernel::S_ReadSymbol(50, head);
+    EXPECT_EQ(head.SimCode, 1);
+    EXPECT_EQ(testing::EntryNames(run.TargetLib, kernel::kSymbolLibTag).size(), 3u);
+
+    // A target that is no library: each save reported, no result named.
+    Boxes.Texts.clear();
+    std::ofstream(Folder() / "BAD.SYMBOL") << "not a library";
+    Run(LibKind::Schematic, {"AND"}, {0}, "BAD.SYMBOL");
+    ASSERT_EQ(Boxes.Texts.size(), 1u);
+    EXPECT_EQ(Boxes.Texts[0], ConvErrorText(40, "AND"));
+    EXPECT_EQ(panel.Results.back(), "");
+}
+
+TEST_F(LibraryItems, ModelItemsKeepOnlyTheirTexts) {
+    Library("MODELS.SML", "ZurozAVI00",
+            "ENTRY \"D1N4148\"\nSYMBOL 1 77\nITEM 1 1 0 0 0 0 0 0 0 0 1 1 0 0\n"
+            "TEXT 1 0 0 0 32 0 0 0 0 1 1 \".MODEL D1N4148 D\"\nEND\n");
+    Run(LibKind::Sml, {"D1N4148"}, {0}, "MODELS.SPARAM");
+    ASSERT_TRUE(testing::LoadSymbol(run.TargetLib, "D1N4148"));
+    const auto items = testing::Items(kernel::S_SymbolItemArray(50));
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].Type, kernel::kItemText);
+    Run(LibKind::Mpl, {"D1N4148"}, {0}, "MODELS.MPARAM");  // wrong file for the kind's extension
+    EXPECT_TRUE(Boxes.Texts.empty());
+}
+
+TEST_F(LibraryItems, ShippedSamplesConvertWhole) {
+    const std::filesystem::path samples =
+        std::filesystem::path(std::getenv("ZUZ_SOURCE_DIR")) / "data/samples/legacy";
+    const std::pair<const char*, LibKind> files[] = {
+        {"SAMPLE.QDL", LibKind::Device}, {"SAMPLE.QSL", LibKind::Schematic},
+        {"SAMPLE.QLL", LibKind::Layout}, {"SAMPLE.QPL", LibKind::Padstack},
+        {"SAMPLE.SML", LibKind::Sml},    {"SAMPLE.MPL", LibKind::Mpl}};
+    for (const auto& [file, kind] : files) {
+        SCOPED_TRACE(file);
+        const std::string tag(kind == LibKind::Device ? kvxkern16to32::kPartLibraryTag
+                                                      : kvxkern16to32::kSymbolLibraryTag);
+        const kvxkern16to32::Handle library = Engine.K16.E_OpenLibrary((samples / file).string(), tag, 0);
+        ASSERT_GT(library, 0);
+        std::vector<std::string> names;
+        while (auto name =
+                   Engine.K16.E_GetLibDirName(library, static_cast<kvxkern16to32::Id16>(names.size())))
+            names.push_back(*name);
+        Engine.K16.E_CloseLibrary(library);
+        ASSERT_FALSE(names.empty());
+        std::set<int> all;
+        for (int i = 0; i < static_cast<int>(names.size()); ++i) all.insert(i);
+        std::filesystem::copy_file(samples / file, Folder() / file);
+        panel.File = file;
+        const std::string target = *ProposedTarget(kind, file);
+        Run(kind, names, all, target);
+        EXPECT_TRUE(Boxes.Texts.empty());
+        const std::string_view tag32 = kind == LibKind::Device ? kernel::kPartLibTag : kernel::kSymbolLibTag;
+        EXPECT_EQ(testing::EntryNames(Folder() / target, tag32), names);
+    }
+}
+
+TEST_F(LibraryItems, ASchematicLibraryIsConvertedOnceWhateverItsName) {
+    for (const char* file : {"i_gates.qsl", "GATES.QSL", "IGATES.QSL"}) {
+        SCOPED_TRACE(file);
+        Library(file, "ZurozAVI00", "ENTRY \"AND\"\nSYMBOL 1 0\nEND\n");
+        panel.Results.clear();
+        Run(LibKind::Schematic, {"AND"}, {0}, std::string(file) + ".SYMBOL");
+        EXPECT_EQ(panel.Results.size(), 1u);
+        EXPECT_EQ(testing::EntryNames(run.TargetLib, kernel::kSymbolLibTag),
+                  (std::vector<std::string>{"AND"}));
+    }
+}
+
+TEST(LibraryTarget, ProposesTheKindsExtensionForAThreeLetterOne) {
+    EXPECT_EQ(ProposedTarget(LibKind::Device, "RES.QDL"), "RES.PART");
+    EXPECT_EQ(ProposedTarget(LibKind::Padstack, "a.b.qpl"), "a.b.PADSTACK");
+    EXPECT_FALSE(ProposedTarget(LibKind::Device, "LIB.Q"));
+    EXPECT_FALSE(ProposedTarget(LibKind::Device, ".QDL"));
+    EXPECT_FALSE(ProposedTarget(LibKind::Device, "LIBQDL"));
+}
+
+}  // namespace
+}  // namespace converter
