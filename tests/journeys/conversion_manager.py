@@ -15,9 +15,9 @@ SAMPLES = (("SAMPLE.TDV", "SAMPLE.PART", b"7400"),
 # first input file, and Convert.
 DUVARO_TAB = (369, 19)
 LIBRARY_TYPES = ((36, 79), (97, 79), (179, 79))
-FIRST_INPUT_FILE = (70, 267)
-CONVERT = (56, 435)
-CLOSE = (582, 435)
+FIRST_INPUT_FILE = (70, 395)
+CONVERT = (56, 690)
+CLOSE = (582, 690)
 
 
 def find_anywhere(session, title):
