@@ -40,8 +40,10 @@ namespace viewer::ui {
 namespace {
 
 constexpr char kAppId[] = "KVXLIBSV";
+/// The background entries of the colour map; the kernel's colour index of entry n is 32 + n.
 constexpr std::int32_t kSchematicBackground = 31;
 constexpr std::int32_t kLayoutBackground = 63;
+constexpr std::int32_t kFirstMapIndex = 32;
 
 template <class W>
 W* Named(W* widget, const QString& name, const char* tag = nullptr) {
@@ -413,9 +415,11 @@ void LSRVLIBS::ReinitViewer() {
     F_Pinfo->setVisible(true);
     for (int pane = 0; pane < 3; ++pane) SetupPane(pane);
     ViewPicture[1]->SetBackgroundColour(
-        kLayoutBackground, static_cast<std::uint32_t>(tables_.ViewColourMap[kLayoutBackground].Colour));
+        kFirstMapIndex + kLayoutBackground,
+        static_cast<std::uint32_t>(tables_.ViewColourMap[kLayoutBackground].Colour));
     ViewPicture[0]->SetBackgroundColour(
-        kSchematicBackground, static_cast<std::uint32_t>(tables_.ViewColourMap[kSchematicBackground].Colour));
+        kFirstMapIndex + kSchematicBackground,
+        static_cast<std::uint32_t>(tables_.ViewColourMap[kSchematicBackground].Colour));
     selectName_.clear();
     ClearReadSlots();
     common::ReadLibLists(c.Config, c.Files);

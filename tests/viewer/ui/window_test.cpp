@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QTimer>
@@ -146,6 +147,26 @@ TEST_F(ViewerWindow, APartShowsItsGroupsAndThePanesFollowIt) {
     EXPECT_EQ(grid.Rows(), 2) << "a part without groups leaves one empty row";
     EXPECT_EQ(grid.cell(1, 1), "");
     EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(ViewerWindow, EachPreviewIsClearedInItsDomainsBackground) {
+    ChooseFile(kPartPane, "A.PART");
+    // The colour map's background entries, schematic and layout, through the colour table.
+    const common::ViewTables tables = [] {
+        common::ViewTables loaded;
+        common::LoadSysTables(loaded);
+        return loaded;
+    }();
+    for (const auto& [picture, entry] : {std::pair{0, 31}, std::pair{1, 63}}) {
+        auto* preview =
+            window_->findChild<common::ui::PreviewPicture*>(QString("ViewPicture(%1)").arg(picture));
+        ASSERT_NE(preview->Shown(), 0);
+        const auto bgr =
+            static_cast<std::uint32_t>(tables.ViewColourMap[static_cast<std::size_t>(entry)].Colour);
+        const QColor expected(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                              static_cast<int>((bgr >> 16) & 0xFF));
+        EXPECT_EQ(preview->grab().toImage().pixelColor(1, 1), expected) << "preview " << picture;
+    }
 }
 
 TEST_F(ViewerWindow, AnUnreadableLibraryForgetsThePreviousElement) {
