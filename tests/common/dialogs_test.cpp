@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -126,6 +127,22 @@ TEST_F(DialogsTest, TheInputBoxGivesTheTrimmedAnswer) {
         EXPECT_EQ(common::ui::ShowInputBox(context, &main, "Name:", c.FirstLine, c.Default), c.Result)
             << c.Prompt;
     }
+}
+
+TEST_F(DialogsTest, TheInputBoxShowsAPromptOfSeveralLinesWhole) {
+    WhenShown([&] {
+        auto* box = dynamic_cast<common::ui::KvxInpBG*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        auto* prompt = box->findChild<QPlainTextEdit*>("InpPrompt");
+        QTest::qWait(20);  // the text is laid out at the width it was given
+        EXPECT_EQ(prompt->toPlainText(),
+                  "Find Part(s)\nType in name\nor prefix ex. 74*\nor wildcard ex. 74L???");
+        EXPECT_EQ(prompt->verticalScrollBar()->maximum(), 0) << "the prompt scrolls";
+        box->InpCancel()->click();
+    });
+    (void)common::ui::ShowInputBox(context, &main,
+                                   "Type in name\r\nor prefix ex. 74*\r\nor wildcard ex. 74L???\r\n",
+                                   "Find Part(s)", "");
 }
 
 TEST_F(DialogsTest, TheInformationWindowClosesOnEscape) {
