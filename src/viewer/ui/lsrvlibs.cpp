@@ -266,6 +266,8 @@ QGroupBox* LSRVLIBS::BuildPane(int pane) {
             new common::ui::PreviewPicture(common::PreviewKind::LibraryPane, {i == 1 ? 4 : 0, 1, 1}, frame);
         ViewPicture[i]->setObjectName(Indexed("ViewPicture", i));
         ViewPicture[i]->setFixedSize(260, 150);
+        // The viewer shows elements whole: the layers the editor last showed do not hide any.
+        ViewPicture[i]->SetAllLayers(true);
         row->addWidget(ViewPicture[i]);
         if (pane == kSymbolPane) {
             F_EDIT[1] = Button(frame, "F_EDIT(1)", "Edit", "99594");

@@ -6,7 +6,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTimer>
+#include <array>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +171,37 @@ TEST_F(ViewerWindow, EachPreviewIsClearedInItsDomainsBackground) {
                               static_cast<int>((bgr >> 16) & 0xFF));
         EXPECT_EQ(preview->grab().toImage().pixelColor(1, 1), expected) << "preview " << picture;
     }
+}
+
+TEST_F(ViewerWindow, PadsShowWhateverLayersTheEditorLastMadeVisible) {
+    std::filesystem::copy_file(std::filesystem::path(std::getenv("ZUZ_BIN_DIR")) / "LIB" / "PACKAGES.PACKAGE",
+                               folder_ / "SAMPLE.PACKAGE");
+    window_->SetupPane(kPackagePane);
+    ChooseFile(kPackagePane, "SAMPLE.PACKAGE");
+    auto* preview = window_->findChild<common::ui::PreviewPicture*>("ViewPicture(1)");
+    const auto masks = [] {
+        std::array<std::byte, 4> bytes{};
+        kernel::E_MemCopy(bytes, kernel::E_SysTable(11));
+        return bytes;
+    };
+    const auto allShown = masks();
+    const std::unique_ptr<void, std::function<void(void*)>> restore(
+        &preview, [allShown](void*) { kernel::E_MemCopy(kernel::E_SysTable(11), allShown); });
+    ChooseElement(kPackagePane, "DIP14");
+    const QImage whole = preview->grab().toImage();
+
+    // The editor showed an outline on the component print layer alone.
+    const std::array<std::byte, 4> printOnly{std::byte{1}, {}, {}, {}};
+    kernel::E_MemCopy(kernel::E_SysTable(11), printOnly);
+    ChooseElement(kPackagePane, "SO8");
+    ChooseElement(kPackagePane, "DIP14");
+    EXPECT_EQ(preview->grab().toImage(), whole) << "the preview lost its pads";
+    window_->ClickInfo();
+    ASSERT_NE(window_->PadWindow(), nullptr);
+    EXPECT_NE(window_->PadWindow()->Grid()->cell(1, 4), "") << "the pad has no size";
+    EXPECT_EQ(masks(), printOnly) << "the editor's layers were not put back";
+    EXPECT_NE(masks(), allShown);
+    window_->PadWindow()->CloseWindow();
 }
 
 TEST_F(ViewerWindow, AnUnreadableLibraryForgetsThePreviousElement) {
