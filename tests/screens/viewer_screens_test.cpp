@@ -115,6 +115,7 @@ TEST_F(ViewerScreens, MainWindowAndItsDialogs) {
     EXPECT_TRUE(screens::GrabModal("LAYINFOB", "viewer-sim-info", [this] { window_->ClickSimInfo(); }));
     EXPECT_TRUE(screens::GrabModal("LSRVDIRS", "viewer-folders", [this] { Item("F_Path(1)")->trigger(); }));
 
+    ChooseElement(kPackagePane, "DIP14");
     window_->ClickInfo();
     viewer::ui::LSRPADIF* pads = window_->PadWindow();
     ASSERT_NE(pads, nullptr);
