@@ -134,10 +134,11 @@ TEST_F(DialogsTest, TheInputBoxShowsAPromptOfSeveralLinesWhole) {
         auto* box = dynamic_cast<common::ui::KvxInpBG*>(QApplication::activeModalWidget());
         ASSERT_TRUE(box);
         auto* prompt = box->findChild<QPlainTextEdit*>("InpPrompt");
-        QTest::qWait(20);  // the text is laid out at the width it was given
         EXPECT_EQ(prompt->toPlainText(),
                   "Find Part(s)\nType in name\nor prefix ex. 74*\nor wildcard ex. 74L???");
-        EXPECT_EQ(prompt->verticalScrollBar()->maximum(), 0) << "the prompt scrolls";
+        // The text is laid out at its width a moment after the box is shown.
+        EXPECT_TRUE(QTest::qWaitFor([prompt] { return prompt->verticalScrollBar()->maximum() == 0; }, 2000))
+            << "the prompt scrolls";
         box->InpCancel()->click();
     });
     (void)common::ui::ShowInputBox(context, &main,
