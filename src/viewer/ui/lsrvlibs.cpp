@@ -288,6 +288,7 @@ QGroupBox* LSRVLIBS::BuildPane(int pane) {
     if (pane == kPackagePane) {
         F_Pinfo = Button(frame, "F_Pinfo", "Info", "99774");
         buttons->insertWidget(1, F_Pinfo);
+        setTabOrder(F_Move[pane], F_Pinfo);  // Tab goes down the buttons as they stand
         connect(F_Pinfo, &QPushButton::clicked, this, [this] { ClickInfo(); });
     }
     buttons->addStretch();

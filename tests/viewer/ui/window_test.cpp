@@ -204,6 +204,15 @@ TEST_F(ViewerWindow, PadsShowWhateverLayersTheEditorLastMadeVisible) {
     window_->PadWindow()->CloseWindow();
 }
 
+TEST_F(ViewerWindow, TabGoesDownThePackageButtonsAsTheyStand) {
+    std::vector<std::string> order;
+    QWidget* widget = window_->findChild<QWidget*>("F_Move(2)");
+    ASSERT_NE(widget, nullptr);
+    for (int step = 0; step < 1000 && order.size() < 4; ++step, widget = widget->nextInFocusChain())
+        if (widget->focusPolicy() & Qt::TabFocus) order.push_back(widget->objectName().toStdString());
+    EXPECT_EQ(order, (std::vector<std::string>{"F_Move(2)", "F_Pinfo", "F_Load(2)", "F_Delete(2)"}));
+}
+
 TEST_F(ViewerWindow, AnUnreadableLibraryForgetsThePreviousElement) {
     ChooseFile(kSymbolPane, "A.SYMBOL");
     EXPECT_EQ(Label("F_Sname(1)"), "RES");
