@@ -27,6 +27,9 @@ bool CopyFromKernel(T& out, kernel::Address address) {
     return address && kernel::E_MemCopy(bytes, address) != 0;
 }
 
+/// Two 16-bit masks: layers 0-15 and 16-31.
+constexpr std::int32_t kVisibleLayersTable = 11;
+
 std::int32_t Int32At(kernel::Address address) {
     std::int32_t value = 0;
     return CopyFromKernel(value, address) ? value : 0;
@@ -103,7 +106,7 @@ LayerTable BuildLayerTable() {
     std::array<std::uint8_t, 32> codes{};
     std::array<std::uint16_t, 2> masks{};
     CopyFromKernel(codes, kernel::E_SysTable(2));
-    CopyFromKernel(masks, kernel::E_SysTable(11));
+    CopyFromKernel(masks, kernel::E_SysTable(kVisibleLayersTable));
     const kernel::Array layers = kernel::DB_LayerArray();
     for (int i = 1; i <= 32; ++i) {
         LayerEntry& entry = table[static_cast<std::size_t>(i) - 1];
@@ -113,6 +116,17 @@ LayerTable BuildLayerTable() {
         entry.Code = codes[static_cast<std::size_t>(i) - 1];
     }
     return table;
+}
+
+AllLayersShown::AllLayersShown() : read_(CopyFromKernel(saved_, kernel::E_SysTable(kVisibleLayersTable))) {
+    if (!read_) return;
+    const std::array<std::uint16_t, 2> all{0xFFFF, 0xFFFF};
+    (void)kernel::E_MemCopy(kernel::E_SysTable(kVisibleLayersTable), std::as_bytes(std::span(all)));
+}
+
+AllLayersShown::~AllLayersShown() {
+    if (read_)
+        (void)kernel::E_MemCopy(kernel::E_SysTable(kVisibleLayersTable), std::as_bytes(std::span(saved_)));
 }
 
 void LoadSysTables(ViewTables& tables) {

@@ -49,6 +49,20 @@ using SimModelTable = std::vector<SimModelRec>;
 [[nodiscard]] LayerTable BuildLayerTable();
 void LoadSysTables(ViewTables& tables);
 
+/// Shows every layer while it lives and then puts back the visible-layer masks, which the editor
+/// narrows to what it last showed: for views that publish no layers of their own.
+class AllLayersShown {
+  public:
+    AllLayersShown();
+    ~AllLayersShown();
+    AllLayersShown(const AllLayersShown&) = delete;
+    AllLayersShown& operator=(const AllLayersShown&) = delete;
+
+  private:
+    std::array<std::uint16_t, 2> saved_{};
+    bool read_ = false;
+};
+
 /// The model code in an export name: the number from its eighth character, negative after "M".
 [[nodiscard]] std::int32_t ModelCodeOfExport(std::string_view exportName);
 /// Rebuilds the model table from the "*.DLL" model tables of the folder, in name order.

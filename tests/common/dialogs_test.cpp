@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -127,6 +128,23 @@ TEST_F(DialogsTest, TheInputBoxGivesTheTrimmedAnswer) {
         EXPECT_EQ(common::ui::ShowInputBox(context, &main, "Name:", c.FirstLine, c.Default), c.Result)
             << c.Prompt;
     }
+}
+
+TEST_F(DialogsTest, TheInputBoxShowsAPromptOfSeveralLinesWhole) {
+    WhenShown([&] {
+        auto* box = dynamic_cast<common::ui::KvxInpBG*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        auto* prompt = box->findChild<QPlainTextEdit*>("InpPrompt");
+        EXPECT_EQ(prompt->toPlainText(),
+                  "Find Part(s)\nType in name\nor prefix ex. 74*\nor wildcard ex. 74L???");
+        // The text is laid out at its width a moment after the box is shown.
+        EXPECT_TRUE(QTest::qWaitFor([prompt] { return prompt->verticalScrollBar()->maximum() == 0; }, 2000))
+            << "the prompt scrolls";
+        box->InpCancel()->click();
+    });
+    (void)common::ui::ShowInputBox(context, &main,
+                                   "Type in name\r\nor prefix ex. 74*\r\nor wildcard ex. 74L???\r\n",
+                                   "Find Part(s)", "");
 }
 
 TEST_F(DialogsTest, TheInformationWindowClosesOnEscape) {

@@ -10,11 +10,19 @@
 #include "shots.h"
 
 int main(int argc, char** argv) {
-    // The pictures are taken on the smallest screen the windows must fit: 1366x768 less a panel.
+    // The pictures are taken on the smallest screen the windows must fit: 1366x768 less a panel,
+    // in device-independent pixels, so that at 200 % it has twice as many pixels.
     QTemporaryFile screen;
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && screen.open()) {
-        screen.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1366, "height": 740,)"
-                     R"( "logicalDpi": 96, "logicalBpi": 96, "dpr": 1}]})");
+        bool scaled = false;
+        const double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&scaled);
+        const double factor = scaled && scale > 0 ? scale : 1.0;
+        screen.write(
+            QStringLiteral(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": %1, "height": %2,)"
+                           R"( "logicalDpi": 96, "logicalBpi": 96, "dpr": 1}]})")
+                .arg(qRound(1366 * factor))
+                .arg(qRound(740 * factor))
+                .toLatin1());
         screen.close();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
     }

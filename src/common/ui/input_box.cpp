@@ -1,11 +1,14 @@
 #include "common/ui/input_box.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/qt_text.h"
 #include "base/text_1252.h"
@@ -18,6 +21,8 @@ namespace common::ui {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
+/// A longer prompt scrolls.
+constexpr int kMostPromptLines = 12;
 
 }  // namespace
 
@@ -71,9 +76,26 @@ KvxInpBG::KvxInpBG(ServerContext& context, QWidget* mainWindow)
 
 void KvxInpBG::SetPrompt(std::string_view prompt, std::string_view firstLine) {
     const std::string shown = TextToDisplay(prompt);
-    const std::string text =
-        base::TrimBlanks(firstLine).empty() ? shown : std::string(firstLine) + "\n" + shown;
+    std::string text = base::TrimBlanks(firstLine).empty() ? shown : std::string(firstLine) + "\n" + shown;
+    // A prompt's closing line break would only add an empty line.
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     inpPrompt_->setPlainText(base::ToQString(text));
+    FitPrompt();
+}
+
+void KvxInpBG::FitPrompt() {
+    // The prompt grows to show its lines whole, wrapped at its width, up to a limit.
+    const QFontMetrics metrics(inpPrompt_->font());
+    const int margins =
+        2 * (static_cast<int>(inpPrompt_->document()->documentMargin()) + inpPrompt_->frameWidth());
+    const int width = std::max(inpPrompt_->width(), inpPrompt_->minimumWidth()) - margins;
+    const QString text = inpPrompt_->toPlainText();
+    const int spacing = metrics.lineSpacing();
+    const int textHeight = metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height();
+    const int lines = std::max(1, (textHeight + spacing - 1) / spacing);
+    // The text edit shows its last line whole only with one pixel to spare.
+    const int height = std::min(lines, kMostPromptLines) * spacing + margins + 1;
+    inpPrompt_->setMinimumHeight(std::max(855 / kTwipsPerPixel, height));
 }
 
 void KvxInpBG::SetDefaultAnswer(std::string_view answer) {

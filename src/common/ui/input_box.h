@@ -31,6 +31,7 @@ class KvxInpBG : public QDialog {
 
   private:
     void Accept();
+    void FitPrompt();
     void PlaceInputBox(QWidget* mainWindow);
     ServerContext& context_;
     QPlainTextEdit* inpPrompt_;

@@ -1,5 +1,8 @@
 #include "common/ui/preview_picture.h"
 
+#include <optional>
+
+#include "common/design_services.h"
 #include "kernel/graphics.h"
 
 namespace common::ui {
@@ -22,11 +25,23 @@ void PreviewPicture::SetBackgroundColour(std::int32_t index, std::uint32_t bgr) 
 
 void PreviewPicture::ShowSymbol(kernel::SymbolId symbol) {
     symbol_ = symbol;
-    frame_ = symbol != 0 ? FramePreview(symbol, width(), height(), kind_) : PreviewFrame{};
+    FrameSymbol();
     Draw();
 }
 
+void PreviewPicture::FrameSymbol() {
+    if (symbol_ == 0) {
+        frame_ = {};
+        return;
+    }
+    std::optional<AllLayersShown> layers;
+    if (allLayers_) layers.emplace();
+    frame_ = FramePreview(symbol_, width(), height(), kind_);
+}
+
 void PreviewPicture::Draw() {
+    std::optional<AllLayersShown> layers;
+    if (allLayers_) layers.emplace();
     kernel::G_ClearDC(dc_, backgroundIndex_);
     if (symbol_ != 0) {
         if (beforeDraw_) beforeDraw_();
@@ -43,7 +58,7 @@ void PreviewPicture::Draw() {
 
 void PreviewPicture::resizeEvent(QResizeEvent* event) {
     controls::DrawingSurface::resizeEvent(event);
-    if (symbol_ != 0) frame_ = FramePreview(symbol_, width(), height(), kind_);
+    FrameSymbol();
     Draw();
 }
 

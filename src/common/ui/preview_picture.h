@@ -30,12 +30,15 @@ class PreviewPicture : public controls::DrawingSurface {
     void SetMarks(std::function<void()> marks) { marks_ = std::move(marks); }
     /// A step run before every drawing (the kernel state the picture needs).
     void SetBeforeDraw(std::function<void()> step) { beforeDraw_ = std::move(step); }
+    /// Frames and draws on every layer, whatever layers another window made visible.
+    void SetAllLayers(bool all) { allLayers_ = all; }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
   private:
     void Draw();
+    void FrameSymbol();
 
     PreviewKind kind_;
     PreviewStyle style_;
@@ -45,6 +48,7 @@ class PreviewPicture : public controls::DrawingSurface {
     std::int32_t backgroundIndex_ = 63;
     std::function<void()> marks_;
     std::function<void()> beforeDraw_;
+    bool allLayers_ = false;
 };
 
 }  // namespace common::ui

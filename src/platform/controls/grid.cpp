@@ -227,6 +227,8 @@ void Grid::PaintCell(QPainter& painter, int row, int col, const QRect& rect) con
     const QRect inner = rect.adjusted(kCellPadding, 0, -kCellPadding, 0);
     QString shown = ToQt(model_.cell(row, col));
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // A closing line break ends the text; drawn as an empty line it would push the text out of the cell.
+    while (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
     painter.drawText(inner, static_cast<int>(align) | Qt::TextWordWrap, shown);
 }
 

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/design_services.h"
 #include "common/localisation.h"
 #include "common/ui/dialog_runner.h"
 #include "common/ui/help_keys.h"
@@ -154,6 +155,7 @@ void LSRPADIF::FillPadGrid() {
     F_LSName->setText(controls::ToQt(packageName_));
     F_LibName->setText(controls::ToQt(libPath_));
     auto& model = F_PadInfoGd->Model();
+    const common::AllLayersShown layers;  // a pad's size is its padstack's frame on every layer
     (void)ReadPadRows(kPackageSlot, {context_.UnitSettings, shared_.UnitIndex},
                       [&model](std::int32_t pad, PadRowCells& cells) {
                           for (int col = 0; col < kPadColumns; ++col)

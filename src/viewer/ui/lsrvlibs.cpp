@@ -40,8 +40,10 @@ namespace viewer::ui {
 namespace {
 
 constexpr char kAppId[] = "KVXLIBSV";
+/// The background entries of the colour map; the kernel's colour index of entry n is 32 + n.
 constexpr std::int32_t kSchematicBackground = 31;
 constexpr std::int32_t kLayoutBackground = 63;
+constexpr std::int32_t kFirstMapIndex = 32;
 
 template <class W>
 W* Named(W* widget, const QString& name, const char* tag = nullptr) {
@@ -264,6 +266,8 @@ QGroupBox* LSRVLIBS::BuildPane(int pane) {
             new common::ui::PreviewPicture(common::PreviewKind::LibraryPane, {i == 1 ? 4 : 0, 1, 1}, frame);
         ViewPicture[i]->setObjectName(Indexed("ViewPicture", i));
         ViewPicture[i]->setFixedSize(260, 150);
+        // The viewer shows elements whole: the layers the editor last showed do not hide any.
+        ViewPicture[i]->SetAllLayers(true);
         row->addWidget(ViewPicture[i]);
         if (pane == kSymbolPane) {
             F_EDIT[1] = Button(frame, "F_EDIT(1)", "Edit", "99594");
@@ -285,6 +289,7 @@ QGroupBox* LSRVLIBS::BuildPane(int pane) {
     if (pane == kPackagePane) {
         F_Pinfo = Button(frame, "F_Pinfo", "Info", "99774");
         buttons->insertWidget(1, F_Pinfo);
+        setTabOrder(F_Move[pane], F_Pinfo);  // Tab goes down the buttons as they stand
         connect(F_Pinfo, &QPushButton::clicked, this, [this] { ClickInfo(); });
     }
     buttons->addStretch();
@@ -415,9 +420,11 @@ void LSRVLIBS::ReinitViewer() {
     F_Pinfo->setVisible(true);
     for (int pane = 0; pane < 3; ++pane) SetupPane(pane);
     ViewPicture[1]->SetBackgroundColour(
-        kLayoutBackground, static_cast<std::uint32_t>(tables_.ViewColourMap[kLayoutBackground].Colour));
+        kFirstMapIndex + kLayoutBackground,
+        static_cast<std::uint32_t>(tables_.ViewColourMap[kLayoutBackground].Colour));
     ViewPicture[0]->SetBackgroundColour(
-        kSchematicBackground, static_cast<std::uint32_t>(tables_.ViewColourMap[kSchematicBackground].Colour));
+        kFirstMapIndex + kSchematicBackground,
+        static_cast<std::uint32_t>(tables_.ViewColourMap[kSchematicBackground].Colour));
     selectName_.clear();
     ClearReadSlots();
     common::ReadLibLists(c.Config, c.Files);

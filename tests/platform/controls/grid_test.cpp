@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -41,6 +42,15 @@ TEST_F(GridFixture, ShowsExactlyTheVisibleRows) {
     grid.Refresh();
     EXPECT_TRUE(grid.horizontalScrollBar()->isVisible());
     EXPECT_GE(grid.viewport()->height() + 1, 17 * grid.CellRect(1, 0).height());
+}
+
+TEST_F(GridFixture, AClosingLineBreakLeavesTheTextWhereItStands) {
+    grid.Model().setCell(2, 1, " 1");
+    grid.Model().setCell(3, 1, " 1\r\n");
+    grid.Refresh();
+    const QImage picture = grid.viewport()->grab().toImage();
+    const QRect plain = grid.CellRect(2, 1), broken = grid.CellRect(3, 1);
+    EXPECT_EQ(picture.copy(broken), picture.copy(plain));
 }
 
 TEST_F(GridFixture, ClickReportsAlsoOnTheCurrentRowAndDownUpCarryTheButton) {

@@ -2,11 +2,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QTimer>
+#include <array>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +152,66 @@ TEST_F(ViewerWindow, APartShowsItsGroupsAndThePanesFollowIt) {
     EXPECT_EQ(grid.Rows(), 2) << "a part without groups leaves one empty row";
     EXPECT_EQ(grid.cell(1, 1), "");
     EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(ViewerWindow, EachPreviewIsClearedInItsDomainsBackground) {
+    ChooseFile(kPartPane, "A.PART");
+    // The colour map's background entries, schematic and layout, through the colour table.
+    const common::ViewTables tables = [] {
+        common::ViewTables loaded;
+        common::LoadSysTables(loaded);
+        return loaded;
+    }();
+    for (const auto& [picture, entry] : {std::pair{0, 31}, std::pair{1, 63}}) {
+        auto* preview =
+            window_->findChild<common::ui::PreviewPicture*>(QString("ViewPicture(%1)").arg(picture));
+        ASSERT_NE(preview->Shown(), 0);
+        const auto bgr =
+            static_cast<std::uint32_t>(tables.ViewColourMap[static_cast<std::size_t>(entry)].Colour);
+        const QColor expected(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                              static_cast<int>((bgr >> 16) & 0xFF));
+        EXPECT_EQ(preview->grab().toImage().pixelColor(1, 1), expected) << "preview " << picture;
+    }
+}
+
+TEST_F(ViewerWindow, PadsShowWhateverLayersTheEditorLastMadeVisible) {
+    std::filesystem::copy_file(std::filesystem::path(std::getenv("ZUZ_BIN_DIR")) / "LIB" / "PACKAGES.PACKAGE",
+                               folder_ / "SAMPLE.PACKAGE");
+    window_->SetupPane(kPackagePane);
+    ChooseFile(kPackagePane, "SAMPLE.PACKAGE");
+    auto* preview = window_->findChild<common::ui::PreviewPicture*>("ViewPicture(1)");
+    const auto masks = [] {
+        std::array<std::byte, 4> bytes{};
+        kernel::E_MemCopy(bytes, kernel::E_SysTable(11));
+        return bytes;
+    };
+    const auto allShown = masks();
+    const std::unique_ptr<void, std::function<void(void*)>> restore(
+        &preview, [allShown](void*) { kernel::E_MemCopy(kernel::E_SysTable(11), allShown); });
+    ChooseElement(kPackagePane, "DIP14");
+    const QImage whole = preview->grab().toImage();
+
+    // The editor showed an outline on the component print layer alone.
+    const std::array<std::byte, 4> printOnly{std::byte{1}, {}, {}, {}};
+    kernel::E_MemCopy(kernel::E_SysTable(11), printOnly);
+    ChooseElement(kPackagePane, "SO8");
+    ChooseElement(kPackagePane, "DIP14");
+    EXPECT_EQ(preview->grab().toImage(), whole) << "the preview lost its pads";
+    window_->ClickInfo();
+    ASSERT_NE(window_->PadWindow(), nullptr);
+    EXPECT_NE(window_->PadWindow()->Grid()->cell(1, 4), "") << "the pad has no size";
+    EXPECT_EQ(masks(), printOnly) << "the editor's layers were not put back";
+    EXPECT_NE(masks(), allShown);
+    window_->PadWindow()->CloseWindow();
+}
+
+TEST_F(ViewerWindow, TabGoesDownThePackageButtonsAsTheyStand) {
+    std::vector<std::string> order;
+    QWidget* widget = window_->findChild<QWidget*>("F_Move(2)");
+    ASSERT_NE(widget, nullptr);
+    for (int step = 0; step < 1000 && order.size() < 4; ++step, widget = widget->nextInFocusChain())
+        if (widget->focusPolicy() & Qt::TabFocus) order.push_back(widget->objectName().toStdString());
+    EXPECT_EQ(order, (std::vector<std::string>{"F_Move(2)", "F_Pinfo", "F_Load(2)", "F_Delete(2)"}));
 }
 
 TEST_F(ViewerWindow, AnUnreadableLibraryForgetsThePreviousElement) {
