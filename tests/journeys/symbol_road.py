@@ -27,18 +27,6 @@ SAVE_SIZE = (1000, 511)
 SAVE_NAME, SAVE_FIRST_ROW, SAVE_SELECTED, SAVE_CLOSE = (200, 278), (435, 47), (502, 476), (948, 488)
 
 
-def settled(session, window):
-    """Waits until the window has stopped moving: a window centres itself once it is shown."""
-    last = [None]
-
-    def same():
-        now = session.geometry(window)
-        still, last[0] = now == last[0], now
-        return still
-    wait_for(same, 5, "the window to settle", step=0.2)
-    return window
-
-
 def choose_in_list(session, window, row, name):
     """Clicks into a list and types the entry's name, which picks it as the user's typing does."""
     session.click(window, *row)
@@ -48,10 +36,10 @@ def choose_in_list(session, window, row, name):
 def edit_and_save(journey, program):
     session = journey.session
     session.keys(program.wait_launcher(), "alt+e")
-    editor = settled(session, session.wait_window(program.pid, EDITOR))
+    editor = session.settled(session.wait_window(program.pid, EDITOR))
 
     journey.menu(program, editor, "alt+e", "s")
-    select = settled(session, session.wait_window(program.pid, SELECT))
+    select = session.settled(session.wait_window(program.pid, SELECT))
     choose_in_list(session, select, SELECT_FIRST_ROW, "C")
     session.click(select, *SELECT_EDIT)
     session.wait_window(program.pid, EDITING)
@@ -69,7 +57,7 @@ def edit_and_save(journey, program):
     session.wait_window(program.pid, r"Zuzud32 - Library Editor \(\)")
 
     journey.menu(program, editor, "alt+f", "Down", "Return")
-    save = settled(session, session.wait_window(program.pid, SAVE))
+    save = session.settled(session.wait_window(program.pid, SAVE))
     session.run("xdotool", "windowsize", "--sync", save, *map(str, SAVE_SIZE))
     wait_for(lambda: session.geometry(save)[2:] == SAVE_SIZE, 5, "the save window at its width")
     session.click(save, *SAVE_NAME)
@@ -89,7 +77,7 @@ def list_symbols(journey, program):
     """The symbol listing of the library folder, as the list generator writes it."""
     session = journey.session
     session.keys(program.wait_launcher(), "alt+l")
-    generator = settled(session, session.wait_window(program.pid, LIST_GENERATOR))
+    generator = session.settled(session.wait_window(program.pid, LIST_GENERATOR))
     # The modes share the top row evenly; Symbol is the third, its label just right of the middle.
     _, _, width, _ = session.geometry(generator)
     session.click(generator, width // 2 + 40, 20)
