@@ -1,4 +1,4 @@
-"""One part through three programs: in the viewer the sample part 7400 is chosen, its groups listed
+"""One part through three programs: in the viewer the sample part 7400 is typed, its groups listed
 and its symbol and package drawn; the search engine finds it by name and finds its alias 74HC00 by
 gating and pinout, each hit picked and handed to the host; the list generator lists it as the part
 library holds it. No program changes the library on the way."""
@@ -14,8 +14,8 @@ from viewer import PART_FILE, PREVIEWS, VIEWER, drawn_pixels
 from xsession import wait_for
 
 PART, ALIAS = "7400", "74HC00"
-# The part pane's element list, and the row of 7400 in it: the third, after 1N4148 and 2N7002.
-PART_ROW = (330, 118)
+# The first row of the part pane's element list.
+FIRST_PART = (330, 90)
 # The group grid below its heading and first row (left, top, width, height): blank but for the
 # part's further groups.
 FURTHER_GROUPS = (550, 124, 215, 60)
@@ -29,7 +29,9 @@ def browse_in_viewer(journey, program):
     viewer = session.wait_window(program.pid, VIEWER)
     wait_for(lambda: session.geometry(viewer)[2] > 600, 10, "the viewer laid out")
     session.click(viewer, *PART_FILE)
-    session.click(viewer, *PART_ROW)
+    # A click on the first part, then its name typed, as a user looks a part up in a long list.
+    session.click(viewer, *FIRST_PART)
+    session.run("xdotool", "type", "--delay", "30", PART)
     # Choosing the part lists its groups and shows the symbol of its first group and its package.
     for name, box in {**PREVIEWS, "further groups": FURTHER_GROUPS}.items():
         wait_for(lambda box=box: drawn_pixels(session, viewer, box) > 200, 10, f"the {name} drawn")

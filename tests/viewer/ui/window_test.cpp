@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QTimer>
@@ -146,6 +147,24 @@ TEST_F(ViewerWindow, APartShowsItsGroupsAndThePanesFollowIt) {
     EXPECT_EQ(grid.Rows(), 2) << "a part without groups leaves one empty row";
     EXPECT_EQ(grid.cell(1, 1), "");
     EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(ViewerWindow, TheKeyboardChoosesAPartAsAClickDoes) {
+    ChooseFile(kPartPane, "A.PART");
+    auto* list = window_->BrowseList(kPartPane);
+    const auto press = [list](int key, const QString& text = {}) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(list, &event);
+    };
+    press(Qt::Key_Down);
+    EXPECT_EQ(list->currentItem()->text().toStdString(), "EMPTY");
+    EXPECT_EQ(Label("F_Sname(0)"), "EMPTY");
+    EXPECT_EQ(window_->PartGrid()->Model().Rows(), 2) << "the groups shown are still those of 7400";
+
+    press(Qt::Key_R, "R");
+    EXPECT_EQ(Label("F_Sname(0)"), "R1");
+    EXPECT_EQ(Label("F_LaySmb"), "R0805");
+    EXPECT_EQ(Label("F_Sname(1)"), "RES");
 }
 
 TEST_F(ViewerWindow, AnUnreadableLibraryForgetsThePreviousElement) {
