@@ -88,10 +88,11 @@ struct BenchEngine {
         screen.Symbol = id;
         engine = std::make_unique<Engine>(
             EngineContext{session, settings, picked, view, attributes, screen, ribbon, prompts,
-                          [](std::string_view t, std::string_view) { return std::string(t); }});
+                          [](std::string_view t, std::string_view) { return std::string(t); }, operation});
         input = std::make_unique<InputController>(*engine, 800, 600);
     }
     EditSession session;
+    OperationState operation;
     EditorSettings settings;
     PickedObject picked;
     ViewState view;

@@ -89,7 +89,7 @@ bool ReadPartTables(kernel::DeviceId part, std::string_view name, PartTables& ta
     });
     for (std::int32_t g = 1; g <= rec.GroupCount; ++g) {
         kernel::DeviceGroupRec group{};
-        if (!kernel::D_ReadGroup(part, g, group)) break;
+        if (!kernel::D_ReadGroup(part, g, group)) return false;
         tables.PartGroups.push_back({FixedField(PtrToStr(group.Name), kPartNameWidth),
                                      FixedField(PtrToStr(group.Symbol), kPartNameWidth), group.PinCount});
         ReadPins(kernel::D_GroupPinArray(part, g), group.PinCount,

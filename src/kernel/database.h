@@ -25,6 +25,11 @@ KVX_API Map DB_PadStackMap();
 KVX_API Map DB_HierarchyMap();
 KVX_API HierarchyId DB_CurHier();
 KVX_API std::int32_t DB_SetCurHier(HierarchyId id);
+/// The pages of the current hierarchy, and which of them is current.
+KVX_API Map DB_PageMap();
+KVX_API std::int32_t DB_CurPage();
+/// Yes when the page exists in the current hierarchy and is now current; id 0 is refused.
+KVX_API std::int32_t DB_SetCurPage(std::int32_t id);
 KVX_API Map DB_SchCompMap();
 KVX_API Map DB_LayCompMap();
 KVX_API Array DB_LayoutTextArray();

@@ -19,6 +19,8 @@ KVX_API Array D_SupplyPinArray(DeviceId id);
 KVX_API Array D_GroupPinArray(DeviceId id, std::int32_t group);
 /// Appends a pin; the number is data and may repeat or be below 1.
 KVX_API std::int32_t D_AddPin(Array pins, std::int32_t number, std::string_view entryName);
+/// Sets the number and entry name of the pin at position i, from 1.
+KVX_API std::int32_t D_ChangePin(Array pins, std::int32_t i, std::int32_t number, std::string_view entryName);
 /// Reads the pin at position i, from 1.
 KVX_API std::int32_t D_ReadPin(Array pins, std::int32_t i, DevicePinRec& rec);
 KVX_API std::int32_t D_SaveDevice(DeviceId id, LibWriter writer);

@@ -49,7 +49,8 @@ void ReadPadRow(kernel::SymbolId package, std::int32_t n, kernel::Map map, const
         row[5] = units.Length(static_cast<double>(frame.Ymax) - frame.Ymin);
     }
     row[7] = units.Length(hole.HoleDiameter);
-    row[8] = base::WholeNumberText(hole.HoleCategory) + std::string(kCrLf);
+    // One line a cell: a line break would push the number out of its row.
+    row[8] = base::WholeNumberText(hole.HoleCategory);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "common/ui/server_frame.h"
 #include "common/ui/server_main_window.h"
 #include "fakes.h"
+#include "platform/controls/scripted_prompts.h"
 
 namespace {
 
@@ -215,6 +216,29 @@ TEST_F(DialogsTest, AWindowInUseByADialogGoesOnlyOnceTheDialogsLoopHasReturned) 
         EXPECT_EQ(released, window.isNull());
         EXPECT_EQ(said, released ? std::vector<std::string>{} : std::vector<std::string>{"SHUTDOWN"});
     }
+}
+
+TEST_F(DialogsTest, ALoadThatFailsTellsTheUserWhyAndReportsFailure) {
+    class FailingWindow final : public common::ui::ServerMainWindow {
+      public:
+        using ServerMainWindow::ServerMainWindow;
+
+      protected:
+        bool OnLoad() override { throw std::runtime_error("Can't read file: /gone/LIBFSI.MEN"); }
+    };
+    controls::ScriptedPrompts* prompts = nullptr;
+    common::ui::ServerSetup setup = MemorySetup();
+    setup.MakePrompts = [&prompts] {
+        auto made = std::make_unique<controls::ScriptedPrompts>();
+        prompts = made.get();
+        return made;
+    };
+    common::ui::ServerFrame frame(std::move(setup), [](ServerContext& c) { return new FailingWindow(c); });
+    EXPECT_FALSE(frame.Load(0));
+    ASSERT_NE(prompts, nullptr);
+    ASSERT_EQ(prompts->Shown().size(), 1u);
+    EXPECT_EQ(prompts->Shown()[0].Text, "Can't read file: /gone/LIBFSI.MEN");
+    EXPECT_EQ(prompts->Shown()[0].Title, "KVXLIBSV");
 }
 
 TEST_F(DialogsTest, TheInformationWindowFitsItsTextWithinTheScreen) {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "editor/workspace/menu_help.h"
 #include "editor/workspace/menu_reader.h"
@@ -147,10 +149,28 @@ TEST(HelpPages, EverySearchEngineTopicHasAPage) {
     EXPECT_EQ(controls::FindTopicPage(folder, 0).value_or(fs::path()).filename(), "index.md");
 }
 
+TEST(HelpPages, EveryViewerTopicHasAPage) {
+    // The viewer's menus, pane buttons and File menu windows, as its commands announce them:
+    // (1, 6) external index codes, (1, 7) and (1, 8) the mass update's two modes.
+    const std::vector<std::array<std::int32_t, 4>> asked = {
+        {1, 1, 0, 0},  {1, 2, 0, 0},  {1, 3, 0, 0},  {1, 4, 0, 0}, {1, 5, 0, 0}, {1, 5, 1, 0}, {1, 5, 2, 0},
+        {1, 5, 3, 0},  {1, 6, 0, 0},  {1, 7, 0, 0},  {1, 8, 0, 0}, {2, 1, 0, 0}, {2, 5, 0, 0}, {3, 1, 0, 0},
+        {3, 3, 0, 0},  {4, 1, 0, 0},  {4, 5, 0, 0},  {5, 0, 0, 0}, {9, 3, 0, 0}, {9, 5, 0, 0}, {10, 2, 0, 0},
+        {10, 5, 0, 0}, {11, 1, 0, 0}, {11, 2, 0, 0}, {11, 4, 0, 0}};
+    Topics topics;
+    for (const auto& p : asked)
+        topics[controls::HelpTopicId({p[0], p[1], p[2], p[3]})] =
+            std::to_string(p[0]) + "," + std::to_string(p[1]) + "," + std::to_string(p[2]);
+    const fs::path folder = HelpFolder("/opt/zuzud32/KVXLIBSV.HLP");
+    ExpectOwnPages(folder, topics);
+    EXPECT_EQ(controls::FindTopicPage(folder, 0).value_or(fs::path()).filename(), "index.md");
+}
+
 TEST(HelpPages, LinksLeadToPages) {
     ExpectLinksResolve(HelpFolder("KVXLIBED.HLP"));
     ExpectLinksResolve(HelpFolder("KVXLIBDC.HLP"));
     ExpectLinksResolve(HelpFolder("KVXLIBSC.HLP"));
+    ExpectLinksResolve(HelpFolder("KVXLIBSV.HLP"));
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(PadRows, CellsOfEachPad) {
     EXPECT_EQ(first[4], "0.07874\"");
     EXPECT_EQ(first[6], "270");
     EXPECT_EQ(first[7], "0.0315\"");
-    EXPECT_EQ(first[8], " 0\r\n");
+    EXPECT_EQ(first[8], " 0");
     EXPECT_EQ((*rows)[1][6], "46");
     EXPECT_EQ((*rows)[2][6], "44");
     EXPECT_EQ((*rows)[1][1], "0.1000\"");

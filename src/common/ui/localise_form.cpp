@@ -15,7 +15,6 @@
 namespace common::ui {
 namespace {
 
-constexpr char kTag[] = "Tag";
 constexpr char kDefaultCaption[] = "TagDefault";
 constexpr char kFilterInstalled[] = "TagLocalised";
 
@@ -68,14 +67,6 @@ class LanguageWatcher : public QObject {
 };
 
 }  // namespace
-
-void SetTag(QWidget* widget, const QString& id) {
-    widget->setProperty(kTag, id);
-}
-
-QString TagOf(const QWidget* widget) {
-    return widget->property(kTag).toString();
-}
 
 UiFont SelectUIFont() {
     FontQuery query;

@@ -5,12 +5,13 @@
 #include <QWidget>
 
 #include "common/ui_font.h"
+#include "platform/controls/widget_setup.h"
 
 namespace common::ui {
 
 /// Gives a window or control the message id of its caption (its "Tag").
-void SetTag(QWidget* widget, const QString& id);
-[[nodiscard]] QString TagOf(const QWidget* widget);
+using controls::SetTag;
+using controls::TagOf;
 
 /// Chooses the interface font from the system locale and the installed faces.
 [[nodiscard]] UiFont SelectUIFont();

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <exception>
 
+#include "common/message_boxes.h"
+
 namespace common::ui {
 namespace {
 
@@ -68,8 +70,10 @@ bool ServerFrame::Load(std::int16_t mode) {
         window.LoadWindow();
         shown = IsFormShown(&window);
         if (shown) window.SetWindowStateCode(mode);
-    } catch (const std::exception&) {
-        // A failed step leaves the result as it stands.
+    } catch (const std::exception& error) {
+        // The host hears only that the load failed; the reason is the user's to see.
+        context_->Boxes.Show(error.what(), context_->AppId, kBoxStop);
+        shown = false;
     }
     return shown;
 }

@@ -249,7 +249,7 @@ bool IsEntryKind(std::int32_t kind) {
 }
 
 bool IsLabelText(const PropertyTarget& target) {
-    const std::int32_t status = target.Item.Stat & ~0x400;
+    const std::int32_t status = target.Item.Stat & ~kernel::kMarkShown;
     return target.PickedKind == 6 && (status == 2 || status == 4 || status == 8);
 }
 

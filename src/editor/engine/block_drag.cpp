@@ -2,6 +2,7 @@
 
 #include "common/command_lists.h"
 #include "editor/engine/block_ops.h"
+#include "editor/engine/tool_function.h"
 #include "editor/workspace/drawing_math.h"
 #include "editor/workspace/units.h"
 
@@ -13,12 +14,12 @@ constexpr int kFreeTurn = 1;
 constexpr int kScale = 6;
 constexpr int kMirrorX = 7;
 constexpr int kMirrorY = 8;
-constexpr int kCopyFunction = 2;
 
 }  // namespace
 
-BlockDrag::BlockDrag(Engine& engine, OpState state) : engine_(engine), state_(state) {
-    const EngineVars& v = engine_.Vars();
+BlockDrag::BlockDrag(OperationPorts ports, BoxServices& engine, const EngineVars& vars, OpState state)
+    : ports_(ports), engine_(engine), vars_(vars), state_(state) {
+    const EngineVars& v = vars_;
     // Every block starts untransformed, its shift included.
     transform_.Anchor = v.Anchor;
     centre_ = v.Anchor;
@@ -28,7 +29,7 @@ BlockDrag::BlockDrag(Engine& engine, OpState state) : engine_(engine), state_(st
 }
 
 void BlockDrag::AskScale() {
-    EngineContext& c = engine_.Context();
+    const OperationPorts& c = ports_;
     const auto answer = c.Prompts.InputBox(c.Local("Scale Block by:", "991146"));
     const double value = answer ? common::ValText(*answer) : 0.0;
     if (value > 0.0 && value <= 10.0)
@@ -39,8 +40,8 @@ void BlockDrag::AskScale() {
 }
 
 bool BlockDrag::Place(TrackArgs& args, std::optional<Point>& handle) {
-    EngineContext& c = engine_.Context();
-    const EngineVars& v = engine_.Vars();
+    const OperationPorts& c = ports_;
+    const EngineVars& v = vars_;
     if (c.Ribbon.Option(kTurn90)) {
         transform_.Angle += 90;
         if (transform_.Angle >= 360) transform_.Angle -= 360;
@@ -71,7 +72,7 @@ bool BlockDrag::Place(TrackArgs& args, std::optional<Point>& handle) {
 }
 
 bool BlockDrag::Track(TrackArgs& args) {
-    EngineContext& c = engine_.Context();
+    const OperationPorts& c = ports_;
     if (c.Ribbon.Option(kCancelButton)) {
         c.Ribbon.SetOption(kCancelButton, false);
         return true;
@@ -95,8 +96,8 @@ bool BlockDrag::Track(TrackArgs& args) {
 }
 
 void BlockDrag::Draw(const std::optional<Point>& handle) {
-    EngineContext& c = engine_.Context();
-    const EngineVars& v = engine_.Vars();
+    const OperationPorts& c = ports_;
+    const EngineVars& v = vars_;
     const double s = transform_.Scale;
     Point box{Round32(centre_.X - v.BoxD.X * s / 2), Round32(centre_.Y - v.BoxD.Y * s / 2)};
     if (transform_.Angle != 0.0) {
@@ -108,7 +109,7 @@ void BlockDrag::Draw(const std::optional<Point>& handle) {
     overlay.DrawMode = c.View.ViewDrawFlags | 0x24;
     overlay.Boxes.push_back({box.X, box.Y, Round32(v.BoxD.X * s), Round32(v.BoxD.Y * s),
                              AdjustAngle(Round32(1000 * transform_.Angle))});
-    const std::int32_t k = engine_.Schematic() ? 4 : 8;
+    const std::int32_t k = c.Schematic ? 4 : 8;
     overlay.Squares.push_back({centre_, k * c.Screen.ZoomFactor()});
     overlay.Lines.push_back({transform_.Anchor, centre_});
     if (handle) overlay.Lines.push_back({*handle, centre_});
@@ -123,18 +124,18 @@ void BlockDrag::Draw(const std::optional<Point>& handle) {
 }
 
 Step BlockDrag::Click(Point /*at*/) {
-    BlockOps ops(engine_, transform_);
+    BlockOps ops(engine_.Block(), transform_);
     if (state_ == OpState::DragBlock) {
         ops.MoveBlock();
     } else {
         ops.CopyBlock();
-        engine_.Context().Ribbon.PressFunction(kCopyFunction);
+        ports_.Ribbon.PressFunction(kCopyFunction);
     }
     return Step::Done;
 }
 
 void BlockDrag::Cancel() {
-    if (state_ == OpState::DragBlockCopy) engine_.Context().Ribbon.PressFunction(kCopyFunction);
+    if (state_ == OpState::DragBlockCopy) ports_.Ribbon.PressFunction(kCopyFunction);
 }
 
 }  // namespace editor::engine

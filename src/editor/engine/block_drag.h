@@ -2,14 +2,16 @@
 #pragma once
 
 #include "editor/engine/block_transform.h"
-#include "editor/engine/engine.h"
+#include "editor/engine/engine_vars.h"
+#include "editor/engine/operation.h"
+#include "editor/engine/operation_ports.h"
 
 namespace editor::engine {
 
 class BlockDrag : public Operation {
   public:
     /// `state` is 28 (block move) or 30 (block copy).
-    BlockDrag(Engine& engine, OpState state);
+    BlockDrag(OperationPorts ports, BoxServices& engine, const EngineVars& vars, OpState state);
     [[nodiscard]] OpState State() const override { return state_; }
     [[nodiscard]] bool Track(TrackArgs& args) override;
     [[nodiscard]] Step Click(Point at) override;
@@ -23,7 +25,9 @@ class BlockDrag : public Operation {
     [[nodiscard]] bool Place(TrackArgs& args, std::optional<Point>& handle);
     void Draw(const std::optional<Point>& handle);
 
-    Engine& engine_;
+    OperationPorts ports_;
+    BoxServices& engine_;
+    const EngineVars& vars_;
     OpState state_;
     BlockTransform transform_;
     Point centre_;

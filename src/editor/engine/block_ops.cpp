@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "editor/engine/engine.h"
 #include "editor/workspace/symbol_services.h"
 #include "kernel/database.h"
 #include "kernel/env.h"
@@ -73,12 +74,12 @@ void ApplyItemSettings(kernel::ItemRec& it, const AttributeRequest& r, const Ite
 }
 
 bool BlockOps::Covered(std::int32_t x, std::int32_t y, std::int32_t tolerance) const {
-    const EngineVars& v = engine_.Vars();
-    return kernel::DB_CoverRectangle(x, y, tolerance, v.Block.X, v.Block.Y, v.BoxD.X, v.BoxD.Y) != 0;
+    return kernel::DB_CoverRectangle(x, y, tolerance, site_.Block.X, site_.Block.Y, site_.BoxD.X,
+                                     site_.BoxD.Y) != 0;
 }
 
 std::vector<std::int32_t> BlockOps::BoxedItems() const {
-    const kernel::SymbolId id = engine_.Symbol();
+    const kernel::SymbolId id = site_.Symbol;
     const kernel::Array items = kernel::S_SymbolItemArray(id);
     std::vector<std::int32_t> boxed;
     const std::int32_t count = kernel::OA_GetCount(items);
@@ -87,21 +88,24 @@ std::vector<std::int32_t> BlockOps::BoxedItems() const {
         kernel::ItemRec rec;
         if (kernel::I_ReadItem(kernel::OA_Object(items, n), rec) == 0 || (rec.Stat & 1) == 0) continue;
         // A layer switched off in the view cannot be boxed.
-        if (!engine_.LayerActive(rec.Layer)) continue;
+        if (!site_.Services.LayerActive(rec.Layer)) continue;
         // An item lies inside only when a point of it does: its start, or an arc's first end.
         const bool arc = rec.Type == kernel::kItemArc;
         const double px = arc ? rec.X + rec.P1 * CosDeg(rec.P2 / 1000.0) : rec.X;
         const double py = arc ? rec.Y + rec.P1 * SinDeg(rec.P2 / 1000.0) : rec.Y;
         if (!Covered(Round32(px), Round32(py), 2 + std::abs(rec.Width))) continue;
+        // The frame holds half the line width beyond the outline; a box snapped onto the outline of
+        // an item on the grid must still take it.
         const auto frame = framer.Frame(rec);
-        if (frame && Covered(frame->Xmin, frame->Ymin, 1) && Covered(frame->Xmax, frame->Ymax, 1))
+        const std::int32_t slack = 1 + (std::abs(rec.Width) + 1) / 2;
+        if (frame && Covered(frame->Xmin, frame->Ymin, slack) && Covered(frame->Xmax, frame->Ymax, slack))
             boxed.push_back(n);
     }
     return boxed;
 }
 
 std::vector<std::int32_t> BlockOps::BoxedEntries(std::int32_t tolerance) const {
-    const kernel::SymbolId id = engine_.Symbol();
+    const kernel::SymbolId id = site_.Symbol;
     std::vector<std::int32_t> boxed;
     const std::int32_t count = kernel::OA_GetCount(kernel::S_SymbolEntryArray(id));
     for (std::int32_t n = 1; n <= count; ++n) {
@@ -113,36 +117,36 @@ std::vector<std::int32_t> BlockOps::BoxedEntries(std::int32_t tolerance) const {
 }
 
 std::int32_t BlockOps::EntryKind() const {
-    return engine_.Schematic() ? kPickedEntry : kPickedPad;
+    return site_.Schematic ? kPickedEntry : kPickedPad;
 }
 
 BlockObject BlockOps::ReadItem(std::int32_t n) const {
     BlockObject o;
-    (void)kernel::I_ReadItem(kernel::S_SymbolItem(engine_.Symbol(), n), o.Item);
+    (void)kernel::I_ReadItem(kernel::S_SymbolItem(site_.Symbol, n), o.Item);
     o.Kind = o.Item.Type;
-    o.SolderText = o.Kind == kernel::kItemText && !engine_.Schematic() && (o.Item.Layer & 31) > 15;
+    o.SolderText = o.Kind == kernel::kItemText && !site_.Schematic && (o.Item.Layer & 31) > 15;
     return o;
 }
 
 BlockObject BlockOps::ReadEntry(std::int32_t n) const {
     BlockObject o;
     o.Kind = EntryKind();
-    (void)kernel::S_ReadEntry(engine_.Symbol(), n, o.Entry);
+    (void)kernel::S_ReadEntry(site_.Symbol, n, o.Entry);
     o.Pad = o.Entry;
     return o;
 }
 
 void BlockOps::WriteItem(std::int32_t n, const BlockObject& o) {
     if (o.Kind == kernel::kItemText)
-        UpdateTextItem(engine_.Symbol(), n, o.Item);
+        UpdateTextItem(site_.Symbol, n, o.Item);
     else
-        UpdateSymbolItem(engine_.Symbol(), n, o.Item);
-    kernel::O_Mask(kernel::S_SymbolItem(engine_.Symbol(), n), 0x400, 0x400);
+        UpdateSymbolItem(site_.Symbol, n, o.Item);
+    kernel::O_Mask(kernel::S_SymbolItem(site_.Symbol, n), kernel::kMarkShown, kernel::kMarkShown);
 }
 
 void BlockOps::CopyBlock() {
-    const EngineContext& c = engine_.Context();
-    const kernel::SymbolId id = engine_.Symbol();
+    const BlockSite& c = site_;
+    const kernel::SymbolId id = site_.Symbol;
     if (!c.Ribbon.Option(kWithoutItems)) {
         for (const std::int32_t n : BoxedItems()) {
             BlockObject o = ReadItem(n);
@@ -152,7 +156,7 @@ void BlockOps::CopyBlock() {
             if (!TransformObject(o, transform_, &AdjustAngle)) continue;
             const auto added = AddItemToOwner(OwnerKind::Symbol, id, o.Item, text);
             if (!added) return;
-            kernel::O_Mask(kernel::S_SymbolItem(id, *added), 0x400, 0x400);
+            kernel::O_Mask(kernel::S_SymbolItem(id, *added), kernel::kMarkShown, kernel::kMarkShown);
         }
     }
     if (!c.Ribbon.Option(kWithEntries)) return;
@@ -164,13 +168,13 @@ void BlockOps::CopyBlock() {
             o.Kind == kPickedEntry ? AddEntry(id, o.Entry, "", "", kAppend) : AddPad(id, o.Pad, kAppend);
         if (!added) return;
         PlaceEntry(id, *added, o.Entry, o.Pad, o.Kind == kPickedPad);
-        kernel::O_Mask(kernel::S_Entry(id, *added), 0x400, 0x400);
+        kernel::O_Mask(kernel::S_Entry(id, *added), kernel::kMarkShown, kernel::kMarkShown);
     }
 }
 
 void BlockOps::MoveBlock() {
-    const EngineContext& c = engine_.Context();
-    const kernel::SymbolId id = engine_.Symbol();
+    const BlockSite& c = site_;
+    const kernel::SymbolId id = site_.Symbol;
     if (!c.Ribbon.Option(kWithoutItems)) {
         for (const std::int32_t n : BoxedItems()) {
             BlockObject o = ReadItem(n);
@@ -189,14 +193,14 @@ void BlockOps::MoveBlock() {
 }
 
 void BlockOps::ChangeAttributes() {
-    EngineContext& c = engine_.Context();
+    const BlockSite& c = site_;
     AttributeRequest request;
     for (int n = 0; n < 6; ++n) request.Options[static_cast<std::size_t>(n)] = c.Ribbon.Option(n);
-    request.Layout = !engine_.Schematic();
+    request.Layout = !site_.Schematic;
     request.SkipMask = 14;
-    request.TextSize = engine_.CurrentTextSize();
+    request.TextSize = site_.Services.CurrentTextSize();
     if (request.Options[3])
-        request.LayerChosen = engine_.AskItemLayer(c.Local("Change Items Layer", "99405"));
+        request.LayerChosen = site_.Services.AskItemLayer(c.Local("Change Items Layer", "99405"));
     for (const std::int32_t n : BoxedItems()) {
         BlockObject o = ReadItem(n);
         if ((o.Item.Stat & 0xFF) == 0) continue;
@@ -206,8 +210,8 @@ void BlockOps::ChangeAttributes() {
 }
 
 void BlockOps::DeleteBox() {
-    EngineContext& c = engine_.Context();
-    const kernel::SymbolId id = engine_.Symbol();
+    const BlockSite& c = site_;
+    const kernel::SymbolId id = site_.Symbol;
     if (!c.Ribbon.Option(kWithoutItems)) {
         std::vector<std::int32_t> doomed;
         for (const std::int32_t n : BoxedItems()) {
@@ -242,18 +246,18 @@ void BlockOps::DeleteBox() {
         --left;
     }
     if (inUseMet)
-        engine_.EditorMessage(
+        site_.Services.EditorMessage(
             87, "Symbol/Package in use - number of pads can't be less than in original symbol/Package",
             "11135");
     if (!any || !c.Prompts.AskYesNo(c.Local("Delete Selected entries/pads", "1145"))) return;
-    engine_.Vars().KeepDatum = false;
-    (void)engine_.DeleteEntries([&marked](std::int32_t n) { return marked[static_cast<std::size_t>(n)]; });
+    (void)site_.Services.DeleteBoxedEntries(
+        [&marked](std::int32_t n) { return marked[static_cast<std::size_t>(n)]; });
 }
 
 void BlockOps::ChangePadstacks() {
-    const kernel::SymbolId id = engine_.Symbol();
+    const kernel::SymbolId id = site_.Symbol;
     for (const std::int32_t n : BoxedEntries(1))
-        kernel::S_ChangePadPadStack(id, n, engine_.Context().Attributes.PadstackId);
+        kernel::S_ChangePadPadStack(id, n, site_.Attributes.PadstackId);
 }
 
 }  // namespace editor::engine

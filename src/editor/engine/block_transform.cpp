@@ -109,7 +109,7 @@ void TurnAndScale(BlockObject& o, const BlockTransform& t, std::int32_t (*adjust
 
 bool TransformObject(BlockObject& o, const BlockTransform& t, std::int32_t (*adjust)(std::int32_t)) {
     BlockObject result = o;
-    if (o.Kind > 20) {
+    if (IsEntryOrPadKind(o.Kind)) {
         result.Item.X = o.Entry.X;
         result.Item.Y = o.Entry.Y;
     }
@@ -122,7 +122,7 @@ bool TransformObject(BlockObject& o, const BlockTransform& t, std::int32_t (*adj
     if (!InWorld(x, y)) return false;
     result.Item.X = static_cast<std::int32_t>(x);
     result.Item.Y = static_cast<std::int32_t>(y);
-    if (o.Kind > 20) {
+    if (IsEntryOrPadKind(o.Kind)) {
         result.Entry.X = result.Pad.X = result.Item.X;
         result.Entry.Y = result.Pad.Y = result.Item.Y;
     }

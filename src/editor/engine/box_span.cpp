@@ -4,31 +4,24 @@
 
 #include "editor/engine/block_drag.h"
 #include "editor/engine/block_ops.h"
+#include "editor/engine/tool_function.h"
 #include "editor/workspace/units.h"
 
 namespace editor::engine {
-namespace {
-
-constexpr int kCopyFunction = 2;
-constexpr int kMoveFunction = 3;
-constexpr int kDeleteFunction = 5;
-constexpr int kPadstackFunction = 10;
-
-}  // namespace
 
 bool BoxSpan::Track(TrackArgs& args) {
-    EngineContext& c = engine_.Context();
+    const OperationPorts& c = ports_;
     if (c.Ribbon.Option(kCancelButton)) {
         c.Ribbon.SetOption(kCancelButton, false);
         return true;
     }
     if (!args.Free && engine_.SnapPoint(args.At)) return false;
-    EngineVars& v = engine_.Vars();
+    EngineVars& v = vars_;
     v.Box = args.At;
     v.BoxD = {v.Anchor.X - args.At.X, v.Anchor.Y - args.At.Y};
     Overlay overlay;
     overlay.DrawMode = c.View.ViewDrawFlags | 0x24;
-    overlay.Squares.push_back({v.Box, (engine_.Schematic() ? 4 : 8) * c.Screen.ZoomFactor()});
+    overlay.Squares.push_back({v.Box, (c.Schematic ? 4 : 8) * c.Screen.ZoomFactor()});
     overlay.Boxes.push_back({v.Box.X, v.Box.Y, v.BoxD.X, v.BoxD.Y, 0});
     c.Screen.ShowOverlay(overlay);
     c.Screen.SetMsgLine(c.Local("Block: ", "99248") +
@@ -38,8 +31,8 @@ bool BoxSpan::Track(TrackArgs& args) {
 }
 
 Step BoxSpan::Click(Point /*at*/) {
-    EngineContext& c = engine_.Context();
-    EngineVars& v = engine_.Vars();
+    const OperationPorts& c = ports_;
+    EngineVars& v = vars_;
     switch (state_) {
         case OpState::CopyBox:
         case OpState::MoveBox: {
@@ -55,12 +48,12 @@ Step BoxSpan::Click(Point /*at*/) {
         }
         case OpState::ChangeBox: {
             v.Block = v.Box;
-            BlockOps ops(engine_, BlockTransform{});
+            BlockOps ops(engine_.Block(), BlockTransform{});
             const int function = c.Ribbon.SelectedFunction();
             if (function == kDeleteFunction) {
                 v.KeepDatum = false;
                 ops.DeleteBox();
-            } else if (function == kPadstackFunction) {
+            } else if (function == kEntryFunction) {
                 ops.ChangePadstacks();
             } else {
                 ops.ChangeAttributes();
@@ -85,7 +78,7 @@ void BoxSpan::Cancel() {}
 
 std::unique_ptr<Operation> BoxSpan::Next() {
     return std::make_unique<BlockDrag>(
-        engine_, state_ == OpState::CopyBox ? OpState::DragBlockCopy : OpState::DragBlock);
+        ports_, engine_, vars_, state_ == OpState::CopyBox ? OpState::DragBlockCopy : OpState::DragBlock);
 }
 
 }  // namespace editor::engine

@@ -10,7 +10,6 @@
 namespace editor::engine {
 namespace {
 
-constexpr std::int32_t kShown = 0x400;
 constexpr std::int32_t kScratch = 0x100 | 0x800 | 0x1000;
 
 void RestoreArray(kernel::Array array, bool items) {
@@ -20,7 +19,7 @@ void RestoreArray(kernel::Array array, bool items) {
         const std::int32_t status = kernel::O_GetStatus(object);
         kernel::O_Mask(object, 0, kScratch);
         // Hrf items carry no regular bit; whether they show is the view's choice, not ours.
-        if (!items || (status & 0xFF) != 0) kernel::O_Mask(object, kShown, kShown);
+        if (!items || (status & 0xFF) != 0) kernel::O_Mask(object, kernel::kMarkShown, kernel::kMarkShown);
     }
 }
 
@@ -35,40 +34,40 @@ Engine::~Engine() = default;
 
 void Engine::StartOperation(Point at) {
     ctx_.Screen.SetMenusEnabled(false);
-    vars_.RestartPending = false;
+    SetRestartPending(false);
     if (vars_.BoxZoomArmed || vars_.BoxCopyArmed) {
         vars_.BoxZoomArmed = false;
         vars_.Anchor = at;
         if (vars_.BoxCopyArmed)
             vars_.BoxCopyCorner1 = {Round32(vars_.LastPixel.X), Round32(vars_.LastPixel.Y)};
-        EnterOpState(std::make_unique<BoxSpan>(*this, OpState::ViewBox));
+        EnterOpState(std::make_unique<BoxSpan>(Ports(), *this, vars_, OpState::ViewBox));
     } else if (ctx_.Session.EditKind >= static_cast<std::int32_t>(EditKindValue::Symbol) &&
                ctx_.Session.EditKind <= static_cast<std::int32_t>(EditKindValue::Padstack)) {
         RunToolFunction(at);
     }
-    if (vars_.State == OpState::Idle) ctx_.Screen.SetMenusEnabled(true);
+    if (State() == OpState::Idle) ctx_.Screen.SetMenusEnabled(true);
 }
 
 void Engine::EnterOpState(std::unique_ptr<Operation> operation) {
     op_ = std::move(operation);
-    vars_.State = op_->State();
+    SetState(op_->State());
     vars_.Snap.Restart = true;
     ctx_.Screen.SetFunctionPanelEnabled(false);
-    const OpState s = vars_.State;
+    const OpState s = State();
     vars_.OpCursorOn = s != OpState::Renumber && s != OpState::EntryWindow && s != OpState::ItemWindow;
     ctx_.Screen.SetOpCursor(vars_.OpCursorOn);
 }
 
 void Engine::ContinueOperation(Point at) {
-    vars_.RestartPending = false;
+    SetRestartPending(false);
     if (!op_) {
         CommonEnd();
         return;
     }
     // The state is left before the operation presses a function button on its way out, so that
     // the button's handler never meets a finished operation.
-    const OpState running = vars_.State;
-    vars_.State = OpState::Idle;
+    const OpState running = State();
+    SetState(OpState::Idle);
     if (vars_.OpCancelled) {
         op_->Cancel();
         CommonEnd();
@@ -76,16 +75,16 @@ void Engine::ContinueOperation(Point at) {
     }
     switch (op_->Click(at)) {
         case Step::Stay:
-            vars_.State = running;
+            SetState(running);
             return;
         case Step::Next:
             op_ = op_->Next();
             if (!op_) break;
-            vars_.State = op_->State();
+            SetState(op_->State());
             vars_.Snap.Restart = true;
             return;
         case Step::Restart:
-            vars_.RestartPending = true;
+            SetRestartPending(true);
             break;
         case Step::Done:
             break;
@@ -110,7 +109,7 @@ void Engine::Abort() {
 
 void Engine::CommonEnd() {
     op_.reset();
-    vars_.State = OpState::Idle;
+    SetState(OpState::Idle);
     vars_.OpCancelled = false;
     vars_.Snap.Restart = false;
     vars_.ItemDialogOpen = false;
@@ -168,7 +167,7 @@ void Engine::ComputeGrips(Point at) {
 
 void Engine::WritePicked() {
     PickedObject& p = ctx_.Picked;
-    if (p.PickedKind > 20) {
+    if (IsEntryOrPadKind(p.PickedKind)) {
         PlaceEntry(Symbol(), p.PickedIndex, p.PickedEntryRec, p.PickedPadRec, !Schematic());
     } else if (p.PickedKind == kernel::kItemText) {
         UpdateTextItem(Symbol(), p.PickedIndex, p.PickedTextRec);
@@ -179,16 +178,17 @@ void Engine::WritePicked() {
 
 void Engine::ShowPicked() {
     const PickedObject& p = ctx_.Picked;
-    const kernel::Object object = p.PickedKind > 20 ? kernel::S_Entry(Symbol(), p.PickedIndex)
-                                                    : kernel::S_SymbolItem(Symbol(), p.PickedIndex);
-    kernel::O_Mask(object, kShown, kShown);
+    const kernel::Object object = IsEntryOrPadKind(p.PickedKind)
+                                      ? kernel::S_Entry(Symbol(), p.PickedIndex)
+                                      : kernel::S_SymbolItem(Symbol(), p.PickedIndex);
+    kernel::O_Mask(object, kernel::kMarkShown, kernel::kMarkShown);
 }
 
 void Engine::DeletePicked() {
     const PickedObject& p = ctx_.Picked;
-    kernel::OA_Delete(
-        p.PickedKind > 20 ? kernel::S_SymbolEntryArray(Symbol()) : kernel::S_SymbolItemArray(Symbol()),
-        p.PickedIndex);
+    kernel::OA_Delete(IsEntryOrPadKind(p.PickedKind) ? kernel::S_SymbolEntryArray(Symbol())
+                                                     : kernel::S_SymbolItemArray(Symbol()),
+                      p.PickedIndex);
 }
 
 ReadoutContext Engine::Readout() const {

@@ -8,6 +8,7 @@
 #include "editor/engine/object_drag.h"
 #include "editor/engine/renumbering.h"
 #include "editor/engine/text_drag.h"
+#include "editor/engine/tool_function.h"
 #include "editor/workspace/picking.h"
 #include "editor/workspace/symbol_services.h"
 #include "kernel/objects.h"
@@ -16,19 +17,6 @@
 namespace editor::engine {
 namespace {
 
-enum Function : int {
-    kRefPoints = 0,
-    kAdd = 1,
-    kCopy = 2,
-    kMove = 3,
-    kChange = 4,
-    kDelete = 5,
-    kAttributes = 6,
-    kRenumber = 7,
-    kEditText = 8,
-    kHoleAttributes = 9,
-    kEntryTools = 10
-};
 enum RefOption : int { kFirstPoint = 0, kClearPoint = 3, kFirstMode = 4, kLastMode = 8 };
 enum AddOption : int { kLastShape = 5, kHrf = 6, kTextBlock = 6, kItemText = 7, kFilled = 8 };
 constexpr std::int32_t kProtectedBits = 0x2 | 0x4 | 0x8;
@@ -41,7 +29,7 @@ void Engine::RunToolFunction(Point at) {
     kernel::OA_MaskAll(kernel::S_SymbolItemArray(Symbol()), 0, 0x100);
     kernel::OA_MaskAll(kernel::S_SymbolEntryArray(Symbol()), 0, 0x100);
     const int function = ctx_.Ribbon.SelectedFunction();
-    if (function != kRefPoints && vars_.PendingPoint) {
+    if (function != kRefPointsFunction && vars_.PendingPoint) {
         vars_.PendingPoint = false;
         SetRefPoint(at, vars_.PendingPointMode, vars_.NextRefPoint);
         vars_.NextRefPoint = (vars_.NextRefPoint + 1) % 3;
@@ -49,37 +37,37 @@ void Engine::RunToolFunction(Point at) {
     }
     vars_.PendingPoint = false;
     switch (function) {
-        case kRefPoints:
+        case kRefPointsFunction:
             RefPointTool(at);
             break;
-        case kAdd:
+        case kAddFunction:
             AddTool(at);
             break;
-        case kCopy:
+        case kCopyFunction:
             CopyTool(at);
             break;
-        case kMove:
+        case kMoveFunction:
             MoveTool(at);
             break;
-        case kChange:
+        case kChangeFunction:
             ChangeTool(at);
             break;
-        case kDelete:
+        case kDeleteFunction:
             DeleteTool(at);
             break;
-        case kAttributes:
+        case kAttributesFunction:
             AttributeTool(at);
             break;
-        case kRenumber:
+        case kRenumberFunction:
             RenumberTool();
             break;
-        case kEditText:
+        case kEditTextFunction:
             EditTextTool(at);
             break;
-        case kHoleAttributes:
+        case kHoleFunction:
             HoleTool();
             break;
-        case kEntryTools:
+        case kEntryFunction:
             if (ctx_.Session.EditKind == static_cast<std::int32_t>(EditKindValue::Symbol))
                 EntryTool(at);
             else if (ctx_.Session.EditKind == static_cast<std::int32_t>(EditKindValue::Package))
@@ -100,7 +88,7 @@ std::optional<Pick> Engine::PickAt(Point at) const {
 void Engine::StartBox(Point at, OpState state) {
     (void)SnapPoint(at);
     vars_.Anchor = at;
-    EnterOpState(std::make_unique<BoxSpan>(*this, state));
+    EnterOpState(std::make_unique<BoxSpan>(Ports(), *this, vars_, state));
 }
 
 void Engine::RefPointTool(Point at) {
@@ -156,20 +144,20 @@ void Engine::AddTool(Point at) {
         ShowPicked();
         return;
     }
-    (void)ReadPicked(ctx_.Picked.PickedIndex, made->Kind > 20 ? made->Kind : 0, made->Mouse);
+    (void)ReadPicked(ctx_.Picked.PickedIndex, IsEntryOrPadKind(made->Kind) ? made->Kind : 0, made->Mouse);
     if (made->Used == PointsUsed::Whole) {
-        ctx_.Ribbon.PressFunction(kMove);
+        ctx_.Ribbon.PressFunction(kMoveFunction);
         ReleaseOptions();
-        EnterOpState(std::make_unique<ObjectDrag>(*this, OpState::PlaceNew));
+        EnterOpState(std::make_unique<ObjectDrag>(Drag(), OpState::PlaceNew));
         return;
     }
-    ctx_.Ribbon.PressFunction(kChange);
+    ctx_.Ribbon.PressFunction(kChangeFunction);
     ReleaseOptions();
     if (made->Item.Type == kernel::kItemArc && made->Used == PointsUsed::ArcEnd)
         ctx_.Ribbon.SetOption(1, true);
     if (made->Item.Type == kernel::kItemArc && made->Used == PointsUsed::Radius)
         ctx_.Ribbon.SetOption(0, true);
-    EnterOpState(std::make_unique<ItemShaping>(*this, OpState::ShapeNew));
+    EnterOpState(std::make_unique<ItemShaping>(Drag(), OpState::ShapeNew));
 }
 
 bool Engine::AddNewObject(const NewObject& made, bool hrf) {
@@ -183,7 +171,8 @@ bool Engine::AddNewObject(const NewObject& made, bool hrf) {
         added = AddItemToOwner(OwnerKind::Symbol, id, made.Item, "");
     if (!added) return false;
     // A padstack's Hrf items carry no regular bit.
-    if (made.Kind <= 20 && hrf && !Schematic()) kernel::O_Mask(kernel::S_SymbolItem(id, *added), 0, 0xFF);
+    if (!IsEntryOrPadKind(made.Kind) && hrf && !Schematic())
+        kernel::O_Mask(kernel::S_SymbolItem(id, *added), 0, 0xFF);
     ctx_.Picked.PickedIndex = *added;
     ctx_.Picked.PickedKind = made.Kind;
     return true;
@@ -197,7 +186,7 @@ void Engine::CopyTool(Point at) {
     }
     if (!ReadPicked(pick->Index, pick->Kind, at)) return;
     PickedObject& p = ctx_.Picked;
-    if (p.PickedKind <= 20 && (p.PickedItemRec.Stat & kProtectedBits) != 0) return;
+    if (!IsEntryOrPadKind(p.PickedKind) && (p.PickedItemRec.Stat & kProtectedBits) != 0) return;
     if (ctx_.Ribbon.Option(0) || ctx_.Ribbon.Option(1)) {
         StepRepeatTool();
         return;
@@ -213,17 +202,18 @@ void Engine::CopyTool(Point at) {
                                p.PickedKind == kernel::kItemText ? p.PickedTextRec : p.PickedItemRec,
                                vars_.PickedText);
     if (!added) return;
-    const std::int32_t kind = p.PickedKind > 20 ? p.PickedKind : 0;
+    const std::int32_t kind = IsEntryOrPadKind(p.PickedKind) ? p.PickedKind : 0;
     ClearRefPoints(true);
     if (!ReadPicked(*added, kind, at)) return;
-    kernel::O_Mask(p.PickedKind > 20 ? kernel::S_Entry(id, *added) : kernel::S_SymbolItem(id, *added), 0,
-                   0x400);
-    ctx_.Ribbon.PressFunction(kMove);
+    kernel::O_Mask(
+        IsEntryOrPadKind(p.PickedKind) ? kernel::S_Entry(id, *added) : kernel::S_SymbolItem(id, *added), 0,
+        kernel::kMarkShown);
+    ctx_.Ribbon.PressFunction(kMoveFunction);
     ReleaseOptions();
     if (p.PickedKind == kernel::kItemText)
-        EnterOpState(std::make_unique<TextDrag>(*this, OpState::DragCopy));
+        EnterOpState(std::make_unique<TextDrag>(Drag(), OpState::DragCopy));
     else
-        EnterOpState(std::make_unique<ObjectDrag>(*this, OpState::DragCopy));
+        EnterOpState(std::make_unique<ObjectDrag>(Drag(), OpState::DragCopy));
 }
 
 void Engine::MoveTool(Point at) {
@@ -232,14 +222,14 @@ void Engine::MoveTool(Point at) {
         (void)SnapPoint(at);
         vars_.Anchor = at;
         ReleaseOptions();
-        EnterOpState(std::make_unique<BoxSpan>(*this, OpState::MoveBox));
+        EnterOpState(std::make_unique<BoxSpan>(Ports(), *this, vars_, OpState::MoveBox));
         return;
     }
     if (!ReadPicked(pick->Index, pick->Kind, at)) return;
     if (ctx_.Picked.PickedKind == kernel::kItemText)
-        EnterOpState(std::make_unique<TextDrag>(*this, OpState::DragText));
+        EnterOpState(std::make_unique<TextDrag>(Drag(), OpState::DragText));
     else
-        EnterOpState(std::make_unique<ObjectDrag>(*this, OpState::DragPicked));
+        EnterOpState(std::make_unique<ObjectDrag>(Drag(), OpState::DragPicked));
 }
 
 void Engine::RenumberTool() {
@@ -249,12 +239,25 @@ void Engine::RenumberTool() {
             ctx_.Local("Renumbering of entries/pads may cause netlist corruption.", "11107") + "\r\n" +
             ctx_.Local("       Renumber anyway ?", "11106")))
         return;
-    auto renumbering = std::make_unique<Renumbering>(*this);
+    auto renumbering = std::make_unique<Renumbering>(Ports(), *this, ctx_.Session, ctx_.Picked);
     if (!renumbering->Ready()) {
         EditorMessage(75, "Can't renumber entries/pads", "99373");
         return;
     }
     EnterOpState(std::move(renumbering));
+}
+
+OperationPorts Engine::Ports() {
+    return {ctx_.Ribbon, ctx_.Screen, ctx_.Prompts, ctx_.View, ctx_.Settings, ctx_.Local, Schematic()};
+}
+
+DragSite Engine::Drag() {
+    return {Ports(), *this, ctx_.Picked, ctx_.Session, vars_};
+}
+
+BlockSite Engine::Block() {
+    return {Symbol(),     Schematic(), ctx_.Session, ctx_.Attributes, ctx_.Ribbon,
+            ctx_.Prompts, ctx_.Local,  *this,        vars_.Block,     vars_.BoxD};
 }
 
 bool Engine::LayerActive(std::int32_t layerByte) const {
@@ -276,7 +279,7 @@ void Engine::AttributeTool(Point at) {
         StartBox(at, OpState::ChangeBox);
         return;
     }
-    if (!ReadPicked(pick->Index, pick->Kind, at) || ctx_.Picked.PickedKind > 20) return;
+    if (!ReadPicked(pick->Index, pick->Kind, at) || IsEntryOrPadKind(ctx_.Picked.PickedKind)) return;
     PickedObject& p = ctx_.Picked;
     AttributeRequest request;
     for (int n = 0; n < 6; ++n) request.Options[static_cast<std::size_t>(n)] = ctx_.Ribbon.Option(n);

@@ -12,9 +12,7 @@
 namespace editor::engine {
 
 struct EngineVars {
-    OpState State = OpState::Idle;
     bool OpCancelled = false;
-    bool RestartPending = false;
     bool OpCursorOn = false;
     bool ItemDialogOpen = false;
     int NextRefPoint = 0;

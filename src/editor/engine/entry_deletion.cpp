@@ -61,6 +61,11 @@ void Engine::DeleteAll() {
     ctx_.Screen.RefreshView();
 }
 
+bool Engine::DeleteBoxedEntries(const std::function<bool(std::int32_t)>& marked) {
+    vars_.KeepDatum = false;
+    return DeleteEntries(marked);
+}
+
 bool Engine::DeleteEntries(const std::function<bool(std::int32_t)>& marked) {
     const kernel::SymbolId id = Symbol();
     const kernel::Array entries = kernel::S_SymbolEntryArray(id);
@@ -105,7 +110,7 @@ void Engine::DeleteTool(Point at) {
     if (p.PickedKind == kPickedPad) {
         if (!ConfirmEntryDelete(true)) return;
         question += ctx_.Local("Pad #", "1191") + std::to_string(p.PickedIndex) + "?";
-    } else if (p.PickedKind > 20) {
+    } else if (IsEntryOrPadKind(p.PickedKind)) {
         if (!ConfirmEntryDelete(true)) return;
         question += ctx_.Local("Entry #", "1160") + std::to_string(p.PickedIndex) +
                     ctx_.Local(" named: ", "99917") + std::string(kernel::E_Text(p.PickedEntryRec.NamePtr)) +
@@ -116,7 +121,7 @@ void Engine::DeleteTool(Point at) {
     }
     if (!ctx_.Prompts.AskPopupYesNo(question, vars_.LastPixel.X, vars_.LastPixel.Y)) return;
     DeletePicked();
-    if (p.PickedKind > 20) RenumberEntryNames(Symbol());
+    if (IsEntryOrPadKind(p.PickedKind)) RenumberEntryNames(Symbol());
     ctx_.Screen.RefreshView();
 }
 

@@ -30,7 +30,7 @@ void InputController::MouseMove(double px, double py, bool shift) {
     v.LastMouse = v.Track = at;
     if (v.OpCancelled)
         engine_.ContinueOperation(at);
-    else if (v.State != OpState::Idle)
+    else if (engine_.State() != OpState::Idle)
         engine_.TrackRubberBand(shift, at);
 }
 
@@ -49,11 +49,11 @@ void InputController::MouseUp(MouseButton button, double px, double py, bool /*s
     }
     if (button != MouseButton::Left) return;
     v.LastMouse = at;
-    if (static_cast<std::int32_t>(v.State) <= 0) {
+    if (static_cast<std::int32_t>(engine_.State()) <= 0) {
         engine_.StartOperation(at);
     } else {
         engine_.ContinueOperation(at);
-        if (v.RestartPending) engine_.StartOperation(at);
+        if (engine_.RestartPending()) engine_.StartOperation(at);
     }
     Refresh();
 }
@@ -61,7 +61,7 @@ void InputController::MouseUp(MouseButton button, double px, double py, bool /*s
 void InputController::OptionChanged(int option) {
     ToolRibbon& ribbon = engine_.Context().Ribbon;
     const EngineVars& v = engine_.Vars();
-    if (v.State == OpState::Idle) {
+    if (engine_.State() == OpState::Idle) {
         if (option == kCancelButton) ribbon.SetOption(kCancelButton, false);
         return;
     }
@@ -154,9 +154,8 @@ void InputController::ShiftCommand(int key) {
 }
 
 bool InputController::KeyPress(char character) {
-    const EngineVars& v = engine_.Vars();
     const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
-    if (v.State != OpState::Idle || v.RestartPending) {
+    if (engine_.State() != OpState::Idle || engine_.RestartPending()) {
         shortcutText_.clear();
         shortcutMode_ = false;
         return false;

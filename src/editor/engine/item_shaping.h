@@ -1,14 +1,15 @@
 // Shaping an item at its free point: the next point of a new item, or a grip of a picked one.
 #pragma once
 
-#include "editor/engine/engine.h"
+#include "editor/engine/operation.h"
+#include "editor/engine/operation_ports.h"
 
 namespace editor::engine {
 
 class ItemShaping : public Operation {
   public:
     /// `state` is 22 (a new item) or 26 (the picked item, which is prepared for shaping here).
-    ItemShaping(Engine& engine, OpState state);
+    ItemShaping(DragSite site, OpState state);
     [[nodiscard]] OpState State() const override { return state_; }
     [[nodiscard]] bool Track(TrackArgs& args) override;
     [[nodiscard]] Step Click(Point at) override;
@@ -17,7 +18,7 @@ class ItemShaping : public Operation {
   private:
     void Draw(const TrackArgs& args);
 
-    Engine& engine_;
+    DragSite site_;
     OpState state_;
 };
 

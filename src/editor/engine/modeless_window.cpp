@@ -1,5 +1,7 @@
 #include "editor/engine/modeless_window.h"
 
+#include "editor/engine/tool_function.h"
+
 namespace editor::engine {
 
 bool ModelessWindowOp::WindowShown() const {
@@ -9,7 +11,7 @@ bool ModelessWindowOp::WindowShown() const {
 }
 
 bool ModelessWindowOp::Track(TrackArgs& /*args*/) {
-    ToolRibbon& ribbon = engine_.Context().Ribbon;
+    ToolRibbon& ribbon = ribbon_;
     if (ribbon.Option(kCancelButton)) {
         ribbon.SetOption(kCancelButton, false);
         return true;

@@ -3,13 +3,15 @@
 // which keeps the window open for that object or closes it.
 #pragma once
 
-#include "editor/engine/engine.h"
+#include "editor/engine/operation.h"
+#include "editor/engine/operation_ports.h"
 
 namespace editor::engine {
 
 class ModelessWindowOp : public Operation {
   public:
-    ModelessWindowOp(Engine& engine, OpState state) : engine_(engine), state_(state) {}
+    ModelessWindowOp(ToolRibbon& ribbon, WindowServices& engine, OpState state)
+        : ribbon_(ribbon), engine_(engine), state_(state) {}
     [[nodiscard]] OpState State() const override { return state_; }
     /// The operation ends once its window was closed, or by the cancel button.
     [[nodiscard]] bool Track(TrackArgs& args) override;
@@ -20,7 +22,8 @@ class ModelessWindowOp : public Operation {
   private:
     [[nodiscard]] bool WindowShown() const;
 
-    Engine& engine_;
+    ToolRibbon& ribbon_;
+    WindowServices& engine_;
     OpState state_;
 };
 

@@ -1,6 +1,7 @@
 #include "editor/engine/object_drag.h"
 
 #include "editor/engine/item_shaping.h"
+#include "editor/engine/tool_function.h"
 #include "editor/workspace/drawing_math.h"
 #include "editor/workspace/view_geometry.h"
 #include "kernel/env.h"
@@ -13,23 +14,21 @@ namespace {
 
 constexpr int kTurn90 = 0;
 constexpr int kFreeTurn = 1;
-constexpr int kAddFunction = 1;
-constexpr int kCopyFunction = 2;
-constexpr int kChangeFunction = 4;
 
 }  // namespace
 
-ObjectDrag::ObjectDrag(Engine& engine, OpState state) : engine_(engine), state_(state) {
+ObjectDrag::ObjectDrag(DragSite site, OpState state) : site_(site), state_(state) {
     if (state_ != OpState::DragPicked) return;
-    const PickedObject& p = engine_.Context().Picked;
-    const kernel::Object object = p.PickedKind > 20 ? kernel::S_Entry(engine_.Symbol(), p.PickedIndex)
-                                                    : kernel::S_SymbolItem(engine_.Symbol(), p.PickedIndex);
-    kernel::O_Mask(object, 0, 0x400);
-    engine_.Context().Screen.RefreshView();
+    const PickedObject& p = site_.Picked;
+    const kernel::Object object = IsEntryOrPadKind(p.PickedKind)
+                                      ? kernel::S_Entry(site_.Engine.Symbol(), p.PickedIndex)
+                                      : kernel::S_SymbolItem(site_.Engine.Symbol(), p.PickedIndex);
+    kernel::O_Mask(object, 0, kernel::kMarkShown);
+    site_.Ports.Screen.RefreshView();
 }
 
 Point ObjectDrag::Reference() const {
-    const PickedObject& p = engine_.Context().Picked;
+    const PickedObject& p = site_.Picked;
     if (p.PickedKind == kPickedEntry || p.PickedKind == kPickedPad)
         return {p.PickedEntryRec.X, p.PickedEntryRec.Y};
     if (p.PickedKind == kPickedPinText)
@@ -39,7 +38,7 @@ Point ObjectDrag::Reference() const {
 }
 
 double ObjectDrag::Angle() const {
-    const PickedObject& p = engine_.Context().Picked;
+    const PickedObject& p = site_.Picked;
     switch (p.PickedKind) {
         case kernel::kItemLine:
             return VectorAngle(static_cast<float>(p.PickedItemRec.P1),
@@ -58,28 +57,28 @@ double ObjectDrag::Angle() const {
 }
 
 bool ObjectDrag::Turns() const {
-    const std::int32_t k = engine_.Context().Picked.PickedKind;
+    const std::int32_t k = site_.Picked.PickedKind;
     return k == kernel::kItemLine || k == kernel::kItemRectangle || k == kernel::kItemArc ||
            k == kPickedPad || k == kPickedPinText;
 }
 
 bool ObjectDrag::Turn(TrackArgs& args, Point ref, double& a, std::optional<Point>& handle) {
-    ToolRibbon& ribbon = engine_.Context().Ribbon;
+    ToolRibbon& ribbon = site_.Ports.Ribbon;
     if (ribbon.Option(kTurn90)) {
         a += 90;
         if (a > 360) a -= 360;
         ribbon.SetOption(kTurn90, false);
     } else {
         a = VectorAngle(static_cast<double>(args.At.X) - ref.X, static_cast<double>(args.At.Y) - ref.Y);
-        if (!args.Free && engine_.SnapTurn(a)) return false;
+        if (!args.Free && site_.Engine.SnapTurn(a)) return false;
         const double d =
             VectorLength(static_cast<double>(args.At.X) - ref.X, static_cast<double>(args.At.Y) - ref.Y);
         handle = Point{Round32(ref.X + d * CosDeg(a)), Round32(ref.Y + d * SinDeg(a))};
     }
-    GripGeometry& g = engine_.Vars().Grips;
+    GripGeometry& g = site_.Vars.Grips;
     g.GripOffset = {Round32(g.GripRadius * CosDeg(a + g.GripAngle)),
                     Round32(g.GripRadius * SinDeg(a + g.GripAngle))};
-    PickedObject& p = engine_.Context().Picked;
+    PickedObject& p = site_.Picked;
     const std::int32_t stored = AdjustAngle(Round32(1000 * a));
     switch (p.PickedKind) {
         case kernel::kItemLine: {
@@ -105,13 +104,13 @@ bool ObjectDrag::Turn(TrackArgs& args, Point ref, double& a, std::optional<Point
 }
 
 bool ObjectDrag::Move(TrackArgs& args) {
-    const RefPoint& first = engine_.Vars().Refs[0];
+    const RefPoint& first = site_.Vars.Refs[0];
     if (first.Shown) {
         args.At = first.At;
         args.Free = true;
     }
-    if (!args.Free && engine_.SnapPoint(args.At)) return false;
-    PickedObject& p = engine_.Context().Picked;
+    if (!args.Free && site_.Engine.SnapPoint(args.At)) return false;
+    PickedObject& p = site_.Picked;
     if (p.PickedKind == kPickedEntry || p.PickedKind == kPickedPad) {
         p.PickedEntryRec.X = p.PickedPadRec.X = args.At.X;
         p.PickedEntryRec.Y = p.PickedPadRec.Y = args.At.Y;
@@ -119,7 +118,7 @@ bool ObjectDrag::Move(TrackArgs& args) {
         p.PickedEntryRec.PaShiftX = args.At.X - p.PickedEntryRec.X;
         p.PickedEntryRec.PaShiftY = args.At.Y - p.PickedEntryRec.Y;
     } else {
-        const Point offset = engine_.Vars().Grips.GripOffset;
+        const Point offset = site_.Vars.Grips.GripOffset;
         p.PickedItemRec.X = ClampToWorld(args.At.X - offset.X);
         p.PickedItemRec.Y = ClampToWorld(args.At.Y - offset.Y);
     }
@@ -127,14 +126,14 @@ bool ObjectDrag::Move(TrackArgs& args) {
 }
 
 bool ObjectDrag::Track(TrackArgs& args) {
-    EngineContext& c = engine_.Context();
-    PickedObject& p = c.Picked;
+    const OperationPorts& c = site_.Ports;
+    PickedObject& p = site_.Picked;
     if (c.Ribbon.Option(kCancelButton)) {
         p.PickedItemRec = p.SavedItemRec;
         p.PickedEntryRec = p.SavedEntryRec;
         p.PickedPadRec = p.SavedPadRec;
         c.Ribbon.SetOption(kCancelButton, false);
-        engine_.WritePicked();
+        site_.Engine.WritePicked();
         return true;
     }
     double a = Angle();
@@ -144,21 +143,21 @@ bool ObjectDrag::Track(TrackArgs& args) {
     } else if (!Move(args)) {
         return false;
     }
-    engine_.WritePicked();
+    site_.Engine.WritePicked();
     Draw(args, handle);
     c.Screen.SetMsgLine(ReadoutText(Angle()));
     return false;
 }
 
 void ObjectDrag::Draw(const TrackArgs& args, const std::optional<Point>& handle) {
-    EngineContext& c = engine_.Context();
-    const PickedObject& p = c.Picked;
+    const OperationPorts& c = site_.Ports;
+    const PickedObject& p = site_.Picked;
     Overlay overlay;
     overlay.DrawMode = c.View.ViewDrawFlags | c.View.DrawModeBase | 0xA0;
     if (p.PickedKind == kPickedPad) {
         overlay.DrawMode = c.View.DrawModeBase;
         overlay.Entries.push_back(p.PickedIndex);
-    } else if (p.PickedKind > 20) {
+    } else if (IsEntryOrPadKind(p.PickedKind)) {
         overlay.Entries.push_back(p.PickedIndex);
     } else {
         overlay.Items.push_back(p.PickedIndex);
@@ -178,52 +177,52 @@ void ObjectDrag::Draw(const TrackArgs& args, const std::optional<Point>& handle)
 }
 
 std::string ObjectDrag::ReadoutText(double angle) const {
-    const EngineContext& c = engine_.Context();
-    const PickedObject& p = c.Picked;
-    if (p.PickedKind <= 20) return ItemReadout(engine_.Readout(), p.PickedItemRec, angle, false, {});
+    const PickedObject& p = site_.Picked;
+    if (!IsEntryOrPadKind(p.PickedKind))
+        return ItemReadout(site_.Engine.Readout(), p.PickedItemRec, angle, false, {});
     kernel::EntryRec entry;
     std::string name, sim;
-    if (kernel::S_ReadEntry(engine_.Symbol(), p.PickedIndex, entry) != 0) {
+    if (kernel::S_ReadEntry(site_.Engine.Symbol(), p.PickedIndex, entry) != 0) {
         name = kernel::E_Text(entry.NamePtr);
         sim = kernel::E_Text(entry.SimNamePtr);
     }
-    return EntryReadout(engine_.Readout(), p.PickedKind, p.PickedIndex, name, sim, angle);
+    return EntryReadout(site_.Engine.Readout(), p.PickedKind, p.PickedIndex, name, sim, angle);
 }
 
 Step ObjectDrag::Click(Point at) {
     click_ = at;
-    EngineContext& c = engine_.Context();
-    const bool item = c.Picked.PickedKind <= 20;
+    const OperationPorts& c = site_.Ports;
+    const bool item = !IsEntryOrPadKind(site_.Picked.PickedKind);
     if (state_ == OpState::PlaceNew && item &&
-        c.Session.EditKind != static_cast<std::int32_t>(EditKindValue::Padstack))
+        site_.Session.EditKind != static_cast<std::int32_t>(EditKindValue::Padstack))
         return Step::Next;
-    engine_.ShowPicked();
+    site_.Engine.ShowPicked();
     if (state_ == OpState::PlaceNew) c.Ribbon.PressFunction(kAddFunction);
     if (state_ == OpState::DragCopy) c.Ribbon.PressFunction(kCopyFunction);
     return Step::Done;
 }
 
 std::unique_ptr<Operation> ObjectDrag::Next() {
-    EngineContext& c = engine_.Context();
+    const OperationPorts& c = site_.Ports;
     c.Ribbon.PressFunction(kChangeFunction);
-    engine_.ReleaseOptions();
-    if (c.Picked.PickedKind == kernel::kItemArc) c.Ribbon.SetOption(1, true);
-    engine_.ComputeGrips(click_);
-    return std::make_unique<ItemShaping>(engine_, OpState::ShapeNew);
+    site_.Engine.ReleaseOptions();
+    if (site_.Picked.PickedKind == kernel::kItemArc) c.Ribbon.SetOption(1, true);
+    site_.Engine.ComputeGrips(click_);
+    return std::make_unique<ItemShaping>(site_, OpState::ShapeNew);
 }
 
 void ObjectDrag::Cancel() {
-    EngineContext& c = engine_.Context();
+    const OperationPorts& c = site_.Ports;
     if (state_ == OpState::DragPicked) {
-        PickedObject& p = c.Picked;
+        PickedObject& p = site_.Picked;
         p.PickedItemRec = p.SavedItemRec;
         p.PickedEntryRec = p.SavedEntryRec;
         p.PickedPadRec = p.SavedPadRec;
-        engine_.WritePicked();
-        engine_.ShowPicked();
+        site_.Engine.WritePicked();
+        site_.Engine.ShowPicked();
         return;
     }
-    engine_.DeletePicked();
+    site_.Engine.DeletePicked();
     c.Ribbon.PressFunction(state_ == OpState::PlaceNew ? kAddFunction : kCopyFunction);
 }
 

@@ -1,14 +1,15 @@
 // Dragging an item, entry, pad or pin-text marker: a new object, a copy or the picked object.
 #pragma once
 
-#include "editor/engine/engine.h"
+#include "editor/engine/operation.h"
+#include "editor/engine/operation_ports.h"
 
 namespace editor::engine {
 
 class ObjectDrag : public Operation {
   public:
     /// `state` is 21 (a new object), 23 (a copy) or 25 (the picked object).
-    ObjectDrag(Engine& engine, OpState state);
+    ObjectDrag(DragSite site, OpState state);
     [[nodiscard]] OpState State() const override { return state_; }
     [[nodiscard]] bool Track(TrackArgs& args) override;
     [[nodiscard]] Step Click(Point at) override;
@@ -25,7 +26,7 @@ class ObjectDrag : public Operation {
     void Draw(const TrackArgs& args, const std::optional<Point>& handle);
     [[nodiscard]] std::string ReadoutText(double angle) const;
 
-    Engine& engine_;
+    DragSite site_;
     OpState state_;
     Point click_;
 };

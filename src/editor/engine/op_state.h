@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "editor/workspace/operation_state.h"
+
 namespace editor::engine {
 
 enum class OpState : std::int32_t {
@@ -21,7 +23,7 @@ enum class OpState : std::int32_t {
     PlaceTextBlock = 64,
     DragText = 65,
     Renumber = 70,
-    EntryWindow = 80,
+    EntryWindow = kOpShowsEntry,
     ItemWindow = 89,
     ViewBox = 99,
 };

@@ -11,6 +11,9 @@ namespace editor::engine {
 
 inline constexpr std::int32_t kWorld = 220000000;
 
+/// Brings an angle in thousandths of a degree into the stored range.
+[[nodiscard]] std::int32_t AdjustAngle(std::int32_t angle);
+
 struct Point {
     std::int32_t X = 0;
     std::int32_t Y = 0;

@@ -54,7 +54,8 @@ void Engine::SetRefPoint(Point at, int mode, int index) {
     } else if (mode == kAtEntry || mode == kAtCorner || mode == kAtCentre) {
         const auto pick = PickAt(at);
         const bool wantEntry = mode == kAtEntry;
-        if (!pick || (pick->Kind > 20) != wantEntry || !ReadPicked(pick->Index, pick->Kind, at)) return;
+        if (!pick || IsEntryOrPadKind(pick->Kind) != wantEntry || !ReadPicked(pick->Index, pick->Kind, at))
+            return;
         const PickedObject& p = ctx_.Picked;
         if (wantEntry)
             point = Point{p.PickedEntryRec.X, p.PickedEntryRec.Y};
@@ -86,7 +87,7 @@ void Engine::ClearRefPoints(bool all) {
 }
 
 void Engine::ToggleRefPoint(int source) {
-    if (vars_.State != OpState::Idle) return;
+    if (State() != OpState::Idle) return;
     RefPoint& readout = vars_.Refs[kReadoutPoint];
     if (readout.Shown) {
         readout = {};

@@ -1,5 +1,6 @@
 #include "editor/engine/renumbering.h"
 
+#include "editor/engine/tool_function.h"
 #include "editor/workspace/picking.h"
 #include "editor/workspace/symbol_services.h"
 #include "kernel/database.h"
@@ -18,13 +19,19 @@ std::int32_t Count(kernel::SymbolId id) {
 
 }  // namespace
 
-Renumbering::Renumbering(Engine& engine) : engine_(engine), copy_(kernel::S_CopySymbol(engine.Symbol(), 0)) {
+Renumbering::Renumbering(OperationPorts ports, RenumberServices& engine, EditSession& session,
+                         const PickedObject& picked)
+    : ports_(ports),
+      engine_(engine),
+      session_(session),
+      picked_(picked),
+      copy_(kernel::S_CopySymbol(engine.Symbol(), 0)) {
     if (copy_ == 0) return;
     const kernel::Array entries = kernel::S_SymbolEntryArray(copy_);
     while (kernel::OA_GetCount(entries) > 0 && kernel::OA_Delete(entries, 1) != 0) {
     }
     kernel::OA_MaskAll(kernel::S_SymbolEntryArray(engine_.Symbol()), 0, kTaken);
-    engine_.Context().Session.RenumberActive = true;
+    session_.RenumberActive = true;
 }
 
 Renumbering::~Renumbering() {
@@ -36,20 +43,19 @@ std::int32_t Renumbering::Taken() const {
 }
 
 bool Renumbering::Track(TrackArgs& /*args*/) {
-    EngineContext& c = engine_.Context();
+    const OperationPorts& c = ports_;
     if (c.Ribbon.Option(kCancelButton)) {
         c.Ribbon.SetOption(kCancelButton, false);
         return true;
     }
     c.Screen.SetMsgLine(c.Local("Select ", "991166") +
-                        (engine_.Schematic() ? c.Local("ENTRY:", "99658") : c.Local("PAD:", "991001")) +
+                        (c.Schematic ? c.Local("ENTRY:", "99658") : c.Local("PAD:", "991001")) +
                         c.Local(" as #", "99218") + " " + std::to_string(Taken() + 1));
     return false;
 }
 
 bool Renumbering::TakePicked() {
-    EngineContext& c = engine_.Context();
-    const PickedObject& p = c.Picked;
+    const PickedObject& p = picked_;
     const kernel::Object entry = kernel::S_Entry(engine_.Symbol(), p.PickedIndex);
     kernel::O_Mask(entry, kTaken, kTaken);
     if (p.PickedKind == kPickedPad) return AddPad(copy_, p.PickedPadRec, kAppend).has_value();
@@ -61,8 +67,8 @@ bool Renumbering::TakePicked() {
 }
 
 Step Renumbering::Click(Point at) {
-    EngineContext& c = engine_.Context();
-    const auto pick = PickObjectAt(engine_.Symbol(), at.X, at.Y, c.View.PickAperture, c.Session.EditDomain,
+    const OperationPorts& c = ports_;
+    const auto pick = PickObjectAt(engine_.Symbol(), at.X, at.Y, c.View.PickAperture, session_.EditDomain,
                                    c.View.DrawModeBase);
     if (!pick || pick->Kind < kPickedEntry) return Step::Stay;
     if (!engine_.ReadPicked(pick->Index, pick->Kind, at)) return Step::Stay;
@@ -80,14 +86,13 @@ Step Renumbering::Click(Point at) {
 }
 
 void Renumbering::Finish(bool commit) {
-    EngineContext& c = engine_.Context();
     if (copy_ == 0) return;
     if (commit && kernel::S_CopySymbol(copy_, engine_.Symbol()) != engine_.Symbol())
         engine_.EditorMessage(75, "Can't renumber entries/pads", "99373");
     kernel::OM_Delete(kernel::DB_SymbMap(), copy_);
     copy_ = 0;
     kernel::OA_MaskAll(kernel::S_SymbolEntryArray(engine_.Symbol()), 0, kTaken);
-    c.Session.RenumberActive = false;
+    session_.RenumberActive = false;
     // The new numbers are what the user wants to see next.
     if (EngineWindows* windows = engine_.Windows())
         windows->ShowNumberLabels((kernel::O_GetStatus(kernel::S_Symbol(engine_.Symbol())) & 2) != 0);

@@ -2,14 +2,16 @@
 // symbol's entries once every one was taken.
 #pragma once
 
-#include "editor/engine/engine.h"
+#include "editor/engine/operation.h"
+#include "editor/engine/operation_ports.h"
 
 namespace editor::engine {
 
 class Renumbering : public Operation {
   public:
     /// Makes the work copy; `Ready` is false when the kernel refused it.
-    explicit Renumbering(Engine& engine);
+    Renumbering(OperationPorts ports, RenumberServices& engine, EditSession& session,
+                const PickedObject& picked);
     ~Renumbering() override;
     Renumbering(const Renumbering&) = delete;
     Renumbering& operator=(const Renumbering&) = delete;
@@ -26,7 +28,10 @@ class Renumbering : public Operation {
     void Finish(bool commit);
     [[nodiscard]] std::int32_t Taken() const;
 
-    Engine& engine_;
+    OperationPorts ports_;
+    RenumberServices& engine_;
+    EditSession& session_;
+    const PickedObject& picked_;
     kernel::SymbolId copy_ = 0;
 };
 

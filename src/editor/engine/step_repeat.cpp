@@ -82,7 +82,7 @@ bool Engine::AddPickedCopy() {
         const kernel::ItemRec& rec = p.PickedKind == kernel::kItemText ? p.PickedTextRec : p.PickedItemRec;
         added = AddItemToOwner(OwnerKind::Symbol, id, rec, vars_.PickedText);
     }
-    if (added && p.PickedKind > 20)
+    if (added && IsEntryOrPadKind(p.PickedKind))
         PlaceEntry(id, *added, p.PickedEntryRec, p.PickedPadRec, p.PickedKind == kPickedPad);
     return added.has_value();
 }
@@ -95,7 +95,7 @@ void Engine::StepRepeatLinear(double steps, double stepX, double stepY) {
         return;
     }
     PickedObject& p = ctx_.Picked;
-    const bool entry = p.PickedKind > 20;
+    const bool entry = IsEntryOrPadKind(p.PickedKind);
     kernel::ItemRec& item = p.PickedKind == kernel::kItemText ? p.PickedTextRec : p.PickedItemRec;
     const std::size_t unit = ctx_.Settings.UnitIndex == kUnitMm ? 1 : 0;
     const double scale = ctx_.Settings.UnitScale[unit] / static_cast<double>(ctx_.Settings.CoordScale);
@@ -129,8 +129,9 @@ void Engine::StepRepeatCircular(double steps, PointD c, double angleStep) {
     const std::int32_t kind = p.PickedKind;
     kernel::ItemRec& it = kind == kernel::kItemText ? p.PickedTextRec : p.PickedItemRec;
     const PointD origin =
-        kind > 20 ? PointD{static_cast<double>(p.PickedEntryRec.X), static_cast<double>(p.PickedEntryRec.Y)}
-                  : PointD{static_cast<double>(it.X), static_cast<double>(it.Y)};
+        IsEntryOrPadKind(kind)
+            ? PointD{static_cast<double>(p.PickedEntryRec.X), static_cast<double>(p.PickedEntryRec.Y)}
+            : PointD{static_cast<double>(it.X), static_cast<double>(it.Y)};
     double b = VectorAngle(origin.X - c.X, origin.Y - c.Y), e = 0, g = 0;
     const double dist = VectorLength(origin.X - c.X, origin.Y - c.Y);
     double d = 0, f = 0;
@@ -152,7 +153,7 @@ void Engine::StepRepeatCircular(double steps, PointD c, double angleStep) {
         if (!InWorld(x, y)) continue;
         const Point at{Round32(x), Round32(y)};
         const std::int32_t turned = AdjustAngle(Round32(e * 1000));
-        if (kind > 20) {
+        if (IsEntryOrPadKind(kind)) {
             p.PickedEntryRec.X = p.PickedPadRec.X = at.X;
             p.PickedEntryRec.Y = p.PickedPadRec.Y = at.Y;
             if (kind == kPickedPad) p.PickedPadRec.NamePtr = turned;

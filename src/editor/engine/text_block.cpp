@@ -1,6 +1,7 @@
 #include "editor/engine/text_block.h"
 
 #include "editor/engine/readouts.h"
+#include "editor/engine/tool_function.h"
 #include "editor/workspace/drawing_math.h"
 
 namespace editor::engine {
@@ -8,15 +9,21 @@ namespace {
 
 constexpr int kTurn90 = 0;
 constexpr int kFreeTurn = 1;
-constexpr int kAddFunction = 1;
 
 }  // namespace
 
-TextBlockPlacing::TextBlockPlacing(Engine& engine, std::string text, TextBlockSize size)
-    : engine_(engine), text_(std::move(text)), size_(size), origin_(engine.Vars().Track) {}
+TextBlockPlacing::TextBlockPlacing(OperationPorts ports, TextBlockServices& engine,
+                                   const ItemAttributes& attributes, Point origin, std::string text,
+                                   TextBlockSize size)
+    : ports_(ports),
+      engine_(engine),
+      attributes_(attributes),
+      text_(std::move(text)),
+      size_(size),
+      origin_(origin) {}
 
 bool TextBlockPlacing::Change(TrackArgs& args, std::optional<Point>& handle) {
-    EngineContext& c = engine_.Context();
+    const OperationPorts& c = ports_;
     if (c.Ribbon.Option(kTurn90)) {
         angle_ += 90;
         // Only beyond a full turn: 270 turns on to 360, as the stored angle later folds it.
@@ -43,7 +50,7 @@ bool TextBlockPlacing::Change(TrackArgs& args, std::optional<Point>& handle) {
 }
 
 bool TextBlockPlacing::Track(TrackArgs& args) {
-    EngineContext& c = engine_.Context();
+    const OperationPorts& c = ports_;
     if (c.Ribbon.Option(kCancelButton)) {
         c.Ribbon.SetOption(kCancelButton, false);
         return true;
@@ -63,7 +70,7 @@ bool TextBlockPlacing::Track(TrackArgs& args) {
 }
 
 Step TextBlockPlacing::Click(Point /*at*/) {
-    EngineContext& c = engine_.Context();
+    const OperationPorts& c = ports_;
     c.Ribbon.PressFunction(kAddFunction);
     const kernel::TextSizeRec size = engine_.CurrentTextSize();
     TextPlacement at;
@@ -74,14 +81,14 @@ Step TextBlockPlacing::Click(Point /*at*/) {
     at.LineWidth = size.LineWidth;
     at.Angle = angle_;
     at.Status = 1;
-    at.Layer = engine_.Schematic() ? c.Attributes.Colour : ((c.Attributes.LayoutLayer & 31) | 0x60);
+    at.Layer = c.Schematic ? attributes_.Colour : ((attributes_.LayoutLayer & 31) | 0x60);
     at.LineGap = c.Settings.TextLineGap;
     if (!PlaceMultiLineText(engine_.Symbol(), text_, at)) c.Prompts.Beep();
     return Step::Done;
 }
 
 void TextBlockPlacing::Cancel() {
-    engine_.Context().Ribbon.PressFunction(kAddFunction);
+    ports_.Ribbon.PressFunction(kAddFunction);
 }
 
 }  // namespace editor::engine

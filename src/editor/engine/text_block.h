@@ -3,15 +3,19 @@
 
 #include <string>
 
-#include "editor/engine/engine.h"
+#include "editor/engine/creation.h"
+#include "editor/engine/operation.h"
+#include "editor/engine/operation_ports.h"
 #include "editor/engine/text_lines.h"
 
 namespace editor::engine {
 
 class TextBlockPlacing : public Operation {
   public:
-    /// `text` is the accepted text, `size` what it measured at the current text size.
-    TextBlockPlacing(Engine& engine, std::string text, TextBlockSize size);
+    /// `text` is the accepted text, `size` what it measured at the current text size; the block
+    /// starts at the point tracked last.
+    TextBlockPlacing(OperationPorts ports, TextBlockServices& engine, const ItemAttributes& attributes,
+                     Point origin, std::string text, TextBlockSize size);
     [[nodiscard]] OpState State() const override { return OpState::PlaceTextBlock; }
     [[nodiscard]] bool Track(TrackArgs& args) override;
     [[nodiscard]] Step Click(Point at) override;
@@ -24,7 +28,9 @@ class TextBlockPlacing : public Operation {
     /// Moves or turns the block; false when a snapped value did not change.
     [[nodiscard]] bool Change(TrackArgs& args, std::optional<Point>& handle);
 
-    Engine& engine_;
+    OperationPorts ports_;
+    TextBlockServices& engine_;
+    const ItemAttributes& attributes_;
     std::string text_;
     TextBlockSize size_;
     Point origin_;

@@ -1,6 +1,7 @@
 #include "editor/engine/text_drag.h"
 
 #include "editor/engine/shaping.h"
+#include "editor/engine/tool_function.h"
 #include "editor/workspace/drawing_math.h"
 #include "kernel/objects.h"
 #include "kernel/symbols.h"
@@ -12,36 +13,36 @@ constexpr int kTurn90 = 0;
 constexpr int kFreeTurn = 1;
 constexpr int kSizeByDrag = 2;
 constexpr int kCurrentSize = 3;
-constexpr int kCopyFunction = 2;
 
 }  // namespace
 
-TextDrag::TextDrag(Engine& engine, OpState state) : engine_(engine), state_(state) {
+TextDrag::TextDrag(DragSite site, OpState state) : site_(site), state_(state) {
     if (state_ != OpState::DragText) return;
-    kernel::O_Mask(kernel::S_SymbolItem(engine_.Symbol(), engine_.Context().Picked.PickedIndex), 0, 0x400);
-    engine_.Context().Screen.RefreshView();
+    kernel::O_Mask(kernel::S_SymbolItem(site_.Engine.Symbol(), site_.Picked.PickedIndex), 0,
+                   kernel::kMarkShown);
+    site_.Ports.Screen.RefreshView();
 }
 
 bool TextDrag::Change(TrackArgs& args, std::optional<Point>& handle) {
-    EngineContext& c = engine_.Context();
-    kernel::ItemRec& t = c.Picked.PickedTextRec;
+    const OperationPorts& c = site_.Ports;
+    kernel::ItemRec& t = site_.Picked.PickedTextRec;
     const double a = t.Angle / 1000.0;
     if (c.Ribbon.Option(kTurn90)) {
         t.Angle = AdjustAngle(Round32(1000 * (a + 90)));
         c.Ribbon.SetOption(kTurn90, false);
     } else if (c.Ribbon.Option(kFreeTurn)) {
         double b = VectorAngle(static_cast<double>(args.At.X) - t.X, static_cast<double>(args.At.Y) - t.Y);
-        if (!args.Free && engine_.SnapTurn(b)) return false;
-        const bool solder = !engine_.Schematic() && (t.Layer & 31) >= 16;
+        if (!args.Free && site_.Engine.SnapTurn(b)) return false;
+        const bool solder = !site_.Ports.Schematic && (t.Layer & 31) >= 16;
         t.Angle = AdjustAngle(Round32(1000 * (solder ? 360 - b : b)));
         const double d =
             VectorLength(static_cast<double>(args.At.X) - t.X, static_cast<double>(args.At.Y) - t.Y);
         handle = Point{Round32(t.X + d * CosDeg(b)), Round32(t.Y + d * SinDeg(b))};
     } else if (c.Ribbon.Option(kSizeByDrag)) {
-        if (!args.Free && engine_.SnapPoint(args.At)) return false;
+        if (!args.Free && site_.Engine.SnapPoint(args.At)) return false;
         const CharCell cell =
             SizeTextByPoint(static_cast<double>(args.At.X) - t.X, static_cast<double>(args.At.Y) - t.Y, a,
-                            engine_.Vars().PickedText.size());
+                            site_.Vars.PickedText.size());
         t.P1 = cell.Width;
         t.P2 = cell.Height;
     } else if (c.Ribbon.Option(kCurrentSize)) {
@@ -53,7 +54,7 @@ bool TextDrag::Change(TrackArgs& args, std::optional<Point>& handle) {
         }
         c.Ribbon.SetOption(kCurrentSize, false);
     } else {
-        if (!args.Free && engine_.SnapPoint(args.At)) return false;
+        if (!args.Free && site_.Engine.SnapPoint(args.At)) return false;
         t.X = args.At.X;
         t.Y = args.At.Y;
     }
@@ -61,17 +62,17 @@ bool TextDrag::Change(TrackArgs& args, std::optional<Point>& handle) {
 }
 
 bool TextDrag::Track(TrackArgs& args) {
-    EngineContext& c = engine_.Context();
-    PickedObject& p = c.Picked;
+    const OperationPorts& c = site_.Ports;
+    PickedObject& p = site_.Picked;
     if (c.Ribbon.Option(kCancelButton)) {
         p.PickedTextRec = p.SavedTextRec;
         c.Ribbon.SetOption(kCancelButton, false);
-        engine_.WritePicked();
+        site_.Engine.WritePicked();
         return true;
     }
     std::optional<Point> handle;
     if (!Change(args, handle)) return false;
-    engine_.WritePicked();
+    site_.Engine.WritePicked();
     Overlay overlay;
     overlay.DrawMode = c.View.ViewDrawFlags | c.View.DrawModeBase | 0x20;
     overlay.Items.push_back(p.PickedIndex);
@@ -80,27 +81,27 @@ bool TextDrag::Track(TrackArgs& args) {
     overlay.Cross = handle ? *handle : args.At;
     c.Screen.ShowOverlay(overlay);
     c.Screen.ShowPosition(overlay.Cross->X, overlay.Cross->Y);
-    ReadoutContext readout = engine_.Readout();
+    ReadoutContext readout = site_.Engine.Readout();
     c.Screen.SetMsgLine(TextDragReadout(readout, t, t.Angle / 1000.0));
     return false;
 }
 
 Step TextDrag::Click(Point /*at*/) {
-    engine_.ShowPicked();
-    if (state_ == OpState::DragCopy) engine_.Context().Ribbon.PressFunction(kCopyFunction);
+    site_.Engine.ShowPicked();
+    if (state_ == OpState::DragCopy) site_.Ports.Ribbon.PressFunction(kCopyFunction);
     return Step::Done;
 }
 
 void TextDrag::Cancel() {
-    PickedObject& p = engine_.Context().Picked;
+    PickedObject& p = site_.Picked;
     if (state_ == OpState::DragCopy) {
-        engine_.DeletePicked();
-        engine_.Context().Ribbon.PressFunction(kCopyFunction);
+        site_.Engine.DeletePicked();
+        site_.Ports.Ribbon.PressFunction(kCopyFunction);
         return;
     }
     p.PickedTextRec = p.SavedTextRec;
-    engine_.WritePicked();
-    engine_.ShowPicked();
+    site_.Engine.WritePicked();
+    site_.Engine.ShowPicked();
 }
 
 }  // namespace editor::engine

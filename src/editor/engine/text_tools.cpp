@@ -3,6 +3,7 @@
 #include "editor/engine/item_text_writer.h"
 #include "editor/engine/text_block.h"
 #include "editor/engine/text_lines.h"
+#include "editor/engine/tool_function.h"
 #include "editor/workspace/symbol_services.h"
 #include "kernel/objects.h"
 #include "kernel/symbols.h"
@@ -10,7 +11,6 @@
 namespace editor::engine {
 namespace {
 
-constexpr int kMoveFunction = 3;
 constexpr int kHrfOption = 6;
 constexpr int kLastShape = 5;
 constexpr int kFilled = 8;
@@ -42,7 +42,8 @@ void Engine::TextBlockTool() {
     ctx_.Ribbon.PressFunction(kMoveFunction);
     ReleaseOptions();
     for (int n = 2; n <= 9; ++n) ctx_.Ribbon.SetOptionShown(n, false);
-    EnterOpState(std::make_unique<TextBlockPlacing>(*this, *text, *measured));
+    EnterOpState(
+        std::make_unique<TextBlockPlacing>(Ports(), *this, ctx_.Attributes, vars_.Track, *text, *measured));
 }
 
 void Engine::EditTextTool(Point at) {
@@ -102,7 +103,7 @@ void Engine::EditItemsAsText(Point at) {
     PickedObject& p = ctx_.Picked;
     p.PickedKind = made->Kind;
     p.PickedIndex = 0;
-    if (made->Kind > 20) {
+    if (IsEntryOrPadKind(made->Kind)) {
         p.PickedEntryRec = p.PickedPadRec = made->Entry;
     } else {
         p.PickedItemRec = made->Item;
@@ -132,7 +133,7 @@ void Engine::AddTypedObjects(const TypedObjects& typed, bool hrf) {
         if (hrf && !Schematic()) kernel::O_Mask(item, 0, 0xFF);
         p.PickedIndex = *added;
         if (!Schematic() && windows_ != nullptr) windows_->ActivateLayer(rec.Layer & 31);
-        kernel::O_Mask(item, 0x400, 0x400);
+        kernel::O_Mask(item, kernel::kMarkShown, kernel::kMarkShown);
     }
     if (Schematic()) {
         for (const TypedEntry& e : typed.Entries) {
@@ -147,7 +148,7 @@ void Engine::AddTypedObjects(const TypedObjects& typed, bool hrf) {
             const auto added = AddEntry(id, rec, FirstWord(e.Name), FirstWord(e.SimName), kAppend);
             if (!added) break;
             p.PickedIndex = *added;
-            kernel::O_Mask(kernel::S_Entry(id, *added), 0x400, 0x400);
+            kernel::O_Mask(kernel::S_Entry(id, *added), kernel::kMarkShown, kernel::kMarkShown);
         }
     } else if (ctx_.Session.EditKind != static_cast<std::int32_t>(EditKindValue::Padstack)) {
         for (const TypedPad& pad : typed.Pads) {
@@ -163,7 +164,7 @@ void Engine::AddTypedObjects(const TypedObjects& typed, bool hrf) {
             const auto added = AddPad(id, rec, kAppend);
             if (!added) break;
             p.PickedIndex = *added;
-            kernel::O_Mask(kernel::S_Entry(id, *added), 0x400, 0x400);
+            kernel::O_Mask(kernel::S_Entry(id, *added), kernel::kMarkShown, kernel::kMarkShown);
         }
     }
     ctx_.Screen.RefreshView();

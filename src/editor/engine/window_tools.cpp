@@ -32,7 +32,7 @@ void Engine::PropertiesTool() {
     vars_.ItemDialogOpen = true;
     const PickedObject& p = ctx_.Picked;
     if (!windows_->ShowProperties(p.PickedKind, p.PickedIndex, [this] {
-            if (vars_.State == OpState::ItemWindow) Abort();
+            if (State() == OpState::ItemWindow) Abort();
         })) {
         vars_.ItemDialogOpen = false;
         return;
@@ -40,8 +40,8 @@ void Engine::PropertiesTool() {
     // The picked object stays drawn; its highlight lives in the overlay while the window is open.
     Overlay overlay;
     overlay.DrawMode = ctx_.View.ViewDrawFlags | ctx_.View.DrawModeBase;
-    (p.PickedKind > 20 ? overlay.Entries : overlay.Items).push_back(p.PickedIndex);
-    EnterOpState(std::make_unique<ModelessWindowOp>(*this, OpState::ItemWindow));
+    (IsEntryOrPadKind(p.PickedKind) ? overlay.Entries : overlay.Items).push_back(p.PickedIndex);
+    EnterOpState(std::make_unique<ModelessWindowOp>(ctx_.Ribbon, *this, OpState::ItemWindow));
     vars_.ItemDialogOpen = true;
     ctx_.Screen.ShowOverlay(overlay);
 }
@@ -71,9 +71,9 @@ void Engine::ChangeTool(Point at) {
     }
     vars_.ItemDialogOpen = false;
     EndItemEdit();
-    if (ctx_.Picked.PickedKind > 20) return;
+    if (IsEntryOrPadKind(ctx_.Picked.PickedKind)) return;
     ComputeGrips(at);
-    EnterOpState(std::make_unique<ItemShaping>(*this, OpState::ShapePicked));
+    EnterOpState(std::make_unique<ItemShaping>(Drag(), OpState::ShapePicked));
 }
 
 void Engine::EntryTool(Point at) {
@@ -103,7 +103,7 @@ void Engine::EntryTool(Point at) {
         return;
     }
     const PickedObject& p = ctx_.Picked;
-    EnterOpState(std::make_unique<ModelessWindowOp>(*this, OpState::EntryWindow));
+    EnterOpState(std::make_unique<ModelessWindowOp>(ctx_.Ribbon, *this, OpState::EntryWindow));
     Overlay overlay;
     overlay.DrawMode = ctx_.View.ViewDrawFlags | ctx_.View.DrawModeBase;
     overlay.Entries.push_back(p.PickedIndex);

@@ -31,12 +31,9 @@ EngineAttachment::EngineAttachment(LibMain& window, common::ui::ServerContext& c
     boxes_.SetMsgLineSink([this](std::string_view text) { screen_.SetMsgLine(text); });
     engine_ = std::make_unique<engine::Engine>(engine::EngineContext{
         state_.Session, state_.Settings, state_.Picked, state_.View, attributes_, screen_, ribbon_, prompts_,
-        [this](std::string_view text, std::string_view id) { return boxes_.Local(text, id); }});
+        [this](std::string_view text, std::string_view id) { return boxes_.Local(text, id); },
+        state_.Operation});
     engine_->SetWindows(windows_);
-    // The record follows the engine wherever it changes outside an input step, and before any
-    // paint that reads it: a window that ends its operation, or a step that asks for a refresh.
-    windows_.SetEndedHook([this] { Sync(); });
-    screen_.SetBeforeRefresh([this] { Sync(); });
     window_.Ribbons().SetBusyText(controls::ToQt(boxes_.Local("Busy", "99275")));
     panel_ = window.findChild<SettingsPanel*>();
     screen_.FollowCrossHair(engine_->Vars().FullCrossHair);
@@ -53,10 +50,9 @@ EngineAttachment::~EngineAttachment() {
 
 void EngineAttachment::Abort() {
     const engine::EngineVars& v = engine_->Vars();
-    if (engine_->State() == engine::OpState::Idle && !v.RestartPending && !v.OpCancelled) return;
+    if (engine_->State() == engine::OpState::Idle && !engine_->RestartPending() && !v.OpCancelled) return;
     engine_->Abort();
-    engine_->Vars().RestartPending = false;
-    Sync();
+    engine_->SetRestartPending(false);
 }
 
 void EngineAttachment::Prepare() {
@@ -77,18 +73,10 @@ void EngineAttachment::Prepare() {
     attributes_.ItemSizeS = s.ItemSizeS;
 }
 
-void EngineAttachment::Sync() {
-    if (!engine_) return;
-    const engine::EngineVars& v = engine_->Vars();
-    state_.Operation.OpState = static_cast<std::int32_t>(v.State);
-    state_.Operation.OpRepeatPending = v.RestartPending ? 1 : 0;
-}
-
 template <typename Step>
 void EngineAttachment::Run(const Step& step) {
     Prepare();
     step();
-    Sync();
 }
 
 bool EngineAttachment::ViewTakesInput() const {

@@ -44,7 +44,6 @@ class EngineAttachment final : public QObject {
     /// The attributes of new items and the kind of the ribbon as the window has them now.
     void Prepare();
     /// The window's record of the operation, which keeps it from closing meanwhile.
-    void Sync();
     /// Runs one step of input between `Prepare` and `Sync`.
     template <typename Step>
     void Run(const Step& step);

@@ -139,10 +139,7 @@ bool DialogEngineWindows::ShowProperties(std::int32_t kind, std::int32_t index, 
             main_.RedrawPickedObject();
         };
         hooks.ActivateLayer = [this](std::int32_t layer) { ActivateLayer(layer); };
-        hooks.EndOperation = [this, ended = std::move(ended)] {
-            ended();
-            if (endedHook_) endedHook_();
-        };
+        hooks.EndOperation = std::move(ended);
         hooks.ChoosePadstack = [this, symbol]() -> std::optional<std::int32_t> {
             if (!ChoosePadstack()) return std::nullopt;
             return TakeChosenPadstack(symbol);

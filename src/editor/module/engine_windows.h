@@ -55,7 +55,6 @@ class DialogEngineWindows final : public engine::EngineWindows {
 
     /// Runs after an operation ended from inside one of these windows rather than by an input step,
     /// so that the window's record of the operation follows.
-    void SetEndedHook(std::function<void()> hook) { endedHook_ = std::move(hook); }
 
   private:
     [[nodiscard]] std::vector<std::string> LayerNames() const;
@@ -70,7 +69,6 @@ class DialogEngineWindows final : public engine::EngineWindows {
     std::vector<std::string> layerNames_;
     common::SimModelTable simModels_;
     bool simModelsRead_ = false;
-    std::function<void()> endedHook_;
     QPointer<dialogs::ui::PropertiesWindow> properties_;
     QPointer<dialogs::ui::EntryAttributesWindow> entryAttributes_;
 };

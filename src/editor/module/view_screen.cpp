@@ -23,7 +23,6 @@ std::int32_t Saturate(std::int64_t v) {
 }  // namespace
 
 void ViewScreen::RefreshView() {
-    if (beforeRefresh_) beforeRefresh_();
     window_.RefreshView();
 }
 

@@ -19,7 +19,6 @@ class ViewScreen final : public engine::EngineView {
     /// The engine's switch between a small cursor cross and one across the whole world.
     void FollowCrossHair(const bool& full) { fullCross_ = &full; }
     /// Runs before every refresh: the paint reads the window's record of the operation.
-    void SetBeforeRefresh(std::function<void()> hook) { beforeRefresh_ = std::move(hook); }
 
     void RefreshView() override;
     void ShowOverlay(const engine::Overlay& overlay) override;
@@ -44,7 +43,6 @@ class ViewScreen final : public engine::EngineView {
     LibMain& window_;
     EditorState& state_;
     const bool* fullCross_ = nullptr;
-    std::function<void()> beforeRefresh_;
 };
 
 }  // namespace editor::module

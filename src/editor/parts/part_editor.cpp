@@ -85,14 +85,15 @@ bool PartEditor::BeginPartEdit() {
         copied = common::RebuildDevice(state_.SourcePartId, work, "");
         state_.PartEditName = state_.SourcePartName;
     }
-    if (!copied || state_.PartEditId == 0 || !kernel::D_ReadDevice(state_.PartEditId, rec)) {
+    // A part whose groups cannot all be read is not opened: storing it again would drop them.
+    if (!copied || state_.PartEditId == 0 || !kernel::D_ReadDevice(state_.PartEditId, rec) ||
+        !common::ReadPartTables(state_.PartEditId, state_.PartEditName, state_.Tables)) {
         prompts_.ShowEditorMessage(62, state_.SourcePartName + Local(" (Temp)", "99120"));
         state_.PartEditId = 0;
         state_.PartEditName.clear();
         return false;
     }
     state_.Info = common::ReadPartInfo(state_.PartEditId);
-    (void)common::ReadPartTables(state_.PartEditId, state_.PartEditName, state_.Tables);
     state_.ViewSymbolNames[kPackagePreview] = state_.Tables.PartPackageName;
     LoadPartPackage();
     SelectGroup(1);

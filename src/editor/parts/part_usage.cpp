@@ -8,7 +8,6 @@ namespace editor::parts {
 namespace {
 
 constexpr std::size_t kReportLimit = 64000;
-constexpr std::int32_t kReportBit = 0x400;
 constexpr int kComponentsPerLine = 9;
 constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kRule = "-----------";
@@ -49,16 +48,17 @@ std::string PartUsageReport(bool layout, kernel::DeviceId part, bool partOpen,
         if (h == 0) break;
         if (h < 1 || !kernel::DB_SetCurHier(h)) continue;
         const std::string name = common::PtrToStr(kernel::O_GetName(kernel::OM_Object(hierarchies, h)));
-        kernel::OM_MaskAll(parts, 0, kReportBit);
+        kernel::OM_MaskAll(parts, 0, kernel::kMarkShown);
         if (!partOpen)
-            kernel::OM_MaskAll(parts, kReportBit, kReportBit);
+            kernel::OM_MaskAll(parts, kernel::kMarkShown, kernel::kMarkShown);
         else if (part > 0 && kernel::OM_Object(parts, part))
-            kernel::O_Mask(kernel::OM_Object(parts, part), kReportBit, kReportBit);
+            kernel::O_Mask(kernel::OM_Object(parts, part), kernel::kMarkShown, kernel::kMarkShown);
         report += (layout ? local("Usage by Layout Components (hier: ", "11144")
                           : local("Usage by Schematic Components (hier: ", "11145")) +
                   name + "):" + std::string(kCrLf);
         kernel::MapCursor partCursor = kernel::OM_GetFirst(parts);
-        while (const kernel::Key p = kernel::OM_SearchMask(parts, partCursor, kReportBit, kReportBit)) {
+        while (const kernel::Key p =
+                   kernel::OM_SearchMask(parts, partCursor, kernel::kMarkShown, kernel::kMarkShown)) {
             if (p < 1) continue;
             report += std::string(kCrLf) + " *" +
                       common::PtrToStr(kernel::O_GetName(kernel::OM_Object(parts, p))) + ":" +

@@ -25,8 +25,8 @@ void DeleteSymbol(kernel::SymbolId id) {
 }
 
 void MarkObject(kernel::SymbolId id, std::int32_t value, bool entries) {
-    kernel::OA_MaskAll(kernel::S_SymbolItemArray(id), value, kEditMark);
-    if (entries) kernel::OA_MaskAll(kernel::S_SymbolEntryArray(id), value, kEditMark);
+    kernel::OA_MaskAll(kernel::S_SymbolItemArray(id), value, kernel::kMarkShown);
+    if (entries) kernel::OA_MaskAll(kernel::S_SymbolEntryArray(id), value, kernel::kMarkShown);
 }
 
 /// The first component of the current hierarchy that shows the symbol, 0 when none does.
@@ -68,7 +68,7 @@ void MarkHrfItems(kernel::SymbolId symbol, std::int32_t mark, std::int32_t editD
         kernel::ItemRec rec;
         if (kernel::I_ReadItem(item, rec) == 0 || (rec.Stat & 0xFF) != 0) continue;
         kernel::I_ChangeItemAttr(item, rec.Stat, colour, rec.Flags, rec.Width);
-        kernel::O_Mask(item, mark, kEditMark);
+        kernel::O_Mask(item, mark, kernel::kMarkShown);
     }
 }
 
@@ -209,14 +209,14 @@ bool EditLifecycle::OpenEdit(std::int32_t kind) {
         kernel::S_ReadSymbol(id, header);
         session_.EditStartEntryCount = header.EntryCount;
         session_.EditSymbolUse = FindSymbolUse(id, kind == 2);
-        MarkObject(id, kEditMark, true);
+        MarkObject(id, kernel::kMarkShown, true);
     } else {
-        MarkObject(id, kEditMark, false);
-        MarkHrfItems(id, options_.ShowHrfItems ? kEditMark : 0, session_.EditDomain);
+        MarkObject(id, kernel::kMarkShown, false);
+        MarkHrfItems(id, options_.ShowHrfItems ? kernel::kMarkShown : 0, session_.EditDomain);
         session_.PadstackSourcePath = settings_.PadstackLibPath;
     }
     if (kind == kEditKindPackage) session_.LastPadstackNumber = FirstPadKey();
-    view_.SymbolDrawFilter = kEditMark;
+    view_.SymbolDrawFilter = kernel::kMarkShown;
     session_.BackupSymbolId = kernel::S_CopySymbol(id, 0);
     if (session_.BackupSymbolId != 0)
         kernel::O_Rename(kernel::S_Symbol(session_.BackupSymbolId), kBackupName);
@@ -232,7 +232,8 @@ bool EditLifecycle::Restore() {
     if (kernel::S_CopySymbol(session_.BackupSymbolId, session_.CurSymbolId) == 0) return false;
     kernel::O_Rename(kernel::S_Symbol(session_.CurSymbolId), session_.CurSymbolName);
     if (session_.EditKind == kEditKindPadstack) {
-        MarkHrfItems(session_.CurSymbolId, options_.ShowHrfItems ? kEditMark : 0, session_.EditDomain);
+        MarkHrfItems(session_.CurSymbolId, options_.ShowHrfItems ? kernel::kMarkShown : 0,
+                     session_.EditDomain);
     }
     // Padstacks made during the edit are gone with it; new pads take one the backup has.
     if (session_.EditKind == kEditKindPackage) session_.LastPadstackNumber = FirstPadKey();

@@ -12,7 +12,6 @@
 
 namespace editor {
 
-inline constexpr std::int32_t kEditMark = 0x400;
 inline constexpr std::string_view kBackupName = "@COPY@";
 
 /// The padstack dialogs a new package needs. Each leaves `DialogChoice` -1 when the user accepted.

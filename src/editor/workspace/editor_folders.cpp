@@ -1,15 +1,18 @@
 #include "editor/workspace/editor_folders.h"
 
+#include "common/ini_directories.h"
+
 #include "base/paths.h"
 #include "kernel/kernel.h"
 
 namespace editor {
 
 void ReadIniDirectories(EditorSettings& settings, const base::IniFile& ini) {
-    settings.JobDirPath = ini.Get("Zuzud32", "JobDir", "\\Zuzud32\\JOB");
-    settings.LibDirPath = ini.Get("Zuzud32", "LibDir", "\\Zuzud32\\LIB");
-    settings.SysDirPath = ini.Get("Zuzud32", "SysDir", "\\Zuzud32\\SYS");
-    settings.QWTJobDirPath = ini.Get("Zuzud32", "QWT3JobDir", "\\CADJOB");
+    const common::IniDirectories folders = common::ReadIniDirectories(ini);
+    settings.JobDirPath = folders.JobDirPath;
+    settings.LibDirPath = folders.LibDirPath;
+    settings.SysDirPath = folders.SysDirPath;
+    settings.QWTJobDirPath = folders.QWTJobDirPath;
 }
 
 void ReadPadstackIni(EditorSettings& settings, const base::IniFile& ini) {

@@ -9,6 +9,7 @@
 #include "editor/workspace/edit_session.h"
 #include "editor/workspace/editor_settings.h"
 #include "editor/workspace/menu_table.h"
+#include "editor/workspace/operation_state.h"
 #include "editor/workspace/picked_object.h"
 #include "editor/workspace/view_state.h"
 
@@ -28,18 +29,6 @@ class EditDialogs : public PadstackDialogs {
     virtual void ChooseSimCode(EditSession& session) = 0;
     /// Lets the user switch layers on and off; the flags are the request and the result.
     virtual void ChooseActiveLayers(LayerFlags& activeLayers) = 0;
-};
-
-/// The engine's operation state while it shows the attributes of a picked entry.
-inline constexpr std::int32_t kOpShowsEntry = 80;
-
-/// The editing engine's operation under way; the window refuses to close while one runs.
-struct OperationState {
-    std::int32_t OpState = 0;
-    std::int32_t OpRepeatPending = 0;
-    std::int32_t OpCursorHeld = 0;
-
-    [[nodiscard]] bool Busy() const { return OpState != 0 || OpRepeatPending != 0; }
 };
 
 struct EditorState {

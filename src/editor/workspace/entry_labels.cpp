@@ -11,7 +11,6 @@ namespace editor {
 namespace {
 
 constexpr std::int32_t kPinTextColour = 38;
-constexpr std::int32_t kSelectionMark = 0x400;
 
 const kernel::TextSizeRec& Size(const EditorSettings& settings, std::int32_t offset) {
     return settings.EditTextSizes[static_cast<std::size_t>(settings.TextSizeIndex + offset) %
@@ -50,7 +49,7 @@ void DrawEntryLabels(kernel::SymbolId symbol, LabelKind kind, std::int32_t mask,
     if (DrawPinGridLabels(symbol, style, settings)) return;
     const bool schematic = style.EditDomain == kDomainSchematic;
     kernel::ExtentRec frame{};
-    if (kernel::S_FrameSymbolEntries(symbol, kSelectionMark, frame) == 0) frame = {};
+    if (kernel::S_FrameSymbolEntries(symbol, kernel::kMarkShown, frame) == 0) frame = {};
     kernel::G_SetDrawMode(style.DrawMode);
     const kernel::Array entries = kernel::S_SymbolEntryArray(symbol);
     const double gap = settings.CoordScale * settings.LabelGapMm;

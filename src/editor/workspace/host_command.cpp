@@ -19,16 +19,21 @@ std::int32_t WorldValue(double value) {
     return RoundToInt32(held).value_or(0);
 }
 
-HostCommand CentreCommand(const CommaList& fields, std::int32_t curSymbolId) {
-    if (fields.Count() < 5) return Fail{};
-    if (fields.CommaValues[5] != curSymbolId) return Ignore{};
-    return CentreOn{WorldValue(fields.CommaValues[3]), -WorldValue(fields.CommaValues[4])};
+/// Field n's number; the list's own values are single precision, too coarse for a coordinate.
+double Number(const common::TokenList& fields, int n) {
+    return ValText(fields.Text(n));
 }
 
-HostCommand BoxCommand(const CommaList& fields, std::int32_t workHierarchy) {
+HostCommand CentreCommand(const common::TokenList& fields, std::int32_t curSymbolId) {
+    if (fields.Count() < 5) return Fail{};
+    if (Number(fields, 5) != curSymbolId) return Ignore{};
+    return CentreOn{WorldValue(Number(fields, 3)), -WorldValue(Number(fields, 4))};
+}
+
+HostCommand BoxCommand(const common::TokenList& fields, std::int32_t workHierarchy) {
     if (fields.Count() < 9) return Fail{};
-    if (fields.CommaValues[9] != workHierarchy) return Ignore{};
-    const auto value = [&](std::size_t n) { return WorldValue(fields.CommaValues[n]); };
+    if (Number(fields, 9) != workHierarchy) return Ignore{};
+    const auto value = [&](int n) { return WorldValue(Number(fields, n)); };
     ZoomBox box;
     box.Width = value(3);
     box.Height = value(4);
@@ -41,19 +46,22 @@ HostCommand BoxCommand(const CommaList& fields, std::int32_t workHierarchy) {
 
 }  // namespace
 
-HostCommand ParseHostCommand(std::string_view cmd, std::int32_t curSymbolId, std::int32_t workHierarchy) {
-    if (cmd.empty()) return Ignore{};
-    const CommaList fields = ParseCommaTokens(cmd);
-    const std::string& target = fields.CommaTokens[1];
-    if (target != "All" && target != kEditorAppId) return Ignore{};
-    if (fields.Count() < 2) return Fail{};
-    const std::string& verb = fields.CommaTokens[2];
+common::TokenList SplitHostCommand(std::string_view command) {
+    const CommaList list = ParseCommaTokens(command);
+    common::TokenList tokens;
+    for (std::size_t i = 1; i < list.CommaTokens.size(); ++i) {
+        tokens.TokenText.push_back(list.CommaTokens[i]);
+        tokens.TokenValue.push_back(static_cast<float>(list.CommaValues[i]));
+    }
+    return tokens;
+}
+
+HostCommand ParseHostCommand(const common::TokenList& fields, std::int32_t curSymbolId,
+                             std::int32_t workHierarchy) {
+    const std::string& verb = fields.Text(2);
     if (verb == "RD") return Refresh{};
     if (verb == "MX") return Maximise{};
-    if (verb == "MN") return Minimise{};
-    if (verb == "DF") return Normal{};
     if (verb == "UP") return Reload{};
-    if (verb == "EX") return Exit{};
     if (verb == "FA") return CentreCommand(fields, curSymbolId);
     if (verb == "BA") return BoxCommand(fields, workHierarchy);
     return Ignore{};

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include "common/command_lists.h"
 #include "editor/workspace/view_geometry.h"
 
 namespace editor {
@@ -13,14 +14,11 @@ inline constexpr std::string_view kEditorAppId = "KVXLIBED";
 
 namespace host_command {
 
-struct Ignore {};    ///< Not for us, empty, or an unknown verb: nothing happens and nothing fails.
-struct Fail {};      ///< For us but malformed: nothing changes and the caller is told.
+struct Ignore {};    ///< An unknown verb: nothing happens and nothing fails.
+struct Fail {};      ///< Malformed: nothing changes and the caller is told.
 struct Refresh {};   ///< "RD"
 struct Maximise {};  ///< "MX"
-struct Minimise {};  ///< "MN"
-struct Normal {};    ///< "DF"
 struct Reload {};    ///< "UP": the settings again, then a refresh
-struct Exit {};      ///< "EX": cancel whatever runs, then close
 struct CentreOn {    ///< "FA": centre the view on a point of the object under edit
     std::int32_t ViewX = 0;
     std::int32_t ViewY = 0;  ///< negated, as the view stores it
@@ -33,12 +31,16 @@ struct ZoomTo {  ///< "BA": zoom to a box of the work hierarchy
 
 using HostCommand =
     std::variant<host_command::Ignore, host_command::Fail, host_command::Refresh, host_command::Maximise,
-                 host_command::Minimise, host_command::Normal, host_command::Reload, host_command::Exit,
-                 host_command::CentreOn, host_command::ZoomTo>;
+                 host_command::Reload, host_command::CentreOn, host_command::ZoomTo>;
 
-/// Reads one host command. "FA" acts only for the object under edit and "BA" only for the work
-/// hierarchy; their coordinates are held to the world before they become 32-bit values.
-[[nodiscard]] HostCommand ParseHostCommand(std::string_view cmd, std::int32_t curSymbolId,
+/// Splits a host command at every comma, quotes and all, keeping each field's text.
+[[nodiscard]] common::TokenList SplitHostCommand(std::string_view command);
+
+/// Reads the editor's own verbs of a command already split and addressed to the editor; the
+/// window states and "EX" are the server window's. "FA" acts only for the object under edit and
+/// "BA" only for the work hierarchy; their coordinates are read in double precision and held to
+/// the world before they become 32-bit values.
+[[nodiscard]] HostCommand ParseHostCommand(const common::TokenList& fields, std::int32_t curSymbolId,
                                            std::int32_t workHierarchy);
 
 }  // namespace editor

@@ -15,6 +15,11 @@ enum PickedKindValue : std::int32_t {
     kPickedPinText = 23,
 };
 
+/// Whether a picked kind names an entry, a pad or a pin-text marker rather than an item.
+[[nodiscard]] constexpr bool IsEntryOrPadKind(std::int32_t kind) {
+    return kind >= kPickedEntry;
+}
+
 struct PickedObject {
     kernel::ItemRec PickedItemRec{};
     kernel::ItemRec PickedTextRec{};

@@ -1,5 +1,5 @@
 // Drawing an item or entry of the object under edit as selected, and taking that off again. The
-// selection mark 0x400 follows what is highlighted, so that the label routines can find it.
+// selection mark kernel::kMarkShown follows what is highlighted, so that the label routines can find it.
 #pragma once
 
 #include <cstdint>

@@ -40,7 +40,7 @@ void WriteItem(kernel::Object item, const kernel::ItemRec& rec, bool text) {
     kernel::I_ChangeItemXY(item, rec);
     kernel::I_ChangeItemAttr(item, rec.Stat, rec.Layer, rec.Flags, rec.Width);
     if (text) kernel::I_ChangeTextSize(item, rec.P1, rec.P2);
-    kernel::O_Mask(item, 0, kSelectionMark);
+    kernel::O_Mask(item, 0, kernel::kMarkShown);
 }
 
 /// The simulation names of the readable entries, with their entry numbers.

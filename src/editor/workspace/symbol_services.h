@@ -14,7 +14,6 @@
 
 namespace editor {
 
-inline constexpr std::int32_t kSelectionMark = 0x400;
 /// `S_InsertEntry` appends for any wanted number outside 1..count.
 inline constexpr std::int32_t kAppend = -1;
 

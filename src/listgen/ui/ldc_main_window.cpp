@@ -24,19 +24,13 @@
 #include "common/ui/localise_form.h"
 #include "platform/controls/folder_listing.h"
 #include "platform/controls/folder_lists.h"
+#include "platform/controls/widget_setup.h"
 
 namespace listgen::ui {
 namespace {
 
 constexpr char kAppId[] = "KVXLIBDC";
 constexpr const char* kKindPatterns[] = {"*.PART", "*.SYMBOL", "*.PACKAGE"};
-
-template <class W>
-W* Named(W* widget, const char* name, const char* tag = nullptr) {
-    widget->setObjectName(name);
-    if (tag) common::ui::SetTag(widget, tag);
-    return widget;
-}
 
 QString Indexed(const char* name, int i) {
     return QString("%1(%2)").arg(name).arg(i);
@@ -66,7 +60,7 @@ LDCMAIN::~LDCMAIN() = default;
 
 void LDCMAIN::BuildWidgets() {
     auto* layout = new QVBoxLayout(this);
-    F_OptPan = Named(new QFrame(this), "F_OptPan");
+    F_OptPan = controls::NameWidget(new QFrame(this), "F_OptPan");
     auto* modes = new QHBoxLayout(F_OptPan);
     modes->setContentsMargins(0, 0, 0, 0);
     const char* modeTexts[][2] = {
@@ -86,11 +80,11 @@ void LDCMAIN::BuildWidgets() {
 }
 
 QFrame* LDCMAIN::BuildListPanel() {
-    auto* panel = Named(new QFrame(this), "F_Prn");
+    auto* panel = controls::NameWidget(new QFrame(this), "F_Prn");
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    F_PrS = Named(new QGroupBox("Print Selection", panel), "F_PrS", "3152");
+    F_PrS = controls::NameWidget(new QGroupBox("Print Selection", panel), "F_PrS", "3152");
     auto* selection = new QVBoxLayout(F_PrS);
     const char* selTexts[][2] = {{"All Files", "3111"}, {"Selected File(s)", "3157"}};
     for (int i = 0; i < 2; ++i) {
@@ -100,7 +94,7 @@ QFrame* LDCMAIN::BuildListPanel() {
         selection->addWidget(F_Sel[i]);
         connect(F_Sel[i], &QRadioButton::clicked, this, [this, i] { ClickSelection(i); });
     }
-    F_PrfO = Named(new QGroupBox("Print Format Options", panel), "F_PrfO", "3151");
+    F_PrfO = controls::NameWidget(new QGroupBox("Print Format Options", panel), "F_PrfO", "3151");
     auto* formats = new QVBoxLayout(F_PrfO);
     for (int i = 0; i < 4; ++i) {
         F_Options[i] = new QCheckBox(F_PrfO);
@@ -112,17 +106,17 @@ QFrame* LDCMAIN::BuildListPanel() {
         formats->addWidget(F_Options[i]);
         connect(F_Options[i], &QCheckBox::clicked, this, [this, i] { ClickOption(i); });
     }
-    F_Fflst = Named(new QGroupBox("File List", panel), "F_Fflst", "3129");
+    F_Fflst = controls::NameWidget(new QGroupBox("File List", panel), "F_Fflst", "3129");
     auto* files = new QVBoxLayout(F_Fflst);
-    F_Files = Named(new controls::FileList(F_Fflst), "F_Files");
+    F_Files = controls::NameWidget(new controls::FileList(F_Fflst), "F_Files");
     F_Files->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    F_FPath = Named(new QLabel(F_Fflst), "F_FPath");
+    F_FPath = controls::NameWidget(new QLabel(F_Fflst), "F_FPath");
     F_FPath->setTextFormat(Qt::PlainText);
     files->addWidget(F_Files);
     files->addWidget(F_FPath);
-    F_FrPrv = Named(new QGroupBox(panel), "F_FrPrv", "991075");
+    F_FrPrv = controls::NameWidget(new QGroupBox(panel), "F_FrPrv", "991075");
     auto* progress = new QVBoxLayout(F_FrPrv);
-    F_Stat = Named(new QProgressBar(F_FrPrv), "F_Stat");
+    F_Stat = controls::NameWidget(new QProgressBar(F_FrPrv), "F_Stat");
     F_Stat->setRange(0, 100);
     // The bar's room is kept while it is hidden, so that the buttons stay where the pointer is.
     QSizePolicy keepRoom = F_Stat->sizePolicy();
@@ -132,14 +126,11 @@ QFrame* LDCMAIN::BuildListPanel() {
     progress->addWidget(F_Stat);
 
     auto* buttons = new QHBoxLayout;
-    F_Start = Named(new QPushButton("&Start", panel), "F_Start", "9984");
-    F_Print = Named(new QPushButton("&Print", panel), "F_Print", "9965");
-    F_Help = Named(new QPushButton("&?Help", panel), "F_Help", "993");
-    F_Close = Named(new QPushButton("&Close", panel), "F_Close", "9917");
-    for (auto* button : {F_Start, F_Print, F_Help, F_Close}) {
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
+    F_Start = controls::Button(panel, "F_Start", "&Start", "9984");
+    F_Print = controls::Button(panel, "F_Print", "&Print", "9965");
+    F_Help = controls::Button(panel, "F_Help", "&?Help", "993");
+    F_Close = controls::Button(panel, "F_Close", "&Close", "9917");
+    for (auto* button : {F_Start, F_Print, F_Help, F_Close}) buttons->addWidget(button);
     connect(F_Start, &QPushButton::clicked, this, [this] { ClickStart(); });
     connect(F_Print, &QPushButton::clicked, this, [this] { ClickPrint(); });
     connect(F_Help, &QPushButton::clicked, this, [this] {
@@ -157,11 +148,11 @@ QFrame* LDCMAIN::BuildListPanel() {
 }
 
 QGroupBox* LDCMAIN::BuildFolderPanel() {
-    auto* panel = Named(new QGroupBox(" Path: ", this), "F_Path", "991019");
+    auto* panel = controls::NameWidget(new QGroupBox(" Path: ", this), "F_Path", "991019");
     auto* layout = new QGridLayout(panel);
-    CurPath = Named(new QLineEdit(panel), "CurPath");
-    Drive1 = Named(new controls::DriveList(panel), "Drive1");
-    Dir1 = Named(new controls::FolderList(panel), "Dir1");
+    CurPath = controls::NameWidget(new QLineEdit(panel), "CurPath");
+    Drive1 = controls::NameWidget(new controls::DriveList(panel), "Drive1");
+    Dir1 = controls::NameWidget(new controls::FolderList(panel), "Dir1");
     connect(Drive1, &controls::DriveList::Changed, this, [this] { ChangeDrive(); });
     connect(Dir1, &controls::FolderList::Changed, this, [this](const std::filesystem::path& folder) {
         CurPath->setText(QString::fromStdString(folder.string()));
@@ -179,10 +170,8 @@ QGroupBox* LDCMAIN::BuildFolderPanel() {
             DskAccept->setEnabled(F_Chg[0]->isChecked() || F_Chg[1]->isChecked() || F_Chg[2]->isChecked());
         });
     }
-    DskAccept = Named(new QPushButton("Accept", panel), "DskAccept", "99177");
-    F_Cancel = Named(new QPushButton("Cancel", panel), "F_Cancel", "99388");
-    DskAccept->setAutoDefault(false);
-    F_Cancel->setAutoDefault(false);
+    DskAccept = controls::Button(panel, "DskAccept", "Accept", "99177");
+    F_Cancel = controls::Button(panel, "F_Cancel", "Cancel", "99388");
     connect(DskAccept, &QPushButton::clicked, this, [this] { ClickAccept(); });
     connect(F_Cancel, &QPushButton::clicked, this, [this] { ClickCancelFolders(); });
     boxes->addStretch();

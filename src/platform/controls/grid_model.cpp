@@ -18,27 +18,41 @@ GridModel::GridModel(int rows, int cols) {
 
 void GridModel::SetRows(int rows) {
     rows = std::max(rows, MinimumRows());
-    Row blank;
-    blank.Texts.resize(static_cast<std::size_t>(cols_));
-    blank.Colours.assign(static_cast<std::size_t>(cols_), kNoColour);
-    cells_.resize(static_cast<std::size_t>(rows), blank);
+    const auto cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols_);
+    texts_.resize(cells);
+    colours_.resize(cells, kNoColour);
+    lines_.resize(static_cast<std::size_t>(rows), 1);
     ClampState();
 }
 
 void GridModel::SetCols(int cols) {
-    cols_ = std::max(cols, 1);
-    const auto n = static_cast<std::size_t>(cols_);
+    cols = std::max(cols, 1);
+    const auto n = static_cast<std::size_t>(cols);
     widths_.resize(n, kDefaultWidthTwips);
     aligns_.resize(n, CellAlign::Left);
-    for (Row& row : cells_) {
-        row.Texts.resize(n);
-        row.Colours.resize(n, kNoColour);
+    if (cols != cols_) {
+        const auto old = static_cast<std::size_t>(cols_);
+        const std::size_t keep = std::min(old, n);
+        std::vector<std::string> texts(lines_.size() * n);
+        std::vector<std::uint32_t> colours(lines_.size() * n, kNoColour);
+        for (std::size_t r = 0; r < lines_.size(); ++r) {
+            for (std::size_t c = 0; c < keep; ++c) {
+                texts[r * n + c] = std::move(texts_[r * old + c]);
+                colours[r * n + c] = colours_[r * old + c];
+            }
+        }
+        texts_ = std::move(texts);
+        colours_ = std::move(colours);
+        cols_ = cols;
     }
     ClampState();
 }
 
 void GridModel::Clear() {
-    cells_.resize(static_cast<std::size_t>(FirstDataRow()));
+    const auto keep = static_cast<std::size_t>(FirstDataRow());
+    texts_.resize(keep * static_cast<std::size_t>(cols_));
+    colours_.resize(keep * static_cast<std::size_t>(cols_));
+    lines_.resize(keep);
     SetRows(MinimumRows());
     for (int c = 0; c < cols_; ++c) setCell(FirstDataRow(), c, {});
     anchor_ = current_ = Clamp({FirstDataRow(), 0});
@@ -47,19 +61,22 @@ void GridModel::Clear() {
 
 int GridModel::AddRow(std::vector<std::string> texts) {
     // The blank row of an empty grid is taken by the first row added.
-    const bool onlyBlank =
-        Rows() == MinimumRows() && std::all_of(cells_.back().Texts.begin(), cells_.back().Texts.end(),
-                                               [](const std::string& t) { return t.empty(); });
+    const auto last = texts_.end() - cols_;
+    const bool onlyBlank = Rows() == MinimumRows() &&
+                           std::all_of(last, texts_.end(), [](const std::string& t) { return t.empty(); });
     if (!onlyBlank) SetRows(Rows() + 1);
     const int row = Rows() - 1;
     texts.resize(static_cast<std::size_t>(cols_));
-    cells_.back().Texts = std::move(texts);
+    std::move(texts.begin(), texts.end(), texts_.begin() + static_cast<std::ptrdiff_t>(At(row, 0)));
     return row;
 }
 
 bool GridModel::RemoveRow(int row) {
     if (row < FirstDataRow() || row >= Rows()) return false;
-    cells_.erase(cells_.begin() + row);
+    const auto first = static_cast<std::ptrdiff_t>(At(row, 0));
+    texts_.erase(texts_.begin() + first, texts_.begin() + first + cols_);
+    colours_.erase(colours_.begin() + first, colours_.begin() + first + cols_);
+    lines_.erase(lines_.begin() + row);
     SetRows(Rows());
     return true;
 }
@@ -71,12 +88,12 @@ void GridModel::SetHeading(bool on) {
 
 const std::string& GridModel::cell(int row, int col) const {
     if (!Valid(row, col)) return kEmpty;
-    return cells_[static_cast<std::size_t>(row)].Texts[static_cast<std::size_t>(col)];
+    return texts_[At(row, col)];
 }
 
 bool GridModel::setCell(int row, int col, std::string text) {
     if (!Valid(row, col)) return false;
-    cells_[static_cast<std::size_t>(row)].Texts[static_cast<std::size_t>(col)] = std::move(text);
+    texts_[At(row, col)] = std::move(text);
     return true;
 }
 
@@ -121,12 +138,11 @@ void GridModel::SetColWidth(int col, int twips) {
 }
 
 int GridModel::RowLines(int row) const {
-    return row >= 0 && row < Rows() ? cells_[static_cast<std::size_t>(row)].Lines : 1;
+    return row >= 0 && row < Rows() ? lines_[static_cast<std::size_t>(row)] : 1;
 }
 
 void GridModel::SetRowLines(int row, int lines) {
-    if (row >= 0 && row < Rows())
-        cells_[static_cast<std::size_t>(row)].Lines = std::clamp(lines, 1, kMaxRowLines);
+    if (row >= 0 && row < Rows()) lines_[static_cast<std::size_t>(row)] = std::clamp(lines, 1, kMaxRowLines);
 }
 
 CellAlign GridModel::ColAlign(int col) const {
@@ -139,12 +155,11 @@ void GridModel::SetColAlign(int col, CellAlign align) {
 
 std::uint32_t GridModel::CellColour(int row, int col) const {
     if (!Valid(row, col)) return kNoColour;
-    return cells_[static_cast<std::size_t>(row)].Colours[static_cast<std::size_t>(col)];
+    return colours_[At(row, col)];
 }
 
 void GridModel::SetCellColour(int row, int col, std::uint32_t colour) {
-    if (Valid(row, col))
-        cells_[static_cast<std::size_t>(row)].Colours[static_cast<std::size_t>(col)] = colour;
+    if (Valid(row, col)) colours_[At(row, col)] = colour;
 }
 
 GridCell GridModel::Clamp(GridCell cell) const {
@@ -152,7 +167,7 @@ GridCell GridModel::Clamp(GridCell cell) const {
 }
 
 void GridModel::ClampState() {
-    if (cells_.empty()) return;
+    if (lines_.empty()) return;
     current_ = Clamp(current_);
     anchor_ = Clamp(anchor_);
     topRow_ = std::clamp(topRow_, 0, Rows() - 1);

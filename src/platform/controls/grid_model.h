@@ -34,7 +34,7 @@ class GridModel {
   public:
     GridModel(int rows = 1, int cols = 1);
 
-    int Rows() const { return static_cast<int>(cells_.size()); }
+    int Rows() const { return static_cast<int>(lines_.size()); }
     int Cols() const { return cols_; }
     /// Sets the number of rows, heading included; below the minimum the grid has one blank data row.
     void SetRows(int rows);
@@ -84,16 +84,19 @@ class GridModel {
     void SetCellColour(int row, int col, std::uint32_t colour);
 
   private:
-    struct Row {
-        std::vector<std::string> Texts;
-        std::vector<std::uint32_t> Colours;
-        int Lines = 1;
-    };
     int MinimumRows() const { return heading_ ? 2 : 1; }
+    std::size_t At(int row, int col) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
+               static_cast<std::size_t>(col);
+    }
     GridCell Clamp(GridCell cell) const;
     void ClampState();
 
-    std::vector<Row> cells_;
+    // The cells row by row in one block each, so that a grid of many rows costs a few allocations,
+    // not several a row.
+    std::vector<std::string> texts_;
+    std::vector<std::uint32_t> colours_;
+    std::vector<int> lines_;
     int cols_ = 1;
     std::vector<int> widths_;
     std::vector<CellAlign> aligns_;

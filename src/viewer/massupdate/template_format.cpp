@@ -23,22 +23,6 @@ constexpr std::string_view kExampleLines[] = {
 
 }  // namespace
 
-common::TokenList ParseSeparatedList(std::string_view text, char separator) {
-    common::TokenList list;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = text.find(separator, start);
-        const std::size_t end = at == std::string_view::npos ? text.size() : at;
-        const std::string_view field = text.substr(start, end - start);
-        list.TokenText.emplace_back(field);
-        list.TokenValue.push_back(static_cast<float>(common::ValText(field)));
-        if (at == std::string_view::npos) break;
-        start = at + 1;
-    }
-    list.TokenValue[0] = static_cast<float>(list.Count());
-    return list;
-}
-
 TemplateLine ClassifyTemplateLine(std::string_view line) {
     if (line.empty()) return TemplateLine::Empty;
     if (line.front() == '/') return TemplateLine::Comment;

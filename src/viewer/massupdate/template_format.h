@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "common/command_lists.h"
+#include "common/separated_list.h"
 
 namespace massupdate {
 
 /// Splits a text at every separator, without quoting: the fields from 1 and their numbers.
-[[nodiscard]] common::TokenList ParseSeparatedList(std::string_view text, char separator);
+using common::ParseSeparatedList;
 
 enum class TemplateLine { Empty, Comment, Library, Part };
 

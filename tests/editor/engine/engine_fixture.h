@@ -11,6 +11,7 @@
 #include "editor/engine/engine.h"
 #include "editor/engine/input_controller.h"
 #include "editor/engine/menu_ribbon.h"
+#include "editor/engine/tool_function.h"
 #include "editor/workspace/kernel_fixture.h"
 #include "editor/workspace/symbol_services.h"
 #include "kernel/items.h"
@@ -179,12 +180,13 @@ class EngineTest : public editor::testing::KernelTest {
         session_.EditDomain = kDomainSchematic;
         session_.EditOpen = true;
         session_.CurSymbolId = MakeSymbol("S", 1, {{0, 0}});
-        kernel::OA_MaskAll(kernel::S_SymbolEntryArray(session_.CurSymbolId), 0x400, 0x400);
+        kernel::OA_MaskAll(kernel::S_SymbolEntryArray(session_.CurSymbolId), kernel::kMarkShown,
+                           kernel::kMarkShown);
         view_.PickAperture = 300;
         view_.SnapStep = 0;
         view_.AngleStep = 1000;
         engine_ = std::make_unique<Engine>(EngineContext{session_, settings_, picked_, view_, attributes_,
-                                                         screen_, ribbon_, prompts_, Local});
+                                                         screen_, ribbon_, prompts_, Local, operation_});
         engine_->SetWindows(windows_);
         input_ = std::make_unique<InputController>(*engine_, 2000, 2000);
     }
@@ -195,7 +197,7 @@ class EngineTest : public editor::testing::KernelTest {
     std::int32_t AddItem(kernel::ItemRec rec) {
         rec.Stat = rec.Stat == 0 ? 1 : rec.Stat;
         const std::int32_t n = AddItemToOwner(OwnerKind::Symbol, Id(), rec, "TEXT").value_or(0);
-        kernel::O_Mask(kernel::S_SymbolItem(Id(), n), 0x400, 0x400);
+        kernel::O_Mask(kernel::S_SymbolItem(Id(), n), kernel::kMarkShown, kernel::kMarkShown);
         return n;
     }
 
@@ -229,17 +231,18 @@ class EngineTest : public editor::testing::KernelTest {
     void ExpectClean() {
         for (std::int32_t n = 1; n <= ItemCount(); ++n) {
             const std::int32_t status = kernel::O_GetStatus(kernel::S_SymbolItem(Id(), n));
-            EXPECT_NE(status & 0x400, 0) << "item " << n << " vanished";
+            EXPECT_NE(status & kernel::kMarkShown, 0) << "item " << n << " vanished";
             EXPECT_EQ(status & 0x1900, 0) << "item " << n << " keeps a scratch mark";
         }
         for (std::int32_t n = 1; n <= EntryCount(); ++n) {
             const std::int32_t status = kernel::O_GetStatus(kernel::S_Entry(Id(), n));
-            EXPECT_NE(status & 0x400, 0) << "entry " << n << " vanished";
+            EXPECT_NE(status & kernel::kMarkShown, 0) << "entry " << n << " vanished";
             EXPECT_EQ(status & 0x1900, 0) << "entry " << n << " keeps a scratch mark";
         }
     }
 
     EditSession session_;
+    OperationState operation_;
     EditorSettings settings_;
     PickedObject picked_;
     ViewState view_;

@@ -14,11 +14,11 @@ kernel::ItemRec Read(kernel::SymbolId id, std::int32_t n) {
 }
 
 TEST_F(Operations, ANewLineIsPlacedThenShapedThenShown) {
-    ribbon_.PressFunction(1);
+    ribbon_.PressFunction(kAddFunction);
     ribbon_.SetOption(0, true);
     Click(10000, 20000);
     ASSERT_EQ(engine_->State(), OpState::PlaceNew);
-    EXPECT_EQ(ribbon_.SelectedFunction(), 3) << "the new object follows the mouse under move";
+    EXPECT_EQ(ribbon_.SelectedFunction(), kMoveFunction) << "the new object follows the mouse under move";
     EXPECT_FALSE(screen_.PanelEnabled);
     EXPECT_FALSE(screen_.MenusEnabled);
     Move(30000, 20000);
@@ -28,7 +28,7 @@ TEST_F(Operations, ANewLineIsPlacedThenShapedThenShown) {
 
     Click(30000, 20000);
     ASSERT_EQ(engine_->State(), OpState::ShapeNew);
-    EXPECT_EQ(ribbon_.SelectedFunction(), 4);
+    EXPECT_EQ(ribbon_.SelectedFunction(), kChangeFunction);
     Move(10000, 0);
     const kernel::ItemRec shaped = Read(Id(), 1);
     EXPECT_EQ(shaped.X + shaped.P1, 10000);
@@ -37,7 +37,7 @@ TEST_F(Operations, ANewLineIsPlacedThenShapedThenShown) {
     const int refreshes = screen_.Refreshes;
     Click(10000, 0);
     EXPECT_EQ(engine_->State(), OpState::Idle);
-    EXPECT_EQ(ribbon_.SelectedFunction(), 1);
+    EXPECT_EQ(ribbon_.SelectedFunction(), kAddFunction);
     EXPECT_TRUE(screen_.PanelEnabled && screen_.MenusEnabled);
     EXPECT_GT(screen_.Refreshes, refreshes) << "the result is shown at once";
     EXPECT_TRUE(screen_.MsgLine.empty());
@@ -46,7 +46,7 @@ TEST_F(Operations, ANewLineIsPlacedThenShapedThenShown) {
 
 TEST_F(Operations, AnOperationThatEndsUntrackedLeavesTheNextPointSnapped) {
     view_.SnapStep = 1000;
-    ribbon_.PressFunction(1);
+    ribbon_.PressFunction(kAddFunction);
     ribbon_.SetOption(0, true);
     Click(10000, 20000);
     ASSERT_EQ(engine_->State(), OpState::PlaceNew);
@@ -57,14 +57,15 @@ TEST_F(Operations, AnOperationThatEndsUntrackedLeavesTheNextPointSnapped) {
 
 TEST_F(Operations, EscRestoresTheObjectInEveryDragState) {
     struct Row {
-        int Function;
+        ToolFunction Function;
         int ShapeOption;
         OpState Expected;
         int ItemsAfter;
     };
-    for (const Row r : {Row{3, -1, OpState::DragPicked, 1}, Row{4, -1, OpState::ShapePicked, 1},
-                        Row{2, -1, OpState::DragCopy, 1}, Row{1, 0, OpState::PlaceNew, 1},
-                        Row{3, -1, OpState::MoveBox, 1}}) {
+    for (const Row r :
+         {Row{kMoveFunction, -1, OpState::DragPicked, 1}, Row{kChangeFunction, -1, OpState::ShapePicked, 1},
+          Row{kCopyFunction, -1, OpState::DragCopy, 1}, Row{kAddFunction, 0, OpState::PlaceNew, 1},
+          Row{kMoveFunction, -1, OpState::MoveBox, 1}}) {
         SCOPED_TRACE(static_cast<int>(r.Expected));
         while (ItemCount() > 0) kernel::OA_Delete(kernel::S_SymbolItemArray(Id()), 1);
         AddItem(Line(100000, 100000, 50000, 0));
@@ -91,7 +92,7 @@ TEST_F(Operations, EscRestoresTheObjectInEveryDragState) {
 
 TEST_F(Operations, AGripOfALineFollowsTheMouseAndTheOtherEndStays) {
     AddItem(Line(0, 100000, 100000, 0));
-    ribbon_.PressFunction(4);
+    ribbon_.PressFunction(kChangeFunction);
     Click(1000, 100000);
     ASSERT_EQ(engine_->State(), OpState::ShapePicked);
     Move(20000, 150000);
@@ -106,7 +107,7 @@ TEST_F(Operations, AGripOfALineFollowsTheMouseAndTheOtherEndStays) {
 
 TEST_F(Operations, TurningADraggedLineByNinetyDegreesNeedsNoMouseMove) {
     AddItem(Line(0, 0, 100000, 0));
-    ribbon_.PressFunction(3);
+    ribbon_.PressFunction(kMoveFunction);
     Click(1000, 0);
     ASSERT_EQ(engine_->State(), OpState::DragPicked);
     Option(0, true);
@@ -119,19 +120,19 @@ TEST_F(Operations, TurningADraggedLineByNinetyDegreesNeedsNoMouseMove) {
 
 TEST_F(Operations, ABlockCopyIsMirroredAndReturnsToCopy) {
     AddItem(Line(100000, 100000, 50000, 0));
-    ribbon_.PressFunction(2);
+    ribbon_.PressFunction(kCopyFunction);
     Click(50000, 50000);
     ASSERT_EQ(engine_->State(), OpState::CopyBox);
     Move(300000, 300000);
     Click(300000, 300000);
     ASSERT_EQ(engine_->State(), OpState::DragBlockCopy);
-    EXPECT_EQ(ribbon_.SelectedFunction(), 3);
+    EXPECT_EQ(ribbon_.SelectedFunction(), kMoveFunction);
     EXPECT_EQ(engine_->Vars().Anchor, (Point{175000, 175000}));
     Option(7, true);
     Move(175000, 175000);
     Click(175000, 175000);
     EXPECT_EQ(engine_->State(), OpState::Idle);
-    EXPECT_EQ(ribbon_.SelectedFunction(), 2);
+    EXPECT_EQ(ribbon_.SelectedFunction(), kCopyFunction);
     ASSERT_EQ(ItemCount(), 2);
     const kernel::ItemRec copy = Read(Id(), 2);
     EXPECT_EQ(copy.X, 250000) << "mirrored in x about the box centre";
@@ -144,7 +145,7 @@ TEST_F(Operations, ABlockDeleteLeavesProtectedItemsShown) {
     kernel::ItemRec locked = Line(100000, 120000, 50000, 0);
     locked.Stat = 1 | 0x4;
     AddItem(locked);
-    ribbon_.PressFunction(5);
+    ribbon_.PressFunction(kDeleteFunction);
     Click(50000, 50000);
     ASSERT_EQ(engine_->State(), OpState::ChangeBox);
     Move(300000, 300000);
@@ -157,7 +158,7 @@ TEST_F(Operations, ABlockDeleteLeavesProtectedItemsShown) {
 TEST_F(Operations, StepAndRepeatSkipsCopiesBeyondTheWorldAndRefusesHugeCounts) {
     AddItem(Line(500000, 0, 1000, 0));
     settings_.UnitIndex = kUnitMm;
-    ribbon_.PressFunction(2);
+    ribbon_.PressFunction(kCopyFunction);
     ribbon_.SetOption(0, true);
     prompts_.Inputs = {"3,1000,0"};
     Click(500000, 0);
@@ -174,7 +175,7 @@ TEST_F(Operations, ShortcutsFunctionKeysAndTheKeyboardClick) {
     EXPECT_TRUE(input_->KeyPress('*'));
     EXPECT_TRUE(input_->KeyPress('f'));
     EXPECT_TRUE(input_->KeyPress('D'));
-    EXPECT_EQ(ribbon_.SelectedFunction(), 3) << "FD is the fourth function's shortcut";
+    EXPECT_EQ(ribbon_.SelectedFunction(), kMoveFunction) << "FD is the fourth function's shortcut";
     EXPECT_FALSE(input_->KeyPress('x')) << "without a star a letter is no shortcut";
 
     table_[2].Functions[3].Options[4].Enabled = 0;
@@ -200,7 +201,7 @@ TEST_F(Operations, ShortcutsFunctionKeysAndTheKeyboardClick) {
 
 TEST_F(Operations, ATypedReferencePointTakesTheNextClickAndMovesNothing) {
     AddItem(Line(0, 0, 100000, 0));
-    ribbon_.PressFunction(3);
+    ribbon_.PressFunction(kMoveFunction);
     input_->KeyDown('3', {true});
     Click(1000, 0);
     EXPECT_EQ(engine_->State(), OpState::Idle);
@@ -224,8 +225,8 @@ TEST_F(Operations, ATypedReferencePointTakesTheNextClickAndMovesNothing) {
 TEST_F(Operations, RenumberingTakesEachEntryOnceAndEndsByItself) {
     kernel::S_InsertEntry(Id(), -1, 100000, 0);
     kernel::S_InsertEntry(Id(), -1, 200000, 0);
-    kernel::OA_MaskAll(kernel::S_SymbolEntryArray(Id()), 0x400, 0x400);
-    ribbon_.PressFunction(7);
+    kernel::OA_MaskAll(kernel::S_SymbolEntryArray(Id()), kernel::kMarkShown, kernel::kMarkShown);
+    ribbon_.PressFunction(kRenumberFunction);
     Click(50000, 50000);
     ASSERT_EQ(engine_->State(), OpState::Renumber) << prompts_.Beeps << screen_.MsgLine;
     Move(0, 0);

@@ -11,7 +11,7 @@ class WindowTools : public testing::EngineTest {
     void MakePackage(std::initializer_list<std::pair<std::int32_t, std::int32_t>> pads) {
         session_.CurSymbolId = MakeSymbol("P", 3, pads);
         for (std::int32_t n = 1; n <= EntryCount(); ++n) kernel::S_ChangePadPadStack(Id(), n, 1);
-        kernel::OA_MaskAll(kernel::S_SymbolEntryArray(Id()), 0x400, 0x400);
+        kernel::OA_MaskAll(kernel::S_SymbolEntryArray(Id()), kernel::kMarkShown, kernel::kMarkShown);
         session_.EditKind = static_cast<std::int32_t>(EditKindValue::Package);
         session_.EditDomain = kDomainLayout;
         session_.CurSymbolName = "P";
@@ -19,7 +19,7 @@ class WindowTools : public testing::EngineTest {
     }
     void AddEntries(int count) {
         for (int i = 1; i <= count; ++i) kernel::S_InsertEntry(Id(), -1, i * 100000, 0);
-        kernel::OA_MaskAll(kernel::S_SymbolEntryArray(Id()), 0x400, 0x400);
+        kernel::OA_MaskAll(kernel::S_SymbolEntryArray(Id()), kernel::kMarkShown, kernel::kMarkShown);
     }
     std::int32_t AddText(std::int32_t x, std::int32_t y) {
         kernel::ItemRec rec;
@@ -27,7 +27,7 @@ class WindowTools : public testing::EngineTest {
         rec.X = x, rec.Y = y, rec.P1 = 1000, rec.P2 = 2000, rec.Layer = 5;
         return AddItem(rec);
     }
-    void Select(int function, std::initializer_list<int> options) {
+    void Select(ToolFunction function, std::initializer_list<int> options) {
         ribbon_.PressFunction(function);
         for (const int o : options) ribbon_.SetOption(o, true);
     }
@@ -48,12 +48,12 @@ class WindowTools : public testing::EngineTest {
 constexpr std::int32_t kStep = 12000 + 30480;
 
 TEST_F(WindowTools, ATextBlockFollowsTheMouseAsAFrameAndPlacesOneTextALine) {
-    Select(1, {6});
+    Select(kAddFunction, {6});
     windows_.TextAnswer = "AB\r\nCDE";
     Click(0, 100000);
     ASSERT_EQ(engine_->State(), OpState::PlaceTextBlock);
     EXPECT_FALSE(windows_.TextExisting);
-    EXPECT_EQ(ribbon_.SelectedFunction(), 3);
+    EXPECT_EQ(ribbon_.SelectedFunction(), kMoveFunction);
     EXPECT_FALSE(ribbon_.OptionShown(2));
     Move(50000, 80000);
     ASSERT_EQ(screen_.Shown.Boxes.size(), 1u);
@@ -64,7 +64,7 @@ TEST_F(WindowTools, ATextBlockFollowsTheMouseAsAFrameAndPlacesOneTextALine) {
 
     Click(50000, 80000);
     EXPECT_EQ(engine_->State(), OpState::Idle);
-    EXPECT_EQ(ribbon_.SelectedFunction(), 1);
+    EXPECT_EQ(ribbon_.SelectedFunction(), kAddFunction);
     EXPECT_TRUE(ribbon_.OptionShown(2));
     ASSERT_EQ(ItemCount(), 2);
     EXPECT_EQ(ItemText(Item(Id(), 1)), "AB");
@@ -76,7 +76,7 @@ TEST_F(WindowTools, ATextBlockFollowsTheMouseAsAFrameAndPlacesOneTextALine) {
 }
 
 TEST_F(WindowTools, ATextBlockTurnsPastTwoSeventyToThreeSixtyAndEscAddsNothing) {
-    Select(1, {6});
+    Select(kAddFunction, {6});
     windows_.TextAnswer = "A";
     Click(0, 0);
     for (int turn = 0; turn < 4; ++turn) Option(0, true);
@@ -85,7 +85,7 @@ TEST_F(WindowTools, ATextBlockTurnsPastTwoSeventyToThreeSixtyAndEscAddsNothing) 
     Move(1000, 0);
     EXPECT_EQ(engine_->State(), OpState::Idle);
     EXPECT_EQ(ItemCount(), 0);
-    EXPECT_EQ(ribbon_.SelectedFunction(), 1);
+    EXPECT_EQ(ribbon_.SelectedFunction(), kAddFunction);
 
     windows_.TextAnswer.reset();
     Click(0, 0);
@@ -94,7 +94,7 @@ TEST_F(WindowTools, ATextBlockTurnsPastTwoSeventyToThreeSixtyAndEscAddsNothing) 
 
 TEST_F(WindowTools, AnEditedTextTakesTheOldPlaceAndReplacesItOnlyOnceItStands) {
     AddText(100000, 100000);
-    Select(8, {});
+    Select(kEditTextFunction, {});
     windows_.TextAnswer = "NEW";
     Click(105000, 103000);
     EXPECT_TRUE(windows_.TextExisting);
@@ -126,7 +126,7 @@ TEST_F(WindowTools, TheNumericEditorWritesTheDefaultObjectAndAddsWhatWasTyped) {
     engine_->SetRefPoint({600000, 500000}, 7, 1);
     ASSERT_NE(view_.Markers[1].Present, 0);
     EXPECT_EQ(view_.Markers[1].X, 600000);
-    Select(1, {1, 7});
+    Select(kAddFunction, {1, 7});
     TypedObjects typed;
     kernel::ItemRec line = Line(0, 0, 1000, 0);
     line.Stat = 1, line.Layer = 4 | 0x60;
@@ -149,7 +149,7 @@ TEST_F(WindowTools, TheNumericEditorWritesTheDefaultObjectAndAddsWhatWasTyped) {
 }
 
 TEST_F(WindowTools, TypedEntriesGetTheirNamesAndPinoutVisibility) {
-    Select(1, {5, 7});
+    Select(kAddFunction, {5, 7});
     TypedObjects typed;
     typed.Entries = {{300000, 0, 1000, 2000, 0, "A              ", "", true, -1},
                      {400000, 0, 0, 0, 0, "", "", false, -1}};
@@ -166,7 +166,7 @@ TEST_F(WindowTools, TypedEntriesGetTheirNamesAndPinoutVisibility) {
 TEST_F(WindowTools, ThePropertiesWindowFollowsEachPickAndClosesWhenItsStateEnds) {
     AddItem(Line(100000, 100000, 50000, 0));
     AddItem(Line(100000, 300000, 50000, 0));
-    Select(4, {7});
+    Select(kChangeFunction, {7});
     Click(125000, 100000);
     ASSERT_EQ(engine_->State(), OpState::ItemWindow);
     EXPECT_EQ(windows_.PropertiesFor, (std::pair<std::int32_t, std::int32_t>{1, 1}));
@@ -200,7 +200,7 @@ TEST_F(WindowTools, ThePropertiesWindowFollowsEachPickAndClosesWhenItsStateEnds)
 
 TEST_F(WindowTools, TheEntryAttributesWindowNeverStaysOpenWithoutItsState) {
     AddEntries(1);
-    Select(10, {});
+    Select(kEntryFunction, {});
     Click(0, 0);
     ASSERT_EQ(engine_->State(), OpState::EntryWindow);
     EXPECT_EQ(windows_.EntryWindowFor, 1);
@@ -252,7 +252,7 @@ TEST_F(WindowTools, EntriesInUseAndTheLastEntryAreProtected) {
         session_.EditStartEntryCount = r.StartCount;
         prompts_.Yes = r.Yes;
         windows_.Messages.clear();
-        Select(5, {});
+        Select(kDeleteFunction, {});
         Click(r.Entries == 0 ? 0 : 100000, 0);
         EXPECT_EQ(windows_.Messages, r.Message == 0 ? std::vector<int>{} : std::vector<int>{r.Message});
         EXPECT_EQ(EntryCount(), r.Left);
@@ -261,7 +261,7 @@ TEST_F(WindowTools, EntriesInUseAndTheLastEntryAreProtected) {
 
 TEST_F(WindowTools, ClearingAllEntriesKeepsTheDatumAndTheEntriesInUse) {
     AddEntries(4);
-    Select(5, {1});
+    Select(kDeleteFunction, {1});
     Click(0, 0);
     ASSERT_EQ(EntryCount(), 1);
     EXPECT_EQ(Entry(Id(), 1).X, 0) << "the entry left takes entry 1's place";
@@ -279,7 +279,7 @@ TEST_F(WindowTools, ABlockDeleteTellsOnceOfEntriesInUseAndDeletesTheOthers) {
     AddEntries(3);
     session_.EditSymbolUse = 1;
     session_.EditStartEntryCount = 2;
-    Select(5, {5});
+    Select(kDeleteFunction, {5});
     Click(150000, -50000);
     Move(350000, 50000);
     Click(350000, 50000);
@@ -299,7 +299,7 @@ TEST_F(WindowTools, LayerChangesAskTheLayerAndBoxesSkipInactiveLayers) {
     AddItem(off);
     windows_.Active[4] = false;
     attributes_.LineWidth = 777;
-    Select(6, {0});
+    Select(kAttributesFunction, {0});
     Click(50000, 50000);
     Move(300000, 300000);
     Click(300000, 300000);
@@ -320,7 +320,7 @@ TEST_F(WindowTools, LayerChangesAskTheLayerAndBoxesSkipInactiveLayers) {
 
 TEST_F(WindowTools, APadGetsAChosenPadstackOnlyWhenItCouldBeTaken) {
     MakePackage({{0, 0}, {300000, 0}});
-    Select(10, {0});
+    Select(kEntryFunction, {0});
     windows_.Chosen = true;
     Click(0, 0);
     EXPECT_EQ(PadstackOf(1), 1) << "a padstack that failed to copy leaves the pad alone";
@@ -344,16 +344,16 @@ TEST_F(WindowTools, APadGetsAChosenPadstackOnlyWhenItCouldBeTaken) {
 }
 
 TEST_F(WindowTools, HoleAttributesAndSavingBelongToThePadstack) {
-    Select(9, {});
+    Select(kHoleFunction, {});
     Click(0, 0);
     EXPECT_EQ(windows_.HoleDialogs, 0);
     session_.EditKind = static_cast<std::int32_t>(EditKindValue::Padstack);
     session_.EditDomain = kDomainLayout;
     ribbon_.SetKind(4);
-    Select(9, {});
+    Select(kHoleFunction, {});
     Click(0, 0);
     EXPECT_EQ(windows_.HoleDialogs, 1);
-    Select(10, {});
+    Select(kEntryFunction, {});
     Click(0, 0);
     EXPECT_EQ(windows_.Saves, 1);
 }

@@ -10,6 +10,7 @@
 
 #include "../workspace/scripted_prompts.h"
 #include "editor/dialogs/property_sheet.h"
+#include "editor/engine/tool_function.h"
 #include "editor/module/assembled_lib_main.h"
 #include "editor/workspace/padstack_services.h"
 #include "editor/workspace/symbol_services.h"
@@ -27,15 +28,14 @@
 namespace editor::module {
 namespace {
 
+using engine::kAddFunction;
+using engine::kChangeFunction;
+using engine::kDeleteFunction;
+using engine::kEntryFunction;
 using support::AssembledEditorTest;
 using support::ClickButton;
 using support::EditWhenChosen;
 using support::WhenShown;
-
-constexpr int kAddFunction = 1;
-constexpr int kChangeFunction = 4;
-constexpr int kDeleteFunction = 5;
-constexpr int kEntryFunction = 10;
 
 /// Chooses the padstack of a package as the symbol selection would, with every other choice declined.
 class PadstackChosen : public EditDialogs {
@@ -118,7 +118,7 @@ class EngineAttachmentTest : public AssembledEditorTest {
         before_ = Items().size();
     }
 
-    void PressFunction(int function) {
+    void PressFunction(engine::ToolFunction function) {
         auto* button = window_->findChild<QToolButton*>(QString("F_FSI(%1)").arg(function));
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton);

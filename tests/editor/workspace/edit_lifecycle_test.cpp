@@ -56,7 +56,7 @@ TEST_F(EditLifecycleTest, EndingASymbolMovesEntryOneToTheOriginAndDropsTheBackup
     const kernel::SymbolId backup = session_.BackupSymbolId;
     ASSERT_NE(backup, 0);
     EXPECT_EQ(kernel::E_Text(kernel::O_GetName(kernel::S_Symbol(backup))), "@COPY@");
-    EXPECT_NE(Item(id, 1).Stat & kEditMark, 0);
+    EXPECT_NE(Item(id, 1).Stat & kernel::kMarkShown, 0);
 
     lifecycle_.EndEdit(2, kDomainSchematic);
     EXPECT_EQ(Entry(id, 1).X, 0);
@@ -65,7 +65,7 @@ TEST_F(EditLifecycleTest, EndingASymbolMovesEntryOneToTheOriginAndDropsTheBackup
     EXPECT_EQ(Entry(id, 2).Y, 500);
     EXPECT_EQ(Item(id, 1).X, 500);
     EXPECT_EQ(Item(id, 1).Y, 1000);
-    EXPECT_EQ(Item(id, 1).Stat & kEditMark, 0);
+    EXPECT_EQ(Item(id, 1).Stat & kernel::kMarkShown, 0);
     EXPECT_FALSE(kernel::S_Symbol(backup));
     EXPECT_EQ(session_.CurSymbolId, 0);
     EXPECT_FALSE(session_.EditOpen);
@@ -348,9 +348,9 @@ TEST_F(PadstackEdit, HrfItemsKeepTheirColourInMonochromeAndEndEditRestoresTheCol
     ASSERT_TRUE(AddItemToOwner(OwnerKind::Symbol, -1, hrf, ""));
     options_.MonoLayout = true;
     view_.DrawColor = DrawColourFor(kDomainLayout, options_);
-    MarkHrfItems(-1, kEditMark, session_.EditDomain);
+    MarkHrfItems(-1, kernel::kMarkShown, session_.EditDomain);
     EXPECT_EQ(Item(-1, 1).Layer, 223);
-    EXPECT_NE(Item(-1, 1).Stat & kEditMark, 0);
+    EXPECT_NE(Item(-1, 1).Stat & kernel::kMarkShown, 0);
     prompts_.Answers = {false};
     lifecycle_.EndEdit(4, kDomainLayout);
     EXPECT_FALSE(options_.MonoLayout);

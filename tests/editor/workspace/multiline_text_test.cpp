@@ -42,7 +42,7 @@ TEST_F(MultiLineTextTest, EachNonEmptyLineIsAnItemOneStepBelowTheLast) {
     EXPECT_EQ(ItemText(second), "BC");
     EXPECT_EQ(first.Link, second.Link);
     EXPECT_EQ(first.Stat & 0xFF, 0x81) << "a schematic text is marked as one";
-    EXPECT_NE(kernel::O_GetStatus(kernel::S_SymbolItem(symbol_, 2)) & kSelectionMark, 0);
+    EXPECT_NE(kernel::O_GetStatus(kernel::S_SymbolItem(symbol_, 2)) & kernel::kMarkShown, 0);
 }
 
 TEST_F(MultiLineTextTest, TurnedLinesStepAlongTheTextsVertical) {

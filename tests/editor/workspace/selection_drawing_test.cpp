@@ -24,7 +24,7 @@ class SelectionDrawingTest : public testing::KernelTest {
         options_.ShowNumbers = options_.ShowPaText = true;
     }
 
-    bool Marked(kernel::Object object) { return (kernel::O_GetStatus(object) & kSelectionMark) != 0; }
+    bool Marked(kernel::Object object) { return (kernel::O_GetStatus(object) & kernel::kMarkShown) != 0; }
 
     kernel::SymbolId symbol_ = 0;
     EditSession session_;

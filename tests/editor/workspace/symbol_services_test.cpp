@@ -71,12 +71,12 @@ TEST_F(SymbolServices, KindTwentyThreeReadsTheEntry) {
 TEST_F(SymbolServices, WriteBackMovesAndClearsTheSelectionMark) {
     const kernel::SymbolId id = MakeSymbol("S", 1, {{0, 0}});
     ASSERT_TRUE(AddItemToOwner(OwnerKind::Symbol, id, Line(1, 2), ""));
-    kernel::O_Mask(kernel::S_SymbolItem(id, 1), kSelectionMark, kSelectionMark);
+    kernel::O_Mask(kernel::S_SymbolItem(id, 1), kernel::kMarkShown, kernel::kMarkShown);
     kernel::ItemRec moved = Item(id, 1);
     moved.X = 50;
     UpdateSymbolItem(id, 1, moved);
     EXPECT_EQ(Item(id, 1).X, 50);
-    EXPECT_EQ(Item(id, 1).Stat & kSelectionMark, 0);
+    EXPECT_EQ(Item(id, 1).Stat & kernel::kMarkShown, 0);
 
     kernel::EntryRec entry = Entry(id, 1);
     entry.X = 30;

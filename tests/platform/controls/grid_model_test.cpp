@@ -79,5 +79,26 @@ TEST(GridModel, SizesAlignmentAndColoursStayWithTheirCells) {
     EXPECT_EQ(grid.CellColour(1, 1), 0x000000FFu);
 }
 
+TEST(GridModel, ChangingTheColumnsKeepsEachCellInItsRowAndColumn) {
+    GridModel grid(3, 2);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 2; ++c) grid.setCell(r, c, std::to_string(r) + std::to_string(c));
+    grid.SetCellColour(2, 1, 0x00FF0000);
+    grid.SetCols(4);
+    EXPECT_EQ(grid.cell(2, 1), "21");
+    EXPECT_EQ(grid.cell(1, 0), "10");
+    EXPECT_EQ(grid.cell(1, 3), "");
+    EXPECT_EQ(grid.CellColour(2, 1), 0x00FF0000u);
+    EXPECT_EQ(grid.CellColour(2, 3), GridModel::kNoColour);
+    grid.setCell(2, 3, "23");
+    grid.SetCols(2);
+    grid.SetCols(4);
+    EXPECT_EQ(grid.cell(2, 3), "");
+    EXPECT_EQ(grid.cell(2, 1), "21");
+    EXPECT_EQ(grid.AddRow({"30", "31", "32", "33", "dropped"}), 3);
+    EXPECT_EQ(grid.cell(3, 3), "33");
+    EXPECT_EQ(grid.cell(2, 0), "20");
+}
+
 }  // namespace
 }  // namespace controls

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QTimer>
 #include <fstream>
 
@@ -283,6 +284,23 @@ TEST_F(ViewerWindow, PadstackModeTurnsThePartAndSymbolPanesOff) {
     EXPECT_FALSE(window_->findChild<QWidget*>("F_Load(2)")->isVisible());
     window_->ClickViewPadstacks();
     EXPECT_TRUE(window_->findChild<QWidget*>("F_SelFrame(0)")->isEnabled());
+}
+
+TEST_F(ViewerWindow, AScanInPadstackModeLeavesThePartAndSymbolPanesOff) {
+    ChooseFile(kSymbolPane, "B.SYMBOL");
+    ChooseElement(kSymbolPane, "NAND2");
+    window_->ClickViewPadstacks();
+    window_->SetUsageScope(true);
+    support::ModalWatcher watcher;
+    watcher.Expect({"LAYINFOB", {}});
+    window_->ScanUsage(UsageKind::Symbol);
+    ASSERT_EQ(watcher.Pending(), 0U) << "the scan ran and reported";
+    EXPECT_FALSE(window_->findChild<QWidget*>("F_SelFrame(0)")->isEnabled());
+    EXPECT_FALSE(window_->findChild<QWidget*>("F_SelFrame(1)")->isEnabled());
+    EXPECT_TRUE(window_->findChild<QWidget*>("F_SelFrame(2)")->isEnabled());
+    EXPECT_FALSE(window_->findChild<QMenu*>("M_Search")->isEnabled());
+    EXPECT_FALSE(window_->findChild<QMenu*>("M_Prefix")->isEnabled());
+    EXPECT_TRUE(window_->findChild<QMenu*>("M_Usage")->isEnabled());
 }
 
 TEST_F(ViewerWindow, APartWhoseSymbolIsInNoLibraryLeavesTheSymbolPaneDrawingItsOwn) {

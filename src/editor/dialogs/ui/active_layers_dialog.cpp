@@ -8,6 +8,7 @@
 #include "common/ui/localise_form.h"
 #include "editor/dialogs/text_block.h"
 #include "platform/controls/grid.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::dialogs::ui {
 
@@ -33,16 +34,9 @@ ActiveLayersDialog::ActiveLayersDialog(const common::LayerTable& layers, UsedLay
     grid_->SetFillColumn(1);
     grid_->setMinimumWidth(grid_->sizeHint().width());
 
-    auto* accept = new QPushButton("Accept", this);
-    accept->setObjectName("F_Accept");
-    common::ui::SetTag(accept, "99177");
-    auto* used = new QPushButton("Set to Used", this);
-    used->setObjectName("F_SetToUsed");
-    common::ui::SetTag(used, "991203");
-    auto* cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("F_Cancel");
-    common::ui::SetTag(cancel, "99388");
-    for (auto* button : {accept, used, cancel}) button->setAutoDefault(false);
+    auto* accept = controls::Button(this, "F_Accept", "Accept", "99177");
+    auto* used = controls::Button(this, "F_SetToUsed", "Set to Used", "991203");
+    auto* cancel = controls::Button(this, "F_Cancel", "Cancel", "99388");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(accept);
     buttons->addWidget(used);

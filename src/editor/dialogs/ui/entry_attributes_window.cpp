@@ -20,23 +20,18 @@
 #include "platform/controls/prompts.h"
 #include "platform/controls/text_bridge.h"
 #include "platform/controls/value_field.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::dialogs::ui {
 namespace {
+
+using controls::Button;
 
 QLabel* Label(QWidget* parent, const char* name, const char* caption, const char* tag) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
     common::ui::SetTag(label, tag);
     return label;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* tag) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    common::ui::SetTag(button, tag);
-    return button;
 }
 
 }  // namespace

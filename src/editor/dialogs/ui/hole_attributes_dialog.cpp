@@ -17,6 +17,7 @@
 #include "kernel/symbols.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/text_bridge.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::dialogs::ui {
 namespace {
@@ -53,13 +54,8 @@ HoleAttributesDialog::HoleAttributesDialog(kernel::SymbolId workSymbol, const Ed
     auto* layout = new QVBoxLayout(this);
     hole_ = Box(this, layout, "Frame3D1", "Hole Diameter: ", "99756", "F_Hole");
     cat_ = Box(this, layout, "Frame3D2", "Category: ", "1128", "F_Cat");
-    auto* accept = new QPushButton("Accept", this);
-    accept->setObjectName("F_Accept");
-    common::ui::SetTag(accept, "99177");
-    auto* cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("F_Cancel");
-    common::ui::SetTag(cancel, "99388");
-    for (auto* button : {accept, cancel}) button->setAutoDefault(false);
+    auto* accept = controls::Button(this, "F_Accept", "Accept", "99177");
+    auto* cancel = controls::Button(this, "F_Cancel", "Cancel", "99388");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(accept);
     buttons->addWidget(cancel);

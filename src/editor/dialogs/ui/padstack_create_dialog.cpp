@@ -23,20 +23,16 @@
 #include "kernel/symbols.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/text_bridge.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::dialogs::ui {
 namespace {
 
+using controls::Button;
+
 constexpr std::int32_t kOuterPad = 157480;
 constexpr std::int32_t kInnerPad = 142240;
 constexpr std::int32_t kMaxCategory = 7;
-
-template <typename T>
-T* Named(T* widget, const char* name, const char* tag = nullptr) {
-    widget->setObjectName(name);
-    if (tag != nullptr) common::ui::SetTag(widget, tag);
-    return widget;
-}
 
 }  // namespace
 
@@ -53,35 +49,35 @@ PadstackCreateDialog::PadstackCreateDialog(const PadstackCreateRequest& request,
     for (int n = 1; n <= kPmdRows; ++n)
         pmdSizes_[static_cast<std::size_t>(n - 1)] = n == 1 || n == kPmdRows ? kOuterPad : kInnerPad;
 
-    auto* type = Named(new QGroupBox("Select Type", this), "F_SelectType", "991195");
-    pmd_ = Named(new QRadioButton("PMD Padstack", type), "F_PmdOpt", "11102");
-    smdOption_ = Named(new QRadioButton("SMD Padstack", type), "F_SmdOpt", "11130");
-    hrf_ = Named(new QCheckBox("Create Hrf Items", type), "F_MHrf", "1137");
+    auto* type = controls::NameWidget(new QGroupBox("Select Type", this), "F_SelectType", "991195");
+    pmd_ = controls::NameWidget(new QRadioButton("PMD Padstack", type), "F_PmdOpt", "11102");
+    smdOption_ = controls::NameWidget(new QRadioButton("SMD Padstack", type), "F_SmdOpt", "11130");
+    hrf_ = controls::NameWidget(new QCheckBox("Create Hrf Items", type), "F_MHrf", "1137");
     auto* typeLayout = new QHBoxLayout(type);
     typeLayout->addWidget(pmd_);
     typeLayout->addWidget(smdOption_);
     typeLayout->addWidget(hrf_);
-    auto* unitFrame = Named(new QGroupBox("Select Unit", this), "F_SelUnit", "11119");
-    units_[0] = Named(new QRadioButton("Inches", unitFrame), "F_Unit(0)", "99771");
-    units_[1] = Named(new QRadioButton("Millimeters", unitFrame), "F_Unit(1)", "99883");
+    auto* unitFrame = controls::NameWidget(new QGroupBox("Select Unit", this), "F_SelUnit", "11119");
+    units_[0] = controls::NameWidget(new QRadioButton("Inches", unitFrame), "F_Unit(0)", "99771");
+    units_[1] = controls::NameWidget(new QRadioButton("Millimeters", unitFrame), "F_Unit(1)", "99883");
     auto* unitLayout = new QHBoxLayout(unitFrame);
     unitLayout->addWidget(units_[0]);
     unitLayout->addWidget(units_[1]);
 
-    auto* frame = Named(new QGroupBox(this), "F_PmdFrame");
-    gap_ = Named(new QLineEdit(frame), "F_Tgap");
-    categoryBox_ = Named(new QLineEdit(frame), "F_Hc");
-    holeBox_ = Named(new QLineEdit(frame), "F_HoleDia");
-    input_ = Named(new QLineEdit(frame), "F_Input");
-    auto* holeLabel = Named(new QLabel("Hole Diameter:", frame), "Label2(1)", "99756");
-    auto* categoryLabel = Named(new QLabel("Hole Category:", frame), "Label3", "99754");
+    auto* frame = controls::NameWidget(new QGroupBox(this), "F_PmdFrame");
+    gap_ = controls::NameWidget(new QLineEdit(frame), "F_Tgap");
+    categoryBox_ = controls::NameWidget(new QLineEdit(frame), "F_Hc");
+    holeBox_ = controls::NameWidget(new QLineEdit(frame), "F_HoleDia");
+    input_ = controls::NameWidget(new QLineEdit(frame), "F_Input");
+    auto* holeLabel = controls::NameWidget(new QLabel("Hole Diameter:", frame), "Label2(1)", "99756");
+    auto* categoryLabel = controls::NameWidget(new QLabel("Hole Category:", frame), "Label3", "99754");
     auto* form = new QFormLayout;
-    form->addRow(Named(new QLabel("Airgap:", frame), "Label2(0)", "99185"), gap_);
+    form->addRow(controls::NameWidget(new QLabel("Airgap:", frame), "Label2(0)", "99185"), gap_);
     form->addRow(categoryLabel, categoryBox_);
     form->addRow(holeLabel, holeBox_);
-    form->addRow(Named(new QLabel("Size :", frame), "Label2(2)", "11126"), input_);
+    form->addRow(controls::NameWidget(new QLabel("Size :", frame), "Label2(2)", "11126"), input_);
     pmdOnly_ = {holeLabel, holeBox_, categoryLabel, categoryBox_, hrf_};
-    grid_ = Named(new controls::Grid(frame), "F_Layer");
+    grid_ = controls::NameWidget(new controls::Grid(frame), "F_Layer");
     grid_->Model().SetHeading(true);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->SetVisibleRows(17);
@@ -90,10 +86,9 @@ PadstackCreateDialog::PadstackCreateDialog(const PadstackCreateRequest& request,
     frameLayout->addLayout(form);
     frameLayout->addWidget(grid_, 1);
 
-    auto* accept = Named(new QPushButton("Accept", this), "F_Accept", "99177");
-    auto* empty = Named(new QPushButton("Create Empty", this), "F_Empty", "1136");
-    auto* cancel = Named(new QPushButton("Cancel", this), "F_Cancel", "99388");
-    for (auto* button : {accept, empty, cancel}) button->setAutoDefault(false);
+    auto* accept = Button(this, "F_Accept", "Accept", "99177");
+    auto* empty = Button(this, "F_Empty", "Create Empty", "1136");
+    auto* cancel = Button(this, "F_Cancel", "Cancel", "99388");
     empty->setVisible(request.PadstackEditing);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(accept);

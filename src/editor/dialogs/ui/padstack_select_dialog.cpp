@@ -30,26 +30,16 @@
 #include "platform/controls/prompts.h"
 #include "platform/controls/sorted_list.h"
 #include "platform/controls/text_bridge.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::dialogs::ui {
 namespace {
 
+using controls::Button;
+
 constexpr QSize kPreviewSize{129, 141};
 constexpr std::size_t kNameLength = 15;
 constexpr std::int32_t kLayoutBackground = 95;
-
-template <typename T>
-T* Named(T* widget, const char* name, const char* tag = nullptr) {
-    widget->setObjectName(name);
-    if (tag != nullptr) common::ui::SetTag(widget, tag);
-    return widget;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* tag) {
-    auto* button = Named(new QPushButton(caption, parent), name, tag);
-    button->setAutoDefault(false);
-    return button;
-}
 
 }  // namespace
 
@@ -68,44 +58,46 @@ PadstackSelectDialog::PadstackSelectDialog(const PadstackSelectRequest& request,
     result_.PadstackLibPath = request.PadstackLibPath;
     const bool selectMode = request.PadstackSelectMode == 1;
 
-    auto* current = Named(new QLabel("Current Library:", this), "Label2", "1139");
-    libLabel_ = Named(new QLabel(this), "F_Lib");
+    auto* current = controls::NameWidget(new QLabel("Current Library:", this), "Label2", "1139");
+    libLabel_ = controls::NameWidget(new QLabel(this), "F_Lib");
     libLabel_->setTextFormat(Qt::PlainText);
-    selFrame_ = Named(new QGroupBox("Select Library: ", this), "F_SelFrame", "991181");
+    selFrame_ = controls::NameWidget(new QGroupBox("Select Library: ", this), "F_SelFrame", "991181");
     browser_ = new LibraryBrowser(boxes, {}, selFrame_);
     (new QVBoxLayout(selFrame_))->addWidget(browser_);
 
-    auto* modeFrame = Named(new QGroupBox("Select Mode: ", this), "F_BrowseFrame", "991182");
-    sources_[0] = Named(new QRadioButton("Padstack Library", modeFrame), "F_LibSel(0)", "991004");
-    sources_[1] = Named(new QRadioButton("Package", modeFrame), "F_LibSel(1)", "991283");
-    packages_ = Named(new controls::SortedList(false, modeFrame), "F_BrowseList");
+    auto* modeFrame = controls::NameWidget(new QGroupBox("Select Mode: ", this), "F_BrowseFrame", "991182");
+    sources_[0] =
+        controls::NameWidget(new QRadioButton("Padstack Library", modeFrame), "F_LibSel(0)", "991004");
+    sources_[1] = controls::NameWidget(new QRadioButton("Package", modeFrame), "F_LibSel(1)", "991283");
+    packages_ = controls::NameWidget(new controls::SortedList(false, modeFrame), "F_BrowseList");
     auto* modeLayout = new QVBoxLayout(modeFrame);
     modeLayout->addWidget(sources_[0]);
     modeLayout->addWidget(sources_[1]);
     modeLayout->addWidget(packages_, 1);
 
-    auto* padFrame = Named(new QGroupBox("Select Padstack: ", this), "F_BrowseFrameP", "991188");
-    count_ = Named(new QLabel(padFrame), "F_Count");
-    padstacks_ = Named(new controls::SortedList(false, padFrame), "F_BrowseListP");
+    auto* padFrame =
+        controls::NameWidget(new QGroupBox("Select Padstack: ", this), "F_BrowseFrameP", "991188");
+    count_ = controls::NameWidget(new QLabel(padFrame), "F_Count");
+    padstacks_ = controls::NameWidget(new controls::SortedList(false, padFrame), "F_BrowseListP");
     auto* padLayout = new QVBoxLayout(padFrame);
     padLayout->addWidget(count_);
     padLayout->addWidget(padstacks_, 1);
 
-    auto* smbFrame = Named(new QGroupBox("Padstack: ", this), "F_SmbFrame", "991005");
-    selectedLabel_ = Named(new QLabel(smbFrame), "F_Slibname");
+    auto* smbFrame = controls::NameWidget(new QGroupBox("Padstack: ", this), "F_SmbFrame", "991005");
+    selectedLabel_ = controls::NameWidget(new QLabel(smbFrame), "F_Slibname");
     selectedLabel_->setTextFormat(Qt::PlainText);
     preview_ = new PreviewPicture(common::PreviewKind::Padstack, {0, 1, 1}, smbFrame);
     preview_->setFixedSize(kPreviewSize);
     preview_->SetBackgroundColour(kLayoutBackground, request.Background);
     preview_->SetMarks([this] { DrawMarks(); });
-    hole_ = Named(new QLabel(smbFrame), "F_Hdiam");
-    category_ = Named(new QLabel(smbFrame), "F_Hcat");
+    hole_ = controls::NameWidget(new QLabel(smbFrame), "F_Hdiam");
+    category_ = controls::NameWidget(new QLabel(smbFrame), "F_Hcat");
     auto* smbLayout = new QGridLayout(smbFrame);
     smbLayout->addWidget(selectedLabel_, 0, 0, 1, 2);
     smbLayout->addWidget(preview_, 1, 0, 1, 2, Qt::AlignCenter);
-    smbLayout->addWidget(Named(new QLabel("Hole Diam:", smbFrame), "Label1", "99755"), 2, 0);
+    smbLayout->addWidget(controls::NameWidget(new QLabel("Hole Diam:", smbFrame), "Label1", "99755"), 2, 0);
     smbLayout->addWidget(hole_, 2, 1);
-    smbLayout->addWidget(Named(new QLabel("Hole Cat:", smbFrame), "Label3", "99753"), 3, 0);
+    smbLayout->addWidget(controls::NameWidget(new QLabel("Hole Cat:", smbFrame), "Label3", "99753"), 3, 0);
     smbLayout->addWidget(category_, 3, 1);
 
     edit_ = Button(this, "F_Edit", "Edit", "99594");

@@ -20,19 +20,14 @@
 #include "platform/controls/prompts.h"
 #include "platform/controls/sorted_list.h"
 #include "platform/controls/text_bridge.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::dialogs::ui {
 namespace {
 
-constexpr int kNameColumn = 10;
+using controls::Button;
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* tag) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    common::ui::SetTag(button, tag);
-    return button;
-}
+constexpr int kNameColumn = 10;
 
 }  // namespace
 

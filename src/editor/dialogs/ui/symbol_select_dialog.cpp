@@ -18,20 +18,15 @@
 #include "platform/controls/list_keys.h"
 #include "platform/controls/sorted_list.h"
 #include "platform/controls/text_bridge.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::dialogs::ui {
 namespace {
 
+using controls::Button;
+
 constexpr int kNameLength = 15;
 constexpr QSize kPreviewSize{173, 123};
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* tag) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    common::ui::SetTag(button, tag);
-    return button;
-}
 
 QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, const char* tag) {
     auto* frame = new QGroupBox(caption, parent);

@@ -16,6 +16,7 @@
 #include "editor/workspace/units.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/text_bridge.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::dialogs::ui {
 namespace {
@@ -63,13 +64,8 @@ TextBlockDialog::TextBlockDialog(const TextBlockRequest& request, const EditorSe
     auto* frameLayout = new QHBoxLayout(frame);
     frameLayout->addWidget(sizes_);
     frameLayout->addWidget(pitch_);
-    auto* accept = new QPushButton("Accept", panel);
-    accept->setObjectName("F_Accept");
-    common::ui::SetTag(accept, "99177");
-    auto* cancel = new QPushButton("Cancel", panel);
-    cancel->setObjectName("F_Cancel");
-    common::ui::SetTag(cancel, "99388");
-    for (auto* button : {accept, cancel}) button->setAutoDefault(false);
+    auto* accept = controls::Button(panel, "F_Accept", "Accept", "99177");
+    auto* cancel = controls::Button(panel, "F_Cancel", "Cancel", "99388");
     auto* panelLayout = new QHBoxLayout(panel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->addWidget(frame, 1);

@@ -1,7 +1,6 @@
 #include "editor/parts/ui/frame_controls.h"
 
 #include <QGroupBox>
-#include <QPushButton>
 
 namespace editor::parts::ui {
 
@@ -9,13 +8,6 @@ QGroupBox* MakeFrame(const QString& title, const QString& name, QWidget* parent)
     auto* frame = new QGroupBox(title, parent);
     frame->setObjectName(name);
     return frame;
-}
-
-QPushButton* MakeButton(const QString& text, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
 }
 
 }  // namespace editor::parts::ui

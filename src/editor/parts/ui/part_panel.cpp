@@ -16,6 +16,7 @@
 #include "editor/workspace/view_background.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/value_field.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::parts::ui {
 namespace {
@@ -102,9 +103,9 @@ QWidget* PartPanel::BuildPackage() {
     supply->addWidget(F_Pins[0], 0, 0, 1, 3);
     supply->addWidget(F_Name[3], 1, 0);
     supply->addWidget(F_Name[4], 1, 1);
-    F_Add[0] = MakeButton(L("Add", "99179"), "F_Add(0)", F_PinFrame[0]);
-    F_Change[0] = MakeButton(L("Change", "99403"), "F_Change(0)", F_PinFrame[0]);
-    F_Dlt[0] = MakeButton(L("Delete", "99521"), "F_Dlt(0)", F_PinFrame[0]);
+    F_Add[0] = controls::Button(F_PinFrame[0], "F_Add(0)", L("Add", "99179"));
+    F_Change[0] = controls::Button(F_PinFrame[0], "F_Change(0)", L("Change", "99403"));
+    F_Dlt[0] = controls::Button(F_PinFrame[0], "F_Dlt(0)", L("Delete", "99521"));
     supply->addWidget(F_Add[0], 2, 0);
     supply->addWidget(F_Change[0], 2, 1);
     supply->addWidget(F_Dlt[0], 2, 2);
@@ -126,11 +127,11 @@ QWidget* PartPanel::BuildGroups() {
     group->addWidget(F_Name[6], 0, 1, 1, 2);
     ViewPicture[1] = Picture("ViewPicture(1)", 0, F_GroupFrame);
     group->addWidget(ViewPicture[1], 1, 0, 1, 3);
-    F_Add[1] = MakeButton(L("Add", "99179"), "F_Add(1)", F_GroupFrame);
-    F_Insert = MakeButton(L("Insert", "99777"), "F_Insert", F_GroupFrame);
-    F_Change[1] = MakeButton(L("Change", "99403"), "F_Change(1)", F_GroupFrame);
-    F_Dlt[1] = MakeButton(L("Delete", "99521"), "F_Dlt(1)", F_GroupFrame);
-    F_Pinout = MakeButton(L("Pinout", "991044"), "F_Pinout", F_GroupFrame);
+    F_Add[1] = controls::Button(F_GroupFrame, "F_Add(1)", L("Add", "99179"));
+    F_Insert = controls::Button(F_GroupFrame, "F_Insert", L("Insert", "99777"));
+    F_Change[1] = controls::Button(F_GroupFrame, "F_Change(1)", L("Change", "99403"));
+    F_Dlt[1] = controls::Button(F_GroupFrame, "F_Dlt(1)", L("Delete", "99521"));
+    F_Pinout = controls::Button(F_GroupFrame, "F_Pinout", L("Pinout", "991044"));
     auto* groupButtons = new QHBoxLayout;
     for (QPushButton* b : {F_Add[1], F_Insert, F_Change[1], F_Dlt[1], F_Pinout}) groupButtons->addWidget(b);
     group->addLayout(groupButtons, 2, 0, 1, 3);

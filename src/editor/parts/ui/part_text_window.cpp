@@ -10,6 +10,7 @@
 
 #include "base/qt_text.h"
 #include "common/ui/localise_form.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::parts::ui {
 
@@ -34,13 +35,8 @@ PartTextWindow::PartTextWindow(const QString& caption, const std::string& text, 
 
     auto* frame = new QFrame(this);
     frame->setObjectName("F_FClose");
-    F_Accept = new QPushButton(tr("Accept"), frame);
-    F_Accept->setObjectName("F_Accept");
-    common::ui::SetTag(F_Accept, "99177");
-    F_Return = new QPushButton(tr("Cancel"), frame);
-    F_Return->setObjectName("F_Return");
-    common::ui::SetTag(F_Return, "99388");
-    for (QPushButton* button : {F_Accept, F_Return}) button->setAutoDefault(false);
+    F_Accept = controls::Button(frame, "F_Accept", tr("Accept"), "99177");
+    F_Return = controls::Button(frame, "F_Return", tr("Cancel"), "99388");
     auto* buttons = new QHBoxLayout(frame);
     buttons->addStretch();
     buttons->addWidget(F_Accept);

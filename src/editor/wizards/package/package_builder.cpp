@@ -16,7 +16,6 @@ namespace editor::wizards {
 namespace {
 
 constexpr std::int32_t kPackageMark = 2;
-constexpr std::int32_t kShown = 0x400;
 constexpr std::int32_t kNameText = 2;
 constexpr std::int32_t kDescriptionText = 4;
 constexpr std::int32_t kReferenceText = 8;
@@ -123,7 +122,7 @@ bool AddPackagePads(EditorPrompts& prompts, const PackageLayout& layout, PadTabl
         PlaceEntry(package, number, at, pad, true);
     }
     lastKey = key;
-    kernel::OA_MaskAll(kernel::S_SymbolEntryArray(package), kShown, kShown);
+    kernel::OA_MaskAll(kernel::S_SymbolEntryArray(package), kernel::kMarkShown, kernel::kMarkShown);
     return true;
 }
 

@@ -100,9 +100,9 @@ void AnchorAtEntryOne(kernel::SymbolId symbol) {
 
 void MarkSymbol(kernel::SymbolId symbol, bool marked) {
     if (symbol == 0) return;
-    const std::int32_t value = marked ? kSelectionMark : 0;
-    kernel::OA_MaskAll(kernel::S_SymbolItemArray(symbol), value, kSelectionMark);
-    kernel::OA_MaskAll(kernel::S_SymbolEntryArray(symbol), value, kSelectionMark);
+    const std::int32_t value = marked ? kernel::kMarkShown : 0;
+    kernel::OA_MaskAll(kernel::S_SymbolItemArray(symbol), value, kernel::kMarkShown);
+    kernel::OA_MaskAll(kernel::S_SymbolEntryArray(symbol), value, kernel::kMarkShown);
 }
 
 bool DesignHasSymbol(std::string_view name) {

@@ -321,15 +321,16 @@ void EditView::DrawLabels() {
     const bool schematic = session_.EditDomain == kDomainSchematic;
     const LabelStyle style{session_.EditDomain, view_.DrawModeBase, view_.DrawColor, options_.MonoSchematic};
     if (schematic && options_.ShowPaText) {
-        DrawEntryLabels(session_.CurSymbolId, LabelKind::PinTextMarkers, 0x400, style, settings_);
+        DrawEntryLabels(session_.CurSymbolId, LabelKind::PinTextMarkers, kernel::kMarkShown, style,
+                        settings_);
     }
     if (options_.ShowNumbers)
-        DrawEntryLabels(session_.CurSymbolId, LabelKind::Numbers, 0x400, style, settings_);
+        DrawEntryLabels(session_.CurSymbolId, LabelKind::Numbers, kernel::kMarkShown, style, settings_);
 }
 
 void EditView::DrawSymbolPass() {
     kernel::S_SetCompLocation(0, 0, 0, 0);
-    kernel::S_DrawSymbol(session_.CurSymbolId, 0x400, view_.SymbolDrawFilter);
+    kernel::S_DrawSymbol(session_.CurSymbolId, kernel::kMarkShown, view_.SymbolDrawFilter);
 }
 
 void EditView::DrawObject() {

@@ -63,7 +63,7 @@ void LibMain::WireMenus() {
     on("M_HrfView", [this, &o] {
         o.ShowHrfItems = !o.ShowHrfItems;
         if (state_.Session.CurSymbolId != 0) {
-            MarkHrfItems(state_.Session.CurSymbolId, o.ShowHrfItems ? kEditMark : 0,
+            MarkHrfItems(state_.Session.CurSymbolId, o.ShowHrfItems ? kernel::kMarkShown : 0,
                          state_.Session.EditDomain);
         }
         ApplyState();

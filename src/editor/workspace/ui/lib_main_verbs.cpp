@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <variant>
 
-#include "editor/workspace/comma_tokens.h"
 #include "editor/workspace/host_command.h"
 #include "editor/workspace/ui/edit_view.h"
 #include "editor/workspace/view_geometry.h"
@@ -12,22 +11,13 @@
 namespace editor {
 
 common::TokenList LibMain::SplitCommand(std::string_view command) const {
-    const CommaList list = ParseCommaTokens(command);
-    common::TokenList tokens;
-    for (std::size_t i = 1; i < list.CommaTokens.size(); ++i) {
-        tokens.TokenText.push_back(list.CommaTokens[i]);
-        tokens.TokenValue.push_back(static_cast<float>(list.CommaValues[i]));
-    }
-    return tokens;
+    return SplitHostCommand(command);
 }
 
-bool LibMain::OnVerb(const std::string& verb, const common::TokenList& fields) {
+bool LibMain::OnVerb(const std::string& /*verb*/, const common::TokenList& fields) {
     using namespace host_command;
-    std::string cmd;
-    for (int i = 1; i <= fields.Count(); ++i) cmd += (i > 1 ? "," : "") + fields.Text(i);
-    (void)verb;
     const HostCommand command =
-        ParseHostCommand(cmd, state_.Session.CurSymbolId, state_.Design.WorkHierarchy);
+        ParseHostCommand(fields, state_.Session.CurSymbolId, state_.Design.WorkHierarchy);
     if (std::holds_alternative<Refresh>(command)) RefreshView();
     if (std::holds_alternative<Maximise>(command)) SetWindowStateCode(2);
     if (std::holds_alternative<Reload>(command)) {

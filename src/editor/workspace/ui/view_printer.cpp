@@ -80,18 +80,20 @@ void DrawPage(const EditorState& state) {
     if (state.Session.EditDomain == kDomainLayout && state.Options.AirgapView) {
         kernel::G_SetDrawMode(mode | kDrawAll | kGrowByGap);
         kernel::G_SetColor(15);
-        kernel::S_DrawSymbol(state.Session.CurSymbolId, 0x400, view.SymbolDrawFilter);
+        kernel::S_DrawSymbol(state.Session.CurSymbolId, kernel::kMarkShown, view.SymbolDrawFilter);
         kernel::G_SetDrawMode(mode | kDrawAll);
         kernel::G_SetColor(0);
     }
-    kernel::S_DrawSymbol(state.Session.CurSymbolId, 0x400, view.SymbolDrawFilter);
+    kernel::S_DrawSymbol(state.Session.CurSymbolId, kernel::kMarkShown, view.SymbolDrawFilter);
     const LabelStyle style{state.Session.EditDomain, view.DrawModeBase, view.DrawColor,
                            state.Options.MonoSchematic};
     if (state.Session.EditDomain == kDomainSchematic && state.Options.ShowPaText) {
-        DrawEntryLabels(state.Session.CurSymbolId, LabelKind::PinTextMarkers, 0x400, style, state.Settings);
+        DrawEntryLabels(state.Session.CurSymbolId, LabelKind::PinTextMarkers, kernel::kMarkShown, style,
+                        state.Settings);
     }
     if (state.Options.ShowNumbers)
-        DrawEntryLabels(state.Session.CurSymbolId, LabelKind::Numbers, 0x400, style, state.Settings);
+        DrawEntryLabels(state.Session.CurSymbolId, LabelKind::Numbers, kernel::kMarkShown, style,
+                        state.Settings);
 }
 
 }  // namespace

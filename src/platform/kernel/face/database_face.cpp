@@ -93,6 +93,23 @@ std::int32_t DB_SetCurHier(HierarchyId id) {
     return 1;
 }
 
+Map DB_PageMap() {
+    impl::Hierarchy* hier = CurrentHierarchy();
+    return hier ? LiveStore()->HandleOf(hier->Pages) : Map{};
+}
+
+std::int32_t DB_CurPage() {
+    impl::Hierarchy* hier = CurrentHierarchy();
+    return hier && hier->Pages.Elements.contains(hier->CurrentPage) ? hier->CurrentPage : 0;
+}
+
+std::int32_t DB_SetCurPage(std::int32_t id) {
+    impl::Hierarchy* hier = CurrentHierarchy();
+    if (!hier || id == 0 || !hier->Pages.Elements.contains(id)) return 0;
+    hier->CurrentPage = id;
+    return 1;
+}
+
 Map DB_SchCompMap() {
     impl::Hierarchy* hier = CurrentHierarchy();
     return hier ? LiveStore()->HandleOf(hier->SchComponents) : Map{};

@@ -100,4 +100,11 @@ std::int32_t D_ReadPin(Array pins, std::int32_t i, DevicePinRec& rec) {
     return 1;
 }
 
+std::int32_t D_ChangePin(Array pins, std::int32_t i, std::int32_t number, std::string_view entryName) {
+    impl::DevicePinArray* found = FindPins(pins);
+    if (!found || i < 1 || static_cast<std::size_t>(i) > found->Pins.size()) return 0;
+    found->Pins[static_cast<std::size_t>(i) - 1] = impl::DevicePin{number, std::string(entryName)};
+    return 1;
+}
+
 }  // namespace kernel

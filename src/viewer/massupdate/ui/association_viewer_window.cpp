@@ -8,6 +8,7 @@
 
 #include "base/qt_text.h"
 #include "common/localisation.h"
+#include "common/ui/help_keys.h"
 #include "common/ui/localise_form.h"
 #include "platform/controls/grid.h"
 #include "viewer/massupdate/ui/eid_grid_columns.h"
@@ -44,6 +45,7 @@ DevAssVW::DevAssVW(common::ui::ServerContext& context, ExternalIndexState& state
     layout->addLayout(buttons);
     connect(F_Cancel, &QPushButton::clicked, this, [this] { ClickCancel(); });
     common::ui::LocaliseForm(this, context_.Font);
+    common::ui::InstallHelpKeys(this, context_.Help);
     setMinimumWidth(kMinWidthTwips / kTwipsPerPixel);
     // The window is one record high whatever the user makes it.
     setFixedHeight(sizeHint().height());

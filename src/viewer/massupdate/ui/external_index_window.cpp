@@ -17,6 +17,7 @@
 #include "common/file_service.h"
 #include "common/localisation.h"
 #include "common/ui/dialog_runner.h"
+#include "common/ui/help_keys.h"
 #include "common/ui/hourglass.h"
 #include "common/ui/input_box.h"
 #include "common/ui/localise_form.h"
@@ -109,6 +110,7 @@ DEVUPDATEM::DEVUPDATEM(ExternalIndexSetup setup)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     BuildWidgets();
     common::ui::LocaliseForm(this, setup_.Context.Font);
+    common::ui::InstallHelpKeys(this, setup_.Context.Help);
     F_LibFiles->SetPattern("*.PART");
     (void)F_LibFiles->SetPath(setup_.PartLibFolder);
     controls::GridModel& model = F_Grid->Model();

@@ -14,6 +14,7 @@
 #include "base/paths.h"
 #include "base/qt_text.h"
 #include "common/localisation.h"
+#include "common/ui/help_keys.h"
 #include "common/ui/hourglass.h"
 #include "common/ui/localise_form.h"
 #include "platform/controls/folder_lists.h"
@@ -64,6 +65,7 @@ LSRLIBDU::LSRLIBDU(MassUpdateSetup setup) : QWidget(nullptr, Qt::Dialog), setup_
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     BuildWidgets();
     common::ui::LocaliseForm(this, setup_.Context.Font);
+    common::ui::InstallHelpKeys(this, setup_.Context.Help);
     F_Files->SetPattern("*.PART");
     (void)F_Files->SetPath(setup_.PartLibFolder);
     CurPath->setText(QString::fromStdString(base::PathText(setup_.PartLibFolder)));

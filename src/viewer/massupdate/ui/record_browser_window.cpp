@@ -9,6 +9,7 @@
 #include "base/qt_text.h"
 #include "base/text_1252.h"
 #include "common/localisation.h"
+#include "common/ui/help_keys.h"
 #include "common/ui/hourglass.h"
 #include "common/ui/localise_form.h"
 #include "platform/controls/grid.h"
@@ -61,6 +62,7 @@ DEVASSOGRID::DEVASSOGRID(common::ui::ServerContext& context, ExternalIndexState&
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     BuildWidgets();
     common::ui::LocaliseForm(this, context_.Font);
+    common::ui::InstallHelpKeys(this, context_.Help);
     setMinimumSize(kMinWidthTwips / kTwipsPerPixel, kMinHeightTwips / kTwipsPerPixel);
     const WindowPlace& place = state_.BrowserPlace;
     resize(place.Width > 0 ? place.Width : 720, 420);

@@ -3,34 +3,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "editor/wizards/gallery_support.h"
 #include "editor/wizards/package/ui/package_wizard_window.h"
 #include "editor/workspace/units.h"
 #include "kernel/kernel.h"
 #include "platform/controls/grid.h"
 #include "support/input.h"
 #include "support/widget_finder.h"
-
-namespace {
-
-class SilentPrompts : public editor::EditorPrompts {
-  public:
-    void ShowEditorMessage(int, std::string_view) override {}
-    bool AskYesNo(std::string_view) override { return false; }
-    std::optional<std::string> InputBox(std::string_view, std::string_view) override { return {}; }
-    void Beep() override {}
-    void SetMsgLine(std::string_view) override {}
-    std::string Local(std::string_view text, std::string_view) override { return std::string(text); }
-};
-
-void Fill(QWidget* root, const char* name, const QString& text) {
-    QWidget* w = support::FindWidget(name, root);
-    auto* edit = qobject_cast<QLineEdit*>(w);
-    if (edit == nullptr) edit = qobject_cast<QComboBox*>(w)->lineEdit();
-    edit->setText(text);
-    support::Key(edit, Qt::Key_Return);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -42,7 +21,7 @@ int main(int argc, char** argv) {
     editor::EditorSettings settings;
     editor::InitEditUnits(settings);
     for (int i = 0; i < 14; ++i) settings.GridSteps[static_cast<std::size_t>(i)] = 63500 * i;
-    SilentPrompts prompts;
+    gallery::SilentPrompts prompts;
     editor::wizards::WizardState wizard;
     editor::wizards::PadstackChoice pad;
     pad.ChosenHoleDiameter = 80000;
@@ -61,15 +40,15 @@ int main(int argc, char** argv) {
                                                      ZUZ_ICON_DIR});
     window.show();
     QWidget* root = &window;
-    Fill(root, "F_nPins", QString::number(pins[type]));
+    gallery::Fill(root, "F_nPins", QString::number(pins[type]));
     auto* types = qobject_cast<QComboBox*>(support::FindWidget("F_PackType", root));
     types->setCurrentIndex(type);
     emit types->activated(type);
     if (page >= 2) support::Click("F_Next", root);
-    if (page >= 2 && type == 3) Fill(root, "F_BRowPins", "6");
+    if (page >= 2 && type == 3) gallery::Fill(root, "F_BRowPins", "6");
     if (page >= 2 && type == 8) {
-        Fill(root, "F_Paddiam", "0.2");
-        Fill(root, "F_Casediam", "0.36");
+        gallery::Fill(root, "F_Paddiam", "0.2");
+        gallery::Fill(root, "F_Casediam", "0.36");
     }
     if (page >= 3) support::Click("F_GridSetUp", root);
     if (page >= 4) support::Click("F_Preview", root);

@@ -3,34 +3,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "editor/wizards/gallery_support.h"
 #include "editor/wizards/symbol/ui/symbol_wizard_window.h"
 #include "editor/workspace/units.h"
 #include "kernel/kernel.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/prompts.h"
-#include "platform/controls/value_field.h"
 #include "support/input.h"
 #include "support/widget_finder.h"
-
-namespace {
-
-class SilentPrompts : public editor::EditorPrompts {
-  public:
-    void ShowEditorMessage(int, std::string_view) override {}
-    bool AskYesNo(std::string_view) override { return false; }
-    std::optional<std::string> InputBox(std::string_view, std::string_view) override { return {}; }
-    void Beep() override {}
-    void SetMsgLine(std::string_view) override {}
-    std::string Local(std::string_view text, std::string_view) override { return std::string(text); }
-};
-
-void Commit(QWidget* root, const char* name, const QString& text) {
-    auto* field = qobject_cast<controls::ValueField*>(support::FindWidget(name, root));
-    field->Edit()->setText(text);
-    support::Key(field->Edit(), Qt::Key_Return);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -41,7 +21,7 @@ int main(int argc, char** argv) {
     editor::InitEditUnits(settings);
     for (int i = 0; i < 7; ++i) settings.GridSteps[14 + i] = 127000 * i;
     for (int i = 0; i < 16; ++i) settings.SchLineSizes[static_cast<std::size_t>(i)] = 2540 * i;
-    SilentPrompts prompts;
+    gallery::SilentPrompts prompts;
     controls::DesktopPrompts controlPrompts;
     editor::wizard::ui::SymbolWizardWindow window(
         {{"74HC00", 254000, 0, {12700, 12700, 0}}, settings, prompts, controlPrompts, nullptr, nullptr});
@@ -52,7 +32,7 @@ int main(int argc, char** argv) {
         auto* type = qobject_cast<QComboBox*>(support::FindWidget("F_TypeCombo", root));
         type->setCurrentIndex(1);
         emit type->activated(1);
-        Commit(root, "F_txtcoils", "3");
+        gallery::Fill(root, "F_txtcoils", "3");
         if (page == "tp") {
             support::Click("F_NextSetEntries", root);
             qobject_cast<QLineEdit*>(support::FindWidget("F_Taptext", root))->setText("1,1,T1");
@@ -60,7 +40,7 @@ int main(int argc, char** argv) {
             support::Click("F_ApplyT", root);
         }
     } else if (page != "1") {
-        Commit(root, "F_nEntries", argc > 3 ? argv[3] : "14");
+        gallery::Fill(root, "F_nEntries", argc > 3 ? argv[3] : "14");
         auto* styles = qobject_cast<QComboBox*>(support::FindWidget("F_AllignCombo", root));
         styles->setCurrentIndex(style);
         emit styles->activated(style);

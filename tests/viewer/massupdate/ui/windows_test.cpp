@@ -6,10 +6,12 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "base/qt_text.h"
+#include "common/fakes.h"
 #include "common/ui/input_box.h"
 #include "common/ui/server_context.h"
 #include "kernel/env.h"
@@ -49,6 +51,11 @@ class WindowsTest : public ::testing::Test {
             prompts_ = prompts.get();
             return prompts;
         };
+        setup.MakeHelp = [this](common::ui::ServerContext&) {
+            auto help = std::make_unique<support::RecordingHelp>();
+            help_ = help.get();
+            return help;
+        };
         context_ = std::make_unique<common::ui::ServerContext>(setup);
     }
 
@@ -83,6 +90,7 @@ class WindowsTest : public ::testing::Test {
     std::filesystem::path ttl_ = folder_.Path() / "TTL.PART";
     std::filesystem::path eid_ = folder_.Path() / "PARTS.EID";
     controls::ScriptedPrompts* prompts_ = nullptr;
+    support::RecordingHelp* help_ = nullptr;
     std::unique_ptr<common::ui::ServerContext> context_;
     ExternalIndexState state_;
 };
@@ -126,6 +134,20 @@ TEST_F(WindowsTest, AnUpdateRunsOnlyAfterATemplateIsChosenAndLogsItsLines) {
     EXPECT_TRUE(log.contains("Line # 3 - Part: NOPE not found")) << log.toStdString();
     EXPECT_TRUE(log.contains(" 1 Parts updated"));
     EXPECT_EQ(PartText(ttl_, "7400"), "DIP14 New NAND" + kSep);
+}
+
+TEST_F(WindowsTest, CtrlF1InTheWindowsShowsTheTopicOfTheirCommand) {
+    LSRLIBDU massUpdate({*context_, folder_.Path(), true, -41, [](const std::string&) { return true; }});
+    auto externalIndex = ExternalIndex();
+    const std::pair<QWidget*, const char*> controls[] = {{&massUpdate, "F_Files"},
+                                                         {externalIndex.get(), "F_Grid"}};
+    for (const auto& [window, control] : controls) {
+        context_->Help.SetHelpContext(1, 7, 0, 0, false);
+        help_->Topics.clear();
+        QTest::keyClick(Find<QWidget>(window, control), Qt::Key_F1, Qt::ControlModifier);
+        ASSERT_EQ(help_->Topics.size(), 1U) << control;
+        EXPECT_EQ(help_->Topics[0].second, common::HelpContextId(1, 7, 0, 0)) << control;
+    }
 }
 
 TEST_F(WindowsTest, TheMassUpdateWaitsForNoOtherApplicationBusy) {
@@ -186,6 +208,24 @@ TEST_F(WindowsTest, AllAssociatesByContainedNameAndUpdateSavesOnlyTheMarkedParts
     EXPECT_EQ(Status(window.get(), "F_MsgLine"), " Nothing to update in " + ttl_.string());
 }
 
+TEST_F(WindowsTest, AnUpdateThatCannotSaveCountsNothingAndShowsTheSavedCodes) {
+    auto window = ExternalIndex();
+    OpenEidAndLibrary(*window);
+    window->ClickMode(0);
+    prompts_->Reply(Answer::Yes);
+    window->ClickAll();
+    const controls::Grid& grid = *Find<controls::Grid>(window.get(), "F_Grid");
+    ASSERT_EQ(grid.cell(1, 2), "K-7400");
+    // The library is gone by the time the codes are written.
+    std::filesystem::remove(ttl_);
+    std::filesystem::create_directory(ttl_);
+    prompts_->Reply(Answer::Yes);
+    window->ClickUpdate();
+    EXPECT_EQ(Status(window.get(), "F_MsgLine"), " Nothing updated in " + ttl_.string());
+    EXPECT_EQ(grid.cell(1, 2), "OLD") << "the grid shows what the library holds";
+    EXPECT_EQ(grid.cell(3, 2), "KEEP");
+}
+
 TEST_F(WindowsTest, CancelDropsThePendingCodesAndTheLibraryStaysAsItWas) {
     auto window = ExternalIndex();
     OpenEidAndLibrary(*window);
@@ -209,6 +249,23 @@ TEST_F(WindowsTest, NothingGoesOnWithoutADatabaseEvenAfterTheFileDialog) {
     EXPECT_EQ(Status(window.get(), "F_MsgLine"), "External Database Not Selected ");
     EXPECT_EQ(Find<controls::Grid>(window.get(), "F_Grid")->cell(1, 2), "OLD");
     EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "MISSING.EID"));
+}
+
+TEST_F(WindowsTest, EachOpenedDatabaseFindsItsOwnKeyColumn) {
+    auto window = ExternalIndex();
+    const auto third = folder_.Path() / "THIRD.EID";
+    testing::MakeDatabase(third, "CREATE TABLE Device (PartName TEXT, Maker TEXT, Code TEXT PRIMARY KEY);");
+    prompts_->PickFile(third);
+    window->ClickExtDbase();
+    EXPECT_EQ(state_.EidKeyField, "Code");
+    EXPECT_EQ(state_.EidKeyColumn, 2);
+    // A key of two fields names no column: the former database's column is not kept.
+    const auto pair = folder_.Path() / "PAIR.EID";
+    testing::MakeDatabase(pair,
+                          "CREATE TABLE Device (Code TEXT, PartName TEXT, PRIMARY KEY (Code, PartName));");
+    prompts_->PickFile(pair);
+    window->ClickExtDbase();
+    EXPECT_EQ(state_.EidKeyColumn, 0);
 }
 
 TEST_F(WindowsTest, TheBrowserPagesAllRecordsAndGivesAnAcceptedKeyToTheChosenRow) {

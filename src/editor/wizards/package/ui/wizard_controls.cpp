@@ -9,15 +9,12 @@
 #include "common/ui/localise_form.h"
 #include "editor/workspace/editor_prompts.h"
 #include "platform/controls/value_field.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::wizards::ui {
 
 QPushButton* Button(QWidget* parent, const char* name, const char* text, const char* id) {
-    auto* button = new QPushButton(QString::fromLatin1(text), parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    common::ui::SetTag(button, id);
-    return button;
+    return controls::Button(parent, name, QString::fromLatin1(text), id);
 }
 
 QLabel* Label(QWidget* parent, const char* name, const char* text, const char* id) {

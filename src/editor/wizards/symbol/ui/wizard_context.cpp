@@ -3,6 +3,7 @@
 #include "base/qt_text.h"
 #include "common/ui/localise_form.h"
 #include "editor/workspace/units.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::wizard::ui {
 
@@ -19,11 +20,8 @@ std::string WizardContext::Length(std::int32_t units) const {
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, Caption caption) {
-    auto* button = new QPushButton(QString::fromLatin1(caption.Text), parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    if (caption.Id[0] != '\0') common::ui::SetTag(button, caption.Id);
-    return button;
+    return controls::Button(parent, name, QString::fromLatin1(caption.Text),
+                            caption.Id[0] != '\0' ? caption.Id : nullptr);
 }
 
 QLabel* MakeLabel(QWidget* parent, Caption caption) {

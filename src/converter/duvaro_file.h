@@ -1,0 +1,31 @@
+// A DUVARO ASCII file read a line at a time. Lines end at CR, CR LF or LF.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/text_lines.h"
+#include "common/message_boxes.h"
+
+namespace converter {
+
+class DuvaroFile {
+  public:
+    /// Reads the whole file; on failure shows message 55 with the path and gives nothing.
+    static std::optional<DuvaroFile> Open(common::MessageBoxes& boxes, const std::filesystem::path& path);
+    [[nodiscard]] bool AtEnd() const { return atEnd_; }
+    /// The next line without its end; false past the end.
+    bool Next(std::string& line);
+
+  private:
+    explicit DuvaroFile(std::string text);
+    // On the heap, so that the lines' view survives a move of the reader.
+    std::unique_ptr<const std::string> text_;
+    base::LineSplitter lines_;
+    std::string pending_;
+    bool atEnd_ = false;
+};
+
+}  // namespace converter

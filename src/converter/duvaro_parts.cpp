@@ -1,0 +1,197 @@
+// The part import: records that may span lines, with their pins in a parenthesised list.
+#include <optional>
+
+#include "base/number_reading.h"
+#include "base/paths.h"
+#include "base/rounding.h"
+#include "common/command_lists.h"
+#include "common/localisation.h"
+#include "converter/conv_errors.h"
+#include "converter/duvaro_file.h"
+#include "converter/duvaro_import.h"
+#include "converter/lib_access32.h"
+#include "converter/unpack.h"
+
+namespace converter {
+namespace {
+
+using Q32_kvxKernel::KernelRoot;
+
+constexpr std::int32_t kWorkId = -1;
+
+struct PartRecord {
+    std::string Head;
+    std::string PinList;
+    bool Complete = true;  // false when the file ended inside it
+};
+
+// Gathers lines until the text holds ")", or takes a line with "@END" by itself; empty lines are
+// skipped. The head is the text before the first "(" with what follows its ")"; the pin list the
+// text between them.
+std::optional<PartRecord> NextRecord(DuvaroFile& file) {
+    std::string gathered;
+    std::string line;
+    bool any = false;
+    while (file.Next(line)) {
+        if (line.empty()) continue;
+        any = true;
+        if (line.find("@END") != std::string::npos) return PartRecord{line, {}, true};
+        gathered += line;
+        if (gathered.find(')') != std::string::npos) break;
+    }
+    if (!any) return std::nullopt;
+    PartRecord record;
+    record.Complete = gathered.find(')') != std::string::npos;
+    const auto open = gathered.find('(');
+    if (open == std::string::npos) return record;
+    const auto close = gathered.find(')', open);
+    record.Head = gathered.substr(0, open);
+    if (close == std::string::npos) {
+        record.PinList = gathered.substr(open + 1);
+    } else {
+        record.PinList = gathered.substr(open + 1, close - open - 1);
+        record.Head += gathered.substr(close + 1);
+    }
+    return record;
+}
+
+struct Pin {
+    std::string EntryName;
+    std::optional<std::int32_t> Number;
+};
+
+// A pin's number is read up to a comma, which ends it rather than being a decimal point.
+std::vector<Pin> PinsOf(const std::string& list) {
+    std::vector<Pin> pins;
+    if (list.empty()) return pins;
+    const common::TokenList fields = Unpack(list);
+    for (int i = 1; i <= fields.Count(); ++i) {
+        const std::string& field = fields.Text(i);
+        const auto colon = field.find(':');
+        if (colon == std::string::npos) continue;
+        const std::string digits = field.substr(colon + 1, field.find(',', colon + 1) - colon - 1);
+        const auto value = base::ReadLeadingNumber(digits);
+        pins.push_back({field.substr(0, colon), value ? base::RoundToInt32(*value) : std::nullopt});
+    }
+    return pins;
+}
+
+std::string PartText(const common::TokenList& head) {
+    std::string text = head.Text(4);
+    for (int i = 5; i <= head.Count(); ++i) text += (i == 5 ? " " : ",") + head.Text(i);
+    return text;
+}
+
+class PartImport {
+  public:
+    PartImport(ConversionEngine& engine, ImportPanel& panel, const ImportPaths& paths)
+        : engine_(engine),
+          k32_(engine.K32),
+          panel_(panel),
+          paths_(paths),
+          library_(engine.K32, paths.Library, kernel::kPartLibTag) {}
+
+    int Run() {
+        auto file = DuvaroFile::Open(engine_.Boxes, paths_.InputFile);
+        if (!file) return 0;
+        Drop();
+        panel_.LockQWTControls(true);
+        while (!file->AtEnd()) {
+            panel_.Yield();
+            const auto record = NextRecord(*file);
+            if (!record) break;
+            if (!record->Complete) ShowConvError(engine_.Boxes, 55, base::PathText(paths_.InputFile));
+            if (!record->Head.empty() && !Handle(*record)) break;
+            if (!record->Complete) break;
+        }
+        panel_.LockQWTControls(false);
+        panel_.ShowMessage(common::GetLocalMessage("Converted", 4587) + NumberText(saved_) +
+                           common::GetLocalMessage(" device(s)", 4590));
+        return saved_;
+    }
+
+  private:
+    void Drop() {
+        DropWorkDevice32(k32_);
+        QWTDevice = 0;
+        QWTDevName.clear();
+    }
+
+    bool Fail(std::int32_t code, std::string_view detail) {
+        ShowConvError(engine_.Boxes, code, detail);
+        return false;
+    }
+
+    bool Handle(const PartRecord& record) {
+        // The head's fields are taken before the pin list is split.
+        const common::TokenList head = Unpack(record.Head);
+        const std::string& keyword = head.Text(1);
+        if (keyword == "@DEVICE") return Begin(head, PinsOf(record.PinList));
+        if (keyword == "@END") return End();
+        if (head.Count() < 2 || QWTDevice == 0) return true;
+        return Group(head, PinsOf(record.PinList));
+    }
+
+    bool Begin(const common::TokenList& head, const std::vector<Pin>& pins) {
+        Drop();
+        if (head.Count() < 4) return true;
+        QWTDevName = head.Text(2);
+        QWTDevice = k32_.Parts.CreateDevice(kWorkId, QWTDevName, head.Text(3), PartText(head));
+        if (QWTDevice != kWorkId) {
+            QWTDevice = 0;
+            return Fail(34, QWTDevName);
+        }
+        panel_.ShowMessage(common::GetLocalMessage("Device: ", 4589) + QWTDevName + " (" +
+                           NumberText(saved_ + 1) + ")");
+        for (const Pin& pin : pins) {
+            const std::int32_t made = pin.Number ? k32_.Parts.AddSupplyPin(QWTDevice) : 0;
+            if (made == 0 || k32_.Parts.ChangePin(made, *pin.Number, pin.EntryName) == 0)
+                return Fail(33, QWTDevName);
+        }
+        return true;
+    }
+
+    bool Group(const common::TokenList& head, const std::vector<Pin>& pins) {
+        const std::string& groupName = head.Count() == 2 ? head.Text(1) : head.Text(3);
+        const std::int32_t group = k32_.Parts.AddGroup(QWTDevice, groupName, head.Text(2));
+        if (group < 1) return Fail(37, QWTDevName + "/" + head.Text(1));
+        for (const Pin& pin : pins) {
+            const std::int32_t made = pin.Number ? k32_.Parts.AddPin(QWTDevice, group) : 0;
+            if (made == 0 || k32_.Parts.ChangePin(made, *pin.Number, pin.EntryName) == 0)
+                return Fail(36, QWTDevName + " /" + NumberText(group));
+        }
+        return true;
+    }
+
+    bool End() {
+        if (QWTDevice != 0) {
+            if (!library_.SaveDevice(QWTDevName, QWTDevice))
+                return Fail(35, QWTDevName + " in lib: " + base::PathText(paths_.Library));
+            ++saved_;
+        }
+        Drop();
+        return true;
+    }
+
+    ConversionEngine& engine_;
+    KernelRoot& k32_;
+    ImportPanel& panel_;
+    const ImportPaths& paths_;
+    LibraryWriter32 library_;
+    std::string QWTDevName;
+    std::int32_t QWTDevice = 0;
+    int saved_ = 0;
+};
+
+}  // namespace
+
+void DropWorkDevice32(KernelRoot& k32) {
+    Q32_kvxKernel::KernelDeviceData data;
+    if (k32.Parts.ReadDevice(kWorkId, data) != 0) k32.Maps.Delete(k32.Database.DeviceMap(), kWorkId);
+}
+
+int ImportQWTParts(ConversionEngine& engine, ImportPanel& panel, const ImportPaths& paths) {
+    return PartImport(engine, panel, paths).Run();
+}
+
+}  // namespace converter

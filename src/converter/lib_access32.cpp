@@ -1,0 +1,145 @@
+#include "converter/lib_access32.h"
+
+#include "kernel/types.h"
+
+namespace converter {
+namespace {
+
+bool FindEntry(KernelRoot& k32, const std::filesystem::path& path, std::string_view tag,
+               std::string_view name) {
+    const std::int32_t library = k32.Libraries.OpenLibrary(path, tag, kernel::kLibRead);
+    if (library <= 0) return false;
+    const std::int32_t found = k32.Libraries.OpenLibToRead(library, name);
+    k32.Libraries.CloseLibrary(library);
+    return found > 0;
+}
+
+template <class Save>
+bool SaveEntry(KernelRoot& k32, const std::filesystem::path& path, std::string_view tag,
+               std::string_view name, Save save) {
+    const std::int32_t library = k32.Libraries.OpenLibrary(path, tag, kernel::kLibWrite);
+    if (library <= 0) return false;
+    bool written = false;
+    if (const std::int32_t writer = k32.Libraries.OpenLibToWrite(library, name); writer > 0) {
+        written = save(writer) != 0;
+        k32.Libraries.CloseLibWrite(library);
+    }
+    k32.Libraries.CloseLibrary(library);
+    return written;
+}
+
+// Walks the hierarchies, each made current in turn, until `search` finds a component there; the
+// current hierarchy is restored.
+template <class Search>
+UseFound WalkHierarchies(KernelRoot& k32, Search search) {
+    UseFound use;
+    const std::int32_t remembered = k32.Database.CurHier();
+    const std::int32_t map = k32.Database.HierarchyMap();
+    kernel::MapCursor cursor = k32.Maps.GetFirst(map);
+    while ((use.Hierarchy = k32.Maps.SearchMask(map, cursor, 0, 0)) != 0) {
+        if (use.Hierarchy <= 0 || k32.Database.SetCurHier(use.Hierarchy) == 0) continue;
+        use.HierarchyName = k32.Objects.GetName(k32.Maps.Object(map, use.Hierarchy));
+        use.Component = search(use);
+        if (use.Component != 0) break;
+    }
+    k32.Database.SetCurHier(remembered);
+    return use;
+}
+
+}  // namespace
+
+bool FindLibSymbol32(KernelRoot& k32, const std::filesystem::path& path, std::string_view name) {
+    return FindEntry(k32, path, kernel::kSymbolLibTag, name);
+}
+bool FindLibDevice32(KernelRoot& k32, const std::filesystem::path& path, std::string_view name) {
+    return FindEntry(k32, path, kernel::kPartLibTag, name);
+}
+
+bool SaveLibSymbol32(KernelRoot& k32, const std::filesystem::path& path, std::string_view name,
+                     std::int32_t symbol) {
+    return SaveEntry(k32, path, kernel::kSymbolLibTag, name,
+                     [&](std::int32_t writer) { return k32.Symbols.SaveSymbol(symbol, writer); });
+}
+bool SaveLibDevice32(KernelRoot& k32, const std::filesystem::path& path, std::string_view name,
+                     std::int32_t part) {
+    return SaveEntry(k32, path, kernel::kPartLibTag, name,
+                     [&](std::int32_t writer) { return k32.Parts.SaveDevice(part, writer); });
+}
+
+LibraryWriter32::LibraryWriter32(KernelRoot& k32, std::filesystem::path path, std::string_view tag)
+    : k32_(k32), path_(std::move(path)), tag_(tag) {}
+
+LibraryWriter32::~LibraryWriter32() {
+    if (library_ > 0) k32_.Libraries.CloseLibrary(library_);
+}
+
+template <class Save>
+bool LibraryWriter32::SaveEntry(std::string_view name, Save save) {
+    // Opened at the first save, as each save would open it; a refusal is the save's failure.
+    if (library_ <= 0) library_ = k32_.Libraries.OpenLibrary(path_, tag_, kernel::kLibWrite);
+    if (library_ <= 0) return false;
+    const std::int32_t writer = k32_.Libraries.OpenLibToWrite(library_, name);
+    if (writer <= 0) return false;
+    const bool written = save(writer) != 0;
+    k32_.Libraries.CloseLibWrite(library_);
+    return written;
+}
+
+bool LibraryWriter32::SaveSymbol(std::string_view name, std::int32_t symbol) {
+    return SaveEntry(name, [&](std::int32_t writer) { return k32_.Symbols.SaveSymbol(symbol, writer); });
+}
+
+bool LibraryWriter32::SaveDevice(std::string_view name, std::int32_t part) {
+    return SaveEntry(name, [&](std::int32_t writer) { return k32_.Parts.SaveDevice(part, writer); });
+}
+
+UseFound FindDeviceUse32(KernelRoot& k32, std::int32_t part) {
+    return WalkHierarchies(k32, [&](const UseFound&) {
+        kernel::MapCursor lay = k32.Maps.GetFirst(k32.Database.LayCompMap());
+        if (const std::int32_t found = k32.LayComps.SearchDevice(lay, part)) return found;
+        kernel::MapCursor sch = k32.Maps.GetFirst(k32.Database.SchCompMap());
+        return k32.SchComps.SearchDevice(sch, part);
+    });
+}
+
+UseFound FindSymbolUse32(KernelRoot& k32, std::int32_t kind, std::int32_t symbol) {
+    const std::string symbolName = k32.Objects.GetName(k32.Maps.Object(k32.Database.SymbMap(), symbol));
+    std::int32_t namesake = 0;
+    std::string namesakeName;
+    std::string componentName;
+    UseFound use = WalkHierarchies(k32, [&](const UseFound& at) {
+        std::int32_t found = 0;
+        if (kind != 0) {
+            kernel::MapCursor sch = k32.Maps.GetFirst(k32.Database.SchCompMap());
+            found = k32.SchComps.SearchSymbol(sch, symbol);
+        } else {
+            kernel::MapCursor lay = k32.Maps.GetFirst(k32.Database.LayCompMap());
+            found = k32.LayComps.SearchSymbol(lay, symbol);
+        }
+        if (found == 0 && kind == 1 && at.HierarchyName == symbolName && namesake == 0) {
+            namesake = at.Hierarchy;
+            namesakeName = at.HierarchyName;
+        }
+        // The component is named while its hierarchy is still current.
+        if (found > 0)
+            componentName = k32.Objects.GetName(kind == 0 ? k32.LayComps.Component(found)
+                                                          : k32.SchComps.Component(found));
+        return found;
+    });
+    if (use.Component > 0) {
+        use.ComponentName = componentName;
+    } else if (namesake != 0) {
+        use.Component = -1;
+        use.Hierarchy = namesake;
+        use.HierarchyName = namesakeName;
+    }
+    return use;
+}
+
+std::optional<std::int32_t> FindMapName32(KernelRoot& k32, std::int32_t map, std::string_view name) {
+    const std::int32_t id = k32.Maps.FindName(map, name);
+    if (id == 0) return std::nullopt;
+    return id;
+}
+
+}  // namespace converter

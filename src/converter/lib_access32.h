@@ -1,0 +1,62 @@
+// 32-bit libraries: whether an entry exists, saving a symbol or part, where one is used, and
+// names in the 32-bit maps. Each answers true for success.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/q32/kernel_root.h"
+
+namespace converter {
+
+using Q32_kvxKernel::KernelRoot;
+
+[[nodiscard]] bool FindLibSymbol32(KernelRoot& k32, const std::filesystem::path& path, std::string_view name);
+[[nodiscard]] bool FindLibDevice32(KernelRoot& k32, const std::filesystem::path& path, std::string_view name);
+/// Writes the symbol or part under the name, replacing an entry of that name without asking.
+[[nodiscard]] bool SaveLibSymbol32(KernelRoot& k32, const std::filesystem::path& path, std::string_view name,
+                                   std::int32_t symbol);
+[[nodiscard]] bool SaveLibDevice32(KernelRoot& k32, const std::filesystem::path& path, std::string_view name,
+                                   std::int32_t part);
+
+/// A 32-bit library kept open for writing while an import saves element after element into it, so
+/// that each save finds the directory read; the same entries as one save after another.
+class LibraryWriter32 {
+  public:
+    LibraryWriter32(KernelRoot& k32, std::filesystem::path path, std::string_view tag);
+    ~LibraryWriter32();
+    LibraryWriter32(const LibraryWriter32&) = delete;
+    LibraryWriter32& operator=(const LibraryWriter32&) = delete;
+    /// Writes the symbol or part under the name, replacing an entry of that name without asking.
+    [[nodiscard]] bool SaveSymbol(std::string_view name, std::int32_t symbol);
+    [[nodiscard]] bool SaveDevice(std::string_view name, std::int32_t part);
+
+  private:
+    template <class Save>
+    bool SaveEntry(std::string_view name, Save save);
+    KernelRoot& k32_;
+    std::filesystem::path path_;
+    std::string tag_;
+    std::int32_t library_ = 0;
+};
+
+/// The first use found over the hierarchies. Component -1: a schematic symbol that shares its name
+/// with a hierarchy counts as used by it.
+struct UseFound {
+    std::int32_t Component = 0;
+    std::string ComponentName;
+    std::int32_t Hierarchy = 0;
+    std::string HierarchyName;
+};
+/// kind 1 schematic, 0 layout.
+[[nodiscard]] UseFound FindSymbolUse32(KernelRoot& k32, std::int32_t kind, std::int32_t symbol);
+[[nodiscard]] UseFound FindDeviceUse32(KernelRoot& k32, std::int32_t part);
+
+/// The id of the entry of that name; nothing when none.
+[[nodiscard]] std::optional<std::int32_t> FindMapName32(KernelRoot& k32, std::int32_t map,
+                                                        std::string_view name);
+
+}  // namespace converter

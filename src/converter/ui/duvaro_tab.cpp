@@ -1,0 +1,299 @@
+#include "converter/ui/duvaro_tab.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "base/paths.h"
+#include "base/qt_text.h"
+#include "base/text_1252.h"
+#include "common/ui/localise_form.h"
+#include "converter/conv_errors.h"
+#include "converter/duvaro_names.h"
+#include "platform/controls/folder_lists.h"
+#include "platform/controls/prompts.h"
+
+namespace converter::ui {
+namespace {
+
+constexpr char kNoType[] = "*.zzz";
+
+QLabel* YellowOnBlue(QLabel* label) {
+    label->setTextFormat(Qt::PlainText);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, QColor(0, 0, 128));
+    palette.setColor(QPalette::WindowText, QColor(255, 255, 0));
+    label->setPalette(palette);
+    label->setMargin(4);
+    return label;
+}
+
+QPushButton* Button(const char* name, const char* text, const char* tag, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    common::ui::SetTag(button, tag);
+    return button;
+}
+
+// The folder list has just opened the folder, so its files read; should they not, none show.
+void ShowFiles(controls::FileList* files, const std::filesystem::path& folder) {
+    if (files->SetPath(folder)) files->clear();
+}
+
+std::filesystem::path Joined(const std::filesystem::path& folder, const std::string& name) {
+    return folder / base::PathFromText(name);
+}
+
+}  // namespace
+
+DuvaroTab::DuvaroTab(ConversionEngine& engine, controls::Prompts& prompts, DuvaroTabHost host,
+                     QWidget* parent)
+    : QWidget(parent), engine_(engine), prompts_(prompts), host_(std::move(host)) {
+    setObjectName("tabDuvaro");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(BuildTypeFrame());
+    layout->addWidget(BuildPickers(), 1);
+    fMsg_ = YellowOnBlue(new QLabel(this));
+    fMsg_->setObjectName("F_Msg");
+    fMsg_->setMinimumHeight(fMsg_->fontMetrics().height() + 10);
+    layout->addWidget(fMsg_);
+    auto* row = new QHBoxLayout;
+    fConvert_ = Button("F_Convert", "Convert", "457", this);
+    auto* help = Button("cmdHelp(2)", "Help", "4513", this);
+    auto* close = Button("cmdClose", "Close", "99422", this);
+    row->addWidget(fConvert_);
+    row->addStretch();
+    row->addWidget(help);
+    row->addWidget(close);
+    layout->addLayout(row);
+    layout->addWidget(BuildExportImportFrame());
+    connect(fConvert_, &QPushButton::clicked, this, &DuvaroTab::ClickConvert);
+    connect(help, &QPushButton::clicked, this, [this] { host_.Help(); });
+    connect(close, &QPushButton::clicked, this, [this] { host_.Close(); });
+}
+
+QGroupBox* DuvaroTab::BuildTypeFrame() {
+    fTypeSelect_ = new QGroupBox("Library Type: ", this);
+    fTypeSelect_->setObjectName("F_TypeSelect");
+    common::ui::SetTag(fTypeSelect_, "452");
+    auto* layout = new QHBoxLayout(fTypeSelect_);
+    const std::pair<const char*, const char*> types[] = {
+        {"Parts", "453"}, {"Symbols", "454"}, {"Packages", "455"}};
+    for (int i = 0; i < 3; ++i) {
+        auto* option = new QRadioButton(types[i].first, fTypeSelect_);
+        option->setObjectName(QStringLiteral("F_LibType(%1)").arg(i));
+        common::ui::SetTag(option, types[i].second);
+        connect(option, &QRadioButton::clicked, this, [this, i] { ClickLibType(i); });
+        layout->addWidget(option);
+        fLibType_[static_cast<std::size_t>(i)] = option;
+    }
+    layout->addStretch();
+    return fTypeSelect_;
+}
+
+QWidget* DuvaroTab::BuildPickers() {
+    frameQWTtype_ = new QWidget(this);
+    frameQWTtype_->setObjectName("frameQWTtype");
+    auto* sides = new QHBoxLayout(frameQWTtype_);
+    sides->setContentsMargins(0, 0, 0, 0);
+
+    auto* input = new QGroupBox("Input File :- *.TDV ; *.TSS ; *.TSL", frameQWTtype_);
+    input->setObjectName("F_InputSelect");
+    common::ui::SetTag(input, "456");
+    auto* in = new QVBoxLayout(input);
+    fDrive1_ = new controls::DriveList(input);
+    fDrive1_->setObjectName("F_Drive1");
+    fDir1_ = new controls::FolderList(input);
+    fDir1_->setObjectName("F_Dir1");
+    fFiles_ = new controls::FileList(input);
+    fFiles_->setObjectName("F_Files");
+    fFiles_->SetPattern(kNoType);
+    fFile_ = YellowOnBlue(new QLabel(input));
+    fFile_->setObjectName("F_File");
+    fFile_->setMinimumHeight(fFile_->fontMetrics().height() + 10);
+    for (QWidget* w : std::initializer_list<QWidget*>{fDrive1_, fDir1_, fFiles_, fFile_}) in->addWidget(w);
+
+    auto* output = new QGroupBox("Output Library: ", frameQWTtype_);
+    output->setObjectName("F_OutputSelect");
+    common::ui::SetTag(output, "4511");
+    auto* out = new QVBoxLayout(output);
+    fDrive2_ = new controls::DriveList(output);
+    fDrive2_->setObjectName("F_Drive2");
+    fDir2_ = new controls::FolderList(output);
+    fDir2_->setObjectName("F_Dir2");
+    fLibs_ = new controls::FileList(output);
+    fLibs_->setObjectName("F_Libs");
+    fLibs_->SetPattern(kNoType);
+    fLib_ = new QLineEdit(output);
+    fLib_->setObjectName("F_Lib");
+    fLib_->installEventFilter(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{fDrive2_, fDir2_, fLibs_, fLib_}) out->addWidget(w);
+    sides->addWidget(input);
+    sides->addWidget(output);
+
+    connect(fDrive1_, &controls::DriveList::Changed, this, [this] { ChangeDrive(fDir1_, true); });
+    connect(fDrive2_, &controls::DriveList::Changed, this, [this] { ChangeDrive(fDir2_, false); });
+    connect(fDir1_, &controls::FolderList::Changed, this, [this] { ChangeFolder(true); });
+    connect(fDir2_, &controls::FolderList::Changed, this, [this] { ChangeFolder(false); });
+    connect(fDir1_, &controls::FolderList::Failed, this, [this] { ShowConvError(engine_.Boxes, 53, ""); });
+    connect(fDir2_, &controls::FolderList::Failed, this, [this] { ShowConvError(engine_.Boxes, 53, ""); });
+    connect(fFiles_, &controls::FileList::Clicked, this, &DuvaroTab::ClickFile);
+    connect(fLibs_, &controls::FileList::Clicked, this, &DuvaroTab::ClickLib);
+    connect(fLib_, &QLineEdit::textEdited, this, [this] { QWTLibEdited = true; });
+    connect(fLib_, &QLineEdit::returnPressed, this, &DuvaroTab::CheckQWTLibName);
+    return frameQWTtype_;
+}
+
+QGroupBox* DuvaroTab::BuildExportImportFrame() {
+    auto* frame = new QGroupBox("DUVARO Import/Export ASCII Database", this);
+    frame->setObjectName("F_ExpImp");
+    common::ui::SetTag(frame, "458");
+    auto* layout = new QHBoxLayout(frame);
+    auto* import = Button("cmdImport", "Import", "459", frame);
+    auto* exportButton = Button("cmdExport", "Export", "4510", frame);
+    layout->addWidget(import);
+    layout->addWidget(exportButton);
+    layout->addStretch();
+    connect(import, &QPushButton::clicked, this, [this] { host_.StartConverter("KVXFMQWT"); });
+    connect(exportButton, &QPushButton::clicked, this, [this] { host_.StartConverter("KVXTOQWT"); });
+    return frame;
+}
+
+bool DuvaroTab::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == fLib_ && event->type() == QEvent::FocusOut && QWTLibEdited) {
+        // Focus going to a box or another window is no commit.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) CheckQWTLibName();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DuvaroTab::SetQWTvalues(const std::string& libDirPath) {
+    const std::filesystem::path folder = base::PathFromText(libDirPath);
+    if (!fDir1_->SetPath(folder)) ShowFiles(fFiles_, folder);
+    if (!fDir2_->SetPath(folder)) ShowFiles(fLibs_, folder);
+    fLibType_[0]->setChecked(true);
+    ClickLibType(0);
+    fMsg_->clear();
+    DropWorkDevice32(engine_.K32);
+    DropWorkSymbol32(engine_.K32);
+}
+
+void DuvaroTab::ClickLibType(int index) {
+    QWTLibType = index;
+    fLibType_[static_cast<std::size_t>(index)]->setChecked(true);
+    SetQWTPatterns();
+}
+
+void DuvaroTab::SetQWTPatterns() {
+    fLib_->clear();
+    fFile_->clear();
+    QWTInFile_.clear();
+    QWTOutLib_.clear();
+    const auto type = static_cast<std::size_t>(QWTLibType);
+    fFiles_->SetPattern("*" + std::string(QWTInExt[type]));
+    fLibs_->SetPattern("*" + std::string(QWTOutExt[type]));
+}
+
+void DuvaroTab::ChangeDrive(controls::FolderList* folders, bool input) {
+    if (input) {
+        fFile_->clear();
+        QWTInFile_.clear();
+    } else {
+        fLib_->clear();
+        QWTOutLib_.clear();
+    }
+    if (folders->SetPath((input ? fDrive1_ : fDrive2_)->Drive())) {
+        ShowConvError(engine_.Boxes, 53, "");
+        return;
+    }
+    ChangeFolder(input);
+}
+
+void DuvaroTab::ChangeFolder(bool input) {
+    if (input) {
+        fFile_->clear();
+        QWTInFile_.clear();
+        ShowFiles(fFiles_, fDir1_->Path());
+    } else {
+        fLib_->clear();
+        QWTOutLib_.clear();
+        ShowFiles(fLibs_, fDir2_->Path());
+    }
+}
+
+void DuvaroTab::ClickFile(int row) {
+    const std::filesystem::path file = fFiles_->FileAt(row);
+    const std::string name = base::FromQString(QString::fromStdString(file.filename().string()));
+    fFile_->setText(base::ToQString(name));
+    QWTInFile_ = std::string(base::TrimBlanks(name));
+    if (QWTInFile_.empty()) return;
+    fLib_->setText(base::ToQString(SuggestedLibName(QWTInFile_, QWTLibType)));
+    CheckQWTLibName();
+}
+
+void DuvaroTab::ClickLib(int row) {
+    const std::filesystem::path file = fLibs_->FileAt(row);
+    QWTOutLib_ = base::FromQString(QString::fromStdString(file.filename().string()));
+    fLib_->setText(base::ToQString(QWTOutLib_));
+}
+
+void DuvaroTab::CheckQWTLibName() {
+    QWTLibEdited = false;
+    if (auto formed = converter::CheckQWTLibName(base::FromQString(fLib_->text()), QWTLibType))
+        QWTOutLib_ = *formed;
+    else
+        prompts_.Beep();
+    fLib_->setText(base::ToQString(QWTOutLib_));
+}
+
+void DuvaroTab::ClickConvert() {
+    if (QWTLibEdited) CheckQWTLibName();
+    if (base::TrimBlanks(QWTInFile_).empty() || base::TrimBlanks(QWTOutLib_).empty()) {
+        prompts_.Beep();
+        fLib_->setFocus();
+        return;
+    }
+    if (!host_.BeginConversion()) return;
+    const ImportPaths paths{Joined(fFiles_->Path(), QWTInFile_), Joined(fLibs_->Path(), QWTOutLib_)};
+    switch (QWTLibType) {
+        case 0:
+            ImportQWTParts(engine_, *this, paths);
+            break;
+        case 1:
+            ImportQWTSymbols(engine_, *this, paths);
+            break;
+        default:
+            ImportQWTPackages(engine_, *this, paths);
+            break;
+    }
+    fLibs_->Refresh();
+    host_.EndConversion();
+}
+
+void DuvaroTab::ShowMessage(const std::string& text) {
+    fMsg_->setText(base::ToQString(text));
+    fMsg_->repaint();
+}
+
+void DuvaroTab::Yield() {
+    // Only painting: input stays blocked by the disabled tabs and the busy flag.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void DuvaroTab::LockQWTControls(bool busy) {
+    fTypeSelect_->setEnabled(!busy);
+    frameQWTtype_->setEnabled(!busy);
+    fConvert_->setVisible(!busy);
+}
+
+}  // namespace converter::ui

@@ -1,0 +1,210 @@
+// Q32_kvxKernel: the 32-bit kernel as families of calls, each a thin face over the named functions
+// of the same kernel state. Handles and ids are the kernel's 32-bit values; 0 is failure, absent
+// or end. A symbol, part or component goes by its id; maps, arrays, items and entries by handle.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kernel/types.h"
+#include "platform/q32/kernel_records.h"
+
+namespace Q32_kvxKernel {
+
+using kernel::Address;
+using kernel::MapCursor;
+
+class KernelDatabase {
+  public:
+    /// A new database whose hierarchy and page get id 1 and are current; replaces an open one.
+    std::int32_t CreateDataBase(std::string_view name, std::string_view hierarchy, std::string_view page);
+    void DiscardDataBase();
+    [[nodiscard]] std::int32_t DataBase() const;
+    std::int32_t SaveDataBase(const std::filesystem::path& path);
+    [[nodiscard]] std::int32_t HierarchyMap() const;
+    [[nodiscard]] std::int32_t CurHier() const;
+    /// The id when it is now current, 0 when refused.
+    std::int32_t SetCurHier(std::int32_t id);
+    [[nodiscard]] std::int32_t PageMap() const;
+    [[nodiscard]] std::int32_t CurPage() const;
+    std::int32_t SetCurPage(std::int32_t id);
+    [[nodiscard]] std::int32_t SymbMap() const;
+    [[nodiscard]] std::int32_t DeviceMap() const;
+    [[nodiscard]] std::int32_t PadStackMap() const;
+    [[nodiscard]] std::int32_t SchCompMap() const;
+    [[nodiscard]] std::int32_t LayCompMap() const;
+    [[nodiscard]] std::int32_t LayoutTextArray() const;
+    [[nodiscard]] std::int32_t LayerArray() const;
+    [[nodiscard]] Address TextSizeTable() const;
+};
+
+class KernelMaps {
+  public:
+    [[nodiscard]] MapCursor GetFirst(std::int32_t map) const;
+    std::int32_t SearchMask(std::int32_t map, MapCursor& cursor, std::int32_t value, std::int32_t mask) const;
+    [[nodiscard]] std::int32_t Object(std::int32_t map, std::int32_t id) const;
+    /// The id of the entry of exactly that name, 0 when none.
+    [[nodiscard]] std::int32_t FindName(std::int32_t map, std::string_view name) const;
+    /// Takes the object under the key (0 gives a fresh one); the key given, 0 when refused.
+    std::int32_t Add(std::int32_t map, std::int32_t object, std::int32_t key);
+    std::int32_t Delete(std::int32_t map, std::int32_t id);
+};
+
+class KernelArrays {
+  public:
+    /// Appends and takes ownership; the new index from 1, 0 when refused.
+    std::int32_t Add(std::int32_t array, std::int32_t item);
+    [[nodiscard]] std::int32_t Object(std::int32_t array, std::int32_t i) const;
+};
+
+class KernelObjects {
+  public:
+    std::int32_t Mask(std::int32_t object, std::int32_t value, std::int32_t mask);
+    void Rename(std::int32_t object, std::string_view name);
+    /// The object's name, copied at once.
+    [[nodiscard]] std::string GetName(std::int32_t object) const;
+};
+
+class KernelSymbols {
+  public:
+    /// A new symbol of status 1 under the id (0 gives a fresh one); the id, 0 when refused.
+    std::int32_t CreateSymbol(std::int32_t id, std::string_view name);
+    [[nodiscard]] std::int32_t Symbol(std::int32_t id) const;
+    std::int32_t ReadSymbol(std::int32_t id, KernelSymbolData& data) const;
+    void ChangeSimCode(std::int32_t id, std::int32_t code);
+    /// Inserts at the wanted number when that is 1 to count, else appends; the number, <= 0 refused.
+    std::int32_t InsertEntry(std::int32_t id, std::int32_t wantedNo, std::int32_t x, std::int32_t y);
+    [[nodiscard]] std::int32_t Entry(std::int32_t id, std::int32_t n) const;
+    void ChangeEntryAttrib(std::int32_t id, std::int32_t n, std::string_view name, std::int32_t swapLevel);
+    void ChangeEntryPA(std::int32_t id, std::int32_t n, std::int32_t dx, std::int32_t dy, std::int32_t angle);
+    void ChangeEntrySimName(std::int32_t id, std::int32_t n, std::string_view text);
+    void ChangePadRotation(std::int32_t id, std::int32_t n, std::int32_t angle);
+    void ChangePadPadStack(std::int32_t id, std::int32_t n, std::int32_t key);
+    [[nodiscard]] std::int32_t SymbolItemArray(std::int32_t id) const;
+    [[nodiscard]] std::int32_t SymbolPadStackMap(std::int32_t id) const;
+    std::int32_t MakePadStack();
+    void ChangePadStackHole(std::int32_t padstack, std::int32_t diameter, std::int32_t category);
+    [[nodiscard]] std::int32_t PadStackItemArray(std::int32_t padstack) const;
+    std::int32_t SaveSymbol(std::int32_t id, std::int32_t writer);
+};
+
+class KernelItems {
+  public:
+    /// An item stored as given; 0 for a type outside 1 to 6.
+    std::int32_t MakeItem(const KernelGraphicItemData& data);
+    /// A text item, the empty text included; 0 when not made.
+    std::int32_t MakeText(std::int32_t x, std::int32_t y, std::int32_t angle, std::int32_t charW,
+                          std::int32_t charH, std::string_view text, std::int32_t status, std::int32_t layer,
+                          std::int32_t flags, std::int32_t width);
+    void ChangeItemLink(std::int32_t item, std::int32_t link);
+    void ChangeItemGap(std::int32_t item, std::int32_t gap);
+};
+
+class KernelAngles {
+  public:
+    /// An angle in thousandths of a degree, of any sign, within 0 to 359999.
+    [[nodiscard]] std::int32_t AngleAdj(std::int32_t angle) const;
+    /// The same for a fractional angle, rounded half to even after the full turns are taken off;
+    /// nothing for a value that is no number.
+    [[nodiscard]] std::optional<std::int32_t> AngleAdj(double angle) const;
+};
+
+class KernelParts {
+  public:
+    std::int32_t CreateDevice(std::int32_t id, std::string_view name, std::string_view prefix,
+                              std::string_view partText);
+    [[nodiscard]] std::int32_t Device(std::int32_t id) const;
+    std::int32_t ReadDevice(std::int32_t id, KernelDeviceData& data) const;
+    /// Appends a group; its number from 1, below 1 when refused.
+    std::int32_t AddGroup(std::int32_t id, std::string_view groupName, std::string_view symbolName);
+    /// Appends a blank pin to the supply pins or to a group; its handle, 0 when refused.
+    std::int32_t AddSupplyPin(std::int32_t id);
+    std::int32_t AddPin(std::int32_t id, std::int32_t group);
+    /// Sets a pin's number and entry name; non-zero when done.
+    std::int32_t ChangePin(std::int32_t pin, std::int32_t number, std::string_view entryName);
+    std::int32_t SaveDevice(std::int32_t id, std::int32_t writer);
+
+  private:
+    struct PinSlot {
+        std::int32_t PinArray = 0;
+        std::int32_t Index = 0;
+    };
+    std::int32_t Remember(std::int32_t pinArray, std::int32_t index);
+    std::optional<PinSlot> PinOf(std::int32_t pin) const;
+    std::int32_t AppendBlankPin(std::int32_t pinArray);
+    std::vector<PinSlot> pins_;
+};
+
+class KernelLibraries {
+  public:
+    std::int32_t OpenLibrary(const std::filesystem::path& path, std::string_view tag, std::int32_t mode);
+    std::int32_t OpenLibToRead(std::int32_t library, std::string_view name);
+    std::int32_t OpenLibToWrite(std::int32_t library, std::string_view name);
+    void CloseLibWrite(std::int32_t library);
+    void CloseLibrary(std::int32_t library);
+};
+
+class KernelStrings {
+  public:
+    void SetString(std::string_view key, std::string_view value);
+    /// The value, copied at once; nothing when the key was never set.
+    [[nodiscard]] std::optional<std::string> GetString(std::string_view key) const;
+};
+
+class KernelSysTables {
+  public:
+    [[nodiscard]] Address SysTable(std::int32_t n) const;
+};
+
+class KernelSchComps {
+  public:
+    std::int32_t SearchDevice(MapCursor& cursor, std::int32_t part) const;
+    std::int32_t SearchSymbol(MapCursor& cursor, std::int32_t symbol) const;
+    [[nodiscard]] std::int32_t Component(std::int32_t id) const;
+    [[nodiscard]] std::int32_t CompTextArray(std::int32_t id) const;
+};
+
+class KernelLayComps {
+  public:
+    std::int32_t SearchDevice(MapCursor& cursor, std::int32_t part) const;
+    std::int32_t SearchSymbol(MapCursor& cursor, std::int32_t symbol) const;
+    [[nodiscard]] std::int32_t Component(std::int32_t id) const;
+    [[nodiscard]] std::int32_t CompTextArray(std::int32_t id) const;
+};
+
+class KernelBranches {
+  public:
+    [[nodiscard]] std::int32_t BranchTextArray(std::int32_t id) const;
+};
+
+class KernelNets {
+  public:
+    /// 0 schematic, 1 layout.
+    void SetNodeView(std::int32_t view);
+};
+
+/// The root of the object model: one object per family, over the process's kernel state.
+class KernelRoot {
+  public:
+    KernelDatabase Database;
+    KernelMaps Maps;
+    KernelArrays Arrays;
+    KernelObjects Objects;
+    KernelSymbols Symbols;
+    KernelItems Items;
+    KernelAngles Angles;
+    KernelParts Parts;
+    KernelLibraries Libraries;
+    KernelStrings Strings;
+    KernelSysTables SysTables;
+    KernelSchComps SchComps;
+    KernelLayComps LayComps;
+    KernelBranches Branches;
+    KernelNets Nets;
+};
+
+}  // namespace Q32_kvxKernel

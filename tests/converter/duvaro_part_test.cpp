@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "converter/duvaro_import.h"
+#include "engine_fixture.h"
+#include "library_readback.h"
+
+namespace converter {
+namespace {
+
+struct ReadPart {
+    std::string Prefix;
+    std::string Text;
+    std::vector<std::pair<std::int32_t, std::string>> Supply;
+    std::vector<std::string> Groups;  // name/symbol: pins
+};
+
+std::string PinsText(kernel::Array pins) {
+    std::string text;
+    for (std::int32_t i = 1; i <= kernel::OA_GetCount(pins); ++i) {
+        kernel::DevicePinRec pin;
+        kernel::D_ReadPin(pins, i, pin);
+        text += " " + std::string(kernel::E_Text(pin.Entry)) + ":" + std::to_string(pin.Number);
+    }
+    return text;
+}
+
+ReadPart LoadPart(const std::filesystem::path& path, const std::string& name) {
+    ReadPart part;
+    const kernel::Library library = kernel::E_OpenLibrary(path, kernel::kPartLibTag, kernel::kLibRead);
+    const kernel::LibReader reader = kernel::E_OpenLibToRead(library, name);
+    if (!reader || kernel::D_LoadDevice(60, reader) != 60) {
+        kernel::E_CloseLibrary(library);
+        return part;
+    }
+    kernel::E_CloseLibrary(library);
+    kernel::DeviceRec rec;
+    kernel::D_ReadDevice(60, rec);
+    part.Prefix = kernel::E_Text(rec.Prefix);
+    part.Text = kernel::E_Text(rec.Text);
+    part.Groups.push_back("supply:" + PinsText(kernel::D_SupplyPinArray(60)));
+    for (std::int32_t g = 1; g <= rec.GroupCount; ++g) {
+        kernel::DeviceGroupRec group;
+        kernel::D_ReadGroup(60, g, group);
+        part.Groups.push_back(std::string(kernel::E_Text(group.Name)) + "/" +
+                              std::string(kernel::E_Text(group.Symbol)) + ":" +
+                              PinsText(kernel::D_GroupPinArray(60, g)));
+    }
+    return part;
+}
+
+class PartImport : public ::testing::Test, public testing::EngineFixture {
+  protected:
+    int Import(const std::vector<std::string>& lines) {
+        paths.InputFile = WriteInput("IN.TDV", lines);
+        paths.Library = Folder() / "OUT.PART";
+        return ImportQWTParts(Engine, Panel, paths);
+    }
+    ImportPaths paths;
+};
+
+TEST_F(PartImport, GathersRecordsOverLinesWithTheirPins) {
+    const int saved = Import({"@DEVICE,7400,U,DIP14,A,B(VCC:14,GND:7,skipped)", "", "A,NAND(I1:1,",
+                              "I2:2,O:3)", "x,NAND,B", "(O: 6)", "@END", "@DEVICE,EMPTY,R,SOT23()", "@END"});
+    EXPECT_EQ(saved, 2);
+    EXPECT_TRUE(Boxes.Texts.empty()) << Boxes.Texts.front();
+    EXPECT_EQ(Panel.Messages.front(), "Device: 7400 ( 1)");
+    EXPECT_EQ(Panel.Messages.back(), "Converted 2 device(s)");
+
+    const ReadPart part = LoadPart(paths.Library, "7400");
+    EXPECT_EQ(part.Prefix, "U");
+    EXPECT_EQ(part.Text, "DIP14 A,B");
+    EXPECT_EQ(part.Groups,
+              (std::vector<std::string>{"supply: VCC:14 GND:7", "A/NAND: I1:1 I2:2 O:3", "B/NAND: O:6"}));
+    const ReadPart empty = LoadPart(paths.Library, "EMPTY");
+    EXPECT_EQ(empty.Text, "SOT23");
+    EXPECT_EQ(empty.Groups, (std::vector<std::string>{"supply:"}));
+}
+
+TEST_F(PartImport, AnEndInsideAPinListSavesThePart) {
+    EXPECT_EQ(Import({"@DEVICE,P,U,DIP8()", "A,S(1:1,", "@END"}), 1);
+    EXPECT_EQ(LoadPart(paths.Library, "P").Groups, (std::vector<std::string>{"supply:"}));
+}
+
+TEST_F(PartImport, AFileEndingInsideARecordSays55AndKeepsWhatWasSaved) {
+    EXPECT_EQ(Import({"@DEVICE,P,U,DIP8()", "@END", "@DEVICE,Q,U,DIP8(1:1"}), 1);
+    ASSERT_EQ(Boxes.Texts.size(), 1u);
+    EXPECT_EQ(Boxes.Texts[0], "Can't read file :" + paths.InputFile.string());
+    EXPECT_EQ(Panel.Messages.back(), "Converted 1 device(s)");
+}
+
+TEST_F(PartImport, RefusedNamesAndNumbersAreShownAndEndTheImport) {
+    struct Case {
+        std::vector<std::string> Lines;
+        std::string Shown;
+    };
+    const Case cases[] = {
+        {{"@DEVICE,SIXTEEN_BYTES_XX,U,DIP8()", "@END"}, "Can't save Device: SIXTEEN_BYTES_XX in lib: "},
+        {{"@DEVICE,P,U,DIP8(A:1e20)", "@END"}, "Can't create P/S pin in Device: P"},
+        {{"@DEVICE,P,U,DIP8()", "G,S(A:9e99)", "@END"}, "Can't create signal pin in Device: P / 1"},
+    };
+    for (const auto& c : cases) {
+        Boxes.Texts.clear();
+        EXPECT_EQ(Import(c.Lines), 0);
+        ASSERT_EQ(Boxes.Texts.size(), 1u) << c.Shown;
+        EXPECT_EQ(Boxes.Texts[0].substr(0, c.Shown.size()), c.Shown);
+    }
+}
+
+}  // namespace
+}  // namespace converter

@@ -1,0 +1,186 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "../engine_fixture.h"
+#include "converter/app_messaging.h"
+#include "converter/ui/conv_main_window.h"
+#include "converter/ui/duvaro_tab.h"
+#include "converter/ui/overwrite_box.h"
+#include "platform/controls/folder_lists.h"
+#include "platform/controls/scripted_prompts.h"
+#include "support/modal_watcher.h"
+
+namespace converter::ui {
+namespace {
+
+template <class T>
+T* Child(QWidget* window, const char* name) {
+    T* found = window->findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+TEST(OverwriteBox, AnswersSetTheFlagsAndYesToAllStopsTheQuestions) {
+    OverwriteFlags flags;
+    support::ModalWatcher watcher;
+    watcher.ExpectButton("Yes", "frmMsgbox");
+    EXPECT_TRUE(
+        AskOverwrite(nullptr, "Symbol\nRES exists", "Zuzud32 Library Conversion Manager", flags, nullptr));
+    EXPECT_EQ(flags.AnswerNo, 0);
+    EXPECT_EQ(flags.YesToAll, 0);
+    watcher.ExpectButton("No", "frmMsgbox");
+    EXPECT_FALSE(AskOverwrite(nullptr, "Symbol\nRES exists", "t", flags, nullptr));
+    EXPECT_EQ(flags.AnswerNo, -1);
+    watcher.ExpectButton("Yes To All", "frmMsgbox");
+    EXPECT_TRUE(AskOverwrite(nullptr, "Symbol\nRES exists", "t", flags, nullptr));
+    EXPECT_EQ(flags.AnswerNo, 0);
+    EXPECT_EQ(flags.YesToAll, -1);
+    EXPECT_TRUE(AskOverwrite(nullptr, "asked no more", "t", flags, nullptr));
+    EXPECT_EQ(watcher.Unexpected(), 0);
+
+    EXPECT_EQ(OverwriteQuestion({"Schematic Symbol with same name  ", 4593}, "RES"),
+              "Schematic Symbol with same name  \nRES exists Overwrite anyway ?");
+    flags = {};
+    watcher.Expect({"frmMsgbox", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); }});
+    EXPECT_FALSE(AskOverwrite(nullptr, "Esc is No", "t", flags, nullptr));
+    EXPECT_EQ(flags.AnswerNo, -1);
+}
+
+class DuvaroTabTest : public ::testing::Test, public testing::EngineFixture {
+  protected:
+    void SetUp() override {
+        std::ofstream(Folder() / "ABC.TSS") << "@SYMBOL,R,0\r\n@END\r\n";
+        std::ofstream(Folder() / "abc.tsl") << "@SYMBOL,P\r\n@END\r\n";
+        std::ofstream(Folder() / "LONGNAME9.TSS") << "\r\n";
+        DuvaroTabHost host;
+        host.BeginConversion = [this] { return !busy && (busy = true); };
+        host.EndConversion = [this] { busy = false; };
+        host.StartConverter = [](const char*) {};
+        host.Help = [] {};
+        host.Close = [] {};
+        tab = std::make_unique<DuvaroTab>(Engine, prompts, std::move(host), nullptr);
+        tab->SetQWTvalues(Folder().string());
+        tab->show();
+    }
+    int Row(const char* list, const std::string& name) {
+        auto* files = Child<controls::FileList>(tab.get(), list);
+        for (int row = 0; row < files->count(); ++row)
+            if (files->FileAt(row).filename() == name) return row;
+        ADD_FAILURE() << name;
+        return -1;
+    }
+    controls::ScriptedPrompts prompts;
+    std::unique_ptr<DuvaroTab> tab;
+    bool busy = false;
+};
+
+TEST_F(DuvaroTabTest, AChosenFileNamesTheLibraryAndConvertWritesIt) {
+    tab->ClickLibType(1);
+    tab->ClickFile(Row("F_Files", "ABC.TSS"));
+    EXPECT_EQ(tab->QWTOutLib(), "ABC.SYMBOL");
+    EXPECT_EQ(Child<QLineEdit>(tab.get(), "F_Lib")->text(), "ABC.SYMBOL");
+    EXPECT_EQ(Child<QLabel>(tab.get(), "F_File")->text(), "ABC.TSS");
+    tab->ClickConvert();
+    EXPECT_EQ(Child<QLabel>(tab.get(), "F_Msg")->text(), "Converted 1 symbol(s)");
+    EXPECT_TRUE(std::filesystem::exists(Folder() / "ABC.SYMBOL"));
+    EXPECT_FALSE(busy);
+    EXPECT_EQ(Row("F_Libs", "ABC.SYMBOL"), 0);
+
+    tab->ClickLibType(2);
+    EXPECT_TRUE(tab->QWTInFile().empty());
+    EXPECT_TRUE(tab->QWTOutLib().empty());
+    tab->ClickFile(Row("F_Files", "abc.tsl"));
+    EXPECT_EQ(tab->QWTOutLib(), "abc.PACKAGE");
+}
+
+TEST_F(DuvaroTabTest, RefusedNamesBeepAndKeepTheLastGoodOne) {
+    tab->ClickLibType(1);
+    tab->ClickFile(Row("F_Files", "ABC.TSS"));
+    const int beeps = prompts.Beeps();
+    tab->ClickFile(Row("F_Files", "LONGNAME9.TSS"));
+    EXPECT_EQ(prompts.Beeps(), beeps + 1);
+    EXPECT_EQ(tab->QWTOutLib(), "ABC.SYMBOL");
+    auto* lib = Child<QLineEdit>(tab.get(), "F_Lib");
+    lib->setFocus();
+    QTest::keyClicks(lib, "x");
+    lib->setText("MY/LIB");
+    QTest::keyClick(lib, Qt::Key_Return);
+    EXPECT_EQ(lib->text(), "ABC.SYMBOL");
+    lib->setText("A.B.C");
+    QTest::keyClick(lib, Qt::Key_Return);
+    EXPECT_EQ(tab->QWTOutLib(), "A.SYMBOL");
+}
+
+TEST_F(DuvaroTabTest, ConvertWithoutAFileBeepsAndRunsNothing) {
+    const int beeps = prompts.Beeps();
+    tab->ClickConvert();
+    EXPECT_EQ(prompts.Beeps(), beeps + 1);
+    EXPECT_TRUE(Child<QLabel>(tab.get(), "F_Msg")->text().isEmpty());
+}
+
+class NoHelp final : public common::HelpDisplay {
+  public:
+    void ShowTopic(std::string_view, std::int32_t topic) override { Topics.push_back(topic); }
+    void PositionHelpWindow(std::string_view) override {}
+    void CloseHelp(std::string_view) override {}
+    void CallWinHelp(std::string_view file, std::int32_t, std::string_view) override {
+        Contents.emplace_back(file);
+    }
+    std::vector<std::int32_t> Topics;
+    std::vector<std::string> Contents;
+};
+
+class MainWindowTest : public ::testing::Test, public testing::EngineFixture {
+  protected:
+    controls::ScriptedPrompts prompts;
+    NoHelp help;
+};
+
+TEST_F(MainWindowTest, WithoutTheIniFileItSays57AndDoesNotStart) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"  "}, {"\"open"}}) {
+        FrmQ32ConvMain window(Engine, prompts, help);
+        Boxes.Texts.clear();
+        EXPECT_FALSE(window.Load({"/opt/zuz", arguments}));
+        ASSERT_EQ(Boxes.Texts.size(), 1u);
+        EXPECT_EQ(Boxes.Texts[0], "This Application is supposed to be invoked from Zuzud32");
+        EXPECT_FALSE(window.isVisible());
+    }
+}
+
+TEST_F(MainWindowTest, StartsFromTheIniFileWithItsLayersAndHelpSwitch) {
+    const auto ini = Folder() / "my zuzud32.ini";
+    std::ofstream(ini) << "[Zuzud32]\nLibDir=" << Folder().string() << "\n[LAYERS]\n0=TOP SILK,1,3\n";
+    FrmQ32ConvMain window(Engine, prompts, help);
+    ASSERT_TRUE(window.Load({"/opt/zuz", {ini.string(), "-1"}}));
+    EXPECT_TRUE(Boxes.Texts.empty());
+    EXPECT_EQ(K32.Strings.GetString("IniFile"), ini.string());
+    EXPECT_TRUE(AutoHelpOn(Engine));
+    EXPECT_EQ(K16.E_GetString("KVXCONVT"), "Zuzud32- Conversion Manager, 0, 0, 0, 0");
+    EXPECT_EQ(K16.O_GetName(K16.OA_Object(K16.DB_LayerArray(), 1)), "TOP SILK");
+    EXPECT_EQ(K32.Objects.GetName(K32.Database.DataBase()), "Untitled");
+    EXPECT_EQ(Child<QTabWidget>(&window, "tbConverter")->count(), 3);
+    EXPECT_FALSE(Child<QPushButton>(&window, "cmdConvert")->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(&window, "cmdStartConv")->isEnabled());
+    Child<QPushButton>(&window, "cmdHelp(2)")->click();
+    ASSERT_EQ(help.Contents.size(), 1u);
+    EXPECT_EQ(help.Contents[0], "/opt/zuz/KVXCONVT.HLP");
+    Child<QTabWidget>(&window, "tbConverter")->setCurrentIndex(2);
+    EXPECT_EQ(help.Topics.back(), common::HelpContextId(3, 0, 0, 0));
+}
+
+}  // namespace
+}  // namespace converter::ui
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,56 @@
+"""The conversion manager from the launcher: its three tabs shown, the three DUVARO sample libraries
+imported on its DUVARO tab into 32-bit libraries of the user's library folder, and closed."""
+
+import os
+
+from checks import expect
+from xsession import wait_for
+
+CONVERSION_MANAGER = "Zuzud32- Conversion Manager"
+SAMPLES = (("SAMPLE.TDV", "SAMPLE.PART", b"7400"),
+           ("SAMPLE.TSS", "SAMPLE.SYMBOL", b"NAND2"),
+           ("SAMPLE.TSL", "SAMPLE.PACKAGE", b"DIP14"))
+
+# Places in the window, from its top left corner: the DUVARO tab, the three library types, the
+# first input file, and Convert.
+DUVARO_TAB = (369, 19)
+LIBRARY_TYPES = ((36, 79), (97, 79), (179, 79))
+FIRST_INPUT_FILE = (70, 267)
+CONVERT = (56, 435)
+CLOSE = (582, 435)
+
+
+def find_anywhere(session, title):
+    """The conversion manager is a process of its own: its window is found by title alone."""
+    out = session.run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$", check=False)
+    ids = out.split()
+    return ids[0] if ids else None
+
+
+def run(journey):
+    journey.require("Kvxconvt")
+    session = journey.session
+    program = journey.start_program()
+    session.keys(program.wait_launcher(), "alt+c")
+    window = wait_for(lambda: find_anywhere(session, CONVERSION_MANAGER), 15, "the conversion manager")
+    pid = session.run("xdotool", "getwindowpid", window).strip()
+    session.screenshot(os.path.join(journey.folder, "library_tab.png"))
+    session.keys(window, "ctrl+Tab")
+    session.screenshot(os.path.join(journey.folder, "database_tab.png"))
+
+    session.click(window, *DUVARO_TAB)
+    for kind, (source, target, name) in enumerate(SAMPLES):
+        session.click(window, *LIBRARY_TYPES[kind])
+        session.click(window, *FIRST_INPUT_FILE)
+        session.click(window, *CONVERT)
+        library = os.path.join(journey.home.lib_dir, target)
+        wait_for(lambda: os.path.isfile(library), 10, f"{target} from {source}")
+        with open(library, "rb") as f:
+            expect(name in f.read(), f"{target} does not hold {name.decode()}")
+    session.screenshot(os.path.join(journey.folder, "duvaro_tab.png"))
+
+    session.click(window, *CLOSE)
+    wait_for(lambda: find_anywhere(session, CONVERSION_MANAGER) is None, 10, "the conversion manager to close")
+    wait_for(lambda: not os.path.exists(f"/proc/{pid}"), 10, "the conversion program to end")
+    expect(program.running(), "the host ended with the conversion manager")
+    expect(program.exit_from_launcher() == 0, "the host's exit code")
