@@ -36,6 +36,8 @@ class ServerHostTest : public testing::Test {
             return viewer;
         });
         QObject::connect(&servers_, &host::ServerHost::Note, [this](const QString& text) { notes_ << text; });
+        QObject::connect(&servers_, &host::ServerHost::HostRequested,
+                         [this](const QString& text) { hostRequests_ << text; });
         QObject::connect(&servers_, &host::ServerHost::ServerReleased,
                          [this](const QString& id) { released_ << id; });
     }
@@ -56,6 +58,7 @@ class ServerHostTest : public testing::Test {
     host::ServerHost servers_;
     host::TextViewerServer* viewer_ = nullptr;
     QStringList notes_;
+    QStringList hostRequests_;
     QStringList released_;
 };
 
@@ -125,6 +128,8 @@ TEST_F(ServerHostTest, RoutesRequestsOfAServer) {
 
     servers_.Request(kTestId, kTestId, kTestId);  // a target without a verb is refused by the server
     EXPECT_TRUE(notes_.back().contains("refused")) << notes_.back().toStdString();
+    // Of all these, only the hit is a request for the host itself.
+    EXPECT_EQ(hostRequests_, QStringList{"KVXLIBTS: R1206,/lib/SAMPLE.PACKAGE"});
 
     // Only an application itself says that it has closed.
     std::string error;

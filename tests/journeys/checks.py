@@ -1,6 +1,7 @@
 """Checks of a journey; a failed one raises AssertionError with what was seen."""
 
 import os
+import struct
 import time
 
 
@@ -37,3 +38,32 @@ def library_files(folder):
             with open(path, "rb") as f:
                 files[name] = f.read()
     return files
+
+
+def library_entries(path):
+    """The entries of a library file by name, with their data: after the kind tag, the directory's
+    position (from 0) at byte 12 and its count at 16; each entry a 16-byte name and its data's
+    position (from 1) and length."""
+    with open(path, "rb") as f:
+        data = f.read()
+    at, count = struct.unpack_from("<ii", data, 12)
+    entries = {}
+    for i in range(count):
+        name, position, length = struct.unpack_from("<16sii", data, at + 24 * i)
+        entries[name.split(b"\0", 1)[0].decode("cp1252")] = data[position - 1:position - 1 + length]
+    return entries
+
+
+def part_information(record):
+    """A part's package and its information strings (full name, index code, simulation reference),
+    from the text that follows its header in the part library."""
+    package, _, information = record.split(b"\0")[1].strip().partition(b" ")
+    # The strings are joined by byte 128, which is no character of theirs.
+    return package.decode("cp1252"), [s.decode("cp1252") for s in information.split(b"\x80")]
+
+
+def part_groups(record):
+    """A part's groups as (name, symbol) pairs, in the order of the part library."""
+    fields = record.split(b"\0")
+    return [(field[2:].decode("cp1252"), fields[i + 1].strip().decode("cp1252"))
+            for i, field in enumerate(fields) if field.startswith(b"!G") and i + 1 < len(fields)]

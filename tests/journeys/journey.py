@@ -61,6 +61,14 @@ class Journey:
             return fresh[0] if fresh else None
         return wait_for(new_window, timeout, what)
 
+    def menu(self, program, window, title_key, *keys):
+        """Opens a menu of the window's bar by its mnemonic and walks it with `keys` once it is
+        shown, for it takes the keyboard only then."""
+        known = {wid for wid, _ in self.session.windows(program.pid)}
+        self.session.keys(window, title_key)
+        self.wait_new_window(program, known, f"the menu of {title_key}")
+        self.session.run("xdotool", "key", "--delay", "80", *keys)
+
     def check_logs(self):
         """A sanitizer's report in the program's output fails the journey, even when all else held."""
         for program in self.programs:

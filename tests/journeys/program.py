@@ -88,6 +88,15 @@ class Program:
         with open(self.log_path, "rb") as f:
             return f.read().decode(errors="replace")
 
+    def host_requests(self):
+        """The requests for the host itself, as the host writes them on its output: a search hit is
+        the sender's id, ": ", the element's name, a comma and its library."""
+        return [line for line in self.log().splitlines() if line.startswith("KVXLIB")]
+
+    def wait_host_request(self, wanted, timeout=10):
+        wait_for(lambda: wanted in self.host_requests(), timeout,
+                 f"the host to be handed {wanted!r} (it was handed {self.host_requests()})")
+
     def wait_launcher(self, timeout=15):
         return self.session.wait_window(self.pid, LAUNCHER, timeout)
 

@@ -41,12 +41,10 @@ def run(journey):
     pick_first_hit(session, engine)
     time.sleep(0.5)
     shot(journey, "2-part-picked")
-    # Alias (gating&pinout) on the part picked: 7400 has an alias in the samples.
-    session.keys(engine, "alt+c", "a")
+    # Alias (gating&pinout) on the part picked searches at once: 7400 has an alias in the samples.
+    journey.menu(program, engine, "alt+c", "a")
     time.sleep(0.5)
     shot(journey, "3-alias-search")
-    search(session, engine, "ALIAS,7400," + os.path.join(journey.home.lib_dir, "SAMPLE.PART"))
-    time.sleep(0.5)
 
     # Symbols: the opamp symbol picked, then the parts that use it.
     session.keys(engine, "alt+f", "Down", "Return")

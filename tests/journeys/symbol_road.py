@@ -9,16 +9,13 @@ import os
 import time
 
 from checks import expect, expect_equal
+from list_generator import LIST_GENERATOR, listing_rows, write_listing
 from xsession import wait_for
 
 EDITOR = r"Zuzud32 - Library Editor.*"
 SELECT = r"Zuzud32 - Create / Select Symbol"
 EDITING = r"Zuzud32 - Editing Symbol \(C\).*"
 SAVE = r"Save Symbol: .*"
-LIST_GENERATOR = "Zuzud32 - Library List Generator"
-FILE_DIALOG = "Zuzud32 Library List File Name:"
-TEXT_VIEWER = "Zuzud32 - Text Viewer"
-DONE_BOX = "Library List Generator"
 LIBRARY = "NEWLIB.SYMBOL"
 # The save window shows the library folder's path: a home of the same length everywhere.
 SHORT_HOME = True
@@ -30,28 +27,6 @@ SAVE_SIZE = (1000, 511)
 SAVE_NAME, SAVE_FIRST_ROW, SAVE_SELECTED, SAVE_CLOSE = (200, 278), (435, 47), (502, 476), (948, 488)
 
 
-def menu(journey, program, window, title_key, *keys):
-    """Opens a menu of the window's bar by its mnemonic and walks it with `keys` once it is shown,
-    for it takes the keyboard only then."""
-    session = journey.session
-    known = {wid for wid, _ in session.windows(program.pid)}
-    session.keys(window, title_key)
-    journey.wait_new_window(program, known, f"the menu of {title_key}")
-    session.run("xdotool", "key", "--delay", "80", *keys)
-
-
-def settled(session, window):
-    """Waits until the window has stopped moving: a window centres itself once it is shown."""
-    last = [None]
-
-    def same():
-        now = session.geometry(window)
-        still, last[0] = now == last[0], now
-        return still
-    wait_for(same, 5, "the window to settle", step=0.2)
-    return window
-
-
 def choose_in_list(session, window, row, name):
     """Clicks into a list and types the entry's name, which picks it as the user's typing does."""
     session.click(window, *row)
@@ -61,10 +36,10 @@ def choose_in_list(session, window, row, name):
 def edit_and_save(journey, program):
     session = journey.session
     session.keys(program.wait_launcher(), "alt+e")
-    editor = settled(session, session.wait_window(program.pid, EDITOR))
+    editor = session.settled(session.wait_window(program.pid, EDITOR))
 
-    menu(journey, program, editor, "alt+e", "s")
-    select = settled(session, session.wait_window(program.pid, SELECT))
+    journey.menu(program, editor, "alt+e", "s")
+    select = session.settled(session.wait_window(program.pid, SELECT))
     choose_in_list(session, select, SELECT_FIRST_ROW, "C")
     session.click(select, *SELECT_EDIT)
     session.wait_window(program.pid, EDITING)
@@ -78,11 +53,11 @@ def edit_and_save(journey, program):
         time.sleep(0.2)
     session.run("xdotool", "mousemove", "--window", editor, str(width // 2), str(y - 20))
 
-    menu(journey, program, editor, "alt+e", "e")
+    journey.menu(program, editor, "alt+e", "e")
     session.wait_window(program.pid, r"Zuzud32 - Library Editor \(\)")
 
-    menu(journey, program, editor, "alt+f", "Down", "Return")
-    save = settled(session, session.wait_window(program.pid, SAVE))
+    journey.menu(program, editor, "alt+f", "Down", "Return")
+    save = session.settled(session.wait_window(program.pid, SAVE))
     session.run("xdotool", "windowsize", "--sync", save, *map(str, SAVE_SIZE))
     wait_for(lambda: session.geometry(save)[2:] == SAVE_SIZE, 5, "the save window at its width")
     session.click(save, *SAVE_NAME)
@@ -102,29 +77,14 @@ def list_symbols(journey, program):
     """The symbol listing of the library folder, as the list generator writes it."""
     session = journey.session
     session.keys(program.wait_launcher(), "alt+l")
-    generator = settled(session, session.wait_window(program.pid, LIST_GENERATOR))
+    generator = session.settled(session.wait_window(program.pid, LIST_GENERATOR))
     # The modes share the top row evenly; Symbol is the third, its label just right of the middle.
     _, _, width, _ = session.geometry(generator)
     session.click(generator, width // 2 + 40, 20)
     time.sleep(0.3)
-    session.keys(generator, "alt+s")
     # The used-in-part column makes the run long, which the user confirms.
-    session.keys(session.wait_window(program.pid, DONE_BOX), "alt+y")
-    dialog = session.wait_window(program.pid, FILE_DIALOG)
-    listing = os.path.join(journey.home.data, "JOB", "SYMBOLS.TXT")
-    known = {wid for wid, _ in session.windows(program.pid)}
-    session.keys(dialog, "ctrl+a")
-    session.type(dialog, listing)
-    wait_for(lambda: {wid for wid, _ in session.windows(program.pid)} == known, 10,
-             "the file dialog without its completer")
-    session.keys(dialog, "Return")
-    session.wait_gone(program.pid, FILE_DIALOG)
-    done = journey.wait_new_window(program, known, "the message that the list is made")
-    expect_equal(session.title(done), DONE_BOX, "the title of the box after the run (an error box?)")
-    session.keys(done, "Return")
-    session.wait_window(program.pid, TEXT_VIEWER)
-    with open(listing, "rb") as f:
-        return f.read().decode("cp1252")
+    return write_listing(journey, program, generator,
+                         os.path.join(journey.home.data, "JOB", "SYMBOLS.TXT"), long_run=True)
 
 
 def run(journey):
@@ -137,7 +97,7 @@ def run(journey):
     second = journey.start_program()
     text = list_symbols(journey, second)
     # A symbol's line: name, simulation code, (used in), library; C stands in both libraries.
-    rows = [[cell.strip() for cell in row.split("\t")] for row in text.split("\r\n")]
+    rows = listing_rows(text)
     libraries = sorted(row[-1] for row in rows if row and row[0] == "C")
     expect_equal(libraries, [LIBRARY, "SYMBOLS.SYMBOL"], f"the libraries of C in the listing:\n{text}")
     expect_equal(second.exit_from_launcher(), 0, "the exit code of the second run")

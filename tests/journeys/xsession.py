@@ -151,6 +151,18 @@ class XSession:
         values = dict(line.split("=", 1) for line in out.split() if "=" in line)
         return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
 
+    def settled(self, wid):
+        """Waits until the window has stopped moving and changing size: a window centres itself
+        once it is shown, and one that fits its contents grows or shrinks with them."""
+        last = [None]
+
+        def same():
+            now = self.geometry(wid)
+            still, last[0] = now == last[0], now
+            return still
+        wait_for(same, 5, "the window to settle", step=0.2)
+        return wid
+
     # Input: keys go to the window given the focus, so no window manager and no pointer is needed.
 
     def focus(self, wid):

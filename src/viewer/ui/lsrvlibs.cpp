@@ -30,6 +30,7 @@
 #include "kernel/symbols.h"
 #include "platform/controls/folder_lists.h"
 #include "platform/controls/grid.h"
+#include "platform/controls/list_keys.h"
 #include "platform/controls/text_bridge.h"
 #include "viewer/pane_listing.h"
 #include "viewer/part_groups.h"
@@ -238,6 +239,8 @@ QGroupBox* LSRVLIBS::BuildPane(int pane) {
     F_BrowseList[pane]->setMinimumWidth(150);
     F_BrowseList[pane]->setFixedHeight(130);
     connect(F_BrowseList[pane], &QListWidget::itemClicked, this, [this, pane] { ClickElement(pane); });
+    // Moving to an element with the arrow keys or by typing its name shows it, as a click does.
+    controls::ChooseOnKeys(F_BrowseList[pane], [this, pane](int) { ClickElement(pane); });
     elements->addWidget(F_Sname[pane]);
     elements->addWidget(F_BrowseList[pane]);
     row->addLayout(elements);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -154,6 +155,7 @@ TEST_F(ViewerWindow, APartShowsItsGroupsAndThePanesFollowIt) {
     EXPECT_TRUE(Boxes().empty());
 }
 
+<<<<<<< HEAD
 TEST_F(ViewerWindow, EachPreviewIsClearedInItsDomainsBackground) {
     ChooseFile(kPartPane, "A.PART");
     // The colour map's background entries, schematic and layout, through the colour table.
@@ -212,6 +214,24 @@ TEST_F(ViewerWindow, TabGoesDownThePackageButtonsAsTheyStand) {
     for (int step = 0; step < 1000 && order.size() < 4; ++step, widget = widget->nextInFocusChain())
         if (widget->focusPolicy() & Qt::TabFocus) order.push_back(widget->objectName().toStdString());
     EXPECT_EQ(order, (std::vector<std::string>{"F_Move(2)", "F_Pinfo", "F_Load(2)", "F_Delete(2)"}));
+=======
+TEST_F(ViewerWindow, TheKeyboardChoosesAPartAsAClickDoes) {
+    ChooseFile(kPartPane, "A.PART");
+    auto* list = window_->BrowseList(kPartPane);
+    const auto press = [list](int key, const QString& text = {}) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(list, &event);
+    };
+    press(Qt::Key_Down);
+    EXPECT_EQ(list->currentItem()->text().toStdString(), "EMPTY");
+    EXPECT_EQ(Label("F_Sname(0)"), "EMPTY");
+    EXPECT_EQ(window_->PartGrid()->Model().Rows(), 2) << "the groups shown are still those of 7400";
+
+    press(Qt::Key_R, "R");
+    EXPECT_EQ(Label("F_Sname(0)"), "R1");
+    EXPECT_EQ(Label("F_LaySmb"), "R0805");
+    EXPECT_EQ(Label("F_Sname(1)"), "RES");
+>>>>>>> journeys
 }
 
 TEST_F(ViewerWindow, AnUnreadableLibraryForgetsThePreviousElement) {

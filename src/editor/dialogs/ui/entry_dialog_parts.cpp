@@ -1,6 +1,5 @@
 #include "editor/dialogs/ui/entry_dialog_parts.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -9,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/localise_form.h"
+#include "platform/controls/list_keys.h"
 #include "platform/controls/sorted_list.h"
 #include "platform/controls/text_bridge.h"
 
@@ -16,40 +16,6 @@ namespace editor::dialogs::ui {
 
 std::string Localised(Caption caption, EditorPrompts& prompts) {
     return prompts.Local(caption.Text, caption.Id);
-}
-
-namespace {
-
-/// Passes a list's key presses on while it listens to its current row.
-class KeyChooser : public QObject {
-  public:
-    KeyChooser(QListWidget* list, std::function<void(int)> choose)
-        : QObject(list), list_(list), choose_(std::move(choose)) {
-        list->installEventFilter(this);
-        connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
-            if (inKey_ && row >= 0) choose_(row);
-        });
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != list_ || event->type() != QEvent::KeyPress || inKey_) return false;
-        inKey_ = true;
-        const bool handled = static_cast<QObject*>(list_)->event(event);  // QObject::event is public
-        inKey_ = false;
-        return handled;
-    }
-
-  private:
-    QListWidget* list_;
-    std::function<void(int)> choose_;
-    bool inKey_ = false;
-};
-
-}  // namespace
-
-void ChooseOnKeys(QListWidget* list, std::function<void(int)> choose) {
-    new KeyChooser(list, std::move(choose));
 }
 
 int EntryListWidth(const QListWidget& list) {
@@ -91,7 +57,7 @@ EntryListFrame MakeEntryListFrame(QWidget* dialog, Caption caption, bool marks,
     frame->layout()->addWidget(list);
     frame->layout()->addWidget(count);
     QObject::connect(list, &controls::SortedList::Chosen, list, preview);
-    ChooseOnKeys(list, preview);
+    controls::ChooseOnKeys(list, preview);
     return {frame, list, count};
 }
 

@@ -26,9 +26,6 @@ namespace editor::dialogs::ui {
 QPushButton* EntryButton(QWidget* parent, const char* name, Caption caption, EditorPrompts& prompts);
 /// A frame with a vertical box layout, captioned in the user's language.
 QGroupBox* EntryFrame(QWidget* parent, const char* name, Caption caption, EditorPrompts& prompts);
-/// Runs `choose` when the arrow keys move a list's current row, as a click on the row does; clicks
-/// and rows set by the program are left to their own handlers.
-void ChooseOnKeys(QListWidget* list, std::function<void(int)> choose);
 /// Wide enough for the longest entry names beside the scroll bar.
 [[nodiscard]] int EntryListWidth(const QListWidget& list);
 [[nodiscard]] std::string Localised(Caption caption, EditorPrompts& prompts);

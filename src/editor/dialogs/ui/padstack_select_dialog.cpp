@@ -26,6 +26,7 @@
 #include "kernel/graphics.h"
 #include "kernel/objects.h"
 #include "kernel/symbols.h"
+#include "platform/controls/list_keys.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/sorted_list.h"
 #include "platform/controls/text_bridge.h"
@@ -131,8 +132,8 @@ PadstackSelectDialog::PadstackSelectDialog(const PadstackSelectRequest& request,
     connect(sources_[1], &QRadioButton::clicked, this, [this] { SwitchSource(1); });
     connect(packages_, &controls::SortedList::Chosen, this, &PadstackSelectDialog::ChoosePackage);
     connect(padstacks_, &controls::SortedList::Chosen, this, &PadstackSelectDialog::ChoosePadstack);
-    ChooseOnKeys(packages_, [this](int row) { ChoosePackage(row); });
-    ChooseOnKeys(padstacks_, [this](int row) { ChoosePadstack(row); });
+    controls::ChooseOnKeys(packages_, [this](int row) { ChoosePackage(row); });
+    controls::ChooseOnKeys(padstacks_, [this](int row) { ChoosePadstack(row); });
     connect(edit_, &QPushButton::clicked, this, &PadstackSelectDialog::Edit);
     connect(select_, &QPushButton::clicked, this, &PadstackSelectDialog::Select);
     connect(info, &QPushButton::clicked, this, &PadstackSelectDialog::Info);

@@ -15,6 +15,7 @@
 #include "common/ui/preview_picture.h"
 #include "common/ui/typed_field.h"
 #include "editor/workspace/edit_session.h"
+#include "platform/controls/list_keys.h"
 #include "platform/controls/sorted_list.h"
 #include "platform/controls/text_bridge.h"
 #include "platform/controls/widget_setup.h"
@@ -111,7 +112,7 @@ SymbolSelectDialog::SymbolSelectDialog(const SymbolSelectRequest& request, Edito
     result_.UseLibPadstack = request.UseLibPadstack;
 
     connect(list_, &controls::SortedList::Chosen, this, &SymbolSelectDialog::Choose);
-    ChooseOnKeys(list_, [this](int row) { Choose(row); });
+    controls::ChooseOnKeys(list_, [this](int row) { Choose(row); });
     connect(newPad_, &QCheckBox::clicked, this, [this](bool on) { result_.UseLibPadstack = on; });
     connect(manual, &QPushButton::clicked, this, &SymbolSelectDialog::Manual);
     connect(autoButton, &QPushButton::clicked, this, &SymbolSelectDialog::RunAuto);

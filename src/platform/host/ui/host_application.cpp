@@ -136,6 +136,12 @@ int RunHost(const HostStart& start) {
         servers, save, [&](const std::string& saveError) { return AskAfterFailedSave(&launcher, saveError); },
         [](const std::string& line) { std::fprintf(stderr, "zuzud32: %s\n", line.c_str()); });
     QObject::connect(&servers, &ServerHost::Note, &launcher, &LauncherWindow::ShowNote);
+    // The launcher has no design to place a picked element in: whoever started the host gets the
+    // request on standard output, one a line.
+    QObject::connect(&servers, &ServerHost::HostRequested, &launcher, [](const QString& text) {
+        std::fprintf(stdout, "%s\n", text.toUtf8().constData());
+        std::fflush(stdout);
+    });
     // Each application that closes leaves its work in the design; the way out saves once at its end.
     QObject::connect(&servers, &ServerHost::ServerReleased, &launcher, [&] {
         std::string saveError;

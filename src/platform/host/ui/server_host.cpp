@@ -121,9 +121,12 @@ void ServerHost::Request(std::string_view sender, const std::string& aname, cons
         case RouteKind::Release:
             Release(route.Target);
             break;
-        case RouteKind::HostRequest:
-            emit Note(base::ToQString(aname + ": " + command));
+        case RouteKind::HostRequest: {
+            const QString text = base::ToQString(aname + ": " + command);
+            emit Note(text);
+            emit HostRequested(text);
             break;
+        }
         case RouteKind::Refuse:
             emit Note(Text("Not done: " + route.Reason + "."));
             break;

@@ -44,6 +44,8 @@ class ServerHost : public QObject {
   signals:
     /// A line for the user: a refused request, a failed start, a request for the host itself.
     void Note(const QString& text);
+    /// A request for the host itself, such as a search hit: the sender's id, ": " and the command.
+    void HostRequested(const QString& text);
     void ServerStarted(const QString& id);
     /// The application has shut down; its server goes once the event that said so has returned.
     void ServerReleased(const QString& id);
