@@ -155,7 +155,6 @@ TEST_F(ViewerWindow, APartShowsItsGroupsAndThePanesFollowIt) {
     EXPECT_TRUE(Boxes().empty());
 }
 
-<<<<<<< HEAD
 TEST_F(ViewerWindow, EachPreviewIsClearedInItsDomainsBackground) {
     ChooseFile(kPartPane, "A.PART");
     // The colour map's background entries, schematic and layout, through the colour table.
@@ -214,7 +213,8 @@ TEST_F(ViewerWindow, TabGoesDownThePackageButtonsAsTheyStand) {
     for (int step = 0; step < 1000 && order.size() < 4; ++step, widget = widget->nextInFocusChain())
         if (widget->focusPolicy() & Qt::TabFocus) order.push_back(widget->objectName().toStdString());
     EXPECT_EQ(order, (std::vector<std::string>{"F_Move(2)", "F_Pinfo", "F_Load(2)", "F_Delete(2)"}));
-=======
+}
+
 TEST_F(ViewerWindow, TheKeyboardChoosesAPartAsAClickDoes) {
     ChooseFile(kPartPane, "A.PART");
     auto* list = window_->BrowseList(kPartPane);
@@ -231,7 +231,6 @@ TEST_F(ViewerWindow, TheKeyboardChoosesAPartAsAClickDoes) {
     EXPECT_EQ(Label("F_Sname(0)"), "R1");
     EXPECT_EQ(Label("F_LaySmb"), "R0805");
     EXPECT_EQ(Label("F_Sname(1)"), "RES");
->>>>>>> journeys
 }
 
 TEST_F(ViewerWindow, AnUnreadableLibraryForgetsThePreviousElement) {
