@@ -59,6 +59,8 @@ struct ViewerShared {
     /// index codes, when the module has them; their File menu commands stay disabled without.
     std::function<void()> ShowMassUpdate;
     std::function<void()> ShowIndexUpdate;
+    /// Closes the external index window and those it opened; the viewer's unload calls it.
+    std::function<void()> CloseIndexUpdate;
 };
 
 }  // namespace viewer
