@@ -58,12 +58,16 @@ TEST_F(HostCloseTest, TheViewerClosesWhileItsMassUpdateWindowWaits) {
         QAction* massUpdate = ActionOf("LSRVLIBS", item);
         ASSERT_NE(massUpdate, nullptr) << item;
         bool shown = false;
+        bool goneUnderTheWait = false;
         RunInsideLoopOf([massUpdate] { massUpdate->trigger(); },
                         [&] {
                             shown = VisibleWindow("LSRLIBDU") != nullptr;
                             host_.Broadcast("All,EX");
+                            // The handler that opened the window is still on the stack here.
+                            goneUnderTheWait = !host_.IsRunning("KVXLIBSV");
                         });
         EXPECT_TRUE(shown) << item;
+        EXPECT_FALSE(goneUnderTheWait) << item << ": the viewer was freed while its window's wait ran";
         EXPECT_FALSE(host_.IsRunning("KVXLIBSV")) << item;
         EXPECT_EQ(VisibleWindow("LSRLIBDU"), nullptr) << item;
     }
