@@ -62,6 +62,8 @@ struct ViewerShared {
     /// The update window of the symbol named by EditLibName, EditElementName and EditLibFolder,
     /// when the module has it; the symbol pane's Edit stays disabled without.
     std::function<void()> ShowSymbolUpdate;
+    /// Closes the external index window and those it opened; the viewer's unload calls it.
+    std::function<void()> CloseIndexUpdate;
 };
 
 }  // namespace viewer

@@ -5,9 +5,12 @@
 namespace walk {
 namespace {
 
-constexpr std::array kTargets = {"All", "KVXLIBED", "KVXLIBDC", "KVXSPCVR", "kvxlibed", " All", "HOST", ""};
+constexpr std::array kTargets = {"All",      "KVXLIBED", "KVXLIBSV", "KVXLIBSC", "KVXLIBDC",
+                                 "KVXSPCVR", "kvxlibsv", " All",     "HOST",     ""};
+constexpr std::array kServers = {"KVXLIBED", "KVXLIBSV", "KVXLIBSC", "KVXLIBDC"};
 // Verbs with no fields, the refused forms, and the ones the host sends in its own right.
-constexpr std::array kPlainVerbs = {"RD", "MX", "MN", "DF", "UP", "EX", "", "ZZ", "ex", "SHUTDOWN", "CHECK"};
+constexpr std::array kPlainVerbs = {"RD", "MX", "MN", "DF", "UP", "EX",       "SD",
+                                    "SS", "SL", "",   "ZZ", "ex", "SHUTDOWN", "CHECK"};
 constexpr std::array kNumbers = {"0",          "1",           "-1",         "2",     "-2",     "100",
                                  "2147483647", "-2147483648", "4294967296", "1e300", "-1e300", "nan",
                                  "",           "x",           "220000001",  "-99"};
@@ -21,8 +24,7 @@ std::string HostCommands::Number() {
 
 std::string HostCommands::Target() {
     // Mostly the servers themselves; the odd ones are for the parsers.
-    if (random_() % 4 != 0)
-        return random_() % 2 == 0 ? "All" : (random_() % 2 == 0 ? "KVXLIBED" : "KVXLIBDC");
+    if (random_() % 4 != 0) return random_() % 2 == 0 ? "All" : kServers[random_() % kServers.size()];
     return kTargets[random_() % kTargets.size()];
 }
 

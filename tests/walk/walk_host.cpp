@@ -21,7 +21,7 @@ std::vector<std::string_view> AllIds() {
 }  // namespace
 
 const std::vector<std::string>& WalkHost::ServerIds() {
-    static const std::vector<std::string> ids{"KVXLIBED", "KVXLIBDC"};
+    static const std::vector<std::string> ids{"KVXLIBED", "KVXLIBSV", "KVXLIBSC", "KVXLIBDC"};
     return ids;
 }
 

@@ -1,6 +1,7 @@
-// A seeded random walk over every window of the library editor and the list generator, loaded as
-// the host loads them. Afterwards every library still loads and the design keeps no work objects.
-// ZUZ_WALK_SEED and ZUZ_WALK_EVENTS choose the walk; ZUZ_WALK_TRACE=1 prints each event.
+// A seeded random walk over every window of the four library servers in one host (the editor, the
+// viewer with its mass update and external index windows, the search engine and the list
+// generator), loaded as the host loads them. Afterwards every library still loads and the design keeps no
+// work objects. ZUZ_WALK_SEED and ZUZ_WALK_EVENTS choose the walk; ZUZ_WALK_TRACE=1 prints each event.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -90,7 +91,7 @@ void ExpectNone(const std::vector<std::string>& lines, const char* what) {
     for (const auto& line : lines) ADD_FAILURE() << what << ": " << line;
 }
 
-TEST(RandomWalk, EveryWindowOfBothServersLeavesTheLibrariesAndTheDesignWhole) {
+TEST(RandomWalk, EveryWindowOfTheFourServersLeavesTheLibrariesAndTheDesignWhole) {
     const std::uint64_t seed = EnvNumber("ZUZ_WALK_SEED", kDefaultSeed);
     const auto events = static_cast<long>(EnvNumber("ZUZ_WALK_EVENTS", kDefaultEvents));
     const fs::path home = std::getenv("HOME");

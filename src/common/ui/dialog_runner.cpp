@@ -73,8 +73,10 @@ void DialogRunner::ShowDialogWait(QWidget& dialog) {
     Prepare(dialog, true);
     const BusyWhileOpen busy(context_.Registry, false);
     if (mainWindow_) mainWindow_->setEnabled(false);
+    context_.WaitingWindow = &dialog;
     dialog.show();
     WaitForRelease(context_.WaitFlag);
+    context_.WaitingWindow = nullptr;
     if (mainWindow_) mainWindow_->setEnabled(true);
     dialog.hide();
 }

@@ -59,6 +59,8 @@ struct ServerContext {
     bool FirstActivate = false;
     /// The flag ShowDialogWait waits on.
     std::int32_t WaitFlag = 0;
+    /// The window ShowDialogWait shows, until the wait has returned: the server's close waits for it.
+    QPointer<QWidget> WaitingWindow;
 };
 
 }  // namespace common::ui

@@ -98,9 +98,19 @@ void ServerMainWindow::SetWindowStateCode(std::int32_t state) {
     }
 }
 
+QList<QWidget*> ServerMainWindow::OwnWindows() const {
+    QList<QWidget*> windows = findChildren<QWidget*>();
+    // A window shown for a wait has no parent, and the boxes it opens are its own children.
+    if (QWidget* waiting = context_.WaitingWindow) {
+        windows.push_back(waiting);
+        windows += waiting->findChildren<QWidget*>();
+    }
+    return windows;
+}
+
 QList<QWidget*> ServerMainWindow::OpenModalWindows() const {
     QList<QWidget*> open;
-    for (QWidget* child : findChildren<QWidget*>()) {
+    for (QWidget* child : OwnWindows()) {
         if (child->isWindow() && child->isVisible() && child->isModal()) open.push_back(child);
     }
     return open;
@@ -108,8 +118,9 @@ QList<QWidget*> ServerMainWindow::OpenModalWindows() const {
 
 bool ServerMainWindow::ModalLoopRunning() const {
     // A dialog keeps its modality for as long as its exec() runs, hidden or not; only then has the
-    // handler that opened it returned.
-    for (QWidget* child : findChildren<QWidget*>()) {
+    // handler that opened it returned. A wait holds its handler in the same way until it ends.
+    if (context_.WaitingWindow) return true;
+    for (QWidget* child : OwnWindows()) {
         if (child->isWindow() && child->isModal()) return true;
     }
     return false;
@@ -125,6 +136,8 @@ void ServerMainWindow::CloseModalWindows() {
         else
             (*it)->close();
     }
+    // Closing the window of a wait ends the wait.
+    if (context_.WaitingWindow) context_.WaitingWindow->close();
 }
 
 void ServerMainWindow::UnloadWhenUnwound() {

@@ -87,12 +87,14 @@ class ServerMainWindow : public QWidget, public PublishedWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    /// The deliverable's windows and widgets: this window's children, and the window of a wait.
+    [[nodiscard]] QList<QWidget*> OwnWindows() const;
     /// The deliverable's modal windows that are open now, the last opened last.
     [[nodiscard]] QList<QWidget*> OpenModalWindows() const;
     /// Whether a modal loop of one of the deliverable's dialogs is still running, shown or already
     /// hidden by its close.
     [[nodiscard]] bool ModalLoopRunning() const;
-    /// Asks every open modal window to close, the last opened first.
+    /// Asks every open modal window to close, the last opened first, then the window of a wait.
     void CloseModalWindows();
     /// "EX" inside a modal loop: cancels the loops and unloads once they have unwound.
     void UnloadWhenUnwound();

@@ -74,6 +74,7 @@ void JoinUpdateWindows(viewer::ui::LSRVLIBS& window) {
                                            window.PaneFolderPath(viewer::kPartPane), keeper->State,
                                            massupdate::ui::kExternalIndexPartId});
     };
+    window.Shared().CloseIndexUpdate = [keeper] { massupdate::ui::CloseExternalIndex(keeper->State); };
 }
 
 class LibraryViewerServer final : public common::ui::ServerFrame {

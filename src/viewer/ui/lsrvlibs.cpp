@@ -357,6 +357,8 @@ bool LSRVLIBS::OnLoad() {
 void LSRVLIBS::OnUnload() {
     cancelFlag_ = true;
     ClosePadWindow();
+    // The external index window stands apart from this one, on the viewer's state: it goes first.
+    if (shared_.CloseIndexUpdate) shared_.CloseIndexUpdate();
     ClearReadSlots();
     for (auto& cursor : viewCursors_) cursor = kernel::G_DelCur(cursor);
 }

@@ -15,6 +15,15 @@ constexpr std::int32_t kCreateSubmenu = 7;
 constexpr std::int32_t kUpdateSubmenu = 8;
 constexpr std::int32_t kExternalIndexSubmenu = 6;
 
+// The window is opened once for a state: the open one, or none.
+DEVUPDATEM* OpenExternalIndex(const ExternalIndexState& state) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* open = dynamic_cast<DEVUPDATEM*>(widget);
+            open && open->isVisible() && &open->State() == &state)
+            return open;
+    return nullptr;
+}
+
 }  // namespace
 
 void ShowMassUpdate(const MassUpdateRequest& request) {
@@ -24,20 +33,13 @@ void ShowMassUpdate(const MassUpdateRequest& request) {
                                 common::ReadAutomaticHelpFlag());
     LSRLIBDU window(
         {context, request.PartLibFolder, request.TemplateMode, request.WorkId, request.OpenInViewer});
-    // The wait ends also when the main window goes while the dialog is open.
-    if (request.MainWindow)
-        QObject::connect(request.MainWindow, &QObject::destroyed, &window,
-                         [&window] { window.ClickClose(); });
+    // The host's close of the viewer closes this window and waits for the wait to return.
     common::ui::DialogRunner(context, request.MainWindow).ShowDialogWait(window);
 }
 
 DEVUPDATEM* ShowExternalIndex(const ExternalIndexRequest& request) {
-    // The window is opened once; asking again brings the open one forward.
-    DEVUPDATEM* window = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* open = dynamic_cast<DEVUPDATEM*>(widget);
-            open && open->isVisible() && &open->State() == &request.State)
-            window = open;
+    // Asking again brings the open window forward.
+    DEVUPDATEM* window = OpenExternalIndex(request.State);
     if (!window) {
         window = new DEVUPDATEM(
             {request.Context, request.MainWindow, request.PartLibFolder, request.State, request.WorkId});
@@ -49,6 +51,10 @@ DEVUPDATEM* ShowExternalIndex(const ExternalIndexRequest& request) {
     request.Context.Help.SetHelpContext(kFileMenu, kExternalIndexSubmenu, 0, 0,
                                         common::ReadAutomaticHelpFlag());
     return window;
+}
+
+void CloseExternalIndex(const ExternalIndexState& state) {
+    if (DEVUPDATEM* window = OpenExternalIndex(state)) window->close();
 }
 
 }  // namespace massupdate::ui

@@ -49,5 +49,7 @@ struct ExternalIndexRequest {
 
 /// Shows the external index window modeless; it deletes itself when closed.
 DEVUPDATEM* ShowExternalIndex(const ExternalIndexRequest& request);
+/// Closes the external index window open on that state, if any, with the windows it opened.
+void CloseExternalIndex(const ExternalIndexState& state);
 
 }  // namespace massupdate::ui
