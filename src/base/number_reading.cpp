@@ -81,6 +81,15 @@ std::optional<double> ReadDecimal(Cursor& cursor) {
     const std::size_t mantissa = number.size() - start;
     if (mantissa == 0 || (mantissa == 1 && number.back() == '.')) return 0.0;
     const char e = cursor.Peek();
+    // Most numbers are short whole ones, which a double holds exactly: no conversion of the text.
+    constexpr std::size_t kExactDigits = 15;
+    if (e != 'E' && e != 'e' && e != 'D' && e != 'd' && mantissa <= kExactDigits &&
+        number.find('.', start) == std::string::npos) {
+        std::int64_t whole = 0;
+        for (std::size_t i = start; i < number.size(); ++i) whole = whole * 10 + (number[i] - '0');
+        const double value = static_cast<double>(whole);
+        return start == 0 ? value : -value;
+    }
     if (e == 'E' || e == 'e' || e == 'D' || e == 'd') {
         std::string exponent = "e";
         cursor.Next();

@@ -13,7 +13,12 @@ namespace base {
 template <typename Int>
 [[nodiscard]] std::optional<Int> RoundHalfEven(double value) {
     if (!std::isfinite(value)) return std::nullopt;
-    const double whole = value - std::remainder(value, 1.0);  // remainder() ties to even
+    // A value that is whole already, the usual case, needs no remainder.
+    constexpr double kExact = 4503599627370496.0;  // 2^52: from here on every double is whole
+    const bool small = value > -kExact && value < kExact;
+    const double whole = small && static_cast<double>(static_cast<std::int64_t>(value)) == value
+                             ? value
+                             : value - std::remainder(value, 1.0);  // remainder() ties to even
     if (whole < static_cast<double>(std::numeric_limits<Int>::min()) ||
         whole > static_cast<double>(std::numeric_limits<Int>::max()))
         return std::nullopt;

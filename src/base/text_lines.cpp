@@ -4,8 +4,9 @@ namespace base {
 
 bool LineSplitter::Next(std::string& line) {
     if (pos_ >= text_.size()) return false;
-    const auto end = text_.find_first_of("\r\n", pos_);
-    if (end == std::string_view::npos) {
+    std::size_t end = pos_;
+    while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n') ++end;
+    if (end == text_.size()) {
         line.assign(text_.substr(pos_));
         pos_ = text_.size();
         return true;

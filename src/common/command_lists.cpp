@@ -62,6 +62,7 @@ std::string_view TakeField(std::string_view piece) {
 
 double ValText(std::string_view text) {
     if (text.empty()) return 0.0;
+    if (text.find(',') == std::string_view::npos) return base::ReadLeadingNumber(text).value_or(0.0);
     std::string copy(text);
     if (const auto comma = copy.find(','); comma != std::string::npos) copy[comma] = '.';
     return base::ReadLeadingNumber(copy).value_or(0.0);

@@ -43,7 +43,7 @@ DuvaroFile::DuvaroFile(std::string text)
 
 bool DuvaroFile::Next(std::string& line) {
     if (atEnd_) return false;
-    line = std::move(pending_);
+    line.swap(pending_);  // the next line goes into the old one's room
     atEnd_ = !lines_.Next(pending_);
     return true;
 }

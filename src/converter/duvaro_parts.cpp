@@ -104,6 +104,7 @@ class PartImport {
             if (!record->Head.empty() && !Handle(*record)) break;
             if (!record->Complete) break;
         }
+        KeepSaved();
         panel_.LockQWTControls(false);
         panel_.ShowMessage(common::GetLocalMessage("Converted", 4587) + NumberText(saved_) +
                            common::GetLocalMessage(" device(s)", 4590));
@@ -115,6 +116,13 @@ class PartImport {
         DropWorkDevice32(k32_);
         QWTDevice = 0;
         QWTDevName.clear();
+    }
+
+    // The saves are put in place together once the file is read; when that fails, none is kept.
+    void KeepSaved() {
+        if (library_.Close()) return;
+        if (!saveFailed_) ShowConvError(engine_.Boxes, 35, "in lib: " + base::PathText(paths_.Library));
+        saved_ = 0;
     }
 
     bool Fail(std::int32_t code, std::string_view detail) {
@@ -165,8 +173,8 @@ class PartImport {
 
     bool End() {
         if (QWTDevice != 0) {
-            if (!library_.SaveDevice(QWTDevName, QWTDevice))
-                return Fail(35, QWTDevName + " in lib: " + base::PathText(paths_.Library));
+            saveFailed_ = !library_.SaveDevice(QWTDevName, QWTDevice);
+            if (saveFailed_) return Fail(35, QWTDevName + " in lib: " + base::PathText(paths_.Library));
             ++saved_;
         }
         Drop();
@@ -178,6 +186,7 @@ class PartImport {
     ImportPanel& panel_;
     const ImportPaths& paths_;
     LibraryWriter32 library_;
+    bool saveFailed_ = false;
     std::string QWTDevName;
     std::int32_t QWTDevice = 0;
     int saved_ = 0;

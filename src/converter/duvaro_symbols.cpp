@@ -98,6 +98,7 @@ class SymbolImport {
             if (line.empty()) continue;
             if (!Handle(Unpack(line))) break;
         }
+        KeepSaved();
         panel_.LockQWTControls(false);
         panel_.ShowMessage(common::GetLocalMessage("Converted", 4587) + NumberText(saved_) +
                            common::GetLocalMessage(" symbol(s)", 4588));
@@ -130,6 +131,13 @@ class SymbolImport {
         return keyword == "@L" || keyword == "@R" || keyword == "@C" || keyword == "@A" || keyword == "@T";
     }
 
+    // The saves are put in place together once the file is read; when that fails, none is kept.
+    void KeepSaved() {
+        if (library_.Close()) return;
+        if (!saveFailed_) ShowConvError(engine_.Boxes, 40, "in lib: " + base::PathText(paths_.Library));
+        saved_ = 0;
+    }
+
     bool Fail(std::int32_t code, std::string_view detail) {
         ShowConvError(engine_.Boxes, code, detail);
         return false;
@@ -155,8 +163,8 @@ class SymbolImport {
 
     bool End() {
         if (QWTSymbol != 0) {
-            if (!library_.SaveSymbol(QWTSymName, QWTSymbol))
-                return Fail(40, QWTSymName + " in lib: " + base::PathText(paths_.Library));
+            saveFailed_ = !library_.SaveSymbol(QWTSymName, QWTSymbol);
+            if (saveFailed_) return Fail(40, QWTSymName + " in lib: " + base::PathText(paths_.Library));
             ++saved_;
         }
         DropWorkSymbol32(k32_);
@@ -440,6 +448,7 @@ class SymbolImport {
     // The layout half of the text sizes starts at 16.
     const int QWTTextBase;
     LibraryWriter32 library_;
+    bool saveFailed_ = false;
     std::string QWTSymName;
     std::int32_t QWTSymbol = 0;
     std::int32_t padStack_ = 0;

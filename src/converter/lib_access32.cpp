@@ -1,5 +1,7 @@
 #include "converter/lib_access32.h"
 
+#include <utility>
+
 #include "kernel/types.h"
 
 namespace converter {
@@ -73,10 +75,15 @@ LibraryWriter32::~LibraryWriter32() {
     if (library_ > 0) k32_.Libraries.CloseLibrary(library_);
 }
 
+bool LibraryWriter32::Close() {
+    const std::int32_t library = std::exchange(library_, 0);
+    return library <= 0 || k32_.Libraries.CloseLibrary(library) != 0;
+}
+
 template <class Save>
 bool LibraryWriter32::SaveEntry(std::string_view name, Save save) {
     // Opened at the first save, as each save would open it; a refusal is the save's failure.
-    if (library_ <= 0) library_ = k32_.Libraries.OpenLibrary(path_, tag_, kernel::kLibWrite);
+    if (library_ <= 0) library_ = k32_.Libraries.OpenLibrary(path_, tag_, kernel::kLibBatch);
     if (library_ <= 0) return false;
     const std::int32_t writer = k32_.Libraries.OpenLibToWrite(library_, name);
     if (writer <= 0) return false;

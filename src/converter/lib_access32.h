@@ -22,8 +22,9 @@ using Q32_kvxKernel::KernelRoot;
 [[nodiscard]] bool SaveLibDevice32(KernelRoot& k32, const std::filesystem::path& path, std::string_view name,
                                    std::int32_t part);
 
-/// A 32-bit library kept open for writing while an import saves element after element into it, so
-/// that each save finds the directory read; the same entries as one save after another.
+/// A 32-bit library kept open for writing while an import saves element after element into it, the
+/// saves gathered into one batch that `Close` puts in place: the same entries as one save after
+/// another, all of them or, when that fails, none.
 class LibraryWriter32 {
   public:
     LibraryWriter32(KernelRoot& k32, std::filesystem::path path, std::string_view tag);
@@ -33,6 +34,8 @@ class LibraryWriter32 {
     /// Writes the symbol or part under the name, replacing an entry of that name without asking.
     [[nodiscard]] bool SaveSymbol(std::string_view name, std::int32_t symbol);
     [[nodiscard]] bool SaveDevice(std::string_view name, std::int32_t part);
+    /// Puts the saves in place; false when that failed or a save did, and then none of them was made.
+    [[nodiscard]] bool Close();
 
   private:
     template <class Save>

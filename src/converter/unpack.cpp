@@ -1,9 +1,15 @@
 #include "converter/unpack.h"
 
+#include <algorithm>
+
 namespace converter {
 
 common::TokenList Unpack(std::string_view line) {
     common::TokenList list;
+    // Room for every field at once: a comma gives at most one more.
+    const auto fields = std::size_t(std::count(line.begin(), line.end(), ',')) + 2;
+    list.TokenText.reserve(fields);
+    list.TokenValue.reserve(fields);
     auto add = [&list](std::string_view field) {
         list.TokenText.emplace_back(field);
         list.TokenValue.push_back(static_cast<float>(common::ValText(field)));

@@ -13,9 +13,12 @@ class QWidget;
 namespace kernel {
 
 /// Opens a library of the given tag. Mode kLibRead reads; kLibWrite writes and reads, and alone creates
-/// a missing file as an empty library. Fails on the other tag, another version or a non-library.
+/// a missing file as an empty library; kLibBatch is kLibWrite with its changes gathered into one batch.
+/// Fails on the other tag, another version or a non-library.
 KVX_API Library E_OpenLibrary(const std::filesystem::path& path, std::string_view tag, std::int32_t mode);
-KVX_API void E_CloseLibrary(Library library);
+/// Frees the library, its readers and writer, and puts its batch in place. Yes unless that failed,
+/// and then none of the batch's changes were made; 0 for a library that is not open.
+KVX_API std::int32_t E_CloseLibrary(Library library);
 /// The name of directory slot i, counted from 0; 0 past the end.
 KVX_API TextRef E_GetLibDirName(Library library, std::int32_t i);
 /// A reader of the named entry, also the existence test. Reads no data.

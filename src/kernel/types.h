@@ -64,6 +64,9 @@ inline constexpr char kSymbolLibTag[] = "ZurozAVI00";
 /// Library open modes.
 inline constexpr std::int32_t kLibRead = 0;
 inline constexpr std::int32_t kLibWrite = -1;
+/// Writes and reads as kLibWrite, but the saves and deletes gather into one batch that the close puts
+/// in place at once: on disk when the close says yes, and none of them when it says no.
+inline constexpr std::int32_t kLibBatch = -2;
 
 /// Database units: lengths are 1e-5 mm; the world is +-220,000,000.
 inline constexpr std::int32_t kUnitsPerMm = 100000;

@@ -28,7 +28,8 @@ class LibraryRegistry {
     LibraryRegistry& operator=(const LibraryRegistry&) = delete;
 
     Library Open(const std::filesystem::path& path, std::string_view tag, std::int32_t mode);
-    void Close(Library library);
+    /// False for a library not open here, or when its batch could not be put in place.
+    bool Close(Library library);
     TextRef DirName(Library library, std::int32_t i);
     LibReader OpenToRead(Library library, std::string_view name);
     LibWriter OpenToWrite(Library library, std::string_view name);
@@ -41,7 +42,8 @@ class LibraryRegistry {
     std::string ReaderName(LibReader reader) const;
     /// The tag of the reader's library.
     std::string ReaderTag(LibReader reader) const;
-    /// Saves the data under the writer's name, replacing an entry of that name: durable and atomic.
+    /// Saves the data under the writer's name, replacing an entry of that name: durable and atomic, or
+    /// in a batch, at its close.
     bool WriteEntry(LibWriter writer, std::span<const std::byte> data);
     std::string WriterName(LibWriter writer) const;
     std::string WriterTag(LibWriter writer) const;

@@ -279,8 +279,8 @@ std::int32_t KernelLibraries::OpenLibToWrite(std::int32_t library, std::string_v
 void KernelLibraries::CloseLibWrite(std::int32_t library) {
     kernel::E_CloseLibWrite(kernel::Library{library});
 }
-void KernelLibraries::CloseLibrary(std::int32_t library) {
-    kernel::E_CloseLibrary(kernel::Library{library});
+std::int32_t KernelLibraries::CloseLibrary(std::int32_t library) {
+    return kernel::E_CloseLibrary(kernel::Library{library});
 }
 
 void KernelStrings::SetString(std::string_view key, std::string_view value) {

@@ -141,11 +141,13 @@ class KernelParts {
 
 class KernelLibraries {
   public:
+    /// Mode kLibBatch gathers the saves into one batch that the close puts in place.
     std::int32_t OpenLibrary(const std::filesystem::path& path, std::string_view tag, std::int32_t mode);
     std::int32_t OpenLibToRead(std::int32_t library, std::string_view name);
     std::int32_t OpenLibToWrite(std::int32_t library, std::string_view name);
     void CloseLibWrite(std::int32_t library);
-    void CloseLibrary(std::int32_t library);
+    /// Non-zero unless the library's batch could not be put in place; then none of it was.
+    std::int32_t CloseLibrary(std::int32_t library);
 };
 
 class KernelStrings {

@@ -194,18 +194,24 @@ TEST(CrashLoopTest, CreatingALibraryLeavesNoneOrAWholeOne) {
 namespace kernel::impl {
 namespace {
 
-TEST(CrashLoopTest, TheNextWriterRemovesWhatAKilledCreationLeftAndNothingElse) {
+TEST(CrashLoopTest, TheNextWriterRemovesWhatAKilledCreationOrBatchLeftAndNothingElse) {
     library_test::TempDir dir;
     const auto path = dir / "NEW.SYMBOL";
     // A process that can't be running (beyond any pid the system gives), and one that is (our parent).
-    const std::string dead = "NEW.SYMBOL.new~" + std::string("999999999");
-    const std::string alive = "NEW.SYMBOL.new~" + std::to_string(::getppid());
-    const std::string others[] = {alive, "NEW.SYMBOL.new~x1", "OLD.SYMBOL.new~1"};
-    WriteFile(dir / dead, "half a header");
+    const std::string dead = "999999999", alive = std::to_string(::getppid());
+    const std::string leftovers[] = {"NEW.SYMBOL.new~" + dead, "NEW.SYMBOL.batch~" + dead};
+    // Our own batch copy may belong to another opening of the library in this process.
+    const std::string others[] = {"NEW.SYMBOL.new~" + alive,
+                                  "NEW.SYMBOL.batch~" + alive,
+                                  "NEW.SYMBOL.batch~" + std::to_string(::getpid()),
+                                  "NEW.SYMBOL.new~x1",
+                                  "OLD.SYMBOL.new~1",
+                                  "OLD.SYMBOL.batch~1"};
+    for (const auto& name : leftovers) WriteFile(dir / name, "half a header");
     for (const auto& name : others) WriteFile(dir / name, "half a header");
     FileIo io;
     ASSERT_TRUE(LibraryFile::Open(io, path, kSymbolLibTag, true, true));
-    EXPECT_FALSE(std::filesystem::exists(dir / dead));
+    for (const auto& name : leftovers) EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
     for (const auto& name : others) EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
 }
 

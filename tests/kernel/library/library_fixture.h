@@ -47,6 +47,7 @@ inline std::int32_t Int32At(std::string_view file, std::size_t at) {
 struct RawEntry {
     std::string Name;
     std::string Data;
+    bool operator==(const RawEntry&) const = default;
 };
 
 /// The entries as a raw reader sees them: header, then count slots at the directory offset, each

@@ -88,6 +88,40 @@ TEST_F(RegistryTest, AFailedSaveKeepsTheOldEntryThroughTheWriterClose) {
     EXPECT_EQ(Text(*registry_.ReadEntry(registry_.OpenToRead(lib, "R1"))), "old");
 }
 
+TEST_F(RegistryTest, ABatchIsPutInPlaceByTheCloseWhichReportsAFailure) {
+    const auto path = dir_ / "B.SYM";
+    const auto save = [&](Library lib, const char* name) {
+        const bool saved = registry_.WriteEntry(registry_.OpenToWrite(lib, name), Bytes(name));
+        registry_.CloseWrite(lib);
+        return saved;
+    };
+    Library batch = registry_.Open(path, kSymbolLibTag, kLibBatch);
+    ASSERT_TRUE(batch);
+    ASSERT_TRUE(save(batch, "A1") && save(batch, "A2"));
+    EXPECT_TRUE(registry_.Delete(batch, "A1"));
+    // Another opening here would wait for the batch's lock for ever: it is refused instead.
+    const Library other = registry_.Open(path, kSymbolLibTag, kLibWrite);
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(save(other, "O1"));
+    EXPECT_FALSE(registry_.Delete(other, "A2"));
+    EXPECT_FALSE(registry_.OpenToRead(other, "A2")) << "it reads the old file meanwhile";
+    EXPECT_TRUE(registry_.Close(batch));
+    EXPECT_TRUE(save(other, "O1"));
+    EXPECT_TRUE(registry_.OpenToRead(other, "A2"));
+    EXPECT_FALSE(registry_.OpenToRead(other, "A1"));
+    EXPECT_TRUE(registry_.Close(other));
+    EXPECT_FALSE(registry_.Close(other)) << "no longer open";
+
+    batch = registry_.Open(path, kSymbolLibTag, kLibBatch);
+    ASSERT_TRUE(save(batch, "B1"));
+    io_.FailFrom(1, FaultKind::Error);
+    EXPECT_FALSE(registry_.Close(batch));
+    io_.ClearFaults();
+    const Library reading = registry_.Open(path, kSymbolLibTag, kLibRead);
+    EXPECT_FALSE(registry_.OpenToRead(reading, "B1"));
+    EXPECT_TRUE(registry_.OpenToRead(reading, "O1"));
+}
+
 TEST_F(RegistryTest, ManyLibrariesAtOnceWithDistinctHandles) {
     std::vector<Library> libs;
     for (int i = 0; i < 40; ++i) {

@@ -24,8 +24,9 @@ Library E_OpenLibrary(const std::filesystem::path& path, std::string_view tag, s
     return libraries ? libraries->Open(path, tag, mode) : Library{};
 }
 
-void E_CloseLibrary(Library library) {
-    if (impl::LibraryRegistry* libraries = Libraries()) libraries->Close(library);
+std::int32_t E_CloseLibrary(Library library) {
+    impl::LibraryRegistry* libraries = Libraries();
+    return libraries && libraries->Close(library) ? 1 : 0;
 }
 
 TextRef E_GetLibDirName(Library library, std::int32_t i) {

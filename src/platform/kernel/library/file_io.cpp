@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 
 namespace kernel::impl {
 
@@ -78,6 +80,25 @@ bool FileIo::WriteAt(int fd, std::span<const std::byte> data, std::int64_t offse
         if (n < 0 || (n == 0 && want > 0)) return false;
         done += std::size_t(n);
         if (fail) return false;
+    }
+    return true;
+}
+
+bool FileIo::Copy(int from, int to, std::int64_t bytes) {
+    constexpr std::size_t kChunk = std::size_t(1) << 20;
+    loff_t in = 0, out = 0;
+    while (in < bytes) {
+        if (Faulty()) return false;
+        const auto want = std::size_t(std::min<std::int64_t>(bytes - in, std::int64_t(kChunk)));
+        const ssize_t n = ::copy_file_range(from, &in, to, &out, want, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n > 0) continue;
+        if (n == 0 || (errno != EXDEV && errno != ENOSYS && errno != EOPNOTSUPP && errno != EINVAL))
+            return false;
+        // Where the system cannot copy between these files, the bytes pass through here.
+        std::vector<std::byte> buffer(want);
+        if (!ReadAt(from, buffer, in) || !WriteAt(to, buffer, out)) return false;
+        in += loff_t(want), out += loff_t(want);
     }
     return true;
 }

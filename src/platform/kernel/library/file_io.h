@@ -40,6 +40,9 @@ class FileIo {
     bool ReadAt(int fd, std::span<std::byte> out, std::int64_t offset);
     /// Writes all of `data` at `offset`, going on after short writes; false when a write fails.
     bool WriteAt(int fd, std::span<const std::byte> data, std::int64_t offset);
+    /// Copies the first `bytes` bytes of one file into another from its start, in the system where
+    /// it can; false when a read or write fails.
+    bool Copy(int from, int to, std::int64_t bytes);
     bool Sync(int fd);
     bool SyncFolder(const std::filesystem::path& folder);
     bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);

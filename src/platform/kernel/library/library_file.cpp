@@ -19,6 +19,8 @@ LibraryFile::LibraryFile(FileIo& io, std::filesystem::path path, std::string_vie
     : io_(io), path_(std::move(path)), tag_(tag), writable_(writable) {}
 
 LibraryFile::~LibraryFile() {
+    // A batch is put in place only by its end, which can report a failure.
+    if (batch_) DropBatch();
     // The last chance for this process to put back what a failed change left on file.
     if (!pending_.empty() && fd_ >= 0 && io_.LockExclusive(fd_)) {
         RestorePending();
@@ -29,39 +31,59 @@ LibraryFile::~LibraryFile() {
 
 namespace {
 
-constexpr std::string_view kCreateMark = ".new~";
+// Private files beside a library, named after it, a mark and the process that makes them.
+struct PrivateMark {
+    std::string_view Mark;
+    bool OursAreLeftovers;  // this process never has two of them under one name at once
+};
+constexpr PrivateMark kCreation{".new~", true};
+// An open batch of this process may be another opening of the same library.
+constexpr PrivateMark kBatchCopy{".batch~", false};
 
-// The private name under which process `pid` makes the library at `path`.
-std::filesystem::path CreationName(const std::filesystem::path& path, pid_t pid) {
-    return path.string() + std::string(kCreateMark) + std::to_string(pid);
+std::filesystem::path PrivateName(const std::filesystem::path& path, const PrivateMark& mark, pid_t pid) {
+    return path.string() + std::string(mark.Mark) + std::to_string(pid);
 }
 
-// A creation killed before it linked its file into place leaves that file behind under its private
-// name. One whose process is gone is a leftover; one of a live process is still being made.
-void RemoveCreationLeftovers(FileIo& io, const std::filesystem::path& path) {
-    const std::string prefix = path.filename().string() + std::string(kCreateMark);
+// A creation or a batch killed before it put its file in place leaves that file behind under its
+// private name. One whose process is gone is a leftover; one of a live process is still at work.
+void RemoveLeftovers(FileIo& io, const std::filesystem::path& path) {
+    const std::string base = path.filename().string();
     std::error_code error;
     const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
-        const std::string digits = name.substr(prefix.size());
-        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
-        const auto pid = static_cast<pid_t>(std::stol(digits));
-        if (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH)) io.Unlink(it->path());
+        for (const PrivateMark& mark : {kCreation, kBatchCopy}) {
+            const std::size_t prefix = base.size() + mark.Mark.size();
+            if (name.size() <= prefix || name.compare(0, base.size(), base) != 0 ||
+                name.compare(base.size(), mark.Mark.size(), mark.Mark) != 0)
+                continue;
+            const std::string digits = name.substr(prefix);
+            if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+            const auto pid = static_cast<pid_t>(std::stol(digits));
+            const bool ours = pid == ::getpid();
+            if ((ours && mark.OursAreLeftovers) || (!ours && ::kill(pid, 0) != 0 && errno == ESRCH))
+                io.Unlink(it->path());
+        }
     }
 }
 
 }  // namespace
 
+std::filesystem::path LibraryFile::BatchCopyName(const std::filesystem::path& path) {
+    return PrivateName(path, kBatchCopy, ::getpid());
+}
+
 std::unique_ptr<LibraryFile> LibraryFile::Open(FileIo& io, const std::filesystem::path& path,
                                                std::string_view tag, bool writable, bool create) {
     if (tag.size() != kLibTagSize) return nullptr;
-    if (writable) RemoveCreationLeftovers(io, path);
-    // Through a link, the library is the file it names: a compaction must replace that file.
+    // Through a link, the library is the file it names: a compaction or a batch replaces that file.
     std::error_code error;
     const auto resolved = std::filesystem::canonical(path, error);
+    if (writable) {
+        RemoveLeftovers(io, path);
+        if (!error && resolved != path) RemoveLeftovers(io, resolved);
+    }
     std::unique_ptr<LibraryFile> file(new LibraryFile(io, error ? path : resolved, tag, writable));
     if (file->Attach()) return file;
     // Anything already there that is not our library stays untouched.
@@ -76,7 +98,7 @@ std::unique_ptr<LibraryFile> LibraryFile::Open(FileIo& io, const std::filesystem
 bool LibraryFile::Create(FileIo& io, const std::filesystem::path& path, std::string_view tag) {
     // Made whole under a private name and linked into place, so nobody ever sees half a header and
     // a file that appears meanwhile is not replaced.
-    const std::filesystem::path temp = CreationName(path, ::getpid());
+    const std::filesystem::path temp = PrivateName(path, kCreation, ::getpid());
     io.Unlink(temp);
     const int fd = io.Open(temp, O_RDWR | O_CREAT | O_EXCL, 0644);
     if (fd < 0) return false;
@@ -175,6 +197,7 @@ bool LibraryFile::Replaced() const {
 }
 
 bool LibraryFile::Refresh() {
+    if (batch_) return true;  // nobody else changes the file while the batch holds its lock
     if (Replaced()) return Attach();
     LibraryHeader header;
     if (!ReadHeader(header)) return false;
@@ -207,7 +230,7 @@ std::optional<std::size_t> LibraryFile::Find(std::string_view name) {
 std::optional<std::size_t> LibraryFile::FindFresh(std::string_view name) {
     if (!Refresh()) return std::nullopt;
     auto i = Find(name);
-    if (!i) return i;  // an entry added or deleted elsewhere changes the header
+    if (!i || batch_) return i;  // an entry added or deleted elsewhere changes the header
     // A replacement elsewhere rewrites only its own slot.
     std::byte slot[kLibSlotSize];
     if (!ReadAt(slot, SlotAt(*i))) return std::nullopt;

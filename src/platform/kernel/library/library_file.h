@@ -2,6 +2,8 @@
 // slots, which change by single small writes once what they point to is on disk, and a compaction
 // puts a new file in its place by a rename, leaving the old one whole for those who still read it.
 // Each change holds an exclusive flock and rereads what another process may have changed first.
+// A batch holds the lock from its first change to its end and makes its changes in a private copy,
+// which replaces the file at the end: many changes for one sync.
 #pragma once
 
 #include <sys/types.h>
@@ -53,6 +55,18 @@ class LibraryFile {
     /// Removes the entry; on disk when it returns true.
     bool Delete(std::string_view name);
 
+    /// From now on saves and deletes gather into batches: the first change of a batch takes the lock
+    /// and a private copy of the file, the changes go into the copy without syncs, and `EndBatch`
+    /// puts the copy in place. Until then other processes read the old file and wait to change it.
+    /// A failed change drops the batch at once, and every later change fails until `EndBatch`.
+    void GatherChanges() { gather_ = true; }
+    /// Puts the open batch in place with one sync and a rename. False when a change of the batch
+    /// failed or the copy could not be put in place: the file then holds what it held before the
+    /// batch. The next change begins a new batch.
+    bool EndBatch();
+    /// A batch holds the lock now.
+    bool Batching() const { return batch_.has_value(); }
+
   private:
     struct Identity {
         dev_t Device = 0;
@@ -62,6 +76,7 @@ class LibraryFile {
 
     LibraryFile(FileIo& io, std::filesystem::path path, std::string_view tag, bool writable);
     static bool Create(FileIo& io, const std::filesystem::path& path, std::string_view tag);
+    static std::filesystem::path BatchCopyName(const std::filesystem::path& path);
     bool Attach();
     bool LoadDirectory();
     bool ReadHeader(LibraryHeader& header);
@@ -74,6 +89,12 @@ class LibraryFile {
     std::optional<std::size_t> FindFresh(std::string_view name);
     bool Replaced() const;
     bool Lock();
+    /// Runs one change under the lock, or inside the batch.
+    template <class Change>
+    bool Locked(Change change);
+    bool BeginBatch();
+    /// Drops the copy and comes back to the old file, whole; releases the lock.
+    void DropBatch();
     bool SaveLocked(std::string_view name, std::span<const std::byte> data);
     bool DeleteLocked(std::string_view name);
     /// Writes a new directory holding `slots`, after `prefix` (new data, appended first), and
@@ -117,6 +138,13 @@ class LibraryFile {
         std::vector<std::byte> Old;
     };
     std::vector<Restore> pending_;
+    struct Batch {
+        int LockedFd;  // the library's own file, locked until the copy has replaced it
+        std::filesystem::path Copy;
+    };
+    std::optional<Batch> batch_;  // while it is open, fd_ is the copy
+    bool gather_ = false;
+    bool batchFailed_ = false;
 };
 
 }  // namespace kernel::impl

@@ -66,6 +66,14 @@ struct LibraryRegistry::State {
         const auto it = map.find(h);
         return it == map.end() ? nullptr : &it->second;
     }
+    /// Another opening of the same file holds its lock for a batch: a change through this one
+    /// would wait for it for ever.
+    bool BatchElsewhere(const OpenLibrary& open) const {
+        return std::any_of(libraries.begin(), libraries.end(), [&](const auto& other) {
+            return &other.second != &open && other.second.File->Batching() &&
+                   other.second.File->FileId() == open.File->FileId();
+        });
+    }
     LibraryFile* FileOf(const Access* access) {
         auto* open = access ? Find(Library{access->Library}) : nullptr;
         return open ? open->File.get() : nullptr;
@@ -80,11 +88,12 @@ LibraryRegistry::LibraryRegistry(TextTable& texts, FileIo* io)
 LibraryRegistry::~LibraryRegistry() = default;
 
 Library LibraryRegistry::Open(const std::filesystem::path& path, std::string_view tag, std::int32_t mode) {
-    if (mode != kLibRead && mode != kLibWrite) return {};
-    const bool write = mode == kLibWrite;
+    if (mode != kLibRead && mode != kLibWrite && mode != kLibBatch) return {};
+    const bool write = mode != kLibRead;
     auto file = LibraryFile::Open(state_->io, path, UpToNul(tag), write, write);
     const std::int32_t handle = file ? state_->NextHandle() : 0;
     if (handle == 0) return {};
+    if (mode == kLibBatch) file->GatherChanges();
     OpenLibrary& open = state_->libraries[handle];
     const auto directory = file->RawDirectory();
     auto& listed = state_->listed;
@@ -101,9 +110,10 @@ Library LibraryRegistry::Open(const std::filesystem::path& path, std::string_vie
     return Library{handle};
 }
 
-void LibraryRegistry::Close(Library library) {
+bool LibraryRegistry::Close(Library library) {
     auto* open = state_->Find(library);
-    if (!open) return;
+    if (!open) return false;
+    const bool done = open->File->EndBatch();
     if (!open->Names.empty() && open->NamesGeneration == open->File->Generation()) {
         const auto directory = open->File->RawDirectory();
         state_->listed.push_front(
@@ -113,6 +123,7 @@ void LibraryRegistry::Close(Library library) {
     for (const std::int32_t reader : open->Readers) state_->readers.erase(reader);
     state_->writers.erase(open->Writer);
     state_->libraries.erase(library.Value);
+    return done;
 }
 
 TextRef LibraryRegistry::DirName(Library library, std::int32_t i) {
@@ -160,7 +171,7 @@ void LibraryRegistry::CloseWrite(Library library) {
 bool LibraryRegistry::Delete(Library library, std::string_view name) {
     auto* open = state_->Find(library);
     name = UpToNul(name);
-    return open && open->File->Writable() && open->File->Delete(name);
+    return open && open->File->Writable() && !state_->BatchElsewhere(*open) && open->File->Delete(name);
 }
 
 std::optional<std::vector<std::byte>> LibraryRegistry::ReadEntry(LibReader reader) {
@@ -182,7 +193,8 @@ std::string LibraryRegistry::ReaderTag(LibReader reader) const {
 bool LibraryRegistry::WriteEntry(LibWriter writer, std::span<const std::byte> data) {
     const auto* access = state_->FindAccess(state_->writers, writer.Value);
     auto* file = state_->FileOf(access);
-    return file && file->Save(access->Name, data);
+    return file && !state_->BatchElsewhere(*state_->Find(Library{access->Library})) &&
+           file->Save(access->Name, data);
 }
 
 std::string LibraryRegistry::WriterName(LibWriter writer) const {

@@ -25,28 +25,38 @@ bool LibraryFile::Lock() {
     return false;
 }
 
-bool LibraryFile::Save(std::string_view name, std::span<const std::byte> data) {
-    if (!writable_ || !ValidLibName(name) || !Lock()) return false;
-    const bool saved = RestorePending() && Refresh() && SaveLocked(name, data);
-    if (saved) CompactIfWasteful();
+template <class Change>
+bool LibraryFile::Locked(Change change) {
+    if (gather_) {
+        if (batchFailed_) return false;  // nothing is built on a batch that is already lost
+        if ((batch_ || BeginBatch()) && change()) return true;
+        if (batch_) DropBatch();
+        batchFailed_ = true;
+        return false;
+    }
+    if (!Lock()) return false;
+    const bool done = RestorePending() && Refresh() && change();
+    if (done) CompactIfWasteful();
     io_.Unlock(fd_);
-    return saved;
+    return done;
+}
+
+bool LibraryFile::Save(std::string_view name, std::span<const std::byte> data) {
+    return writable_ && ValidLibName(name) && Locked([&] { return SaveLocked(name, data); });
 }
 
 bool LibraryFile::Delete(std::string_view name) {
-    if (!writable_ || !ValidLibName(name) || !Lock()) return false;
-    const bool deleted = RestorePending() && Refresh() && DeleteLocked(name);
-    if (deleted) CompactIfWasteful();
-    io_.Unlock(fd_);
-    return deleted;
+    return writable_ && ValidLibName(name) && Locked([&] { return DeleteLocked(name); });
 }
 
 bool LibraryFile::WriteSynced(std::span<const std::byte> bytes, std::int64_t at) {
-    return io_.WriteAt(fd_, bytes, at) && io_.Sync(fd_);
+    // A batch's copy is synced once, before it replaces the file.
+    return io_.WriteAt(fd_, bytes, at) && (batch_ || io_.Sync(fd_));
 }
 
 bool LibraryFile::Publish(std::span<const std::byte> bytes, std::span<const std::byte> old, std::int64_t at) {
     if (WriteSynced(bytes, at)) return true;
+    if (batch_) return false;  // the copy is dropped whole
     // The write may have reached the file although the sync failed: a failed change must not stay
     // visible, or a later sync would make it durable behind the caller's back. When the disk refuses
     // the old bytes too, this process keeps showing them and writes them back at its next chance.

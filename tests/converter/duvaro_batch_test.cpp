@@ -1,0 +1,102 @@
+// An import's saves reach its library together at the end: the library stands untouched while the
+// file is read, and when the saves cannot be put in place the import says so and counts none.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "converter/duvaro_import.h"
+#include "engine_fixture.h"
+#include "library_readback.h"
+
+namespace converter {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Acts when the import shows that it begins its second element, after the first was saved.
+class SecondElementPanel final : public ImportPanel {
+  public:
+    explicit SecondElementPanel(std::function<void()> act) : act_(std::move(act)) {}
+    void ShowMessage(const std::string& text) override {
+        Messages.push_back(text);
+        if (text.ends_with("( 2)")) act_();
+    }
+    void Yield() override {}
+    void LockQWTControls(bool) override {}
+    std::vector<std::string> Messages;
+
+  private:
+    std::function<void()> act_;
+};
+
+struct Kind {
+    const char* What;
+    int (*Import)(ConversionEngine&, ImportPanel&, const ImportPaths&);
+    const char* Tag;
+    std::vector<std::string> Old;
+    std::vector<std::string> New;
+    std::string Refusal;
+    std::string Converted;
+};
+
+const Kind kKinds[] = {
+    {"packages",
+     ImportQWTPackages,
+     kernel::kSymbolLibTag,
+     {"@SYMBOL,OLD", "@END"},
+     {"@SYMBOL,A", "@END", "@SYMBOL,B", "@END", "@SYMBOL,C", "@END"},
+     "Can't save Symbol: in lib: ",
+     " symbol(s)"},
+    {"parts",
+     ImportQWTParts,
+     kernel::kPartLibTag,
+     {"@DEVICE,OLD,U,DIP8()", "@END"},
+     {"@DEVICE,A,U,DIP8()", "@END", "@DEVICE,B,U,DIP8()", "@END", "@DEVICE,C,U,DIP8()", "@END"},
+     "Can't save Device: in lib: ",
+     " device(s)"},
+};
+
+class ImportBatch : public ::testing::Test, public testing::EngineFixture {
+  protected:
+    std::vector<std::string> Names(const Kind& kind) { return testing::EntryNames(library_, kind.Tag); }
+    int Import(const Kind& kind, const std::vector<std::string>& lines, ImportPanel& panel) {
+        return kind.Import(Engine, panel, {WriteInput("IN.TXT", lines), library_});
+    }
+    fs::path library_ = Folder() / "OUT.LIB";
+};
+
+TEST_F(ImportBatch, TheLibraryStandsUntouchedUntilTheFileIsRead) {
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.What);
+        fs::remove(library_);
+        ASSERT_EQ(Import(kind, kind.Old, Panel), 1);
+        std::vector<std::string> meanwhile;
+        SecondElementPanel panel([&] { meanwhile = Names(kind); });
+        EXPECT_EQ(Import(kind, kind.New, panel), 3);
+        EXPECT_EQ(meanwhile, std::vector<std::string>{"OLD"});
+        EXPECT_EQ(Names(kind), (std::vector<std::string>{"OLD", "A", "B", "C"}));
+        EXPECT_TRUE(Boxes.Texts.empty());
+    }
+}
+
+TEST_F(ImportBatch, SavesThatCannotBePutInPlaceAreReportedAndCountNone) {
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.What);
+        fs::remove_all(library_);
+        Boxes.Texts.clear();
+        // A folder where the library stood refuses the finished library.
+        SecondElementPanel panel([&] {
+            fs::remove(library_);
+            fs::create_directory(library_);
+        });
+        EXPECT_EQ(Import(kind, kind.New, panel), 0);
+        ASSERT_EQ(Boxes.Texts.size(), 1u);
+        EXPECT_EQ(Boxes.Texts[0], kind.Refusal + library_.string());
+        EXPECT_EQ(panel.Messages.back(), "Converted 0" + kind.Converted);
+        for (const auto& file : fs::directory_iterator(Folder()))
+            EXPECT_TRUE(file.path() == library_ || file.path().extension() == ".TXT") << file.path();
+    }
+}
+
+}  // namespace
+}  // namespace converter

@@ -1,0 +1,254 @@
+// Changes gathered into a batch: the same library as the changes made one by one, the old file
+// whole until the batch ends and after any failure, and nothing lost by others meanwhile.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <thread>
+
+#include "library_fixture.h"
+#include "platform/kernel/library/library_file.h"
+
+namespace kernel::impl {
+namespace {
+
+using library_test::Bytes;
+using library_test::RawEntries;
+using library_test::ReadFile;
+using library_test::TempDir;
+using library_test::Text;
+using library_test::WriteFile;
+
+void FillBase(LibraryFile& lib) {
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(lib.Save("B" + std::to_string(i), Bytes("base " + std::to_string(i))));
+}
+
+// New entries beyond the directory's room, replacements in place, deletes and a name saved again
+// after its delete: every kind of change.
+bool ApplyChanges(LibraryFile& lib) {
+    bool ok = true;
+    for (int i = 0; i < 40; ++i)
+        ok = lib.Save("N" + std::to_string(i), Bytes(std::string(std::size_t(i), 'n'))) && ok;
+    ok = lib.Save("B2", Bytes("replaced two")) && ok;
+    ok = lib.Delete("B4") && ok;
+    ok = lib.Save("N7", Bytes("replaced seven")) && ok;
+    ok = lib.Delete("N30") && ok;
+    ok = lib.Save("B4", Bytes("four again")) && ok;
+    return ok;
+}
+
+class BatchTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        FileIo io;
+        auto lib = LibraryFile::Open(io, path_, kSymbolLibTag, true, true);
+        ASSERT_TRUE(lib);
+        FillBase(*lib);
+        base_ = ReadFile(path_);
+    }
+
+    std::unique_ptr<LibraryFile> OpenBatch(FileIo& io) {
+        auto lib = LibraryFile::Open(io, path_, kSymbolLibTag, true, false);
+        if (lib) lib->GatherChanges();
+        return lib;
+    }
+
+    /// Nothing but the library is left in the folder.
+    void ExpectNoPrivateFiles() {
+        for (const auto& file : std::filesystem::directory_iterator(dir_.Path()))
+            EXPECT_EQ(file.path(), path_) << "left behind";
+    }
+
+    TempDir dir_;
+    std::filesystem::path path_ = dir_ / "BATCH.SYM";
+    std::string base_;
+};
+
+TEST_F(BatchTest, GivesTheSameLibraryAsTheChangesOneByOne) {
+    const auto single = dir_ / "SINGLE.SYM";
+    WriteFile(single, base_);
+    {
+        FileIo io;
+        auto lib = LibraryFile::Open(io, single, kSymbolLibTag, true, false);
+        ASSERT_TRUE(lib && ApplyChanges(*lib));
+    }
+    const auto expected = RawEntries(single);
+    std::filesystem::remove(single);
+
+    FileIo io;
+    auto lib = OpenBatch(io);
+    ASSERT_TRUE(lib);
+    ASSERT_TRUE(ApplyChanges(*lib));
+    EXPECT_TRUE(lib->Batching());
+    EXPECT_EQ(ReadFile(path_), base_) << "others see the old file until the end";
+    EXPECT_EQ(Text(*lib->Read("N7")), "replaced seven") << "the batch sees its own changes";
+    EXPECT_FALSE(lib->Has("N30"));
+    ASSERT_TRUE(lib->EndBatch());
+    EXPECT_FALSE(lib->Batching());
+    EXPECT_EQ(RawEntries(path_), expected);
+    ExpectNoPrivateFiles();
+
+    // The next batch of the same opening starts from the file as the first left it.
+    ASSERT_TRUE(lib->Save("LATE", Bytes("late")));
+    ASSERT_TRUE(lib->EndBatch());
+    FileIo fresh;
+    auto reader = LibraryFile::Open(fresh, path_, kSymbolLibTag, false, false);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->Count(), expected.size() + 1);
+    EXPECT_EQ(Text(*reader->Read("LATE")), "late");
+    EXPECT_TRUE(lib->EndBatch()) << "no batch open, nothing failed";
+}
+
+TEST_F(BatchTest, ABatchThatGrowsWasteIsCompactedAtItsEnd) {
+    FileIo io;
+    auto lib = OpenBatch(io);
+    ASSERT_TRUE(lib);
+    const std::string big(20000, 'x');
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(lib->Save("BIG", Bytes(big + std::to_string(i))));
+    ASSERT_TRUE(lib->EndBatch());
+    EXPECT_LT(std::filesystem::file_size(path_), 2 * big.size());
+    EXPECT_EQ(Text(*lib->Read("BIG")), big + "5");
+    EXPECT_EQ(lib->Count(), 7u);
+    ExpectNoPrivateFiles();
+}
+
+TEST_F(BatchTest, AFailureAtAnyStepLeavesTheOldFileAndIsReported) {
+    std::int64_t steps = 0;
+    {
+        FileIo io;
+        auto lib = OpenBatch(io);
+        ASSERT_TRUE(lib && ApplyChanges(*lib) && lib->EndBatch());
+        steps = io.Changes();
+    }
+    const auto after = RawEntries(path_);
+    for (const FaultKind kind : {FaultKind::Error, FaultKind::Short, FaultKind::NoSpace}) {
+        int newInPlace = 0;
+        for (std::int64_t n = 1; n <= steps; ++n) {
+            SCOPED_TRACE(::testing::Message() << "failures of kind " << int(kind) << " from change " << n);
+            WriteFile(path_, base_);
+            FileIo io;
+            auto lib = OpenBatch(io);
+            ASSERT_TRUE(lib);
+            io.FailFrom(n, kind);
+            const bool changed = ApplyChanges(*lib);
+            const bool ended = lib->EndBatch();
+            if (ReadFile(path_) == base_) {
+                EXPECT_FALSE(ended);
+                EXPECT_EQ(newInPlace, 0) << "the old file came back after the new one stood";
+                EXPECT_FALSE(lib->Has("N0")) << "the opening is back on the old file";
+                EXPECT_TRUE(lib->Has("B4"));
+            } else {
+                // Once the copy is in place only the folder's sync can fail the end; a compaction
+                // after it costs nothing but the space.
+                EXPECT_TRUE(changed);
+                EXPECT_EQ(RawEntries(path_), after);
+                EXPECT_EQ(ended, newInPlace > 0);
+                ++newInPlace;
+            }
+            EXPECT_FALSE(lib->Save("X", Bytes("x"))) << "the disk still fails";
+            io.ClearFaults();
+            lib.reset();
+            ExpectNoPrivateFiles();
+        }
+        EXPECT_GE(newInPlace, 1);
+    }
+}
+
+TEST_F(BatchTest, ADeathAtAnyStepLeavesTheOldOrTheNewLibraryAndTheNextBatchWorks) {
+    const auto after = [&] {
+        const auto single = dir_ / "SINGLE.SYM";
+        WriteFile(single, base_);
+        FileIo io;
+        auto lib = LibraryFile::Open(io, single, kSymbolLibTag, true, false);
+        EXPECT_TRUE(lib && ApplyChanges(*lib));
+        lib.reset();
+        auto entries = RawEntries(single);
+        std::filesystem::remove(single);
+        return entries;
+    }();
+    const auto before = RawEntries(path_);
+    for (std::int64_t n = 1;; ++n) {
+        SCOPED_TRACE(::testing::Message() << "death at change " << n);
+        WriteFile(path_, base_);
+        FileIo io;
+        auto lib = OpenBatch(io);
+        ASSERT_TRUE(lib);
+        io.FailAt(n, FaultKind::Short, true);
+        const bool done = ApplyChanges(*lib) && lib->EndBatch();
+        const bool reached = io.Dead();
+        lib.reset();
+        const auto found = RawEntries(path_);
+        if (done) {
+            EXPECT_EQ(found, after);
+        }
+        EXPECT_TRUE(found == before || found == after);
+        FileIo next;
+        auto again = OpenBatch(next);
+        ASSERT_TRUE(again);
+        ASSERT_TRUE(again->Save("B0", Bytes("next")) && again->EndBatch());
+        EXPECT_EQ(Text(*again->Read("B0")), "next");
+        again.reset();
+        ExpectNoPrivateFiles();
+        if (!reached) break;
+    }
+}
+
+// The second process saves while the batch holds the lock; its saves wait and are kept.
+int SaveAsAnotherProcess(const std::filesystem::path& path, int started, bool batch) {
+    char go = 0;
+    if (::read(started, &go, 1) != 1) return 1;
+    FileIo io;
+    auto lib = LibraryFile::Open(io, path, kSymbolLibTag, true, false);
+    if (!lib) return 2;
+    if (batch) lib->GatherChanges();
+    int refused = 0;
+    for (int i = 0; i < 5; ++i) refused += lib->Save("OTHER" + std::to_string(i), Bytes("other")) ? 0 : 1;
+    refused += lib->Save("SHARED", Bytes("other's")) ? 0 : 1;
+    if (batch && !lib->EndBatch()) ++refused;
+    return refused;
+}
+
+TEST_F(BatchTest, AnotherProcessSavingMeanwhileLosesNothing) {
+    for (const bool otherBatches : {false, true}) {
+        SCOPED_TRACE(otherBatches ? "the other saves in a batch too" : "the other saves one by one");
+        WriteFile(path_, base_);
+        int pipe[2];
+        ASSERT_EQ(::pipe(pipe), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) ::_exit(SaveAsAnotherProcess(path_, pipe[0], otherBatches));
+        ::close(pipe[0]);
+
+        FileIo io;
+        auto lib = OpenBatch(io);
+        ASSERT_TRUE(lib);
+        ASSERT_TRUE(lib->Save("SHARED", Bytes("mine")));
+        ASSERT_EQ(::write(pipe[1], "g", 1), 1);
+        ::close(pipe[1]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the other is waiting by now
+        ASSERT_TRUE(ApplyChanges(*lib));
+        EXPECT_FALSE(lib->Has("OTHER0")) << "the other saved inside the batch";
+        ASSERT_TRUE(lib->EndBatch());
+
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the other's saves were refused";
+        FileIo fresh;
+        auto reader = LibraryFile::Open(fresh, path_, kSymbolLibTag, false, false);
+        ASSERT_TRUE(reader);
+        for (int i = 0; i < 5; ++i) EXPECT_TRUE(reader->Has("OTHER" + std::to_string(i))) << i;
+        EXPECT_EQ(Text(*reader->Read("SHARED")), "other's");
+        EXPECT_EQ(Text(*reader->Read("N7")), "replaced seven");
+        EXPECT_EQ(reader->Count(), 6u + 40u - 1u + 1u + 5u);
+        ExpectNoPrivateFiles();
+    }
+}
+
+}  // namespace
+}  // namespace kernel::impl
