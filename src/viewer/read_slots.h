@@ -22,6 +22,8 @@ inline constexpr kernel::DeviceId kPartSlot = -30;
 inline constexpr kernel::SymbolId kUpdateSymbolSlot = -11;
 inline constexpr kernel::SymbolId kUpdatePackageSlot = -21;
 inline constexpr kernel::DeviceId kUpdatePartSlot = -31;
+/// The group symbol the part update window shows, beside its package under kUpdatePackageSlot.
+inline constexpr kernel::SymbolId kUpdateGroupSymbolSlot = -22;
 
 /// Deletes the objects under the panes' work ids.
 void ClearReadSlots();
@@ -62,6 +64,9 @@ struct ViewerShared {
     /// The update window of the symbol named by EditLibName, EditElementName and EditLibFolder,
     /// when the module has it; the symbol pane's Edit stays disabled without.
     std::function<void()> ShowSymbolUpdate;
+    /// The update window of the part the viewer holds under kPartSlot, named by EditElementName
+    /// in EditLibName; the part pane's Edit stays disabled without.
+    std::function<void()> ShowPartUpdate;
     /// Closes the external index window and those it opened; the viewer's unload calls it.
     std::function<void()> CloseIndexUpdate;
 };

@@ -1,7 +1,10 @@
 // The viewer's module: its server binds LSRVLIBS under the application id "KVXLIBSV", and gives its
-// File menu the mass update and external index windows, and its Edit button the symbol update window.
+// File menu the mass update and external index windows, and its Edit buttons the symbol and part
+// update windows.
 #include <QObject>
+#include <QPointer>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "common/library_access.h"
@@ -15,6 +18,7 @@
 #include "viewer/pane_listing.h"
 #include "viewer/ui/lsrvlibs.h"
 #include "viewer/update/ui/lsrvsed.h"
+#include "viewer/update/ui/lsvdedt.h"
 
 namespace {
 
@@ -58,6 +62,24 @@ void ShowSymbolUpdate(viewer::ui::LSRVLIBS& window, SymbolUpdateKeeper& keeper) 
     dialog.exec();
 }
 
+/// The part update window is made at the first Edit of a part and shown again at every later one.
+void ShowPartUpdate(viewer::ui::LSRVLIBS& window, QPointer<viewer::update::ui::LSVDEDT>& dialog) {
+    if (!dialog) {
+        dialog =
+            new viewer::update::ui::LSVDEDT({window.Context(),
+                                             window.Shared(),
+                                             window.Tables(),
+                                             [&window](const std::string& library, const std::string& name) {
+                                                 window.ElementSaved(viewer::kPartPane, library, name);
+                                             },
+                                             {},
+                                             {}},
+                                            &window);
+    }
+    dialog->Open();
+    dialog->exec();
+}
+
 void JoinUpdateWindows(viewer::ui::LSRVLIBS& window) {
     auto* keeper = new ExternalIndexKeeper(&window);
     window.Shared().ShowMassUpdate = [&window] {
@@ -69,6 +91,8 @@ void JoinUpdateWindows(viewer::ui::LSRVLIBS& window) {
     };
     auto* symbolKeeper = new SymbolUpdateKeeper(&window);
     window.Shared().ShowSymbolUpdate = [&window, symbolKeeper] { ShowSymbolUpdate(window, *symbolKeeper); };
+    auto partDialog = std::make_shared<QPointer<viewer::update::ui::LSVDEDT>>();
+    window.Shared().ShowPartUpdate = [&window, partDialog] { ShowPartUpdate(window, *partDialog); };
     window.Shared().ShowIndexUpdate = [&window, keeper] {
         massupdate::ui::ShowExternalIndex({window.Context(), &window,
                                            window.PaneFolderPath(viewer::kPartPane), keeper->State,

@@ -314,9 +314,9 @@ void LSRVLIBS::UpdateCommands() {
     M_AssEIC->setEnabled(static_cast<bool>(shared_.ShowIndexUpdate));
     M_LibDu[0]->setEnabled(static_cast<bool>(shared_.ShowMassUpdate));
     M_LibDu[1]->setEnabled(static_cast<bool>(shared_.ShowMassUpdate));
-    // The part update and pinout windows are not part of this build yet.
+    // The pinout viewer is not part of this build yet.
     F_View->setEnabled(false);
-    F_EDIT[kPartPane]->setEnabled(false);
+    F_EDIT[kPartPane]->setEnabled(static_cast<bool>(shared_.ShowPartUpdate));
     F_EDIT[kSymbolPane]->setEnabled(static_cast<bool>(shared_.ShowSymbolUpdate));
 }
 
@@ -582,7 +582,7 @@ void LSRVLIBS::ResetPartGrid() {
     F_Device->Refresh();
 }
 
-void LSRVLIBS::ListPartGroups() {
+bool LSRVLIBS::ListPartGroups() {
     auto& c = Context();
     ResetPartGrid();
     ClearReadSlots();
@@ -593,12 +593,12 @@ void LSRVLIBS::ListPartGroups() {
     kernel::DeviceId slot = kPartSlot;
     if (!common::LoadDevFromLib(slot, shared_.PartLibPath, shared_.CurPartName)) {
         c.FileIo.ShowLibError(15, shared_.CurPartName);
-        return;
+        return false;
     }
     const auto groups = ReadPartGroups(kPartSlot);
     if (!groups) {
         c.FileIo.ShowLibError(14, shared_.CurPartName);
-        return;
+        return false;
     }
     shared_.CurElementSlot = kPartSlot;
     F_Sname[0]->setText(controls::ToQt(shared_.CurPartName));
@@ -614,6 +614,7 @@ void LSRVLIBS::ListPartGroups() {
     F_Device->Refresh();
     ClickPartGrid(1);
     RereadPreviews();
+    return true;
 }
 
 void LSRVLIBS::ClickPartGrid(int row) {

@@ -54,7 +54,9 @@ class LSRVLIBS final : public common::ui::ServerMainWindow {
     void ListLibrary(int pane);
     /// The Click of F_BrowseList(pane): takes the current element.
     void ClickElement(int pane);
-    void ListPartGroups();
+    /// Loads the part pane's part under kPartSlot and lists its groups; false when it could not
+    /// be loaded or read.
+    bool ListPartGroups();
     void ClickPartGrid(int row);
     /// Loads and frames the element of preview i; false when it could not be loaded.
     bool ShowPreview(int i);
@@ -67,7 +69,8 @@ class LSRVLIBS final : public common::ui::ServerMainWindow {
     void ClickLoad(int pane);
     /// Edit: hands the pane's element to its update window.
     void ClickEdit(int pane);
-    /// An update window wrote the element back: a preview that shows it reads it again.
+    /// An update window wrote the element back: a preview or the part pane that shows it reads
+    /// it again.
     void ElementSaved(int pane, const std::string& library, const std::string& name);
     [[nodiscard]] const common::ViewTables& Tables() const { return tables_; }
     void ClickCopy(int pane, const std::filesystem::path& target);
