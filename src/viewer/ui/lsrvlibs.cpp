@@ -263,6 +263,7 @@ QGroupBox* LSRVLIBS::BuildPane(int pane) {
         F_EDIT[0] = Button(frame, "F_EDIT(0)", "Edit", "99594");
         buttons->addWidget(F_View);
         buttons->addWidget(F_EDIT[0]);
+        connect(F_EDIT[0], &QPushButton::clicked, this, [this] { ClickEdit(kPartPane); });
     } else {
         const int i = pane - 1;
         ViewPicture[i] =

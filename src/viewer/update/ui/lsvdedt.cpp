@@ -97,7 +97,8 @@ LSVDEDT::LSVDEDT(PartUpdateRequest request, QWidget* parent)
     common::ui::LocaliseForm(this, request_.Context.Font);
     for (const auto& [view, index] : {std::pair{0, kLayoutBackground}, std::pair{1, kSchematicBackground}})
         ViewPicture[view]->SetBackgroundColour(
-            index, static_cast<std::uint32_t>(request_.Tables.ViewColourMap[index].Colour));
+            common::ColourMapIndex(index),
+            static_cast<std::uint32_t>(request_.Tables.ViewColourMap[index].Colour));
     Connect();
     ClearPartWindow();
     F_Pinout->setEnabled(static_cast<bool>(request_.ShowPinout));
