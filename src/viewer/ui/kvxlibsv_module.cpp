@@ -2,14 +2,11 @@
 // File menu the mass update and external index windows, its Edit button the symbol update window
 // and its View button the pinout viewer.
 #include <QObject>
-#include <QPointer>
 #include <filesystem>
 #include <string>
 
 #include "common/library_access.h"
-#include "common/part_tables.h"
 #include "kernel/database.h"
-#include "kernel/devices.h"
 #include "kernel/objects.h"
 #include "kernel/symbols.h"
 
@@ -17,8 +14,7 @@
 #include "viewer/massupdate/external_index_state.h"
 #include "viewer/massupdate/ui/massupdate_windows.h"
 #include "viewer/pane_listing.h"
-#include "viewer/pinout/ui/lsrv.h"
-#include "viewer/pinout/ui/lsvdpin.h"
+#include "viewer/pinout/ui/pinout_viewer.h"
 #include "viewer/ui/lsrvlibs.h"
 #include "viewer/update/ui/lsrvsed.h"
 
@@ -64,45 +60,6 @@ void ShowSymbolUpdate(viewer::ui::LSRVLIBS& window, SymbolUpdateKeeper& keeper) 
     dialog.exec();
 }
 
-/// The pinout viewer, made at the first View and shown again at every later one, with the objects
-/// it loads under the viewer's work ids, which leave the design with the viewer.
-class PinoutViewKeeper final : public QObject {
-  public:
-    PinoutViewKeeper(viewer::ui::LSRVLIBS& window) : QObject(&window), Prompts(window.Context()) {}
-    ~PinoutViewKeeper() override {
-        delete Window.data();
-        for (const kernel::SymbolId slot : {viewer::kPinoutSymbolSlot, viewer::kPinoutPackageSlot})
-            if (kernel::S_Symbol(slot)) kernel::OM_Delete(kernel::DB_SymbMap(), slot);
-    }
-    viewer::pinout::ui::ViewerPinoutPrompts Prompts;
-    QPointer<viewer::pinout::ui::LSRV> Window;
-};
-
-void ShowPinoutView(viewer::ui::LSRVLIBS& window, PinoutViewKeeper& keeper) {
-    viewer::ViewerShared& shared = window.Shared();
-    auto& context = window.Context();
-    // The part grid's load has said so when the part could not be loaded.
-    if (!kernel::D_Device(viewer::kPartSlot)) return;
-    viewer::pinout::ui::PinoutViewPart part;
-    if (!common::ReadPartTables(viewer::kPartSlot, shared.CurPartName, part.Tables,
-                                common::PinRange::RefuseOutside)) {
-        context.FileIo.ShowLibError(14, shared.CurPartName);
-        return;
-    }
-    part.Part = viewer::kPartSlot;
-    part.PartName = shared.CurPartName;
-    // The pins are named after the part's own package, whatever the package pane shows.
-    part.PackageName = part.Tables.PartPackageName;
-    if (kernel::S_Symbol(viewer::kPinoutPackageSlot))
-        kernel::OM_Delete(kernel::DB_SymbMap(), viewer::kPinoutPackageSlot);
-    if (const auto found = common::FindLibSymbol(context.Config, context.Files, common::SymbolKind::Package,
-                                                 part.PackageName, viewer::kPinoutPackageSlot))
-        part.Package = found->Id;
-    if (!keeper.Window)
-        keeper.Window = new viewer::pinout::ui::LSRV(context, shared.SimModels, keeper.Prompts, &window);
-    if (keeper.Window->Open(std::move(part))) keeper.Window->exec();
-}
-
 void JoinUpdateWindows(viewer::ui::LSRVLIBS& window) {
     auto* keeper = new ExternalIndexKeeper(&window);
     window.Shared().ShowMassUpdate = [&window] {
@@ -114,8 +71,11 @@ void JoinUpdateWindows(viewer::ui::LSRVLIBS& window) {
     };
     auto* symbolKeeper = new SymbolUpdateKeeper(&window);
     window.Shared().ShowSymbolUpdate = [&window, symbolKeeper] { ShowSymbolUpdate(window, *symbolKeeper); };
-    auto* pinoutKeeper = new PinoutViewKeeper(window);
-    window.Shared().ShowPinoutView = [&window, pinoutKeeper] { ShowPinoutView(window, *pinoutKeeper); };
+    auto* pinoutViewer =
+        new viewer::pinout::ui::PinoutViewer(window.Context(), window.Shared().SimModels, &window);
+    window.Shared().ShowPinoutView = [&window, pinoutViewer] {
+        pinoutViewer->Show(viewer::kPartSlot, window.Shared().CurPartName);
+    };
     window.Shared().ShowIndexUpdate = [&window, keeper] {
         massupdate::ui::ShowExternalIndex({window.Context(), &window,
                                            window.PaneFolderPath(viewer::kPartPane), keeper->State,

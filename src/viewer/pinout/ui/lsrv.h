@@ -58,6 +58,8 @@ class LSRV final : public QDialog {
     [[nodiscard]] std::int32_t Group() const { return group_; }
     [[nodiscard]] kernel::SymbolId GroupSymbol() const { return symbolId_; }
     [[nodiscard]] const common::PartTables& Tables() const { return part_.Tables; }
+    /// The package the pins are named after.
+    [[nodiscard]] kernel::SymbolId Package() const { return part_.Package; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,7 +2,9 @@
 
 #include "common/library_access.h"
 #include "common/localisation.h"
-#include "common/ui/pinout_window.h"
+#include "kernel/database.h"
+#include "kernel/objects.h"
+#include "kernel/symbols.h"
 #include "viewer/read_slots.h"
 
 namespace viewer::pinout::ui {
@@ -19,8 +21,8 @@ std::string ViewerPinoutPrompts::Local(std::string_view defaultText, std::string
     return common::GetLocalMessage(defaultText, id);
 }
 
-void RunPinoutAssignment(common::ui::ServerContext& context, PinoutAssignment& assignment, QWidget* parent) {
-    ViewerPinoutPrompts prompts(context);
+common::ui::PinoutRequest MakePinoutRequest(common::ui::ServerContext& context,
+                                            PinoutAssignment& assignment) {
     common::ui::PinoutRequest request;
     request.Tables = &assignment.Tables;
     request.PinoutSymbolIds = assignment.PinoutSymbolIds;
@@ -28,12 +30,19 @@ void RunPinoutAssignment(common::ui::ServerContext& context, PinoutAssignment& a
     request.PinoutGroup = assignment.PinoutGroup;
     request.Style = common::ui::ViewerPinoutStyle();
     request.FetchSymbol = [&context](const std::string& name) -> std::optional<kernel::SymbolId> {
+        if (kernel::S_Symbol(kPinoutSymbolSlot)) kernel::OM_Delete(kernel::DB_SymbMap(), kPinoutSymbolSlot);
         const auto found = common::FindLibSymbol(context.Config, context.Files, common::SymbolKind::Schematic,
                                                  name, kPinoutSymbolSlot);
         if (!found) return std::nullopt;
         return found->Id;
     };
     request.Services = {&context.Help, &context.FirstActivate};
+    return request;
+}
+
+void RunPinoutAssignment(common::ui::ServerContext& context, PinoutAssignment& assignment, QWidget* parent) {
+    ViewerPinoutPrompts prompts(context);
+    common::ui::PinoutRequest request = MakePinoutRequest(context, assignment);
     ++context.Registry.ModalDepth;
     context.Registry.AP_PublishState(true, -1);
     {

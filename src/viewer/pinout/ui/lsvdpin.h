@@ -10,6 +10,7 @@
 
 #include "common/part_tables.h"
 #include "common/pinout_prompts.h"
+#include "common/ui/pinout_window.h"
 #include "common/ui/server_context.h"
 #include "kernel/types.h"
 
@@ -37,6 +38,11 @@ struct PinoutAssignment {
     std::array<std::string, 2> PinoutSymbolNames;
     std::int32_t PinoutGroup = 1;
 };
+
+/// The window's request in the viewer's style: the group symbols found in the design or loaded
+/// from the search sequence under the viewer's own work id.
+[[nodiscard]] common::ui::PinoutRequest MakePinoutRequest(common::ui::ServerContext& context,
+                                                          PinoutAssignment& assignment);
 
 /// Shows the pinout assignment window modally, the viewer counted as busy meanwhile, and leaves
 /// the group shown last in `PinoutGroup` and its symbol in element 1 of the ids and names. A
