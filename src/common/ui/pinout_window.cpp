@@ -47,6 +47,7 @@ PinoutStyle ViewerPinoutStyle() {
     style.AperturePixels = 5;
     style.PadHit = common::PadHit::Position;
     style.Lookup = common::PinLookup::AnyPin;
+    style.PackageTextSizeIndex = 0;
     style.GroupHeader = " Group Name ";
     return style;
 }
@@ -270,7 +271,7 @@ void PinoutWindow::DrawView(int v) {
     const kernel::SymbolId symbol = SymbolOf(v);
     if (v == kPackageView) {
         Side(v).Draw(symbol, [this, symbol] {
-            units_.TextSizeIndex = 16;
+            units_.TextSizeIndex = request_.Style.PackageTextSizeIndex;
             common::DrawSymbolFrame({0, common::kPinoutLayoutColour}, viewTables_, units_, symbol,
                                     common::kPinoutLayoutMode, 0, common::kPinoutSelectedBit);
             common::DrawPinMarkers(symbol, tables_);

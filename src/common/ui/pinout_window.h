@@ -52,6 +52,8 @@ struct PinoutStyle {
     common::PadHit PadHit = common::PadHit::Outline;
     /// Which pins count as a group's when an entry's pin is looked up.
     common::PinLookup Lookup = common::PinLookup::SignalPins;
+    /// The text size the package's pad numbers are drawn in.
+    std::int32_t PackageTextSizeIndex = 16;
     /// The default heading of the pin grid's group column.
     const char* GroupHeader = "Group Name";
 };
