@@ -22,8 +22,11 @@ inline constexpr kernel::DeviceId kPartSlot = -30;
 inline constexpr kernel::SymbolId kUpdateSymbolSlot = -11;
 inline constexpr kernel::SymbolId kUpdatePackageSlot = -21;
 inline constexpr kernel::DeviceId kUpdatePartSlot = -31;
+/// The pinout windows' group symbol, and the package the pinout viewer names the pins by.
+inline constexpr kernel::SymbolId kPinoutSymbolSlot = -12;
+inline constexpr kernel::SymbolId kPinoutPackageSlot = -22;
 /// The group symbol the part update window shows, beside its package under kUpdatePackageSlot.
-inline constexpr kernel::SymbolId kUpdateGroupSymbolSlot = -22;
+inline constexpr kernel::SymbolId kUpdateGroupSymbolSlot = -23;
 
 /// Deletes the objects under the panes' work ids.
 void ClearReadSlots();
@@ -67,6 +70,9 @@ struct ViewerShared {
     /// The update window of the part the viewer holds under kPartSlot, named by EditElementName
     /// in EditLibName; the part pane's Edit stays disabled without.
     std::function<void()> ShowPartUpdate;
+    /// The read-only pinout viewer of the part in the part grid, when the module has it; View
+    /// stays disabled without.
+    std::function<void()> ShowPinoutView;
     /// Closes the external index window and those it opened; the viewer's unload calls it.
     std::function<void()> CloseIndexUpdate;
 };

@@ -12,9 +12,12 @@
 #include "base/qt_text.h"
 #include "common/ui/help_keys.h"
 #include "common/ui/localise_form.h"
+#include "platform/controls/widget_setup.h"
 
 namespace common::ui {
 namespace {
+
+using controls::NameWidget;
 
 constexpr int kTwipsPerPixel = 15;
 
@@ -23,16 +26,11 @@ constexpr int kTwipsPerPixel = 15;
 LAYINFOB::LAYINFOB(ServerContext& context, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       context_(context),
-      text_(new QPlainTextEdit(this)),
-      frame_(new QGroupBox(this)),
-      close_(new QPushButton("Close", frame_)) {
-    setObjectName("LAYINFOB");
+      text_(NameWidget(new QPlainTextEdit(this), "F_TxtBuffer")),
+      frame_(NameWidget(new QGroupBox(this), "F_FClose")),
+      close_(NameWidget(new QPushButton("Close", frame_), "F_Return", "99422")) {
+    NameWidget(this, "LAYINFOB", "99635");
     setWindowTitle("Zuzud32 Info");
-    SetTag(this, "99635");
-    text_->setObjectName("F_TxtBuffer");
-    frame_->setObjectName("F_FClose");
-    close_->setObjectName("F_Return");
-    SetTag(close_, "99422");
 
     text_->setReadOnly(true);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -16,9 +16,13 @@
 #include "common/ui/dialog_runner.h"
 #include "common/ui/help_keys.h"
 #include "common/ui/localise_form.h"
+#include "platform/controls/widget_setup.h"
 
 namespace common::ui {
 namespace {
+
+using controls::Button;
+using controls::NameWidget;
 
 constexpr int kTwipsPerPixel = 15;
 /// A longer prompt scrolls.
@@ -29,17 +33,11 @@ constexpr int kMostPromptLines = 12;
 KvxInpBG::KvxInpBG(ServerContext& context, QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       context_(context),
-      inpPrompt_(new QPlainTextEdit(this)),
-      inpText_(new QLineEdit(this)),
-      inpOK_(new QPushButton("Accept", this)),
-      inpCancel_(new QPushButton("Cancel", this)) {
+      inpPrompt_(NameWidget(new QPlainTextEdit(this), "InpPrompt")),
+      inpText_(NameWidget(new QLineEdit(this), "InpText")),
+      inpOK_(NameWidget(new QPushButton("Accept", this), "InpOK", "99177")),
+      inpCancel_(Button(this, "InpCancel", "Cancel", "99388 ")) {
     setObjectName("KvxInpBG");
-    inpPrompt_->setObjectName("InpPrompt");
-    inpText_->setObjectName("InpText");
-    inpOK_->setObjectName("InpOK");
-    inpCancel_->setObjectName("InpCancel");
-    SetTag(inpOK_, "99177");
-    SetTag(inpCancel_, "99388 ");
 
     inpPrompt_->setReadOnly(true);
     inpPrompt_->setFrameShape(QFrame::NoFrame);
@@ -49,10 +47,8 @@ KvxInpBG::KvxInpBG(ServerContext& context, QWidget* mainWindow)
     inpPrompt_->setMinimumSize(6465 / kTwipsPerPixel, 855 / kTwipsPerPixel);
     inpText_->setMinimumWidth(6435 / kTwipsPerPixel);
     inpOK_->setDefault(true);
-    inpCancel_->setAutoDefault(false);
 
-    auto* buttons = new QGroupBox(this);
-    buttons->setObjectName("InpButtons");
+    auto* buttons = NameWidget(new QGroupBox(this), "InpButtons");
     auto* buttonColumn = new QVBoxLayout(buttons);
     buttonColumn->addWidget(inpOK_);
     buttonColumn->addWidget(inpCancel_);

@@ -23,6 +23,8 @@
 namespace common::ui {
 namespace {
 
+using controls::NameWidget;
+
 using controls::Button;
 
 constexpr int kNameColumn = 10;
@@ -34,16 +36,10 @@ SimCodeDialog::SimCodeDialog(const SimCodeRequest& request, controls::Prompts& p
     setObjectName(request.WindowName);
     setWindowTitle("Symbol Simulation Code");
     SetTag(this, "991278");
-    auto* select = new QGroupBox("Select Simulation Code: ", this);
-    select->setObjectName("Frame3D1");
-    SetTag(select, "991193");
-    match_ = new QCheckBox("Match No. of Pins      Codes:", select);
-    match_->setObjectName("F_Match");
-    SetTag(match_, "99875");
-    count_ = new QLabel(select);
-    count_->setObjectName("F_Count");
-    list_ = new controls::SortedList(false, select);
-    list_->setObjectName("F_BrowseList");
+    auto* select = NameWidget(new QGroupBox("Select Simulation Code: ", this), "Frame3D1", "991193");
+    match_ = NameWidget(new QCheckBox("Match No. of Pins      Codes:", select), "F_Match", "99875");
+    count_ = NameWidget(new QLabel(select), "F_Count");
+    list_ = NameWidget(new controls::SortedList(false, select), "F_BrowseList");
     list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     auto* head = new QHBoxLayout;
     head->addWidget(match_);
@@ -52,14 +48,10 @@ SimCodeDialog::SimCodeDialog(const SimCodeRequest& request, controls::Prompts& p
     selectLayout->addLayout(head);
     selectLayout->addWidget(list_, 1);
 
-    auto* currentFrame = new QGroupBox("Current: ", this);
-    currentFrame->setObjectName("Frame3D2");
-    SetTag(currentFrame, "99499");
-    current_ = new QLineEdit(currentFrame);
-    current_->setObjectName("F_Current");
+    auto* currentFrame = NameWidget(new QGroupBox("Current: ", this), "Frame3D2", "99499");
+    current_ = NameWidget(new QLineEdit(currentFrame), "F_Current");
     current_->installEventFilter(this);
-    currentName_ = new QLabel(currentFrame);
-    currentName_->setObjectName("F_CurrentName");
+    currentName_ = NameWidget(new QLabel(currentFrame), "F_CurrentName");
     currentName_->setTextFormat(Qt::PlainText);
     auto* currentLayout = new QHBoxLayout(currentFrame);
     currentLayout->addWidget(current_);

@@ -29,12 +29,12 @@
 namespace listgen::ui {
 namespace {
 
+using controls::Button;
+using controls::IndexedName;
+using controls::NameWidget;
+
 constexpr char kAppId[] = "KVXLIBDC";
 constexpr const char* kKindPatterns[] = {"*.PART", "*.SYMBOL", "*.PACKAGE"};
-
-QString Indexed(const char* name, int i) {
-    return QString("%1(%2)").arg(name).arg(i);
-}
 
 std::vector<std::string> FileNames(const std::filesystem::path& folder, const char* pattern) {
     std::vector<std::string> names;
@@ -48,8 +48,7 @@ std::vector<std::string> FileNames(const std::filesystem::path& folder, const ch
 
 LDCMAIN::LDCMAIN(common::ui::ServerContext& context)
     : ServerMainWindow(context), config_(context.Config), prompts_(*context.Prompts) {
-    setObjectName("LDCMAIN");
-    common::ui::SetTag(this, "3125");
+    NameWidget(this, "LDCMAIN", "3125");
     setWindowTitle("Zuzud32 - Library List Generator");
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -60,15 +59,14 @@ LDCMAIN::~LDCMAIN() = default;
 
 void LDCMAIN::BuildWidgets() {
     auto* layout = new QVBoxLayout(this);
-    F_OptPan = controls::NameWidget(new QFrame(this), "F_OptPan");
+    F_OptPan = NameWidget(new QFrame(this), "F_OptPan");
     auto* modes = new QHBoxLayout(F_OptPan);
     modes->setContentsMargins(0, 0, 0, 0);
     const char* modeTexts[][2] = {
         {"Set Directory", "3158"}, {"Part", "99547"}, {"Symbol", "991157"}, {"Package", "99816"}};
     for (int i = 0; i < 4; ++i) {
-        F_Mopt[i] = new QRadioButton(modeTexts[i][0], F_OptPan);
-        F_Mopt[i]->setObjectName(Indexed("F_Mopt", i));
-        common::ui::SetTag(F_Mopt[i], modeTexts[i][1]);
+        F_Mopt[i] = NameWidget(new QRadioButton(modeTexts[i][0], F_OptPan), IndexedName("F_Mopt", i),
+                               modeTexts[i][1]);
         modes->addWidget(F_Mopt[i]);
         connect(F_Mopt[i], &QRadioButton::clicked, this, [this, i] { ClickMode(i); });
     }
@@ -80,25 +78,23 @@ void LDCMAIN::BuildWidgets() {
 }
 
 QFrame* LDCMAIN::BuildListPanel() {
-    auto* panel = controls::NameWidget(new QFrame(this), "F_Prn");
+    auto* panel = NameWidget(new QFrame(this), "F_Prn");
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    F_PrS = controls::NameWidget(new QGroupBox("Print Selection", panel), "F_PrS", "3152");
+    F_PrS = NameWidget(new QGroupBox("Print Selection", panel), "F_PrS", "3152");
     auto* selection = new QVBoxLayout(F_PrS);
     const char* selTexts[][2] = {{"All Files", "3111"}, {"Selected File(s)", "3157"}};
     for (int i = 0; i < 2; ++i) {
-        F_Sel[i] = new QRadioButton(selTexts[i][0], F_PrS);
-        F_Sel[i]->setObjectName(Indexed("F_Sel", i));
-        common::ui::SetTag(F_Sel[i], selTexts[i][1]);
+        F_Sel[i] =
+            NameWidget(new QRadioButton(selTexts[i][0], F_PrS), IndexedName("F_Sel", i), selTexts[i][1]);
         selection->addWidget(F_Sel[i]);
         connect(F_Sel[i], &QRadioButton::clicked, this, [this, i] { ClickSelection(i); });
     }
-    F_PrfO = controls::NameWidget(new QGroupBox("Print Format Options", panel), "F_PrfO", "3151");
+    F_PrfO = NameWidget(new QGroupBox("Print Format Options", panel), "F_PrfO", "3151");
     auto* formats = new QVBoxLayout(F_PrfO);
     for (int i = 0; i < 4; ++i) {
-        F_Options[i] = new QCheckBox(F_PrfO);
-        F_Options[i]->setObjectName(Indexed("F_Options", i));
+        F_Options[i] = NameWidget(new QCheckBox(F_PrfO), IndexedName("F_Options", i));
         // A box the mode hides keeps its room, so the window keeps its size from mode to mode.
         QSizePolicy keepRoom = F_Options[i]->sizePolicy();
         keepRoom.setRetainSizeWhenHidden(true);
@@ -106,17 +102,17 @@ QFrame* LDCMAIN::BuildListPanel() {
         formats->addWidget(F_Options[i]);
         connect(F_Options[i], &QCheckBox::clicked, this, [this, i] { ClickOption(i); });
     }
-    F_Fflst = controls::NameWidget(new QGroupBox("File List", panel), "F_Fflst", "3129");
+    F_Fflst = NameWidget(new QGroupBox("File List", panel), "F_Fflst", "3129");
     auto* files = new QVBoxLayout(F_Fflst);
-    F_Files = controls::NameWidget(new controls::FileList(F_Fflst), "F_Files");
+    F_Files = NameWidget(new controls::FileList(F_Fflst), "F_Files");
     F_Files->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    F_FPath = controls::NameWidget(new QLabel(F_Fflst), "F_FPath");
+    F_FPath = NameWidget(new QLabel(F_Fflst), "F_FPath");
     F_FPath->setTextFormat(Qt::PlainText);
     files->addWidget(F_Files);
     files->addWidget(F_FPath);
-    F_FrPrv = controls::NameWidget(new QGroupBox(panel), "F_FrPrv", "991075");
+    F_FrPrv = NameWidget(new QGroupBox(panel), "F_FrPrv", "991075");
     auto* progress = new QVBoxLayout(F_FrPrv);
-    F_Stat = controls::NameWidget(new QProgressBar(F_FrPrv), "F_Stat");
+    F_Stat = NameWidget(new QProgressBar(F_FrPrv), "F_Stat");
     F_Stat->setRange(0, 100);
     // The bar's room is kept while it is hidden, so that the buttons stay where the pointer is.
     QSizePolicy keepRoom = F_Stat->sizePolicy();
@@ -126,10 +122,10 @@ QFrame* LDCMAIN::BuildListPanel() {
     progress->addWidget(F_Stat);
 
     auto* buttons = new QHBoxLayout;
-    F_Start = controls::Button(panel, "F_Start", "&Start", "9984");
-    F_Print = controls::Button(panel, "F_Print", "&Print", "9965");
-    F_Help = controls::Button(panel, "F_Help", "&?Help", "993");
-    F_Close = controls::Button(panel, "F_Close", "&Close", "9917");
+    F_Start = Button(panel, "F_Start", "&Start", "9984");
+    F_Print = Button(panel, "F_Print", "&Print", "9965");
+    F_Help = Button(panel, "F_Help", "&?Help", "993");
+    F_Close = Button(panel, "F_Close", "&Close", "9917");
     for (auto* button : {F_Start, F_Print, F_Help, F_Close}) buttons->addWidget(button);
     connect(F_Start, &QPushButton::clicked, this, [this] { ClickStart(); });
     connect(F_Print, &QPushButton::clicked, this, [this] { ClickPrint(); });
@@ -148,11 +144,11 @@ QFrame* LDCMAIN::BuildListPanel() {
 }
 
 QGroupBox* LDCMAIN::BuildFolderPanel() {
-    auto* panel = controls::NameWidget(new QGroupBox(" Path: ", this), "F_Path", "991019");
+    auto* panel = NameWidget(new QGroupBox(" Path: ", this), "F_Path", "991019");
     auto* layout = new QGridLayout(panel);
-    CurPath = controls::NameWidget(new QLineEdit(panel), "CurPath");
-    Drive1 = controls::NameWidget(new controls::DriveList(panel), "Drive1");
-    Dir1 = controls::NameWidget(new controls::FolderList(panel), "Dir1");
+    CurPath = NameWidget(new QLineEdit(panel), "CurPath");
+    Drive1 = NameWidget(new controls::DriveList(panel), "Drive1");
+    Dir1 = NameWidget(new controls::FolderList(panel), "Dir1");
     connect(Drive1, &controls::DriveList::Changed, this, [this] { ChangeDrive(); });
     connect(Dir1, &controls::FolderList::Changed, this, [this](const std::filesystem::path& folder) {
         CurPath->setText(QString::fromStdString(folder.string()));
@@ -162,16 +158,14 @@ QGroupBox* LDCMAIN::BuildFolderPanel() {
                                  {"Directory for Symbols Library", "3123"},
                                  {"Directory for Packages Library", "3122"}};
     for (int i = 0; i < 3; ++i) {
-        F_Chg[i] = new QCheckBox(chgTexts[i][0], panel);
-        F_Chg[i]->setObjectName(Indexed("F_Chg", i));
-        common::ui::SetTag(F_Chg[i], chgTexts[i][1]);
+        F_Chg[i] = NameWidget(new QCheckBox(chgTexts[i][0], panel), IndexedName("F_Chg", i), chgTexts[i][1]);
         boxes->addWidget(F_Chg[i]);
         connect(F_Chg[i], &QCheckBox::clicked, this, [this] {
             DskAccept->setEnabled(F_Chg[0]->isChecked() || F_Chg[1]->isChecked() || F_Chg[2]->isChecked());
         });
     }
-    DskAccept = controls::Button(panel, "DskAccept", "Accept", "99177");
-    F_Cancel = controls::Button(panel, "F_Cancel", "Cancel", "99388");
+    DskAccept = Button(panel, "DskAccept", "Accept", "99177");
+    F_Cancel = Button(panel, "F_Cancel", "Cancel", "99388");
     connect(DskAccept, &QPushButton::clicked, this, [this] { ClickAccept(); });
     connect(F_Cancel, &QPushButton::clicked, this, [this] { ClickCancelFolders(); });
     boxes->addStretch();

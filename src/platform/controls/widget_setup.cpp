@@ -9,15 +9,19 @@ constexpr char kTag[] = "Tag";
 
 }  // namespace
 
-void SetTag(QWidget* widget, const QString& id) {
-    widget->setProperty(kTag, id);
+void SetTag(QObject* object, const QString& id) {
+    object->setProperty(kTag, id);
 }
 
-QString TagOf(const QWidget* widget) {
-    return widget->property(kTag).toString();
+QString TagOf(const QObject* object) {
+    return object->property(kTag).toString();
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, const char* tag) {
+QString IndexedName(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, const char* tag) {
     auto* button = NameWidget(new QPushButton(caption, parent), name, tag);
     button->setAutoDefault(false);
     return button;

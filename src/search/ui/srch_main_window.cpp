@@ -25,12 +25,18 @@
 #include "common/ui/localise_form.h"
 #include "kernel/database.h"
 #include "platform/controls/grid.h"
+#include "platform/controls/widget_setup.h"
 #include "search/context_texts.h"
 #include "search/search_messages.h"
 #include "search/ui/srch_splash.h"
 
 namespace search::ui {
 namespace {
+
+using controls::Button;
+using controls::IndexedName;
+using controls::MenuItem;
+using controls::NameWidget;
 
 constexpr common::Msg kTitle{"Zuzud32 - Library Search Engine", 3328};
 constexpr int kTwipsPerPixel = 15;
@@ -44,22 +50,15 @@ QString Local(std::string_view text, int id) {
     return base::ToQString(common::GetLocalMessage(text, id));
 }
 
-QString Indexed(const char* name, int i) {
-    return QString("%1(%2)").arg(name).arg(i);
-}
-
 // A menu caption takes "&&" for a literal "&"; the message texts carry it as they always did.
 QAction* Item(QMenu* menu, const char* name, int index, std::string_view text, int id) {
-    QAction* action = menu->addAction(Local(text, id));
-    action->setObjectName(index < 0 ? QString(name) : Indexed(name, index));
-    return action;
+    return MenuItem(menu, index < 0 ? QString(name) : IndexedName(name, index), Local(text, id));
 }
 
 }  // namespace
 
 SRCHMAIN::SRCHMAIN(common::ui::ServerContext& context) : ServerMainWindow(context) {
-    setObjectName("SRCHMAIN");
-    common::ui::SetTag(this, "3328");
+    NameWidget(this, "SRCHMAIN", "3328");
     setWindowTitle(base::ToQString(common::GetLocalMessage(kTitle)));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     BuildWidgets();
@@ -69,8 +68,7 @@ SRCHMAIN::~SRCHMAIN() = default;
 
 void SRCHMAIN::BuildMenus(QMenuBar* bar) {
     bar->setNativeMenuBar(false);
-    M_Search = bar->addMenu(Local("&File", 9939));
-    M_Search->setObjectName("M_Search");
+    M_Search = NameWidget(bar->addMenu(Local("&File", 9939)), "M_Search");
     const std::pair<std::string_view, int> kinds[] = {
         {"&Parts", 9932}, {"&Symbols", 9977}, {"&Packages", 9949}};
     for (int k = 0; k < 3; ++k) {
@@ -81,11 +79,9 @@ void SRCHMAIN::BuildMenus(QMenuBar* bar) {
     M_Search->addSeparator();
     M_Exit = Item(M_Search, "M_Exit", -1, "&Exit", 9937);
     connect(M_Exit, &QAction::triggered, this, [this] { close(); });
-    M_Options = bar->addAction(Local("&Options", 9961));
-    M_Options->setObjectName("M_Options");
+    M_Options = MenuItem(bar, "M_Options", Local("&Options", 9961));
     connect(M_Options, &QAction::triggered, this, [this] { ClickOptions(); });
-    M_Contex = bar->addMenu(Local("&Context", 332));
-    M_Contex->setObjectName("M_Contex");
+    M_Contex = NameWidget(bar->addMenu(Local("&Context", 332)), "M_Contex");
     const std::pair<std::string_view, int> contexts[] = {{"&Name", 335},
                                                          {"&Simulation Code (Mixed-Mode)", 336},
                                                          {"&Element Code (Quelsim)", 333},
@@ -98,8 +94,7 @@ void SRCHMAIN::BuildMenus(QMenuBar* bar) {
                                                          {"&Alias (gating&&pinout)", 331}};
     for (int i = 0; i < 10; ++i) {
         if (i == 5) {
-            M_ContexF[i] = M_Contex->addSeparator();
-            M_ContexF[i]->setObjectName(Indexed("M_ContexF", i));
+            M_ContexF[i] = NameWidget(M_Contex->addSeparator(), IndexedName("M_ContexF", i));
             continue;
         }
         M_ContexF[i] = Item(M_Contex, "M_ContexF", i, contexts[i].first, contexts[i].second);
@@ -110,12 +105,10 @@ void SRCHMAIN::BuildMenus(QMenuBar* bar) {
             ClickContext(i);
         });
     }
-    M_Cancel = bar->addAction(Local("Cancel", 99388));
-    M_Cancel->setObjectName("M_Cancel");
+    M_Cancel = MenuItem(bar, "M_Cancel", Local("Cancel", 99388));
     M_Cancel->setVisible(false);
     connect(M_Cancel, &QAction::triggered, this, [this] { ClickCancel(); });
-    M_Help = bar->addAction(Local("&?Help", 993));
-    M_Help->setObjectName("M_Help");
+    M_Help = MenuItem(bar, "M_Help", Local("&?Help", 993));
     connect(M_Help, &QAction::triggered, this, [this] {
         auto& c = Context();
         c.HelpSystem->CallWinHelp(c.Files.ServerDir + "/KVXLIBSC.HLP", common::kHelpContents, "Zuzud32");
@@ -128,20 +121,19 @@ void SRCHMAIN::BuildWidgets() {
     BuildMenus(bar);
     layout->setMenuBar(bar);
 
-    F_ContextFrame = new QGroupBox(Local("Select  Element for Symbol: ", 991167), this);
-    F_ContextFrame->setObjectName("F_ContextFrame");
+    F_ContextFrame =
+        NameWidget(new QGroupBox(Local("Select  Element for Symbol: ", 991167), this), "F_ContextFrame");
     contextPages_ = new QStackedLayout(F_ContextFrame);
-    F_FormatFrame = new QGroupBox(Local("Options valid for this context: ", 3342), F_ContextFrame);
-    F_FormatFrame->setObjectName("F_FormatFrame");
-    F_KeyWordFormat = new QLabel(F_FormatFrame);
-    F_KeyWordFormat->setObjectName("F_KeyWordFormat");
+    F_FormatFrame = NameWidget(new QGroupBox(Local("Options valid for this context: ", 3342), F_ContextFrame),
+                               "F_FormatFrame");
+    F_KeyWordFormat = NameWidget(new QLabel(F_FormatFrame), "F_KeyWordFormat");
     F_KeyWordFormat->setTextFormat(Qt::PlainText);
     F_KeyWordFormat->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     (new QVBoxLayout(F_FormatFrame))->addWidget(F_KeyWordFormat);
     contextPages_->addWidget(F_FormatFrame);
     for (int g = 0; g < 4; ++g) {
-        F_BrowseList[g] = new controls::Grid(g == 2 ? nullptr : F_ContextFrame);
-        F_BrowseList[g]->setObjectName(Indexed("F_BrowseList", g));
+        F_BrowseList[g] =
+            NameWidget(new controls::Grid(g == 2 ? nullptr : F_ContextFrame), IndexedName("F_BrowseList", g));
         connect(F_BrowseList[g], &controls::Grid::DoubleClicked, this,
                 [this, g](int row, int) { DoubleClickGrid(g, row); });
         connect(F_BrowseList[g], &controls::Grid::EnterPressed, this,
@@ -153,17 +145,14 @@ void SRCHMAIN::BuildWidgets() {
     }
     layout->addWidget(F_ContextFrame, 3);
 
-    F_FindContextFrame = new QGroupBox(Local("Search for: ", 3358), this);
-    F_FindContextFrame->setObjectName("F_FindContextFrame");
-    F_FindContext = new QLineEdit(F_FindContextFrame);
-    F_FindContext->setObjectName("F_FindContext");
+    F_FindContextFrame = NameWidget(new QGroupBox(Local("Search for: ", 3358), this), "F_FindContextFrame");
+    F_FindContext = NameWidget(new QLineEdit(F_FindContextFrame), "F_FindContext");
     connect(F_FindContext, &QLineEdit::returnPressed, this, [this] { DispatchSearch(); });
     (new QVBoxLayout(F_FindContextFrame))->addWidget(F_FindContext);
     layout->addWidget(F_FindContextFrame);
 
     auto* line = new QHBoxLayout;
-    F_MsgLine = new QLabel(" ", this);
-    F_MsgLine->setObjectName("F_MsgLine");
+    F_MsgLine = NameWidget(new QLabel(" ", this), "F_MsgLine");
     F_MsgLine->setTextFormat(Qt::PlainText);
     F_MsgLine->setAutoFillBackground(true);
     QPalette palette = F_MsgLine->palette();
@@ -172,16 +161,13 @@ void SRCHMAIN::BuildWidgets() {
     F_MsgLine->setPalette(palette);
     F_MsgLine->setMinimumWidth(5955 / kTwipsPerPixel);
     F_MsgLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    F_FindNow = new QPushButton(Local("Find Now", 3333), this);
-    F_FindNow->setObjectName("F_FindNow");
-    F_FindNow->setAutoDefault(false);
+    F_FindNow = Button(this, "F_FindNow", Local("Find Now", 3333));
     connect(F_FindNow, &QPushButton::clicked, this, [this] { ClickFindNow(); });
     line->addWidget(F_MsgLine, 1);
     line->addWidget(F_FindNow);
     layout->addLayout(line);
 
-    F_ResultsFrame = new QGroupBox(Local("Results: ", 991108), this);
-    F_ResultsFrame->setObjectName("F_ResultsFrame");
+    F_ResultsFrame = NameWidget(new QGroupBox(Local("Results: ", 991108), this), "F_ResultsFrame");
     F_BrowseList[2]->setParent(F_ResultsFrame);
     F_BrowseList[2]->SetVisibleRows(kResultRows);
     (new QVBoxLayout(F_ResultsFrame))->addWidget(F_BrowseList[2]);

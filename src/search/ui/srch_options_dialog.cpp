@@ -14,18 +14,20 @@
 #include "common/localisation.h"
 #include "common/ui/localise_form.h"
 #include "platform/controls/prompts.h"
+#include "platform/controls/widget_setup.h"
 
 namespace search::ui {
 namespace {
+
+using controls::Button;
+using controls::NameWidget;
 
 QString Local(std::string_view text, int id) {
     return base::ToQString(common::GetLocalMessage(text, id));
 }
 
 QCheckBox* Box(const char* name, std::string_view text, int id, QWidget* parent) {
-    auto* box = new QCheckBox(Local(text, id), parent);
-    box->setObjectName(name);
-    return box;
+    return NameWidget(new QCheckBox(Local(text, id), parent), name);
 }
 
 QGroupBox* Frame(std::string_view text, int id, QWidget* parent) {
@@ -52,13 +54,11 @@ SRCHOPTN::SRCHOPTN(const SearchOptions& options, std::vector<std::string> famili
     F_MX_Digital = Box("F_MX_Digital", "Digital Models", 3379, models);
     models->layout()->addWidget(F_MX_Analog);
     models->layout()->addWidget(F_MX_Digital);
-    F_QuelsimLib = Frame("Quelsim Library: ", 3380, this);
-    F_QuelsimLib->setObjectName("F_QuelsimLib");
+    F_QuelsimLib = NameWidget(Frame("Quelsim Library: ", 3380, this), "F_QuelsimLib");
     F_SP_Standard = Box("F_SP_Standard", "Standard Circuit Elements", 3381, F_QuelsimLib);
     F_SP_CodeModel = Box("F_SP_CodeModel", "Code Models", 3382, F_QuelsimLib);
     auto* family = Frame("Subcircuit Family: ", 3383, F_QuelsimLib);
-    F_Family = new QComboBox(family);
-    F_Family->setObjectName("F_Family");
+    F_Family = NameWidget(new QComboBox(family), "F_Family");
     F_Family->setEditable(true);
     F_Family->setInsertPolicy(QComboBox::NoInsert);
     F_Family->setCompleter(nullptr);
@@ -67,14 +67,9 @@ SRCHOPTN::SRCHOPTN(const SearchOptions& options, std::vector<std::string> famili
                        static_cast<QWidget*>(family)})
         F_QuelsimLib->layout()->addWidget(w);
     auto* buttons = new QHBoxLayout;
-    F_Accept = new QPushButton(Local("Accept", 99177), this);
-    F_Accept->setObjectName("F_Accept");
-    F_Cancel = new QPushButton(Local("Cancel", 99388), this);
-    F_Cancel->setObjectName("F_Cancel");
-    for (QPushButton* b : {F_Accept, F_Cancel}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
+    F_Accept = Button(this, "F_Accept", Local("Accept", 99177));
+    F_Cancel = Button(this, "F_Cancel", Local("Cancel", 99388));
+    for (QPushButton* b : {F_Accept, F_Cancel}) buttons->addWidget(b);
     layout->addWidget(context);
     layout->addWidget(models);
     layout->addWidget(F_QuelsimLib);

@@ -13,13 +13,16 @@
 #include "common/ui/help_keys.h"
 #include "common/ui/localise_form.h"
 #include "platform/controls/text_bridge.h"
+#include "platform/controls/widget_setup.h"
 
 namespace viewer::ui {
 namespace {
 
+using controls::Button;
+using controls::NameWidget;
+
 QLabel* Value(QWidget* parent, const QString& name, const std::string& text) {
-    auto* label = new QLabel(controls::ToQt(text), parent);
-    label->setObjectName(name);
+    auto* label = NameWidget(new QLabel(controls::ToQt(text), parent), name);
     label->setTextFormat(Qt::PlainText);
     label->setStyleSheet("QLabel { color: yellow; background: #000080; padding: 1px 3px; }");
     return label;
@@ -30,12 +33,10 @@ QLabel* Value(QWidget* parent, const QString& name, const std::string& text) {
 LSRALIAS::LSRALIAS(common::ui::ServerContext& context, QWidget* owner, const AliasHit& part,
                    const std::vector<AliasHit>& aliases)
     : QDialog(owner) {
-    setObjectName("LSRALIAS");
-    common::ui::SetTag(this, "1269");
+    NameWidget(this, "LSRALIAS", "1269");
     setWindowTitle("Parts with equivalent Pinout and Gating");
     auto* layout = new QVBoxLayout(this);
-    auto* partFrame = new QGroupBox("Part: ", this);
-    partFrame->setObjectName("F_Part");
+    auto* partFrame = NameWidget(new QGroupBox("Part: ", this), "F_Part");
     auto* names = new QGridLayout(partFrame);
     names->addWidget(new QLabel("Name : ", partFrame), 0, 0);
     names->addWidget(Value(partFrame, "F_DevName(1)", part.Name), 0, 1);
@@ -43,11 +44,9 @@ LSRALIAS::LSRALIAS(common::ui::ServerContext& context, QWidget* owner, const Ali
     names->addWidget(Value(partFrame, "F_DevName(3)", part.Library), 1, 1);
     names->setColumnStretch(1, 1);
     layout->addWidget(partFrame);
-    auto* aliasFrame = new QGroupBox("Possible Aliases: ", this);
-    aliasFrame->setObjectName("F_Aliases");
+    auto* aliasFrame = NameWidget(new QGroupBox("Possible Aliases: ", this), "F_Aliases");
     auto* aliasLayout = new QVBoxLayout(aliasFrame);
-    list_ = new QListWidget(aliasFrame);
-    list_->setObjectName("F_AliasPossible");
+    list_ = NameWidget(new QListWidget(aliasFrame), "F_AliasPossible");
     list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     list_->setMinimumSize(360, 200);
     for (const auto& alias : aliases) {
@@ -55,17 +54,13 @@ LSRALIAS::LSRALIAS(common::ui::ServerContext& context, QWidget* owner, const Ali
         row.resize(std::max<std::size_t>(row.size() + 1, 17), ' ');  // the tab stop of the list
         list_->addItem(controls::ToQt(row + alias.Library));
     }
-    auto* count = new QLabel(aliasFrame);
-    count->setObjectName("F_Count(0)");
+    auto* count = NameWidget(new QLabel(aliasFrame), "F_Count(0)");
     count->setText(controls::ToQt(base::WholeNumberText(static_cast<long long>(aliases.size())) +
                                   common::GetLocalMessage("  Item(s)", 99791)));
     aliasLayout->addWidget(list_);
     aliasLayout->addWidget(count);
     layout->addWidget(aliasFrame);
-    auto* close = new QPushButton("Close", this);
-    close->setObjectName("F_Cancel");
-    common::ui::SetTag(close, "99422");
-    close->setAutoDefault(false);
+    auto* close = Button(this, "F_Cancel", "Close", "99422");
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     layout->addWidget(close, 0, Qt::AlignRight);
     common::ui::LocaliseForm(this, context.Font);

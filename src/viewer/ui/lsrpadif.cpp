@@ -16,6 +16,7 @@
 #include "common/ui/localise_form.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/text_bridge.h"
+#include "platform/controls/widget_setup.h"
 #include "viewer/pad_rows.h"
 #include "viewer/pane_listing.h"
 #include "viewer/ui/lsrvlibs.h"
@@ -23,9 +24,11 @@
 namespace viewer::ui {
 namespace {
 
+using controls::Button;
+using controls::NameWidget;
+
 QLabel* NameLabel(QWidget* parent, const char* name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
+    auto* label = NameWidget(new QLabel(parent), name);
     label->setTextFormat(Qt::PlainText);
     label->setStyleSheet("QLabel { color: yellow; background: #000080; padding: 1px 3px; }");
     return label;
@@ -38,17 +41,12 @@ LSRPADIF::LSRPADIF(common::ui::ServerContext& context, ViewerShared& shared, LSR
       context_(context),
       shared_(shared),
       main_(main) {
-    setObjectName("LSRPADIF");
-    common::ui::SetTag(this, "1283");
+    NameWidget(this, "LSRPADIF", "1283");
     setWindowTitle("Zuzud32 - Pad Positions & Padstack Info");
     auto* layout = new QVBoxLayout(this);
     auto* names = new QGridLayout;
-    auto* packageLabel = new QLabel("Package :", this);
-    packageLabel->setObjectName("F_LaySmb");
-    common::ui::SetTag(packageLabel, "12115");
-    auto* libraryLabel = new QLabel("Library :", this);
-    libraryLabel->setObjectName("F_LIbDsp");
-    common::ui::SetTag(libraryLabel, "12120");
+    auto* packageLabel = NameWidget(new QLabel("Package :", this), "F_LaySmb", "12115");
+    auto* libraryLabel = NameWidget(new QLabel("Library :", this), "F_LIbDsp", "12120");
     F_LSName = NameLabel(this, "F_LSName");
     F_LibName = NameLabel(this, "F_LibName");
     names->addWidget(packageLabel, 0, 0);
@@ -57,8 +55,7 @@ LSRPADIF::LSRPADIF(common::ui::ServerContext& context, ViewerShared& shared, LSR
     names->addWidget(F_LibName, 1, 1);
     names->setColumnStretch(1, 1);
     layout->addLayout(names);
-    F_PadInfoGd = new controls::Grid(this);
-    F_PadInfoGd->setObjectName("F_PadInfoGd");
+    F_PadInfoGd = NameWidget(new controls::Grid(this), "F_PadInfoGd");
     F_PadInfoGd->setMinimumSize(720, 240);
     layout->addWidget(F_PadInfoGd, 1);
     connect(F_PadInfoGd, &controls::Grid::DoubleClicked, this,
@@ -71,24 +68,15 @@ LSRPADIF::LSRPADIF(common::ui::ServerContext& context, ViewerShared& shared, LSR
                 F_PadInfoGd->Refresh();
             });
 
-    auto* frame = new QGroupBox(this);
-    frame->setObjectName("F_Frame");
+    auto* frame = NameWidget(new QGroupBox(this), "F_Frame");
     auto* frameRow = new QHBoxLayout(frame);
-    auto* units = new QGroupBox(frame);
-    units->setObjectName("F_Sel");
+    auto* units = NameWidget(new QGroupBox(frame), "F_Sel");
     auto* unitRow = new QHBoxLayout(units);
-    F_Inch = new QRadioButton("Inches", units);
-    F_Inch->setObjectName("F_Inch");
-    common::ui::SetTag(F_Inch, "99771");
-    F_Mill = new QRadioButton("Millimeters", units);
-    F_Mill->setObjectName("F_Mill");
-    common::ui::SetTag(F_Mill, "99883");
+    F_Inch = NameWidget(new QRadioButton("Inches", units), "F_Inch", "99771");
+    F_Mill = NameWidget(new QRadioButton("Millimeters", units), "F_Mill", "99883");
     unitRow->addWidget(F_Inch);
     unitRow->addWidget(F_Mill);
-    auto* close = new QPushButton("Close", frame);
-    close->setObjectName("F_Close");
-    common::ui::SetTag(close, "99422");
-    close->setAutoDefault(false);
+    auto* close = Button(frame, "F_Close", "Close", "99422");
     frameRow->addWidget(units);
     frameRow->addStretch();
     frameRow->addWidget(close);

@@ -12,48 +12,40 @@
 #include "common/ui/localise_form.h"
 #include "platform/controls/folder_lists.h"
 #include "platform/controls/text_bridge.h"
+#include "platform/controls/widget_setup.h"
 
 namespace viewer::ui {
+namespace {
+
+using controls::Button;
+using controls::NameWidget;
+
+}  // namespace
 
 LSRVDIRS::LSRVDIRS(common::ui::ServerContext& context, QWidget* owner, const std::string& folder,
                    bool changeAll)
     : QDialog(owner), context_(context) {
-    setObjectName("LSRVDIRS");
-    common::ui::SetTag(this, "99606");
+    NameWidget(this, "LSRVDIRS", "99606");
     setWindowTitle("Zuzud32  - Subdirectories");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* layout = new QVBoxLayout(this);
-    auto* frame = new QGroupBox(" Path: ", this);
-    frame->setObjectName("F_PathFrame");
-    common::ui::SetTag(frame, "991019");
+    auto* frame = NameWidget(new QGroupBox(" Path: ", this), "F_PathFrame", "991019");
     auto* fields = new QVBoxLayout(frame);
-    CurPath = new QLineEdit(frame);
-    CurPath->setObjectName("CurPath");
+    CurPath = NameWidget(new QLineEdit(frame), "CurPath");
     CurPath->setMinimumWidth(320);
-    Drive1 = new controls::DriveList(frame);
-    Drive1->setObjectName("Drive1");
-    Dir1 = new controls::FolderList(frame);
-    Dir1->setObjectName("Dir1");
+    Drive1 = NameWidget(new controls::DriveList(frame), "Drive1");
+    Dir1 = NameWidget(new controls::FolderList(frame), "Dir1");
     Dir1->setMinimumHeight(180);
-    F_ChangeAll = new QCheckBox("Change for all Libraries", frame);
-    F_ChangeAll->setObjectName("F_ChangeAll");
-    common::ui::SetTag(F_ChangeAll, "1254");
+    F_ChangeAll = NameWidget(new QCheckBox("Change for all Libraries", frame), "F_ChangeAll", "1254");
     fields->addWidget(CurPath);
     fields->addWidget(Drive1);
     fields->addWidget(Dir1);
     fields->addWidget(F_ChangeAll);
     layout->addWidget(frame);
     auto* buttons = new QHBoxLayout;
-    auto* accept = new QPushButton("Accept", this);
-    accept->setObjectName("DskAccept");
-    common::ui::SetTag(accept, "99177");
-    auto* cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("F_Cancel");
-    common::ui::SetTag(cancel, "99388");
-    for (auto* button : {accept, cancel}) {
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
+    auto* accept = Button(this, "DskAccept", "Accept", "99177");
+    auto* cancel = Button(this, "F_Cancel", "Cancel", "99388");
+    for (auto* button : {accept, cancel}) buttons->addWidget(button);
     layout->addLayout(buttons);
     connect(accept, &QPushButton::clicked, this, [this] { ClickAccept(); });
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });

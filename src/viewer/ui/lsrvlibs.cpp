@@ -32,6 +32,7 @@
 #include "platform/controls/grid.h"
 #include "platform/controls/list_keys.h"
 #include "platform/controls/text_bridge.h"
+#include "platform/controls/widget_setup.h"
 #include "viewer/pane_listing.h"
 #include "viewer/part_groups.h"
 #include "viewer/ui/lsrpadif.h"
@@ -40,25 +41,18 @@
 namespace viewer::ui {
 namespace {
 
+using controls::Button;
+using controls::IndexedName;
+using controls::NameWidget;
+
 constexpr char kAppId[] = "KVXLIBSV";
 /// The background entries of the colour map; the kernel's colour index of entry n is 32 + n.
 constexpr std::int32_t kSchematicBackground = 31;
 constexpr std::int32_t kLayoutBackground = 63;
 constexpr std::int32_t kFirstMapIndex = 32;
 
-template <class W>
-W* Named(W* widget, const QString& name, const char* tag = nullptr) {
-    widget->setObjectName(name);
-    if (tag) common::ui::SetTag(widget, tag);
-    return widget;
-}
-
-QString Indexed(const char* name, int i) {
-    return QString("%1(%2)").arg(name).arg(i);
-}
-
 QLabel* NameLabel(QWidget* parent, const QString& name) {
-    auto* label = Named(new QLabel(parent), name);
+    auto* label = NameWidget(new QLabel(parent), name);
     label->setTextFormat(Qt::PlainText);
     label->setAutoFillBackground(true);
     label->setStyleSheet("QLabel { color: yellow; background: #000080; padding: 1px 3px; }");
@@ -66,17 +60,10 @@ QLabel* NameLabel(QWidget* parent, const QString& name) {
     return label;
 }
 
-QPushButton* Button(QWidget* parent, const QString& name, const char* text, const char* tag) {
-    auto* button = Named(new QPushButton(text, parent), name, tag);
-    button->setAutoDefault(false);
-    return button;
-}
-
 }  // namespace
 
 LSRVLIBS::LSRVLIBS(common::ui::ServerContext& context) : ServerMainWindow(context), config_(context.Config) {
-    setObjectName("LSRVLIBS");
-    common::ui::SetTag(this, "99625");
+    NameWidget(this, "LSRVLIBS", "99625");
     setWindowTitle("Zuzud32 - Library Search Sequence");
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -94,7 +81,7 @@ std::string LSRVLIBS::Text(std::string_view defaultText, int id) const {
 
 void LSRVLIBS::BuildWidgets() {
     auto* layout = new QVBoxLayout(this);
-    auto* bar = Named(new QMenuBar(this), "MenuBar");
+    auto* bar = NameWidget(new QMenuBar(this), "MenuBar");
     bar->setNativeMenuBar(false);
     BuildMenus(bar);
     layout->setMenuBar(bar);
@@ -104,15 +91,13 @@ void LSRVLIBS::BuildWidgets() {
 
 void LSRVLIBS::BuildMenus(QMenuBar* bar) {
     auto action = [this](QMenu* menu, const QString& name, std::string_view text, int id) {
-        QAction* item = menu->addAction(controls::ToQt(Text(text, id)));
-        item->setObjectName(name);
-        return item;
+        return controls::MenuItem(menu, name, controls::ToQt(Text(text, id)));
     };
-    fileMenu_ = Named(bar->addMenu(controls::ToQt(Text("&File", 9939))), "M_File");
+    fileMenu_ = NameWidget(bar->addMenu(controls::ToQt(Text("&File", 9939))), "M_File");
     const std::pair<std::string_view, int> pathTexts[] = {
         {"Dir. for &Part Libs", 1271}, {"Dir. for &Symbol Libs", 1273}, {"Dir. for Pac&kage Libs", 1272}};
     for (int p = 0; p < 3; ++p) {
-        F_Path[p] = action(fileMenu_, Indexed("F_Path", p), pathTexts[p].first, pathTexts[p].second);
+        F_Path[p] = action(fileMenu_, IndexedName("F_Path", p), pathTexts[p].first, pathTexts[p].second);
         connect(F_Path[p], &QAction::triggered, this, [this, p] { ClickFolders(p); });
     }
     fileMenu_->addSeparator();
@@ -132,7 +117,7 @@ void LSRVLIBS::BuildMenus(QMenuBar* bar) {
     F_Cancel = action(fileMenu_, "F_Cancel", "E&xit", 99593);
     connect(F_Cancel, &QAction::triggered, this, [this] { close(); });
 
-    searchMenu_ = Named(bar->addMenu(controls::ToQt(Text("&Search", 1214))), "M_Search");
+    searchMenu_ = NameWidget(bar->addMenu(controls::ToQt(Text("&Search", 1214))), "M_Search");
     F_DUP[0] = action(searchMenu_, "F_DUP(0)", "Selected Library", 12183);
     F_DUP[1] = action(searchMenu_, "F_DUP(1)", "All Libraries", 1239);
     for (int i = 0; i < 2; ++i) {
@@ -148,11 +133,11 @@ void LSRVLIBS::BuildMenus(QMenuBar* bar) {
     const std::pair<std::string_view, int> kindTexts[] = {
         {"&Part", 9931}, {"&Symbol", 9975}, {"Pac&kage", 1211}};
     for (int p = 0; p < 3; ++p) {
-        F_Find[p] = action(searchMenu_, Indexed("F_Find", p), kindTexts[p].first, kindTexts[p].second);
+        F_Find[p] = action(searchMenu_, IndexedName("F_Find", p), kindTexts[p].first, kindTexts[p].second);
         connect(F_Find[p], &QAction::triggered, this, [this, p] { ClickFind(p); });
     }
 
-    prefixMenu_ = Named(bar->addMenu(controls::ToQt(Text("&Prefix", 1212))), "M_Prefix");
+    prefixMenu_ = NameWidget(bar->addMenu(controls::ToQt(Text("&Prefix", 1212))), "M_Prefix");
     F_PrfxD = action(prefixMenu_, "F_PrfxD", "View &Parts [all]", 12215);
     F_PrfxS = action(prefixMenu_, "F_PrfxS", "View &Symbols [all]", 12217);
     F_PrfxL = action(prefixMenu_, "F_PrfxL", "View Pac&kages [all]", 12216);
@@ -160,7 +145,7 @@ void LSRVLIBS::BuildMenus(QMenuBar* bar) {
     connect(F_PrfxS, &QAction::triggered, this, [this] { ClickPrefix(kSymbolPane); });
     connect(F_PrfxL, &QAction::triggered, this, [this] { ClickPrefix(kPackagePane); });
 
-    usageMenu_ = Named(bar->addMenu(controls::ToQt(Text("&Usage", 1217))), "M_Usage");
+    usageMenu_ = NameWidget(bar->addMenu(controls::ToQt(Text("&Usage", 1217))), "M_Usage");
     M_SLib[0] = action(usageMenu_, "M_SLib(0)", "Selected Library", 12183);
     M_SLib[1] = action(usageMenu_, "M_SLib(1)", "All Libraries", 1239);
     for (int i = 0; i < 2; ++i) {
@@ -184,24 +169,21 @@ void LSRVLIBS::BuildMenus(QMenuBar* bar) {
     M_SimCodes = action(usageMenu_, "M_SimCodes", "Simulation Codes", 12193);
     connect(M_SimCodes, &QAction::triggered, this, [this] { ClickSimCodes(); });
     // The library fix is a maintenance command that the window keeps hidden.
-    auto* fixMenu = Named(bar->addMenu(controls::ToQt(Text("Fix", 1299))), "M_FixMenu");
+    auto* fixMenu = NameWidget(bar->addMenu(controls::ToQt(Text("Fix", 1299))), "M_FixMenu");
     M_Fix = action(fixMenu, "M_Fix", "Fix", 1299);
     connect(M_Fix, &QAction::triggered, this, [this] { ClickFix(); });
     M_Fix->setEnabled(false);
     fixMenu->menuAction()->setVisible(false);
     fixMenu->setEnabled(false);
 
-    M_Alias = bar->addAction(controls::ToQt(Text("&Alias Parts", 121)));
-    M_Alias->setObjectName("M_Alias");
+    M_Alias = controls::MenuItem(bar, "M_Alias", controls::ToQt(Text("&Alias Parts", 121)));
     connect(M_Alias, &QAction::triggered, this, [this] { ClickAlias(); });
-    M_Help = bar->addAction(controls::ToQt(Text("&?Help", 993)));
-    M_Help->setObjectName("M_Help");
+    M_Help = controls::MenuItem(bar, "M_Help", controls::ToQt(Text("&?Help", 993)));
     connect(M_Help, &QAction::triggered, this, [this] {
         Context().HelpSystem->CallWinHelp(Context().Files.ServerDir + "/KVXLIBSV.HLP", common::kHelpContents,
                                           "Zuzud32");
     });
-    M_Cancel = bar->addAction(controls::ToQt(Text("Cancel", 99388)));
-    M_Cancel->setObjectName("M_Cancel");
+    M_Cancel = controls::MenuItem(bar, "M_Cancel", controls::ToQt(Text("Cancel", 99388)));
     M_Cancel->setVisible(false);
     M_Cancel->setEnabled(false);
     connect(M_Cancel, &QAction::triggered, this, [this] {
@@ -216,14 +198,14 @@ QGroupBox* LSRVLIBS::BuildPane(int pane) {
     const char* captions[][2] = {
         {"Part Libraries: ", "99552"}, {"Symbol Libraries: ", "991158"}, {"Package Libraries: ", "99817"}};
     auto* frame = F_SelFrame[pane] =
-        Named(new QGroupBox(captions[pane][0], this), Indexed("F_SelFrame", pane));
+        NameWidget(new QGroupBox(captions[pane][0], this), IndexedName("F_SelFrame", pane));
     auto* row = new QHBoxLayout(frame);
 
     auto* files = new QVBoxLayout;
-    F_Lib[pane] = NameLabel(frame, Indexed("F_Lib", pane));
+    F_Lib[pane] = NameLabel(frame, IndexedName("F_Lib", pane));
     F_Lib[pane]->setFrameShape(QFrame::Box);
-    F_Count[pane] = Named(new QLabel(frame), Indexed("F_Count", pane));
-    F_Files[pane] = Named(new controls::FileList(frame), Indexed("F_Files", pane));
+    F_Count[pane] = NameWidget(new QLabel(frame), IndexedName("F_Count", pane));
+    F_Files[pane] = NameWidget(new controls::FileList(frame), IndexedName("F_Files", pane));
     F_Files[pane]->setMinimumWidth(150);
     F_Files[pane]->setFixedHeight(110);
     connect(F_Files[pane], &controls::FileList::Clicked, this, [this, pane] { ClickFiles(pane); });
@@ -233,8 +215,8 @@ QGroupBox* LSRVLIBS::BuildPane(int pane) {
     row->addLayout(files);
 
     auto* elements = new QVBoxLayout;
-    F_Sname[pane] = NameLabel(frame, Indexed("F_Sname", pane));
-    F_BrowseList[pane] = Named(new QListWidget(frame), Indexed("F_BrowseList", pane));
+    F_Sname[pane] = NameLabel(frame, IndexedName("F_Sname", pane));
+    F_BrowseList[pane] = NameWidget(new QListWidget(frame), IndexedName("F_BrowseList", pane));
     F_BrowseList[pane]->setSelectionMode(QAbstractItemView::ExtendedSelection);
     F_BrowseList[pane]->setMinimumWidth(150);
     F_BrowseList[pane]->setFixedHeight(130);
@@ -248,12 +230,12 @@ QGroupBox* LSRVLIBS::BuildPane(int pane) {
     auto* buttons = new QVBoxLayout;
     if (pane == kPartPane) {
         auto* grid = new QVBoxLayout;
-        F_Device = Named(new controls::Grid(frame), "F_Device");
+        F_Device = NameWidget(new controls::Grid(frame), "F_Device");
         F_Device->setMinimumWidth(260);
         F_Device->setFixedHeight(130);
         connect(F_Device, &controls::Grid::Clicked, this, [this](int r, int) { ClickPartGrid(r); });
         auto* packageRow = new QHBoxLayout;
-        packageRow->addWidget(Named(new QLabel("Package:", frame), "F_PackageLabel", "12113"));
+        packageRow->addWidget(NameWidget(new QLabel("Package:", frame), "F_PackageLabel", "12113"));
         F_LaySmb = NameLabel(frame, "F_LaySmb");
         packageRow->addWidget(F_LaySmb, 1);
         grid->addLayout(packageRow);
@@ -264,11 +246,12 @@ QGroupBox* LSRVLIBS::BuildPane(int pane) {
         buttons->addWidget(F_View);
         buttons->addWidget(F_EDIT[0]);
         connect(F_EDIT[0], &QPushButton::clicked, this, [this] { ClickEdit(kPartPane); });
+        connect(F_View, &QPushButton::clicked, this, [this] { ClickView(); });
     } else {
         const int i = pane - 1;
-        ViewPicture[i] =
-            new common::ui::PreviewPicture(common::PreviewKind::LibraryPane, {i == 1 ? 4 : 0, 1, 1}, frame);
-        ViewPicture[i]->setObjectName(Indexed("ViewPicture", i));
+        ViewPicture[i] = NameWidget(
+            new common::ui::PreviewPicture(common::PreviewKind::LibraryPane, {i == 1 ? 4 : 0, 1, 1}, frame),
+            IndexedName("ViewPicture", i));
         ViewPicture[i]->setFixedSize(260, 150);
         // The viewer shows elements whole: the layers the editor last showed do not hide any.
         ViewPicture[i]->SetAllLayers(true);
@@ -279,9 +262,9 @@ QGroupBox* LSRVLIBS::BuildPane(int pane) {
             connect(F_EDIT[1], &QPushButton::clicked, this, [this] { ClickEdit(kSymbolPane); });
         }
     }
-    F_Move[pane] = Button(frame, Indexed("F_Move", pane), "Copy", "99491");
-    F_Load[pane] = Button(frame, Indexed("F_Load", pane), "Load", "99844");
-    F_Delete[pane] = Button(frame, Indexed("F_Delete", pane), "Delete", "99521");
+    F_Move[pane] = Button(frame, IndexedName("F_Move", pane), "Copy", "99491");
+    F_Load[pane] = Button(frame, IndexedName("F_Load", pane), "Load", "99844");
+    F_Delete[pane] = Button(frame, IndexedName("F_Delete", pane), "Delete", "99521");
     buttons->addWidget(F_Move[pane]);
     buttons->addWidget(F_Load[pane]);
     buttons->addWidget(F_Delete[pane]);
@@ -315,8 +298,7 @@ void LSRVLIBS::UpdateCommands() {
     M_AssEIC->setEnabled(static_cast<bool>(shared_.ShowIndexUpdate));
     M_LibDu[0]->setEnabled(static_cast<bool>(shared_.ShowMassUpdate));
     M_LibDu[1]->setEnabled(static_cast<bool>(shared_.ShowMassUpdate));
-    // The pinout viewer is not part of this build yet.
-    F_View->setEnabled(false);
+    F_View->setEnabled(static_cast<bool>(shared_.ShowPinoutView));
     F_EDIT[kPartPane]->setEnabled(static_cast<bool>(shared_.ShowPartUpdate));
     F_EDIT[kSymbolPane]->setEnabled(static_cast<bool>(shared_.ShowSymbolUpdate));
 }

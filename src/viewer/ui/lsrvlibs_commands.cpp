@@ -91,6 +91,17 @@ void LSRVLIBS::ClickEdit(int pane) {
     shared_.ShowPartUpdate();
 }
 
+void LSRVLIBS::ClickView() {
+    SetHelp(9, 1);
+    const std::string name = controls::FromQt(F_Sname[kPartPane]->text());
+    if (name.empty()) return;
+    if (!kernel::D_Device(kPartSlot)) {
+        shared_.CurPartName = name;
+        ListPartGroups();
+    }
+    if (shared_.ShowPinoutView) shared_.ShowPinoutView();
+}
+
 void LSRVLIBS::ElementSaved(int pane, const std::string& library, const std::string& name) {
     if (pane == kPartPane) {
         // The part the next Edit copies is the one just written.

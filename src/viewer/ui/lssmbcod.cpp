@@ -11,25 +11,26 @@
 #include "common/ui/help_keys.h"
 #include "common/ui/localise_form.h"
 #include "platform/controls/text_bridge.h"
+#include "platform/controls/widget_setup.h"
 
 namespace viewer::ui {
+namespace {
+
+using controls::Button;
+using controls::NameWidget;
+
+}  // namespace
 
 LSSMBCOD::LSSMBCOD(common::ui::ServerContext& context, QWidget* owner, const common::SimModelTable& models,
                    bool& allCodes)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), allCodes_(allCodes) {
-    setObjectName("LSSMBCOD");
-    common::ui::SetTag(this, "12127");
+    NameWidget(this, "LSSMBCOD", "12127");
     setWindowTitle("Listing of Symbols set for Mixed-Mode Simulator");
     auto* layout = new QVBoxLayout(this);
-    auto* frame = new QGroupBox("Select Simulation Code(s): ", this);
-    frame->setObjectName("F_CodeFrame");
-    common::ui::SetTag(frame, "12179");
+    auto* frame = NameWidget(new QGroupBox("Select Simulation Code(s): ", this), "F_CodeFrame", "12179");
     auto* inner = new QVBoxLayout(frame);
-    F_Match = new QCheckBox("Make list for all codes", frame);
-    F_Match->setObjectName("F_Match");
-    common::ui::SetTag(F_Match, "12131");
-    list_ = new QListWidget(frame);
-    list_->setObjectName("F_BrowseList");
+    F_Match = NameWidget(new QCheckBox("Make list for all codes", frame), "F_Match", "12131");
+    list_ = NameWidget(new QListWidget(frame), "F_BrowseList");
     list_->setSelectionMode(QAbstractItemView::MultiSelection);
     list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     list_->setMinimumSize(320, 240);
@@ -37,16 +38,9 @@ LSSMBCOD::LSSMBCOD(common::ui::ServerContext& context, QWidget* owner, const com
     inner->addWidget(list_);
     layout->addWidget(frame);
     auto* buttons = new QHBoxLayout;
-    auto* accept = new QPushButton("Execute", this);
-    accept->setObjectName("F_Accept");
-    common::ui::SetTag(accept, "99667");
-    auto* cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("F_Cancel");
-    common::ui::SetTag(cancel, "99388");
-    for (auto* button : {accept, cancel}) {
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
+    auto* accept = Button(this, "F_Accept", "Execute", "99667");
+    auto* cancel = Button(this, "F_Cancel", "Cancel", "99388");
+    for (auto* button : {accept, cancel}) buttons->addWidget(button);
     layout->addLayout(buttons);
     connect(accept, &QPushButton::clicked, this, [this] { ClickExecute(); });
     connect(cancel, &QPushButton::clicked, this, [this] {

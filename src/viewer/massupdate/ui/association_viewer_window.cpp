@@ -11,10 +11,14 @@
 #include "common/ui/help_keys.h"
 #include "common/ui/localise_form.h"
 #include "platform/controls/grid.h"
+#include "platform/controls/widget_setup.h"
 #include "viewer/massupdate/ui/eid_grid_columns.h"
 
 namespace massupdate::ui {
 namespace {
+
+using controls::Button;
+using controls::NameWidget;
 
 constexpr common::Msg kPart{"Part: ", 99562};
 constexpr common::Msg kCurrentAssociation{" - Current Association with EID", 1224};
@@ -25,21 +29,16 @@ constexpr int kMinWidthTwips = 5760;
 
 DevAssVW::DevAssVW(common::ui::ServerContext& context, ExternalIndexState& state)
     : QWidget(nullptr, Qt::Tool), context_(context), state_(state) {
-    setObjectName("DevAssVW");
-    common::ui::SetTag(this, "99497");
+    NameWidget(this, "DevAssVW", "99497");
     setWindowTitle("Current Association with External Info Database");
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* layout = new QVBoxLayout(this);
-    F_GRid = new controls::Grid(this);
-    F_GRid->setObjectName("F_GRid");
+    F_GRid = NameWidget(new controls::Grid(this), "F_GRid");
     F_GRid->Model().SetHeading(true);
     F_GRid->SetVisibleRows(2);
     layout->addWidget(F_GRid);
     auto* buttons = new QHBoxLayout;
-    F_Cancel = new QPushButton("Close", this);
-    F_Cancel->setObjectName("F_Cancel");
-    common::ui::SetTag(F_Cancel, "99422");
-    F_Cancel->setAutoDefault(false);
+    F_Cancel = Button(this, "F_Cancel", "Close", "99422");
     buttons->addStretch();
     buttons->addWidget(F_Cancel);
     layout->addLayout(buttons);

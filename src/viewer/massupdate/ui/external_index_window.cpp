@@ -23,6 +23,7 @@
 #include "common/ui/localise_form.h"
 #include "platform/controls/folder_lists.h"
 #include "platform/controls/grid.h"
+#include "platform/controls/widget_setup.h"
 #include "viewer/massupdate/association.h"
 #include "viewer/massupdate/open_part_library.h"
 #include "viewer/massupdate/template_format.h"
@@ -31,6 +32,10 @@
 
 namespace massupdate::ui {
 namespace {
+
+using controls::Button;
+using controls::IndexedName;
+using controls::NameWidget;
 
 using common::GetLocalMessage;
 using common::Msg;
@@ -83,29 +88,11 @@ constexpr std::int32_t kReadChunk = 4096;
 // Progress on the status line is drawn at most this often, so that long runs are not slowed by it.
 constexpr qint64 kProgressMillis = 100;
 
-template <class W>
-W* Named(W* widget, const char* name, const char* tag = nullptr) {
-    widget->setObjectName(name);
-    if (tag) common::ui::SetTag(widget, tag);
-    return widget;
-}
-
-QGroupBox* Group(QWidget* parent, const char* text, const char* tag, const char* name) {
-    return Named(new QGroupBox(text, parent), name, tag);
-}
-
-QPushButton* Button(QWidget* parent, const char* text, const char* name, const char* tag) {
-    auto* button = Named(new QPushButton(text, parent), name, tag);
-    button->setAutoDefault(false);
-    return button;
-}
-
 }  // namespace
 
 DEVUPDATEM::DEVUPDATEM(ExternalIndexSetup setup)
     : QWidget(nullptr, Qt::Tool), setup_(std::move(setup)), state_(setup_.State) {
-    setObjectName("DEVUPDATEM");
-    common::ui::SetTag(this, "1267");
+    NameWidget(this, "DEVUPDATEM", "1267");
     setWindowTitle("Part(s) External Index Code Update");
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     BuildWidgets();
@@ -138,17 +125,17 @@ void DEVUPDATEM::BuildWidgets() {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    F_MainPic = Named(new QFrame(this), "F_MainPic");
+    F_MainPic = NameWidget(new QFrame(this), "F_MainPic");
     auto* columns = new QHBoxLayout(F_MainPic);
     columns->addWidget(BuildLeftColumn());
     columns->addWidget(BuildRightColumn(), 1);
     outer->addWidget(F_MainPic, 1);
-    F_StatusPic = Named(new QFrame(this), "F_StatusPic");
+    F_StatusPic = NameWidget(new QFrame(this), "F_StatusPic");
     F_StatusPic->setFrameShape(QFrame::Panel);
     F_StatusPic->setFrameShadow(QFrame::Sunken);
     auto* status = new QHBoxLayout(F_StatusPic);
     status->setContentsMargins(6, 2, 6, 2);
-    F_MsgLine = Named(new QLabel(F_StatusPic), "F_MsgLine");
+    F_MsgLine = NameWidget(new QLabel(F_StatusPic), "F_MsgLine");
     F_MsgLine->setTextFormat(Qt::PlainText);
     status->addWidget(F_MsgLine);
     outer->addWidget(F_StatusPic);
@@ -159,23 +146,22 @@ QWidget* DEVUPDATEM::BuildLeftColumn() {
     auto* column = new QWidget(F_MainPic);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* mode = Group(column, "Associate Mode :", "1245", "F_ModeFrame");
+    auto* mode = NameWidget(new QGroupBox("Associate Mode :", column), "F_ModeFrame", "1245");
     auto* modes = new QHBoxLayout(mode);
     const char* modeTexts[][2] = {{"Automatic", "99234"}, {"Manual", "99871"}};
     for (int i = 0; i < 2; ++i) {
-        F_Mode[static_cast<std::size_t>(i)] = new QRadioButton(modeTexts[i][0], mode);
-        F_Mode[static_cast<std::size_t>(i)]->setObjectName(QString("F_Mode(%1)").arg(i));
-        common::ui::SetTag(F_Mode[static_cast<std::size_t>(i)], modeTexts[i][1]);
+        F_Mode[static_cast<std::size_t>(i)] =
+            NameWidget(new QRadioButton(modeTexts[i][0], mode), IndexedName("F_Mode", i), modeTexts[i][1]);
         modes->addWidget(F_Mode[static_cast<std::size_t>(i)]);
         connect(F_Mode[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
                 [this, i] { ClickMode(i); });
     }
     layout->addWidget(mode);
 
-    auto* eid = Group(column, "External Info Database :", "99678", "F_EidFrame");
+    auto* eid = NameWidget(new QGroupBox("External Info Database :", column), "F_EidFrame", "99678");
     auto* eidLayout = new QVBoxLayout(eid);
-    F_ExtDbase = Button(eid, "&Open", "F_ExtDbase", "9960");
-    F_DbaseLbl = Named(new QLabel(eid), "F_DbaseLbl");
+    F_ExtDbase = Button(eid, "F_ExtDbase", "&Open", "9960");
+    F_DbaseLbl = NameWidget(new QLabel(eid), "F_DbaseLbl");
     F_DbaseLbl->setTextFormat(Qt::PlainText);
     F_DbaseLbl->setWordWrap(true);
     eidLayout->addWidget(F_ExtDbase, 0, Qt::AlignLeft);
@@ -183,17 +169,17 @@ QWidget* DEVUPDATEM::BuildLeftColumn() {
     connect(F_ExtDbase, &QPushButton::clicked, this, [this] { ClickExtDbase(); });
     layout->addWidget(eid);
 
-    auto* field = Group(column, "Associate Field (EID) :", "99229", "F_AssFrame");
+    auto* field = NameWidget(new QGroupBox("Associate Field (EID) :", column), "F_AssFrame", "99229");
     auto* fieldLayout = new QVBoxLayout(field);
-    F_AssFld = Named(new QComboBox(field), "F_AssFld");
+    F_AssFld = NameWidget(new QComboBox(field), "F_AssFld");
     fieldLayout->addWidget(F_AssFld);
     layout->addWidget(field);
 
-    auto* libraries = Group(column, "Part Libraries: ", "99552", "F_LibFrame");
+    auto* libraries = NameWidget(new QGroupBox("Part Libraries: ", column), "F_LibFrame", "99552");
     auto* libLayout = new QVBoxLayout(libraries);
-    F_LibName = Named(new QLabel(libraries), "F_LibName");
+    F_LibName = NameWidget(new QLabel(libraries), "F_LibName");
     F_LibName->setTextFormat(Qt::PlainText);
-    F_LibFiles = Named(new controls::FileList(libraries), "F_LibFiles");
+    F_LibFiles = NameWidget(new controls::FileList(libraries), "F_LibFiles");
     libLayout->addWidget(F_LibName);
     libLayout->addWidget(F_LibFiles, 1);
     connect(F_LibFiles, &controls::FileList::Clicked, this, [this](int row) { ClickLibFile(row); });
@@ -206,7 +192,7 @@ QWidget* DEVUPDATEM::BuildRightColumn() {
     auto* column = new QWidget(F_MainPic);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    F_Grid = Named(new controls::Grid(column), "F_Grid");
+    F_Grid = NameWidget(new controls::Grid(column), "F_Grid");
     layout->addWidget(F_Grid, 1);
     connect(F_Grid, &controls::Grid::Clicked, this, [this](int row, int) { GridClick(row); });
     connect(F_Grid, &controls::Grid::DoubleClicked, this, [this](int row, int) { GridDblClick(row); });
@@ -221,17 +207,17 @@ QWidget* DEVUPDATEM::BuildRightColumn() {
             [selectRow](Qt::MouseButton, Qt::KeyboardModifiers, int row, int) { selectRow(row); });
 
     auto* commands = new QHBoxLayout;
-    auto* associate = Group(column, "Associate :", "1244", "F_AssocFrame");
+    auto* associate = NameWidget(new QGroupBox("Associate :", column), "F_AssocFrame", "1244");
     auto* associateLayout = new QHBoxLayout(associate);
-    F_All = Button(associate, "&All", "F_All", "9910");
-    F_Empty = Button(associate, "&Empty", "F_Empty", "1210");
+    F_All = Button(associate, "F_All", "&All", "9910");
+    F_Empty = Button(associate, "F_Empty", "&Empty", "1210");
     associateLayout->addWidget(F_All);
     associateLayout->addWidget(F_Empty);
     commands->addWidget(associate);
-    F_Single = Button(column, "&Single", "F_Single", nullptr);
-    F_Update = Button(column, "&Update", "F_Update", "9989");
-    F_Cancel = Button(column, "&Cancel", "F_Cancel", "9915");
-    F_Return = Button(column, "Close", "F_Return", "99422");
+    F_Single = Button(column, "F_Single", "&Single");
+    F_Update = Button(column, "F_Update", "&Update", "9989");
+    F_Cancel = Button(column, "F_Cancel", "&Cancel", "9915");
+    F_Return = Button(column, "F_Return", "Close", "99422");
     for (auto* button : {F_Single, F_Update, F_Cancel, F_Return})
         commands->addWidget(button, 0, Qt::AlignBottom);
     layout->addLayout(commands);

@@ -18,11 +18,15 @@
 #include "common/ui/hourglass.h"
 #include "common/ui/localise_form.h"
 #include "platform/controls/folder_lists.h"
+#include "platform/controls/widget_setup.h"
 #include "viewer/massupdate/template_format.h"
 #include "viewer/massupdate/template_run.h"
 
 namespace massupdate::ui {
 namespace {
+
+using controls::Button;
+using controls::NameWidget;
 
 using common::GetLocalMessage;
 using common::Msg;
@@ -45,13 +49,6 @@ constexpr Msg kClickUpdate{"Click 'Update' to start processing ", 1256};
 constexpr Msg kUpdating{"Updating from Template file:  ", 12210};
 constexpr Msg kCompleted{"Updating completed ", 12208};
 
-template <class W>
-W* Named(W* widget, const char* name, const char* tag = nullptr) {
-    widget->setObjectName(name);
-    if (tag) common::ui::SetTag(widget, tag);
-    return widget;
-}
-
 QString Text(const Msg& msg) {
     return base::ToQString(GetLocalMessage(msg));
 }
@@ -59,8 +56,7 @@ QString Text(const Msg& msg) {
 }  // namespace
 
 LSRLIBDU::LSRLIBDU(MassUpdateSetup setup) : QWidget(nullptr, Qt::Dialog), setup_(std::move(setup)) {
-    setObjectName("LSRLIBDU");
-    common::ui::SetTag(this, "1279");
+    NameWidget(this, "LSRLIBDU", "1279");
     setWindowTitle("Zuzud32  - Part Library Mass Update");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     BuildWidgets();
@@ -74,25 +70,25 @@ LSRLIBDU::LSRLIBDU(MassUpdateSetup setup) : QWidget(nullptr, Qt::Dialog), setup_
 
 void LSRLIBDU::BuildWidgets() {
     auto* layout = new QVBoxLayout(this);
-    F_PicMain = Named(new QFrame(this), "F_PicMain");
+    F_PicMain = NameWidget(new QFrame(this), "F_PicMain");
     auto* main = new QVBoxLayout(F_PicMain);
     main->setContentsMargins(0, 0, 0, 0);
-    F_Fflst = Named(new QGroupBox("Part Libraries: ", F_PicMain), "F_Fflst", "99552");
+    F_Fflst = NameWidget(new QGroupBox("Part Libraries: ", F_PicMain), "F_Fflst", "99552");
     auto* files = new QVBoxLayout(F_Fflst);
-    CurPath = Named(new QLabel(F_Fflst), "CurPath");
+    CurPath = NameWidget(new QLabel(F_Fflst), "CurPath");
     CurPath->setTextFormat(Qt::PlainText);
-    F_Files = Named(new controls::FileList(F_Fflst), "F_Files");
+    F_Files = NameWidget(new controls::FileList(F_Fflst), "F_Files");
     F_Files->setMinimumSize(360, 220);
     files->addWidget(CurPath);
     files->addWidget(F_Files);
     main->addWidget(F_Fflst);
     layout->addWidget(F_PicMain);
 
-    F_DispLab = Named(new QLabel(this), "F_DispLab");
+    F_DispLab = NameWidget(new QLabel(this), "F_DispLab");
     F_DispLab->setTextFormat(Qt::PlainText);
     F_DispLab->setWordWrap(true);
     layout->addWidget(F_DispLab);
-    F_Error = Named(new QPlainTextEdit(this), "F_Error");
+    F_Error = NameWidget(new QPlainTextEdit(this), "F_Error");
     F_Error->setReadOnly(true);
     F_Error->setLineWrapMode(QPlainTextEdit::NoWrap);
     F_Error->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -101,23 +97,20 @@ void LSRLIBDU::BuildWidgets() {
     F_Error->setMinimumSize(640, 280);
     layout->addWidget(F_Error);
 
-    F_Frame = Named(new QFrame(this), "F_Frame");
+    F_Frame = NameWidget(new QFrame(this), "F_Frame");
     auto* buttons = new QHBoxLayout(F_Frame);
     buttons->setContentsMargins(0, 0, 0, 0);
-    F_Select = Named(new QPushButton("Select", F_Frame), "F_Select", "991166");
-    F_CreUpd = Named(new QPushButton(F_Frame), "F_CreUpd");
-    F_Close = Named(new QPushButton("&Close", F_Frame), "F_Close", "9917");
-    for (auto* button : {F_Select, F_CreUpd, F_Close}) {
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
+    F_Select = Button(F_Frame, "F_Select", "Select", "991166");
+    F_CreUpd = Button(F_Frame, "F_CreUpd", QString());
+    F_Close = Button(F_Frame, "F_Close", "&Close", "9917");
+    for (auto* button : {F_Select, F_CreUpd, F_Close}) buttons->addWidget(button);
     buttons->addStretch();
     connect(F_Select, &QPushButton::clicked, this, [this] { ClickSelect(); });
     connect(F_CreUpd, &QPushButton::clicked, this, [this] { ClickCreUpd(); });
     connect(F_Close, &QPushButton::clicked, this, [this] { ClickClose(); });
     layout->addWidget(F_Frame);
 
-    F_Msg = Named(new QLabel(this), "F_Msg");
+    F_Msg = NameWidget(new QLabel(this), "F_Msg");
     F_Msg->setTextFormat(Qt::PlainText);
     F_Msg->setFrameShape(QFrame::Panel);
     F_Msg->setFrameShadow(QFrame::Sunken);

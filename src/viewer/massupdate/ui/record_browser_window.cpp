@@ -13,10 +13,14 @@
 #include "common/ui/hourglass.h"
 #include "common/ui/localise_form.h"
 #include "platform/controls/grid.h"
+#include "platform/controls/widget_setup.h"
 #include "viewer/massupdate/ui/eid_grid_columns.h"
 
 namespace massupdate::ui {
 namespace {
+
+using controls::Button;
+using controls::NameWidget;
 
 using common::GetLocalMessage;
 using common::Msg;
@@ -38,14 +42,6 @@ constexpr int kMinWidthTwips = 5760;
 constexpr int kMinHeightTwips = 1845;
 constexpr int kTwipsPerPixel = 15;
 
-QPushButton* Button(QWidget* parent, const char* text, const char* name, const char* tag) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    common::ui::SetTag(button, tag);
-    button->setAutoDefault(false);
-    return button;
-}
-
 }  // namespace
 
 DEVASSOGRID::DEVASSOGRID(common::ui::ServerContext& context, ExternalIndexState& state,
@@ -56,8 +52,7 @@ DEVASSOGRID::DEVASSOGRID(common::ui::ServerContext& context, ExternalIndexState&
       state_(state),
       accept_(std::move(accept)),
       closed_(std::move(closed)) {
-    setObjectName("DEVASSOGRID");
-    common::ui::SetTag(this, "1296");
+    NameWidget(this, "DEVASSOGRID", "1296");
     setWindowTitle("External Info Database Associater");
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     BuildWidgets();
@@ -73,18 +68,16 @@ DEVASSOGRID::~DEVASSOGRID() = default;
 
 void DEVASSOGRID::BuildWidgets() {
     auto* layout = new QVBoxLayout(this);
-    F_Grid = new controls::Grid(this);
-    F_Grid->setObjectName("F_Grid");
+    F_Grid = NameWidget(new controls::Grid(this), "F_Grid");
     F_Grid->Model().SetHeading(true);
     layout->addWidget(F_Grid, 1);
     auto* row = new QHBoxLayout;
-    F_Cancel = Button(this, "&Cancel", "F_Cancel", "9915");
-    F_First = Button(this, "&First", "F_First", "9940");
-    F_Next = Button(this, "&Next", "F_Next", "9958");
-    F_Accept = Button(this, "&Accept", "F_Accept", "997");
+    F_Cancel = Button(this, "F_Cancel", "&Cancel", "9915");
+    F_First = Button(this, "F_First", "&First", "9940");
+    F_Next = Button(this, "F_Next", "&Next", "9958");
+    F_Accept = Button(this, "F_Accept", "&Accept", "997");
     for (auto* button : {F_Cancel, F_First, F_Next, F_Accept}) row->addWidget(button);
-    F_StatusPic = new QFrame(this);
-    F_StatusPic->setObjectName("F_StatusPic");
+    F_StatusPic = NameWidget(new QFrame(this), "F_StatusPic");
     F_StatusPic->setAutoFillBackground(true);
     QPalette strip = F_StatusPic->palette();
     strip.setColor(QPalette::Window, QColor(0, 0, 128));
@@ -92,8 +85,7 @@ void DEVASSOGRID::BuildWidgets() {
     F_StatusPic->setPalette(strip);
     auto* status = new QHBoxLayout(F_StatusPic);
     status->setContentsMargins(6, 2, 6, 2);
-    F_MsgLine = new QLabel(F_StatusPic);
-    F_MsgLine->setObjectName("F_MsgLine");
+    F_MsgLine = NameWidget(new QLabel(F_StatusPic), "F_MsgLine");
     F_MsgLine->setTextFormat(Qt::PlainText);
     status->addWidget(F_MsgLine);
     row->addWidget(F_StatusPic, 1);

@@ -27,31 +27,19 @@
 #include "kernel/kernel.h"
 #include "platform/controls/drawing_surface.h"
 #include "platform/controls/text_bridge.h"
+#include "platform/controls/widget_setup.h"
 
 namespace viewer::update::ui {
 namespace {
+
+using controls::Button;
+using controls::IndexedName;
+using controls::NameWidget;
 
 constexpr int kSchematicBackground = 31;
 constexpr std::int32_t kLabelColour = 191;
 constexpr int kMaxTyped = 6;
 enum Mode { kSimCodeMode = 0, kPaShiftMode = 1 };
-
-template <typename W>
-W* Named(W* widget, const QString& name, const char* tag = nullptr) {
-    widget->setObjectName(name);
-    if (tag != nullptr) common::ui::SetTag(widget, tag);
-    return widget;
-}
-
-QPushButton* Button(QWidget* parent, const QString& name, const char* caption, const char* tag) {
-    auto* button = Named(new QPushButton(caption, parent), name, tag);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QString Indexed(const char* name, int i) {
-    return QString("%1(%2)").arg(name).arg(i);
-}
 
 /// The text of a key that types into a field, or 0 for keys that move or edit.
 char TypedChar(const QKeyEvent& key) {
@@ -102,24 +90,24 @@ std::string LSRVSED::Text(std::string_view defaultText, std::int32_t id) const {
 void LSRVSED::BuildWindow() {
     setWindowTitle("Zuzud32 - Library  Symbol Update");
     common::ui::SetTag(this, "99623");
-    ViewPicture = Named(new controls::DrawingSurface(this), "ViewPicture(0)");
+    ViewPicture = NameWidget(new controls::DrawingSurface(this), "ViewPicture(0)");
     ViewPicture->setFixedSize(420, 340);
     ViewPicture->setMouseTracking(true);
     ViewPicture->setFocusPolicy(Qt::StrongFocus);
     dc_ = kernel::G_CreateDC(*ViewPicture);
-    F_MsgLine = Named(new QLabel(this), "F_MsgLine");
+    F_MsgLine = NameWidget(new QLabel(this), "F_MsgLine");
     F_MsgLine->setTextFormat(Qt::PlainText);
     F_MsgLine->setFrameShape(QFrame::Panel);
     F_MsgLine->setFrameShadow(QFrame::Sunken);
-    F_TH = Named(new QLabel(this), "F_TH");
+    F_TH = NameWidget(new QLabel(this), "F_TH");
     F_TH->setTextFormat(Qt::PlainText);
     F_TH->setMinimumWidth(600);
 
-    F_SPan = Named(new QGroupBox("Sim Code", this), "F_SPan", "12190");
-    F_Simcode[0] = Named(new QLabel(F_SPan), "F_Simcode(0)");
-    F_Simcode[1] = Named(new QLabel(F_SPan), "F_Simcode(1)");
+    F_SPan = NameWidget(new QGroupBox("Sim Code", this), "F_SPan", "12190");
+    F_Simcode[0] = NameWidget(new QLabel(F_SPan), "F_Simcode(0)");
+    F_Simcode[1] = NameWidget(new QLabel(F_SPan), "F_Simcode(1)");
     for (auto* label : F_Simcode) label->setTextFormat(Qt::PlainText);
-    F_Simlist = Named(new QListWidget(F_SPan), "F_Simlist");
+    F_Simlist = NameWidget(new QListWidget(F_SPan), "F_Simlist");
     auto* spanLayout = new QVBoxLayout(F_SPan);
     auto* codeRow = new QHBoxLayout;
     codeRow->addWidget(F_Simcode[0]);
@@ -127,9 +115,9 @@ void LSRVSED::BuildWindow() {
     spanLayout->addLayout(codeRow);
     spanLayout->addWidget(F_Simlist, 1);
 
-    F_EATT = Named(new QGroupBox("Entry Info", this), "F_EATT", "1290");
-    F_PAU[0] = Named(new QRadioButton("Inches", F_EATT), "F_PAU(0)", "99771");
-    F_PAU[1] = Named(new QRadioButton("mm", F_EATT), "F_PAU(1)", "99896");
+    F_EATT = NameWidget(new QGroupBox("Entry Info", this), "F_EATT", "1290");
+    F_PAU[0] = NameWidget(new QRadioButton("Inches", F_EATT), "F_PAU(0)", "99771");
+    F_PAU[1] = NameWidget(new QRadioButton("mm", F_EATT), "F_PAU(1)", "99896");
     F_PAU[0]->setChecked(true);
     auto* units = new QButtonGroup(F_EATT);
     units->addButton(F_PAU[0]);
@@ -138,9 +126,9 @@ void LSRVSED::BuildWindow() {
         {{"PA Shift X:", "12149"}, {"PA Shift Y:", "12150"}, {"Swap Level:", "11133"}}};
     auto* fields = new QGridLayout;
     for (int i = 0; i < 3; ++i) {
-        fields->addWidget(Named(new QLabel(labels[i].first, F_EATT), Indexed("F_PAL", i), labels[i].second),
-                          i, 0);
-        F_PAT[i] = Named(new QLineEdit(F_EATT), Indexed("F_PAT", i));
+        fields->addWidget(
+            NameWidget(new QLabel(labels[i].first, F_EATT), IndexedName("F_PAL", i), labels[i].second), i, 0);
+        F_PAT[i] = NameWidget(new QLineEdit(F_EATT), IndexedName("F_PAT", i));
         F_PAT[i]->setMinimumWidth(F_PAT[i]->fontMetrics().horizontalAdvance("-0.00000\"") + 12);
         F_PAT[i]->installEventFilter(this);
         fields->addWidget(F_PAT[i], i, 1);
@@ -151,9 +139,9 @@ void LSRVSED::BuildWindow() {
     fields->addWidget(F_PAFIX[1], 0, 2);
     fields->addWidget(F_PAFIX[0], 1, 2);
     fields->addWidget(F_ESWP, 2, 2);
-    auto* paf = Named(new QGroupBox("PA Visible", F_EATT), "F_PAF", "12151");
-    F_PAO[0] = Named(new QRadioButton("True", paf), "F_PAO(0)", "991340");
-    F_PAO[1] = Named(new QRadioButton("False", paf), "F_PAO(1)", "99682");
+    auto* paf = NameWidget(new QGroupBox("PA Visible", F_EATT), "F_PAF", "12151");
+    F_PAO[0] = NameWidget(new QRadioButton("True", paf), "F_PAO(0)", "991340");
+    F_PAO[1] = NameWidget(new QRadioButton("False", paf), "F_PAO(1)", "99682");
     // Filled from code, both may be off: no exclusive group.
     for (auto* option : F_PAO) option->setAutoExclusive(false);
     F_PAVC[0] = Button(paf, "F_PAVC(0)", "All Visible ", "1240");
@@ -175,8 +163,8 @@ void LSRVSED::BuildWindow() {
     F_SPan->setEnabled(false);
     F_EATT->setEnabled(false);
 
-    F_EDO[0] = Named(new QRadioButton("Edit SimCode", this), "F_EDO(0)", "1278");
-    F_EDO[1] = Named(new QRadioButton("Edit PA Shift", this), "F_EDO(1)", "1275");
+    F_EDO[0] = NameWidget(new QRadioButton("Edit SimCode", this), "F_EDO(0)", "1278");
+    F_EDO[1] = NameWidget(new QRadioButton("Edit PA Shift", this), "F_EDO(1)", "1275");
     F_Asimc = Button(this, "F_Asimc", "Assign Sim.Code", "1241");
     F_REDRAW = Button(this, "F_REDRAW", "ReDraw", "991095");
     F_Save = Button(this, "F_Save", "Save", "991128");

@@ -508,14 +508,9 @@ void LSVDEDT::ClickPinout() {
         request_.Context.Prompts->Beep();
         return;
     }
-    PinoutHandOver handOver{s.ViewSymbolIds, s.ViewSymbolNames, s.CurrentGroup, update_->Tables()};
-    common::AppRegistry& registry = request_.Context.Registry;
-    ++registry.ModalDepth;
-    registry.AP_PublishState(true, -1);
+    PinoutHandOver handOver{update_->Tables(), s.ViewSymbolIds, s.ViewSymbolNames, s.CurrentGroup, this};
     publishedBusy_ = true;
     request_.ShowPinout(handOver);
-    --registry.ModalDepth;
-    registry.AP_PublishState(true, -1);
     ClickGroupRow(handOver.Group);
 }
 

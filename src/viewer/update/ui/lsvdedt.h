@@ -32,13 +32,15 @@ class PreviewPicture;
 
 namespace viewer::update::ui {
 
-/// What the pinout window is given: the package (0) and group symbol (1) shown, the group, and
-/// the tables it assigns the group's pins in. It may leave another group in `Group`.
+/// What the pinout window is given: the tables it assigns the group's pins in, the package (0)
+/// and group symbol (1) shown, and the group. It may leave another group in `Group`.
 struct PinoutHandOver {
+    common::PartTables& Tables;
     std::array<kernel::SymbolId, 2> SymbolIds{};
     std::array<std::string, 2> SymbolNames;
     std::int32_t Group = 0;
-    common::PartTables& Tables;
+    /// The part update window, over which the pinout window shows.
+    QWidget* Owner = nullptr;
 };
 
 struct PartUpdateRequest {
@@ -47,7 +49,8 @@ struct PartUpdateRequest {
     const common::ViewTables& Tables;
     /// Told after a good write, so that the viewer reads the part again.
     std::function<void(const std::string& library, const std::string& name)> Saved;
-    /// Shows the pinout window modally; without it the Pinout button stays disabled.
+    /// Shows the pinout window modally, the viewer published busy meanwhile; without it the
+    /// Pinout button stays disabled.
     std::function<void(PinoutHandOver& handOver)> ShowPinout;
     /// Asks for an information string: prompt, title line, default; the empty text for none.
     /// The input box when not given.
@@ -112,7 +115,7 @@ class LSVDEDT final : public QDialog {
     std::array<int, 2> pinGridRow_{};
     /// The pin of each supply list row.
     std::vector<std::int32_t> supplyRowPins_;
-    /// The window published the viewer busy around the pinout window.
+    /// The viewer was published busy around the pinout window.
     bool publishedBusy_ = false;
 
     QGroupBox* F_DevFrame = nullptr;

@@ -215,7 +215,14 @@ TEST_F(PartUpdateWindow, ThePinoutWindowMayLeaveAnotherGroupAndTheViewerIsNotBus
     pinout_ = [&](PinoutHandOver& handOver) {
         EXPECT_EQ(handOver.Group, 1);
         EXPECT_EQ(handOver.SymbolIds[1], kUpdateGroupSymbolSlot);
+        EXPECT_EQ(handOver.Owner, dialog_.data());
+        // As the pinout window does while it is shown.
+        auto& registry = viewer_->Context().Registry;
+        ++registry.ModalDepth;
+        registry.AP_PublishState(true, -1);
         busyDuring = PublishedState();
+        --registry.ModalDepth;
+        registry.AP_PublishState(true, -1);
         handOver.Group = 2;
     };
     Edit([this](LSVDEDT& w) {
