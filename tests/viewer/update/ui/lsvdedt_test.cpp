@@ -171,6 +171,21 @@ TEST_F(PartUpdateWindow, ShowsThePartsGroupsPinsAndViews) {
         w.ClickSupply(LSVDEDT::kAdd);
         EXPECT_EQ(Child<QGroupBox>("F_PinFrame(0)")->title(), "Supply Pins: ( 1)");
         EXPECT_EQ(Child<controls::Grid>("F_Pins(0)")->cell(1, 1), "2");
+        for (const char* pin : {"1", "3"}) {
+            Type(4, pin);
+            w.ClickSupply(LSVDEDT::kAdd);
+        }
+        EXPECT_EQ(Child<controls::Grid>("F_Pins(0)")->cell(3, 1), "3") << "rows in pin order";
+        // A change moves the selection to the row above; the fields show that row.
+        w.ClickSupplyRow(3);
+        Type(3, "VDD");
+        w.ClickSupply(LSVDEDT::kChange);
+        EXPECT_EQ(Child<controls::Grid>("F_Pins(0)")->cell(3, 0), "VDD");
+        EXPECT_EQ(Child<controls::ValueField>("F_Name(4)")->Value(), "2");
+        w.ClickSupplyRow(1);
+        w.ClickSupply(LSVDEDT::kDelete);
+        EXPECT_EQ(Child<QGroupBox>("F_PinFrame(0)")->title(), "Supply Pins: ( 2)");
+        EXPECT_EQ(Child<controls::ValueField>("F_Name(4)")->Value(), "2") << "row 1 stays chosen";
         w.CancelWindow();
     });
     EXPECT_EQ(opened_, 1);
