@@ -5,6 +5,27 @@
 
 namespace common {
 
+GroupCheck CheckGroupSymbols(const PartTables& tables, PinLookup lookup, const GroupCheckHooks& hooks,
+                             bool* mismatch) {
+    if (mismatch) *mismatch = false;
+    if (tables.PinCount() < 1 || tables.GroupCount() < 1) return GroupCheck::NoPinsOrGroups;
+    for (std::int32_t g = 1; g <= tables.GroupCount(); ++g) {
+        const PartGroupRec& group = tables.PartGroups[static_cast<std::size_t>(g)];
+        const std::string symbol = FirstWord(group.Symbol);
+        const auto id = hooks.Fetch(symbol);
+        if (!id) {
+            hooks.Show(6, symbol);
+            return GroupCheck::MissingSymbol;
+        }
+        if (GroupMatchesSymbol(tables, g, ReadEntryNames(*id), lookup)) continue;
+        if (mismatch) *mismatch = true;
+        hooks.Show(51, "\r\n" + hooks.Local("Group: ", "99735") + FirstWord(group.Name) +
+                           hooks.Local(", Symbol: ", "99129") + symbol);
+        if (!hooks.Ask(hooks.Local("Continue processing this Part?", "99478"))) return GroupCheck::Declined;
+    }
+    return GroupCheck::Passed;
+}
+
 void DeletePartIfPresent(kernel::DeviceId id) {
     kernel::DeviceRec rec{};
     if (kernel::D_ReadDevice(id, rec)) kernel::OM_Delete(kernel::DB_DeviceMap(), id);

@@ -1,8 +1,12 @@
-// Building a part of the design from its tables: the part editor and the viewer's part update
-// window both make the part they store or write this way.
+// Checking a part's groups and building the part of the design from its tables: the part editor
+// and the viewer's part update window both check and make the part they store or write this way.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "common/command_lists.h"
 #include "common/part_tables.h"
@@ -19,6 +23,25 @@ struct BuildFailure {
 
     [[nodiscard]] bool Failed() const { return Step != BuildStep::None; }
 };
+
+/// What the group check asks of its window.
+struct GroupCheckHooks {
+    /// The group's symbol, from the design or the search sequence; nothing when it is found nowhere.
+    std::function<std::optional<kernel::SymbolId>(const std::string& symbol)> Fetch;
+    /// A message of the numbered table with its text.
+    std::function<void(std::int32_t code, const std::string& text)> Show;
+    std::function<bool(const std::string& question)> Ask;
+    /// A text by its message id, or the default.
+    std::function<std::string(std::string_view text, std::string_view id)> Local;
+};
+
+enum class GroupCheck { Passed, NoPinsOrGroups, MissingSymbol, Declined };
+
+/// Checks every group against its symbol: a symbol found nowhere fails the check (message 6); a
+/// group whose pins and entries disagree is reported (message 51) and the user asked whether to go
+/// on. `mismatch` tells whether any group disagreed.
+[[nodiscard]] GroupCheck CheckGroupSymbols(const PartTables& tables, PinLookup lookup,
+                                           const GroupCheckHooks& hooks, bool* mismatch = nullptr);
 
 /// Deletes a part when the design has one under the id.
 void DeletePartIfPresent(kernel::DeviceId id);

@@ -275,25 +275,21 @@ bool PartEditor::ChoosePackage(std::string_view name) {
 }
 
 bool PartEditor::CheckGroups() {
-    if (state_.Tables.PinCount() < 1 || state_.Tables.GroupCount() < 1) return false;
     // The check reuses the group symbol's work id; the preview must not draw what it replaces.
     if (state_.ViewSymbolIds[kSymbolPreview] == kGroupSymbolScratch) state_.ViewSymbolIds[kSymbolPreview] = 0;
-    for (std::int32_t g = 1; g <= state_.Tables.GroupCount(); ++g) {
-        DeleteSymbolIfPresent(kGroupSymbolScratch);
-        const common::PartGroupRec& group = state_.Tables.PartGroups[static_cast<std::size_t>(g)];
-        const std::string symbol = common::FirstWord(group.Symbol);
-        const auto id = Fetch(false, symbol);
-        if (!id) {
-            prompts_.ShowEditorMessage(6, symbol);
-            return false;
-        }
-        if (GroupCheck(g, *id)) continue;
-        state_.MatchFailed = true;
-        prompts_.ShowEditorMessage(51, "\r\n" + Local("Group: ", "99735") + common::FirstWord(group.Name) +
-                                           Local(", Symbol: ", "99129") + symbol);
-        if (!prompts_.AskYesNo(Local("Continue processing this Part?", "99478"))) return false;
-    }
-    return true;
+    const common::GroupCheckHooks hooks{
+        [this](const std::string& symbol) {
+            DeleteSymbolIfPresent(kGroupSymbolScratch);
+            return Fetch(false, symbol);
+        },
+        [this](std::int32_t code, const std::string& text) { prompts_.ShowEditorMessage(code, text); },
+        [this](const std::string& question) { return prompts_.AskYesNo(question); },
+        [this](std::string_view text, std::string_view id) { return Local(text, id); }};
+    bool mismatch = false;
+    const common::GroupCheck result =
+        common::CheckGroupSymbols(state_.Tables, common::PinLookup::SignalPins, hooks, &mismatch);
+    if (mismatch) state_.MatchFailed = true;
+    return result == common::GroupCheck::Passed;
 }
 
 void PartEditor::ReportBuildFailure(int step, std::int32_t group) {

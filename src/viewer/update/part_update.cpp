@@ -280,28 +280,21 @@ bool PartUpdate::SetInfo(int index, std::string_view answer) {
 }
 
 bool PartUpdate::CheckGroups() {
-    const common::PartTables& t = state_.Tables;
-    if (t.PinCount() < 1 || t.GroupCount() < 1) return false;
     // The check loads each group's symbol under the preview's work id.
     if (state_.ViewSymbolIds[kGroupSymbolView] == kUpdateGroupSymbolSlot)
         state_.ViewSymbolIds[kGroupSymbolView] = 0;
-    for (std::int32_t g = 1; g <= t.GroupCount(); ++g) {
-        DeleteSymbolIfPresent(kUpdateGroupSymbolSlot);
-        const common::PartGroupRec& group = t.PartGroups[static_cast<std::size_t>(g)];
-        const std::string symbol = common::FirstWord(group.Symbol);
-        const auto found = common::FindLibSymbol(config_, files_, common::SymbolKind::Schematic, symbol,
-                                                 kUpdateGroupSymbolSlot);
-        if (!found) {
-            prompts_.ShowLibError(6, symbol);
-            return false;
-        }
-        if (common::GroupMatchesSymbol(t, g, common::ReadEntryNames(found->Id), common::PinLookup::AnyPin))
-            continue;
-        prompts_.ShowLibError(51, "\r\n" + Local("Group: ", 99735) + common::FirstWord(group.Name) +
-                                      Local(", Symbol: ", 99129) + symbol);
-        if (!prompts_.ConfirmYesNo(Local("Continue processing this Part?", 99478))) return false;
-    }
-    return true;
+    const common::GroupCheckHooks hooks{
+        [this](const std::string& symbol) -> std::optional<kernel::SymbolId> {
+            const auto found = common::FindLibSymbol(config_, files_, common::SymbolKind::Schematic, symbol,
+                                                     kUpdateGroupSymbolSlot);
+            if (!found) return std::nullopt;
+            return found->Id;
+        },
+        [this](std::int32_t code, const std::string& text) { prompts_.ShowLibError(code, text); },
+        [this](const std::string& question) { return prompts_.ConfirmYesNo(question); },
+        [](std::string_view text, std::string_view id) { return common::GetLocalMessage(text, id); }};
+    return common::CheckGroupSymbols(state_.Tables, common::PinLookup::AnyPin, hooks) ==
+           common::GroupCheck::Passed;
 }
 
 void PartUpdate::ReportBuildFailure(int step, std::int32_t group) {
