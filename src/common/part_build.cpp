@@ -67,4 +67,23 @@ BuildFailure BuildPart(const PartTables& tables, const PartInfoList& info, kerne
     return failure;
 }
 
+BuildMessage BuildFailureMessage(const BuildFailure& failure, const PartTables& tables, std::string_view name,
+                                 std::string_view temp) {
+    const std::string part(name);
+    switch (failure.Step) {
+        case BuildStep::CreatePart:
+            return {62, part + std::string(temp)};
+        case BuildStep::SupplyPin:
+            return {65, part};
+        case BuildStep::Group:
+            return {63, part + std::string(temp) + "/" +
+                            FirstWord(tables.PartGroups[static_cast<std::size_t>(failure.Group)].Name)};
+        case BuildStep::SignalPin:
+            return {66, part + "/" + WithBlank(failure.Group)};
+        case BuildStep::None:
+            break;
+    }
+    return {};
+}
+
 }  // namespace common

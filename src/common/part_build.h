@@ -51,4 +51,14 @@ void DeletePartIfPresent(kernel::DeviceId id);
 /// build leaves no part.
 [[nodiscard]] BuildFailure BuildPart(const PartTables& tables, const PartInfoList& info, kernel::DeviceId id);
 
+struct BuildMessage {
+    std::int32_t Code = 0;
+    std::string Text;
+};
+
+/// The message of the numbered table that tells of a failed build of part `name`; `temp` is the
+/// localised mark of the work copy.
+[[nodiscard]] BuildMessage BuildFailureMessage(const BuildFailure& failure, const PartTables& tables,
+                                               std::string_view name, std::string_view temp);
+
 }  // namespace common

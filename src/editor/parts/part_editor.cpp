@@ -292,27 +292,10 @@ bool PartEditor::CheckGroups() {
     return result == common::GroupCheck::Passed;
 }
 
-void PartEditor::ReportBuildFailure(int step, std::int32_t group) {
-    const std::string temp = Local("(Temp)", "99120");
-    const std::string& name = state_.PartEditName;
-    switch (static_cast<BuildStep>(step)) {
-        case BuildStep::CreatePart:
-            prompts_.ShowEditorMessage(62, name + temp);
-            break;
-        case BuildStep::SupplyPin:
-            prompts_.ShowEditorMessage(65, name);
-            break;
-        case BuildStep::Group:
-            prompts_.ShowEditorMessage(
-                63, name + temp + "/" +
-                        common::FirstWord(state_.Tables.PartGroups[static_cast<std::size_t>(group)].Name));
-            break;
-        case BuildStep::SignalPin:
-            prompts_.ShowEditorMessage(66, name + "/ " + std::to_string(group));
-            break;
-        case BuildStep::None:
-            break;
-    }
+void PartEditor::ReportBuildFailure(const BuildFailure& failure, const common::PartTables& tables) {
+    const common::BuildMessage message =
+        common::BuildFailureMessage(failure, tables, state_.PartEditName, Local("(Temp)", "99120"));
+    prompts_.ShowEditorMessage(message.Code, message.Text);
 }
 
 EndEditResult PartEditor::EndEdit() {
@@ -339,7 +322,7 @@ EndEditResult PartEditor::EndEdit() {
     }
     const BuildFailure failure = BuildPart(t, state_.Info, kStagingPartId);
     if (failure.Failed()) {
-        ReportBuildFailure(static_cast<int>(failure.Step), failure.Group);
+        ReportBuildFailure(failure, t);
         SelectGroup(shown);
         return EndEditResult::Failed;
     }
@@ -477,7 +460,7 @@ bool PartEditor::ApplyPartText(const PartTextResult& text) {
     common::PartTables tables = TablesOf(text.Part);
     const BuildFailure failure = BuildPart(tables, text.Part.Info, kStagingPartId);
     if (failure.Failed()) {
-        ReportBuildFailure(static_cast<int>(failure.Step), failure.Group);
+        ReportBuildFailure(failure, tables);
         prompts_.ShowEditorMessage(54, "");
         return false;
     }

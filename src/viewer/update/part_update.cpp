@@ -297,29 +297,6 @@ bool PartUpdate::CheckGroups() {
            common::GroupCheck::Passed;
 }
 
-void PartUpdate::ReportBuildFailure(int step, std::int32_t group) {
-    const std::string& name = state_.Tables.PartName;
-    const std::string temp = Local("(Temp)", 99120);
-    switch (static_cast<common::BuildStep>(step)) {
-        case common::BuildStep::CreatePart:
-            prompts_.ShowLibError(62, name + temp);
-            break;
-        case common::BuildStep::SupplyPin:
-            prompts_.ShowLibError(65, name);
-            break;
-        case common::BuildStep::Group:
-            prompts_.ShowLibError(
-                63, name + temp + "/" +
-                        common::FirstWord(state_.Tables.PartGroups[static_cast<std::size_t>(group)].Name));
-            break;
-        case common::BuildStep::SignalPin:
-            prompts_.ShowLibError(66, name + "/" + common::WithBlank(group));
-            break;
-        case common::BuildStep::None:
-            break;
-    }
-}
-
 SaveResult PartUpdate::Save(const std::string& folder) {
     SaveResult result;
     common::PartTables& t = state_.Tables;
@@ -344,7 +321,9 @@ SaveResult PartUpdate::Save(const std::string& folder) {
     }
     const common::BuildFailure failure = common::BuildPart(t, state_.Info, kUpdatePartSlot);
     if (failure.Failed()) {
-        ReportBuildFailure(static_cast<int>(failure.Step), failure.Group);
+        const common::BuildMessage message =
+            common::BuildFailureMessage(failure, t, t.PartName, Local("(Temp)", 99120));
+        prompts_.ShowLibError(message.Code, message.Text);
         result.Outcome = SaveOutcome::Failed;
         return result;
     }

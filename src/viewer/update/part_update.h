@@ -151,7 +151,6 @@ class PartUpdate {
   private:
     void LoadGroupSymbol(bool check);
     [[nodiscard]] bool CheckGroups();
-    void ReportBuildFailure(int step, std::int32_t group);
 
     PartUpdatePrompts& prompts_;
     const common::Configuration& config_;
