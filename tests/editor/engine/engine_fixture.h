@@ -188,7 +188,7 @@ class EngineTest : public editor::testing::KernelTest {
         engine_ = std::make_unique<Engine>(EngineContext{session_, settings_, picked_, view_, attributes_,
                                                          screen_, ribbon_, prompts_, Local, operation_});
         engine_->SetWindows(windows_);
-        input_ = std::make_unique<InputController>(*engine_, 2000, 2000);
+        input_ = std::make_unique<InputController>(engine_->Input(), 2000, 2000);
     }
 
     static std::string Local(std::string_view text, std::string_view) { return std::string(text); }
