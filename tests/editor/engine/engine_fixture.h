@@ -164,10 +164,12 @@ inline MenuTable TestTable() {
             }
             fn.Options[kCancelOption].Group = 11;
         }
-        for (int o = 0; o <= 5; ++o) k.Functions[1].Options[static_cast<std::size_t>(o)].Group = 1;
-        for (int o = 0; o <= 3; ++o) k.Functions[3].Options[static_cast<std::size_t>(o)].Group = 1;
-        for (int o = 0; o <= 1; ++o) k.Functions[4].Options[static_cast<std::size_t>(o)].Group = 1;
-        SelectFunction(k, 1);
+        for (int o = 0; o <= 5; ++o) k.Functions[kAddFunction].Options[static_cast<std::size_t>(o)].Group = 1;
+        for (int o = 0; o <= 3; ++o)
+            k.Functions[kMoveFunction].Options[static_cast<std::size_t>(o)].Group = 1;
+        for (int o = 0; o <= 1; ++o)
+            k.Functions[kChangeFunction].Options[static_cast<std::size_t>(o)].Group = 1;
+        SelectFunction(k, kAddFunction);
     }
     return table;
 }
