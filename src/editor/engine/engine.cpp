@@ -120,7 +120,7 @@ void Engine::RunToolFunction(Point at) {
     const int function = ctx_.Ribbon.SelectedFunction();
     if (function != kRefPointsFunction && vars_.PendingPoint) {
         vars_.PendingPoint = false;
-        Refs().Set(at, vars_.PendingPointMode, vars_.NextRefPoint);
+        Site().Refs().Set(at, vars_.PendingPointMode, vars_.NextRefPoint);
         vars_.NextRefPoint = (vars_.NextRefPoint + 1) % 3;
         return;
     }
@@ -170,24 +170,20 @@ ToolSite Engine::Site() {
     return {Ports(), ctx_.Session, ctx_.View, ctx_.Attributes, vars_, picked_, windows_, *this};
 }
 
-RefPointKeeper Engine::Refs() {
-    return {Ports(), ctx_.View, vars_, Drags(), picked_};
-}
-
 InputSite Engine::Input() {
     return {*this, vars_, ctx_.Screen, ctx_.Ribbon, ctx_.Local, ctx_.Session};
 }
 
 void Engine::SetRefPoint(Point at, int mode, int index) {
-    Refs().Set(at, mode, index);
+    Site().Refs().Set(at, mode, index);
 }
 
 void Engine::ClearRefPoints(bool all) {
-    Refs().Clear(all);
+    Site().Refs().Clear(all);
 }
 
 void Engine::ToggleRefPoint(int source) {
-    if (State() == OpState::Idle) Refs().Toggle(source);
+    if (State() == OpState::Idle) Site().Refs().Toggle(source);
 }
 
 void Engine::FinishItemEdit() {
@@ -195,7 +191,7 @@ void Engine::FinishItemEdit() {
 }
 
 void Engine::EditorMessage(int number, std::string_view defaultText, std::string_view id) {
-    EditorMessages{windows_, ctx_.Prompts, ctx_.Screen, ctx_.Local}.Show(number, defaultText, id);
+    Site().Messages().Show(number, defaultText, id);
 }
 
 BlockSite Engine::Block() {
@@ -213,8 +209,7 @@ bool Engine::AskItemLayer(std::string_view caption) {
 
 bool Engine::DeleteBoxedEntries(const std::function<bool(std::int32_t)>& marked) {
     vars_.KeepDatum = false;
-    EditorMessages messages{windows_, ctx_.Prompts, ctx_.Screen, ctx_.Local};
-    return EntryDeletion(ctx_.Session, picked_, messages, vars_.KeepDatum).Delete(marked);
+    return EntryDeletion(ctx_.Session, picked_, Site().Messages(), vars_.KeepDatum).Delete(marked);
 }
 
 }  // namespace editor::engine

@@ -113,7 +113,6 @@ class Engine : public OperationControl,
     [[nodiscard]] OperationPorts Ports();
     /// What the tool of a click is given.
     [[nodiscard]] ToolSite Site();
-    [[nodiscard]] RefPointKeeper Refs();
     /// The tool of the selected function at the click, once a pending reference point was taken.
     void RunToolFunction(Point at);
     void CommonEnd();
