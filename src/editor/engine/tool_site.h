@@ -43,10 +43,13 @@ class OperationStarter {
     [[nodiscard]] virtual WindowServices& Windowed() = 0;
 };
 
+/// What the tool of one click is given; it is made afresh for each click.
 struct ToolSite {
     OperationPorts Ports;
     EditSession& Session;
+    /// The view's state, whose marker slots show the reference points.
     ViewState& View;
+    /// The layer, colour, sizes and padstack of new objects.
     ItemAttributes& Attributes;
     EngineVars& Vars;
     PickedAccess& Picked;
@@ -60,6 +63,7 @@ struct ToolSite {
     [[nodiscard]] EditorMessages Messages() const {
         return {Windows, Ports.Prompts, Ports.Screen, Ports.Local};
     }
+    /// The reference points, as the keeper that sets, clears and shows them.
     [[nodiscard]] RefPointKeeper Refs() const;
     /// The picked object and what its drags use.
     [[nodiscard]] DragSite Drag() const { return {Ports, Start.Drags(), Picked.Object(), Session, Vars}; }
