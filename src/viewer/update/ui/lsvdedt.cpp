@@ -125,7 +125,7 @@ void LSVDEDT::BuildWindow() {
     F_DevFrame = Frame(this, "F_DevFrame", "Part: ", "99562");
     for (int i = 0; i < 7; ++i) {
         F_Name[i] = new controls::ValueField(controls::ValueField::Kind::Text, F_DevFrame);
-        F_Name[i]->setObjectName(QString("F_Name(%1)").arg(i));
+        F_Name[i]->setObjectName(controls::IndexedName("F_Name", i));
         F_Name[i]->SetPrompts(request_.Context.Prompts.get());
     }
     auto* halves = new QHBoxLayout(F_DevFrame);
@@ -234,21 +234,17 @@ QWidget* LSVDEDT::BuildGroupSide() {
 
 void LSVDEDT::BuildMenus() {
     auto* bar = static_cast<QMenuBar*>(layout()->menuBar());
-    QMenu* add = bar->addMenu(Q(Text("&Add", 999)));
-    add->setObjectName("M_Add");
+    QMenu* add = controls::NameWidget(bar->addMenu(Q(Text("&Add", 999))), "M_Add");
     const std::array<std::pair<const char*, std::int32_t>, 4> infos{
         {{"", 0}, {"&Full Name", 9942}, {"&External Index Code", 9938}, {"&Simulation Reference", 9980}}};
     for (int i = 1; i <= 3; ++i) {
-        M_Info[i] = add->addAction(Q(Text(infos[i].first, infos[i].second)));
-        M_Info[i]->setObjectName(QString("M_Info(%1)").arg(i));
+        M_Info[i] = controls::MenuItem(add, controls::IndexedName("M_Info", i),
+                                       Q(Text(infos[i].first, infos[i].second)));
         connect(M_Info[i], &QAction::triggered, this, [this, i] { ClickInfo(i); });
     }
-    F_Restore = bar->addAction(Q(Text("&Restore", 9970)));
-    F_Restore->setObjectName("F_Restore");
-    F_Accept = bar->addAction(Q(Text("&Save ", 9973)));
-    F_Accept->setObjectName("F_Accept");
-    F_Cancel = bar->addAction(Q(Text("&Cancel ", 9915)));
-    F_Cancel->setObjectName("F_Cancel");
+    F_Restore = controls::MenuItem(bar, "F_Restore", Q(Text("&Restore", 9970)));
+    F_Accept = controls::MenuItem(bar, "F_Accept", Q(Text("&Save ", 9973)));
+    F_Cancel = controls::MenuItem(bar, "F_Cancel", Q(Text("&Cancel ", 9915)));
     connect(F_Restore, &QAction::triggered, this, &LSVDEDT::Restore);
     connect(F_Accept, &QAction::triggered, this, &LSVDEDT::Save);
     connect(F_Cancel, &QAction::triggered, this, &LSVDEDT::CancelWindow);
