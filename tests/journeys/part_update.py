@@ -29,6 +29,11 @@ def new_window(session, program, known):
     return wait_for(opened, 10, "a new window")
 
 
+def others(entries):
+    """The entries but the edited part's."""
+    return {name: data for name, data in entries.items() if name != PART}
+
+
 def open_update(session, program, viewer):
     session.click(viewer, *EDIT_PART)
     return session.wait_window(program.pid, f"Part: {PART}( .*)?")
@@ -68,8 +73,7 @@ def run(journey):
     expect_equal(information[0], FULL_NAME, "the full name written")
     expect_equal(package, part_information(before[PART])[0], "the package kept")
     expect_equal(information[1:], part_information(before[PART])[1][1:], "the other strings kept")
-    expect_equal({n: d for n, d in after.items() if n != PART}, {n: d for n, d in before.items() if n != PART},
-                 "the library's other entries")
+    expect_equal(others(after), others(before), "the library's other entries")
 
     # The next Edit starts from what was written.
     update = open_update(session, program, viewer)
