@@ -43,6 +43,7 @@ struct LegacyKernel::Database {
     std::map<Id16, std::unique_ptr<LegacyDevice>> Devices;
     ObjectMap DeviceIndex;
     Handle DeviceMapHandle = 0;
+    LegacyFileMap Files;
 };
 
 LegacyKernel::LegacyKernel() = default;
@@ -102,6 +103,8 @@ Id16 LegacyKernel::DB_CreateDataBase(std::string_view name, std::string_view hie
     maps_[database->SymbolMapHandle] = &database->SymbolIndex;
     database->DeviceMapHandle = nextHandle_++;
     maps_[database->DeviceMapHandle] = &database->DeviceIndex;
+    database->Files.MapHandle = nextHandle_++;
+    maps_[database->Files.MapHandle] = &database->Files.Index;
     database_ = std::move(database);
     return 1;
 }
@@ -134,6 +137,10 @@ LegacyKernel::Hierarchy* LegacyKernel::CurrentHierarchy() const {
     if (!database_) return nullptr;
     const auto found = database_->Hierarchies.find(database_->CurrentHier);
     return found == database_->Hierarchies.end() ? nullptr : found->second.get();
+}
+
+LegacyFileMap* LegacyKernel::FileMapOf() const {
+    return database_ ? &database_->Files : nullptr;
 }
 
 Id16 LegacyKernel::DB_CurHier() const {

@@ -1,0 +1,147 @@
+#include "platform/legacy16/legacy_files.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "base/number_reading.h"
+#include "platform/legacy16/legacy_kernel.h"
+#include "platform/legacy16/legacy_library.h"
+
+namespace kvxkern16to32 {
+namespace {
+
+template <class T>
+bool ReadNumber(const LegacyField& field, T& out) {
+    if (field.IsText) return false;
+    const auto value = base::ParseInt32(field.Value);
+    if (!value || *value < std::numeric_limits<T>::min() || *value > std::numeric_limits<T>::max())
+        return false;
+    out = static_cast<T>(*value);
+    return true;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// Appends the bytes of one line of hex digit pairs; false when it is none.
+bool AppendHex(std::string_view line, std::vector<std::byte>& bytes) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+        line.remove_suffix(1);
+    if (line.empty() || line.size() % 2 != 0 || line.size() > 2 * kLegacyFileBytesPerLine) return false;
+    for (std::size_t i = 0; i < line.size(); i += 2) {
+        const int high = HexDigit(line[i]);
+        const int low = HexDigit(line[i + 1]);
+        if (high < 0 || low < 0) return false;
+        bytes.push_back(static_cast<std::byte>(high * 16 + low));
+    }
+    return true;
+}
+
+bool IsWord(std::string_view line, std::string_view word) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+        line.remove_suffix(1);
+    return line == word;
+}
+
+}  // namespace
+
+std::optional<LegacyFileBlock> ParseLegacyFileBlock(std::span<const std::string> lines, std::size_t& at) {
+    if (at >= lines.size()) return std::nullopt;
+    const auto fields = SplitLegacyLine(lines[at]);
+    if (!fields || fields->size() != 5 || (*fields)[0].IsText || (*fields)[0].Value != "FILE")
+        return std::nullopt;
+    LegacyFileBlock block;
+    std::int32_t length = 0;
+    const LegacyField& name = (*fields)[3];
+    if (!ReadNumber((*fields)[1], block.Id) || block.Id == 0 || !ReadNumber((*fields)[2], block.Status) ||
+        !name.IsText || name.Value.size() > 255 || !ReadNumber((*fields)[4], length) || length < 0 ||
+        static_cast<std::size_t>(length) > kMaxLegacyFileBytes)
+        return std::nullopt;
+    block.Name = name.Value;
+    block.Bytes.reserve(static_cast<std::size_t>(length));
+    for (std::size_t i = at + 1; i < lines.size(); ++i) {
+        if (IsWord(lines[i], "ENDFILE")) {
+            if (block.Bytes.size() != static_cast<std::size_t>(length)) return std::nullopt;
+            at = i + 1;
+            return block;
+        }
+        if (!AppendHex(lines[i], block.Bytes) || block.Bytes.size() > static_cast<std::size_t>(length))
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+LegacyFileEntry* LegacyKernel::FindFile(Id16 id) const {
+    LegacyFileMap* files = FileMapOf();
+    if (!files) return nullptr;
+    const auto found = files->Entries.find(id);
+    return found == files->Entries.end() ? nullptr : found->second.get();
+}
+
+Handle LegacyKernel::DB_FileMap() const {
+    const LegacyFileMap* files = FileMapOf();
+    return files ? files->MapHandle : 0;
+}
+
+Id16 LegacyKernel::F_CreateFile(Id16 id, std::string_view name, Id16 status, std::vector<std::byte> bytes) {
+    LegacyFileMap* files = FileMapOf();
+    if (!files || id == 0 || files->Entries.contains(id)) return 0;
+    auto entry = std::make_unique<LegacyFileEntry>();
+    entry->Name = name;
+    entry->Status = status;
+    entry->Bytes = std::move(bytes);
+    Register(*entry);
+    files->Index[id] = entry.get();
+    files->Entries[id] = std::move(entry);
+    return id;
+}
+
+Handle LegacyKernel::F_File(Id16 id) const {
+    const LegacyFileEntry* entry = FindFile(id);
+    return entry ? entry->Self : 0;
+}
+
+Id16 LegacyKernel::F_Seek(Id16 id, std::int32_t offset, Id16 origin) {
+    LegacyFileEntry* entry = FindFile(id);
+    if (!entry) return 0;
+    std::int64_t base = 0;
+    if (origin == 1)
+        base = static_cast<std::int64_t>(entry->Position);
+    else if (origin == 2)
+        base = static_cast<std::int64_t>(entry->Bytes.size());
+    else if (origin != 0)
+        return 0;
+    const std::int64_t target = base + offset;
+    if (target < 0 || target > static_cast<std::int64_t>(entry->Bytes.size())) return 0;
+    entry->Position = static_cast<std::size_t>(target);
+    return 1;
+}
+
+std::uint16_t LegacyKernel::F_GetLength(Id16 id) const {
+    const LegacyFileEntry* entry = FindFile(id);
+    if (!entry) return 0;
+    return static_cast<std::uint16_t>(
+        std::min<std::size_t>(entry->Bytes.size(), std::numeric_limits<std::uint16_t>::max()));
+}
+
+std::int32_t LegacyKernel::F_GetLengthBMP(Id16 id) const {
+    const LegacyFileEntry* entry = FindFile(id);
+    return entry ? static_cast<std::int32_t>(entry->Bytes.size()) : 0;
+}
+
+Id16 LegacyKernel::F_Read(Id16 id, std::span<std::byte> buffer) {
+    LegacyFileEntry* entry = FindFile(id);
+    if (!entry) return 0;
+    const std::size_t left = entry->Bytes.size() - std::min(entry->Position, entry->Bytes.size());
+    const std::size_t n = std::min({buffer.size(), left, std::size_t{32767}});
+    if (n > 0) std::memcpy(buffer.data(), entry->Bytes.data() + entry->Position, n);
+    entry->Position += n;
+    return static_cast<Id16>(n);
+}
+
+}  // namespace kvxkern16to32
