@@ -375,6 +375,106 @@ void ConvertRecordEntries(EntryRun& run, std::string_view key, const RecordLayou
     });
 }
 
+void ConvertSanacEntries(EntryRun& run) {
+    ConvertRecordEntries(run, "!SANAC", Sanac());
+}
+
+void ConvertSandiEntries(EntryRun& run) {
+    ConvertRecordEntries(run, "!SANDI", Sandi());
+}
+
+void ConvertSmarkEntries(EntryRun& run) {
+    ConvertRecordEntries(run, "!SMARK", Smark());
+}
+
+void ConvertSinsertbrgEntries(EntryRun& run) {
+    ConvertRecordEntries(run, "!SINSERTBRG", Sinsertbrg());
+}
+
+void ConvertSannsEntries(EntryRun& run) {
+    ConvertRecordEntries(run, "!SANNS", Sanns());
+}
+
+void ConvertSanpzEntries(EntryRun& run) {
+    ConvertRecordEntries(run, "!SANPZ", Ints16(9));
+}
+
+void ConvertSansnEntries(EntryRun& run) {
+    ConvertRecordEntries(run, "!SANSN", Sansn());
+}
+
+void ConvertSantfEntries(EntryRun& run) {
+    ConvertRecordEntries(run, "!SANTF", Ints16(9));
+}
+
+void ConvertSantnEntries(EntryRun& run) {
+    ConvertRecordEntries(run, "!SANTN", Santn());
+}
+
+void ConvertSandcEntries(EntryRun& run) {
+    ConvertRecordEntries(run, "!SANDC", Sandc());
+}
+
+void ConvertSsdscEntries(EntryRun& run) {
+    ConvertRecordEntries(run, "!SSDSC", Ssdsc());
+}
+
+void ConvertSrprnEntries(EntryRun& run) {
+    ConvertRecordEntries(run, "!SRPRN", Srplt());
+}
+
+void ConvertSrsveEntries(EntryRun& run) {
+    ConvertRecordEntries(run, "!SRSVE", Srplt());
+}
+
+void ConvertSrpltEntries(EntryRun& run) {
+    ConvertRecordEntries(run, "!SRPLT", Srplt());
+}
+
+void ConvertStempsEntries(EntryRun& run) {
+    ConvertRecordEntries(run, "!STEMPS", ExactSingle());
+}
+
+void ConvertSfileEntries(EntryRun& run) {
+    ConvertRecordEntries(run, "!SFILE", Sfile());
+}
+
+void ConvertSexEntries(EntryRun& run) {
+    ConvertRecordEntries(run, "!SEX", Text100());
+}
+
+void ConvertSopEntries(EntryRun& run) {
+    ConvertRecordEntries(run, "!SOP", Sop());
+}
+
+void ConvertSicEntries(EntryRun& run) {
+    ConvertRecordEntries(run, "!SIC", Sop());
+}
+
+void ConvertSvgEntries(EntryRun& run) {
+    ConvertRecordEntries(run, "!SVG", Sop());
+}
+
+void ConvertSnmEntries(EntryRun& run) {
+    ConvertRecordEntries(run, "!SNM", Snm());
+}
+
+void ConvertSsnEntries(EntryRun& run) {
+    ConvertRecordEntries(run, "!SSN", Ssn());
+}
+
+void ConvertSepEntries(EntryRun& run) {
+    ConvertRecordEntries(run, "!SEP", Sep());
+}
+
+void ConvertSmpEntries(EntryRun& run) {
+    ConvertRecordEntries(run, "!SMP", Sep());
+}
+
+void ConvertZornpEntries(EntryRun& run) {
+    ConvertRecordEntries(run, "#ZORNP", Zornp());
+}
+
 void ConvertDblabelEntry(EntryRun& run) {
     const Id16 id = run.Find("DBLABEL");
     if (id < 1) return;
@@ -553,14 +653,6 @@ struct Step {
     std::function<void(EntryRun&)> Convert;
 };
 
-auto Records(std::string_view key, const RecordLayout& (*layout)()) {
-    return [key, layout](EntryRun& run) { ConvertRecordEntries(run, key, layout()); };
-}
-
-const RecordLayout& Ints16Of9() {
-    return Ints16(9);
-}
-
 }  // namespace
 
 std::int16_t ConvertFilemaps(ConversionEngine& engine, const StatusSink& showStatus) {
@@ -570,36 +662,36 @@ std::int16_t ConvertFilemaps(ConversionEngine& engine, const StatusSink& showSta
     const std::vector<Step> steps = {
         {"Reading/Converting DatabaseInfo", 4529, ConvertDblabelEntry},
         {"Reading/Converting Bitmaps", 4530, ConvertBitmapEntries},
-        {"Searching/Reading/Converting SpiceAC parameters", 4531, Records("!SANAC", Sanac)},
-        {"Searching/Reading/Converting SpiceDC parameters", 4532, Records("!SANDI", Sandi)},
-        {"Searching/Reading/Converting Spice markers", 4533, Records("!SMARK", Smark)},
-        {"Searching/Reading/Converting Spice Bridges", 4534, Records("!SINSERTBRG", Sinsertbrg)},
+        {"Searching/Reading/Converting SpiceAC parameters", 4531, ConvertSanacEntries},
+        {"Searching/Reading/Converting SpiceDC parameters", 4532, ConvertSandiEntries},
+        {"Searching/Reading/Converting Spice markers", 4533, ConvertSmarkEntries},
+        {"Searching/Reading/Converting Spice Bridges", 4534, ConvertSinsertbrgEntries},
         {kReferences, 4535, ConvertSanfrEntries},
-        {kReferences, 4535, Records("!SANNS", Sanns)},
-        {kReferences, 4535, Records("!SANPZ", Ints16Of9)},
-        {kReferences, 4535, Records("!SANSN", Sansn)},
-        {kReferences, 4535, Records("!SANTF", Ints16Of9)},
-        {kReferences, 4535, Records("!SANTN", Santn)},
-        {"Searching/Reading/Converting Spice DC parameters", 4536, Records("!SANDC", Sandc)},
-        {"Searching/Reading/Converting Spice Subckt Descriptions", 4537, Records("!SSDSC", Ssdsc)},
-        {"Searching/Reading/Converting Print References", 4538, Records("!SRPRN", Srplt)},
-        {kReferences, 4535, Records("!SRSVE", Srplt)},
-        {"Searching/Reading/Converting Spice Plot References", 4539, Records("!SRPLT", Srplt)},
-        {"Searching/Reading/Converting Spice Temporary Strings", 4540, Records("!STEMPS", ExactSingle)},
+        {kReferences, 4535, ConvertSannsEntries},
+        {kReferences, 4535, ConvertSanpzEntries},
+        {kReferences, 4535, ConvertSansnEntries},
+        {kReferences, 4535, ConvertSantfEntries},
+        {kReferences, 4535, ConvertSantnEntries},
+        {"Searching/Reading/Converting Spice DC parameters", 4536, ConvertSandcEntries},
+        {"Searching/Reading/Converting Spice Subckt Descriptions", 4537, ConvertSsdscEntries},
+        {"Searching/Reading/Converting Print References", 4538, ConvertSrprnEntries},
+        {kReferences, 4535, ConvertSrsveEntries},
+        {"Searching/Reading/Converting Spice Plot References", 4539, ConvertSrpltEntries},
+        {"Searching/Reading/Converting Spice Temporary Strings", 4540, ConvertStempsEntries},
         {"Searching/Reading/Converting Spice Poly nodes", 4541, ConvertSpolyEntries},
-        {"Searching/Reading/Converting Spice Files", 4542, Records("!SFILE", Sfile)},
-        {"Searching/Reading/Converting Spice Expressions", 4543, Records("!SEX", Text100)},
-        {"Searching/Reading/Converting Spice Sim Options", 4544, Records("!SOP", Sop)},
-        {kInitial, 4545, Records("!SIC", Sop)},
-        {kInitial, 4545, Records("!SVG", Sop)},
-        {"Searching/Reading/Converting Spice Node References", 4546, Records("!SNM", Snm)},
-        {"Searching/Reading/Converting Spice Sub Nodes", 4547, Records("!SSN", Ssn)},
+        {"Searching/Reading/Converting Spice Files", 4542, ConvertSfileEntries},
+        {"Searching/Reading/Converting Spice Expressions", 4543, ConvertSexEntries},
+        {"Searching/Reading/Converting Spice Sim Options", 4544, ConvertSopEntries},
+        {kInitial, 4545, ConvertSicEntries},
+        {kInitial, 4545, ConvertSvgEntries},
+        {"Searching/Reading/Converting Spice Node References", 4546, ConvertSnmEntries},
+        {"Searching/Reading/Converting Spice Sub Nodes", 4547, ConvertSsnEntries},
         {"Searching/Reading/Converting Spice Marker strings", 4548, ConvertMstringEntries},
         {"Searching/Reading/Converting Spice Function file headers", 4549, ConvertSfnEntries},
-        {kParameters, 4550, Records("!SEP", Sep)},
-        {kParameters, 4550, Records("!SMP", Sep)},
+        {kParameters, 4550, ConvertSepEntries},
+        {kParameters, 4550, ConvertSmpEntries},
         {"Searching/Reading/Converting ZOR Board Preferences", 4551, ConvertZorbpEntries},
-        {"Searching/Reading/Converting ZOR Net Parameters", 4552, Records("#ZORNP", Zornp)},
+        {"Searching/Reading/Converting ZOR Net Parameters", 4552, ConvertZornpEntries},
         {"Searching/Reading/Converting Router Strategies", 4553,
          [&engine](EntryRun& run) { ConvertRouterBatchEntries(run, engine.Boxes); }},
         {"Searching/Reading/Converting ZOR Node Parameters", 4554, ConvertZorndpEntries},
