@@ -6,6 +6,7 @@
 
 #include "base/number_reading.h"
 #include "platform/legacy16/legacy_kernel.h"
+#include "platform/legacy16/legacy_kernel_state.h"
 #include "platform/legacy16/legacy_library.h"
 
 namespace kvxkern16to32 {
@@ -77,27 +78,24 @@ std::optional<LegacyFileBlock> ParseLegacyFileBlock(std::span<const std::string>
 }
 
 LegacyFileEntry* LegacyKernel::FindFile(Id16 id) const {
-    LegacyFileMap* files = FileMapOf();
-    if (!files) return nullptr;
-    const auto found = files->Entries.find(id);
-    return found == files->Entries.end() ? nullptr : found->second.get();
+    if (!database_) return nullptr;
+    const auto found = database_->Files.Objects.find(id);
+    return found == database_->Files.Objects.end() ? nullptr : found->second.get();
 }
 
 Handle LegacyKernel::DB_FileMap() const {
-    const LegacyFileMap* files = FileMapOf();
-    return files ? files->MapHandle : 0;
+    return database_ ? database_->Files.MapHandle : 0;
 }
 
 Id16 LegacyKernel::F_CreateFile(Id16 id, std::string_view name, Id16 status, std::vector<std::byte> bytes) {
-    LegacyFileMap* files = FileMapOf();
-    if (!files || id == 0 || files->Entries.contains(id)) return 0;
+    if (!database_ || id == 0 || database_->Files.Objects.contains(id)) return 0;
     auto entry = std::make_unique<LegacyFileEntry>();
     entry->Name = name;
     entry->Status = status;
     entry->Bytes = std::move(bytes);
     Register(*entry);
-    files->Index[id] = entry.get();
-    files->Entries[id] = std::move(entry);
+    database_->Files.Index[id] = entry.get();
+    database_->Files.Objects[id] = std::move(entry);
     return id;
 }
 

@@ -11,8 +11,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,12 +24,6 @@ namespace kvxkern16to32 {
 struct LegacyFileEntry : LegacyObject {
     std::vector<std::byte> Bytes;
     std::size_t Position = 0;
-};
-
-struct LegacyFileMap {
-    std::map<Id16, std::unique_ptr<LegacyFileEntry>> Entries;
-    std::map<Id16, LegacyObject*> Index;
-    Handle MapHandle = 0;
 };
 
 /// The longest entry the text form takes; bitmaps are the largest entries by far.
