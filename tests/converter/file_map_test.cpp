@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "converter/file_records.h"
 #include "engine_fixture.h"
@@ -368,6 +369,31 @@ TEST_F(FileMapTest, ABadRouterEntryIsReportedThoughAGoodOneFollows) {
     ASSERT_EQ(f.Boxes.Texts.size(), 1u);
     EXPECT_EQ(f.Boxes.Texts[0], "Unknown version of Router Strategy file");
     EXPECT_EQ(Content("LROUTER_BATCH_2"), Bytes().I32(2).I32(5).I32(0).B);
+}
+
+TEST_F(FileMapTest, TheSampleDatabaseCarriesEveryKindOfEntryOver) {
+    const auto sample =
+        std::filesystem::path(std::getenv("ZUZ_SOURCE_DIR")) / "data/samples/legacy/SAMPLE.QDB";
+    ASSERT_NE(f.K16.DB_LoadDataBase(sample.string()), 0);
+    std::vector<std::string> names;
+    const auto map = f.K16.DB_FileMap();
+    auto cursor = f.K16.OM_GetFirst(map);
+    for (auto id = f.K16.OM_SearchMask(map, cursor, 0, 0); id > 0;
+         id = f.K16.OM_SearchMask(map, cursor, 0, 0))
+        names.push_back(f.K16.O_GetName(f.K16.F_File(id)));
+    ASSERT_EQ(names.size(), 36u);
+    Run();
+    for (const std::string& name : names) {
+        if (name == "@JNHEAP@")
+            EXPECT_EQ(Id32(name), 0);
+        else
+            EXPECT_FALSE(Content(name).empty()) << name;
+    }
+    EXPECT_TRUE(f.Boxes.Texts.empty());
+    EXPECT_EQ(Content("@Bitmap@").size(), 104u);
+    const auto router = Content("LROUTER_BATCH_DEFAULT");
+    ASSERT_GE(router.size(), 4u);
+    EXPECT_EQ(ReadInt32(router, router.size() - 4), 0);  // the end tag
 }
 
 }  // namespace

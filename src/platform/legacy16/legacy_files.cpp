@@ -4,23 +4,11 @@
 #include <cstring>
 #include <limits>
 
-#include "base/number_reading.h"
 #include "platform/legacy16/legacy_kernel.h"
 #include "platform/legacy16/legacy_kernel_state.h"
-#include "platform/legacy16/legacy_library.h"
 
 namespace kvxkern16to32 {
 namespace {
-
-template <class T>
-bool ReadNumber(const LegacyField& field, T& out) {
-    if (field.IsText) return false;
-    const auto value = base::ParseInt32(field.Value);
-    if (!value || *value < std::numeric_limits<T>::min() || *value > std::numeric_limits<T>::max())
-        return false;
-    out = static_cast<T>(*value);
-    return true;
-}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -31,8 +19,9 @@ int HexDigit(char c) {
 
 // Appends the bytes of one line of hex digit pairs; false when it is none.
 bool AppendHex(std::string_view line, std::vector<std::byte>& bytes) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
-        line.remove_suffix(1);
+    const auto blank = [](char c) { return c == '\r' || c == ' ' || c == '\t'; };
+    while (!line.empty() && blank(line.back())) line.remove_suffix(1);
+    while (!line.empty() && blank(line.front())) line.remove_prefix(1);
     if (line.empty() || line.size() % 2 != 0 || line.size() > 2 * kLegacyFileBytesPerLine) return false;
     for (std::size_t i = 0; i < line.size(); i += 2) {
         const int high = HexDigit(line[i]);
@@ -43,38 +32,21 @@ bool AppendHex(std::string_view line, std::vector<std::byte>& bytes) {
     return true;
 }
 
-bool IsWord(std::string_view line, std::string_view word) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
-        line.remove_suffix(1);
-    return line == word;
-}
-
 }  // namespace
 
-std::optional<LegacyFileBlock> ParseLegacyFileBlock(std::span<const std::string> lines, std::size_t& at) {
-    if (at >= lines.size()) return std::nullopt;
-    const auto fields = SplitLegacyLine(lines[at]);
-    if (!fields || fields->size() != 5 || (*fields)[0].IsText || (*fields)[0].Value != "FILE")
-        return std::nullopt;
-    LegacyFileBlock block;
+bool LegacyFileBlock::Start(LegacyFieldReader& in) {
     std::int32_t length = 0;
-    const LegacyField& name = (*fields)[3];
-    if (!ReadNumber((*fields)[1], block.Id) || block.Id == 0 || !ReadNumber((*fields)[2], block.Status) ||
-        !name.IsText || name.Value.size() > 255 || !ReadNumber((*fields)[4], length) || length < 0 ||
-        static_cast<std::size_t>(length) > kMaxLegacyFileBytes)
-        return std::nullopt;
-    block.Name = name.Value;
-    block.Bytes.reserve(static_cast<std::size_t>(length));
-    for (std::size_t i = at + 1; i < lines.size(); ++i) {
-        if (IsWord(lines[i], "ENDFILE")) {
-            if (block.Bytes.size() != static_cast<std::size_t>(length)) return std::nullopt;
-            at = i + 1;
-            return block;
-        }
-        if (!AppendHex(lines[i], block.Bytes) || block.Bytes.size() > static_cast<std::size_t>(length))
-            return std::nullopt;
-    }
-    return std::nullopt;
+    if (!in.Number(Id) || Id == 0 || !in.Number(Status) || !in.Text(Name) || !in.Number(length) ||
+        length < 0 || static_cast<std::size_t>(length) > kMaxLegacyFileBytes || !in.AtEnd())
+        return false;
+    Length = static_cast<std::size_t>(length);
+    Bytes.clear();
+    Bytes.reserve(Length);
+    return true;
+}
+
+bool LegacyFileBlock::AddLine(std::string_view line) {
+    return AppendHex(line, Bytes) && Bytes.size() <= Length;
 }
 
 LegacyFileEntry* LegacyKernel::FindFile(Id16 id) const {

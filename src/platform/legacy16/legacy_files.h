@@ -11,12 +11,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/legacy16/legacy_fields.h"
 #include "platform/legacy16/legacy_objects.h"
 
 namespace kvxkern16to32 {
@@ -30,17 +30,20 @@ struct LegacyFileEntry : LegacyObject {
 inline constexpr std::size_t kMaxLegacyFileBytes = 16u * 1024 * 1024;
 inline constexpr std::size_t kLegacyFileBytesPerLine = 64;
 
-/// One FILE block as the text form holds it.
+/// One FILE block of the text form, read line by line.
 struct LegacyFileBlock {
     Id16 Id = 0;
     Id16 Status = 0;
     std::string Name;
+    std::size_t Length = 0;
     std::vector<std::byte> Bytes;
-};
 
-/// Reads the block whose FILE line is lines[at]; on success `at` is past its ENDFILE line.
-/// Nothing when a field is out of range, a line is no hex, the byte count differs or ENDFILE is
-/// missing.
-std::optional<LegacyFileBlock> ParseLegacyFileBlock(std::span<const std::string> lines, std::size_t& at);
+    /// Takes the FILE line's fields after its word; false when one is missing, extra or out of range.
+    bool Start(LegacyFieldReader& in);
+    /// Takes one line of hex digit pairs; false when it is none or goes beyond the length.
+    bool AddLine(std::string_view line);
+    /// True when the lines held exactly the length.
+    [[nodiscard]] bool Whole() const { return Bytes.size() == Length; }
+};
 
 }  // namespace kvxkern16to32

@@ -1,5 +1,3 @@
-#include "platform/legacy16/legacy_files.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/legacy16/legacy_kernel.h"
@@ -13,44 +11,46 @@ std::vector<std::byte> ToBytes(std::initializer_list<int> values) {
     return bytes;
 }
 
-TEST(LegacyFileBlock, ReadsIdStatusNameAndBytesOverSeveralLines) {
-    const std::vector<std::string> lines = {
-        "HIER 1", "FILE 7 -3 \"!SAN\\\"AC\" 5", "00FFa1", "7B10\r", "ENDFILE", "PAGE 1"};
-    std::size_t at = 1;
-    const auto block = ParseLegacyFileBlock(lines, at);
-    ASSERT_TRUE(block);
-    EXPECT_EQ(at, 5u);
-    EXPECT_EQ(block->Id, 7);
-    EXPECT_EQ(block->Status, -3);
-    EXPECT_EQ(block->Name, "!SAN\"AC");
-    EXPECT_EQ(block->Bytes, ToBytes({0x00, 0xFF, 0xA1, 0x7B, 0x10}));
+const std::string kHead = "ZUZ16DB\nDATABASE \"D\"\nHIER 1 0 \"MAINHIER\"\nPAGE 1 0 \"MAINPAGE\"\n";
 
-    const std::vector<std::string> empty = {"FILE 2 0 \"DBLABEL\" 0", "ENDFILE"};
-    at = 0;
-    ASSERT_TRUE(ParseLegacyFileBlock(empty, at));
-    EXPECT_EQ(at, 2u);
+TEST(LegacyFileBlock, ADatabaseFileCarriesEntriesWithTheirIdStatusNameAndBytes) {
+    LegacyKernel k16;
+    ASSERT_NE(k16.DB_ReadDataBase(kHead + "FILE 7 -3 \"!SAN\\\"AC\" 5\n00FFa1\r\n 7B10 \nENDFILE\n" +
+                                  "NET 1 0 \"N\" 0\nFILE 2 0 \"DBLABEL\" 0\nENDFILE\nEND\n"),
+              0);
+    EXPECT_EQ(k16.OM_FindName(k16.DB_FileMap(), "!SAN\"AC"), 7);
+    EXPECT_EQ(k16.O_GetStatus(k16.F_File(7)), -3);
+    std::vector<std::byte> bytes(8);
+    ASSERT_EQ(k16.F_Read(7, bytes), 5);
+    bytes.resize(5);
+    EXPECT_EQ(bytes, ToBytes({0x00, 0xFF, 0xA1, 0x7B, 0x10}));
+    EXPECT_EQ(k16.F_GetLengthBMP(2), 0);
+    EXPECT_NE(k16.F_File(2), 0);
 }
 
-TEST(LegacyFileBlock, RefusesEveryFault) {
-    const std::vector<std::vector<std::string>> faults = {
-        {"FILE 0 0 \"A\" 1", "00", "ENDFILE"},                    // id 0
-        {"FILE 40000 0 \"A\" 1", "00", "ENDFILE"},                // id beyond 16 bits
-        {"FILE 1 32768 \"A\" 1", "00", "ENDFILE"},                // status beyond 16 bits
-        {"FILE 1 0 A 1", "00", "ENDFILE"},                        // unquoted name
-        {"FILE 1 0 \"A\" -1", "ENDFILE"},                         // negative length
-        {"FILE 1 0 \"A\" 2", "00", "ENDFILE"},                    // fewer bytes
-        {"FILE 1 0 \"A\" 1", "0000", "ENDFILE"},                  // more bytes
-        {"FILE 1 0 \"A\" 1", "0", "ENDFILE"},                     // odd digits
-        {"FILE 1 0 \"A\" 1", "0G", "ENDFILE"},                    // no hex
-        {"FILE 1 0 \"A\" 1", "00"},                               // no ENDFILE
-        {"FILE 1 0 \"A\" 65", std::string(130, '0'), "ENDFILE"},  // line over 64 bytes
-        {"FILE 1 0 \"A\" 1 9", "00", "ENDFILE"},                  // extra field
-        {"FILE 1 0 \"A\" 99999999", "ENDFILE"},                   // too long
+TEST(LegacyFileBlock, AnyFaultRefusesTheWholeFile) {
+    const std::vector<std::string> faults = {
+        "FILE 0 0 \"A\" 1\n00\nENDFILE",                              // id 0
+        "FILE 40000 0 \"A\" 1\n00\nENDFILE",                          // id beyond 16 bits
+        "FILE 1 32768 \"A\" 1\n00\nENDFILE",                          // status beyond 16 bits
+        "FILE 1 0 A 1\n00\nENDFILE",                                  // unquoted name
+        "FILE 1 0 \"A\" -1\nENDFILE",                                 // negative length
+        "FILE 1 0 \"A\" 2\n00\nENDFILE",                              // fewer bytes
+        "FILE 1 0 \"A\" 1\n0000\nENDFILE",                            // more bytes
+        "FILE 1 0 \"A\" 1\n0\nENDFILE",                               // odd digits
+        "FILE 1 0 \"A\" 1\n0G\nENDFILE",                              // no hex
+        "FILE 1 0 \"A\" 1\n00",                                       // no ENDFILE
+        "FILE 1 0 \"A\" 65\n" + std::string(130, '0') + "\nENDFILE",  // a line over 64 bytes
+        "FILE 1 0 \"A\" 1 9\n00\nENDFILE",                            // an extra field
+        "FILE 1 0 \"A\" 99999999\nENDFILE",                           // too long
+        "FILE 1 0 \"A\" 0\nENDFILE\nFILE 1 0 \"B\" 0\nENDFILE",       // an id twice
     };
-    for (const auto& lines : faults) {
-        std::size_t at = 0;
-        EXPECT_FALSE(ParseLegacyFileBlock(lines, at)) << lines[0] << " / " << lines[1];
-        EXPECT_EQ(at, 0u);
+    for (const auto& block : faults) {
+        LegacyKernel k16;
+        ASSERT_NE(k16.DB_CreateDataBase("Untitled", "MAINHIER", "MAINPAGE"), 0);
+        std::size_t line = 0;
+        EXPECT_EQ(k16.DB_ReadDataBase(kHead + block + "\nEND\n", &line), 0) << block;
+        EXPECT_EQ(k16.O_GetName(k16.DB_DataBase()), "Untitled") << block;
     }
 }
 
