@@ -225,6 +225,56 @@ TEST_F(FileMapTest, TextRecordsMoveTheirFieldsToAlignedPlaces) {
     EXPECT_EQ(Content("!SFILE"), Bytes().I32(4).Text(std::string(60, 'F')).B);
 }
 
+TEST_F(FileMapTest, EveryValueRecordKindPutsEachFieldInItsPlace) {
+    // Distinct values, so that a field read or written at the wrong offset shows.
+    const auto ints16 = [](int from, int n) {
+        Bytes b;
+        for (int i = 0; i < n; ++i) b.I16(static_cast<std::int16_t>(from + i));
+        return b;
+    };
+    const auto ints32 = [](int from, int n) {
+        Bytes b;
+        for (int i = 0; i < n; ++i) b.I32(from + i);
+        return b;
+    };
+    const auto singles = [](Bytes b, float from, int n) {
+        for (int i = 0; i < n; ++i) b.F32(from + static_cast<float>(i) / 4);
+        return b;
+    };
+    const auto doubles = [](Bytes b, double from, int n) {
+        for (int i = 0; i < n; ++i) b.F64(from + static_cast<double>(i) / 4);
+        return b;
+    };
+    const Bytes sep = singles(
+        Bytes().I16(-1).I16(2).I16(3).Text("SEP-TEXT-OF-20-BYTES").I16(4).I16(5).I16(6).I16(7), 0.5f, 1);
+    const Bytes sep32 = doubles(
+        Bytes().I32(-1).I32(2).I32(3).Text("SEP-TEXT-OF-20-BYTES").I32(4).I32(5).I32(6).I32(7), 0.5, 1);
+    const std::tuple<const char*, Bytes, Bytes> cases[] = {
+        {"!SANDI", singles(singles(ints16(-3, 6), 1.5f, 2).I16(-9), 7.0f, 1),
+         doubles(doubles(ints32(-3, 6), 1.5, 2).I32(-9), 7.0, 1)},
+        {"!SANDC", singles(ints16(10, 6), -2.0f, 6), doubles(ints32(10, 6), -2.0, 6)},
+        {"!SANNS", singles(ints16(-4, 9), 3.0f, 3).I16(99), doubles(ints32(-4, 9), 3.0, 3).I32(99)},
+        {"!SANPZ", ints16(-8, 9), ints32(-8, 9)},
+        {"!SANTF", ints16(100, 9), ints32(100, 9)},
+        {"!SANSN", singles(ints16(20, 9), 0.25f, 3), doubles(ints32(20, 9), 0.25, 3)},
+        {"!SANTN", singles(ints16(-30, 5), 9.0f, 4), doubles(ints32(-30, 5), 9.0, 4)},
+        {"!SEX", Bytes().Text(std::string(50, 'x') + std::string(50, 'y')),
+         Bytes().Text(std::string(50, 'x') + std::string(50, 'y'))},
+        {"!SOP", Bytes().I16(-6).Text("OPTION-NAME-15B").F32(0.75f),
+         Bytes().I32(-6).F64(0.75).Text("OPTION-NAME-15B")},
+        {"!SVG", Bytes().I16(8).Text("VOLTAGE-NAME-15").F32(-1.25f),
+         Bytes().I32(8).F64(-1.25).Text("VOLTAGE-NAME-15")},
+        {"!SRPRN", ints16(-2, 4).Text("PRINT-REFERENCE"), ints32(-2, 4).Text("PRINT-REFERENCE")},
+        {"!SRSVE", ints16(5, 4).Text("SAVED-REFERENCE"), ints32(5, 4).Text("SAVED-REFERENCE")},
+        {"!SEP", sep, sep32},
+        {"!SMP", Bytes().Repeat(sep, 2), Bytes().Repeat(sep32, 2)},
+    };
+    kvxkern16to32::Id16 id = 1;
+    for (const auto& [key, legacy, expected] : cases) Add(id++, key, legacy);
+    Run();
+    for (const auto& [key, legacy, expected] : cases) EXPECT_EQ(Content(key), expected.B) << key;
+}
+
 TEST_F(FileMapTest, TheLabelIsTakenByItsExactNameOnly) {
     const std::string texts = "VERSION1" + std::string(25, 'A') + std::string(25, 'B') + std::string(25, 'C');
     Add(1, "DBLABEL", Bytes().I16(-9).Text(texts).Text("ignored tail"), 6);
