@@ -5,6 +5,7 @@
 #include "kernel/database.h"
 #include "kernel/design_builder.h"
 #include "kernel/devices.h"
+#include "kernel/files.h"
 #include "kernel/env.h"
 #include "kernel/graphics.h"
 #include "kernel/items.h"

@@ -26,6 +26,7 @@ enum class ObjKind : std::uint8_t {
     SchComponent,
     LayComponent,
     Database,
+    FileEntry,
 };
 
 /// What every object has: a kind, a status word and a name. `Handle` is its Object handle, given by
@@ -137,6 +138,13 @@ struct Component final : Obj {
     std::int32_t PageId = 0;  // schematic only
     std::int32_t X = 0, Y = 0, Angle = 0, Mirror = 0;
     ObjArray<Item> Texts;
+};
+
+/// A named byte entry of the design's file map, written and read from a position.
+struct FileEntry final : Obj {
+    FileEntry() : Obj(ObjKind::FileEntry) {}
+    std::vector<std::byte> Bytes;
+    std::size_t Position = 0;
 };
 
 struct Hierarchy final : Obj {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/kernel/store/field_bytes.h"
+#include "platform/kernel/store/file_map_codec.h"
 #include "platform/kernel/store/object_codec.h"
 
 namespace kernel::impl {
@@ -23,6 +24,7 @@ enum Section : std::uint32_t {
     kDevices = 6,
     kPadStacks = 7,
     kHierarchies = 8,
+    kFileMap = 20,
 };
 
 std::uint32_t Crc(std::span<const std::byte> bytes) {
@@ -137,6 +139,8 @@ bool ReadSection(InBytes& in, std::uint32_t id, DesignImage& image, bool& sawHea
             return ReadMap(in, design.PadStacks, [](InBytes& i) { return ReadPadStack(i); });
         case kHierarchies:
             return ReadMap(in, design.Hierarchies, [](InBytes& i) { return ReadHierarchy(i); });
+        case kFileMap:
+            return ReadFileMap(in, design.Files);
         default:
             return true;  // a section of a later version
     }
@@ -192,6 +196,7 @@ std::vector<std::byte> EncodeDesign(const Design& design, const SystemTables& ta
     WriteSection(out, kHierarchies, [&](OutBytes& o) {
         WriteMap(o, design.Hierarchies, [](OutBytes& w, const Hierarchy& h) { WriteHierarchy(w, h); });
     });
+    WriteSection(out, kFileMap, [&](OutBytes& o) { WriteFileMap(o, design.Files); });
     out.U32(Crc(out.Bytes()));
     return std::move(out.Bytes());
 }
