@@ -46,6 +46,12 @@ void LibMain::WireMenus() {
     }
     on("M_EndEdit", [this] { EndEditCommand(); });
     on("M_Restore", [this] { RestoreCommand(); });
+    WireViewMenus(on);
+    WireOptionMenus(on);
+}
+
+template <typename On>
+void LibMain::WireViewMenus(const On& on) {
     DisplayOptions& o = state_.Options;
     on("M_TrueSize", [this, &o] {
         o.LayoutViewFlags ^= kTrueSizeOff;
@@ -113,7 +119,6 @@ void LibMain::WireMenus() {
     });
     on("M_Inches", [this] { SetUnit(kUnitInch); });
     on("M_Mm", [this] { SetUnit(kUnitMm); });
-    WireOptionMenus(on);
 }
 
 template <typename On>
