@@ -13,10 +13,6 @@
 
 namespace editor::wizards::ui {
 
-QPushButton* Button(QWidget* parent, const char* name, const char* text, const char* id) {
-    return controls::Button(parent, name, QString::fromLatin1(text), id);
-}
-
 QLabel* Label(QWidget* parent, const char* name, const char* text, const char* id) {
     auto* label = new QLabel(QString::fromLatin1(text), parent);
     label->setObjectName(name);

@@ -75,10 +75,10 @@ EntryPage::EntryPage(WizardContext& context, QWidget* parent)
     layout->addWidget(editor_);
 
     auto* buttons = new QHBoxLayout;
-    auto* visible = MakeButton(this, "F_PInVisible", {"All PinOut Visible", "11174"});
-    auto* invisible = MakeButton(this, "F_PinInvisible", {"All PinOut Invisible", "11175"});
-    autoFill_ = MakeButton(this, "F_EntrySimMap", {"AutoFill Simnames", "11176"});
-    simToNames_ = MakeButton(this, "F_SimEntryMap", {"Simnames->EntryNames", "11177"});
+    auto* visible = Button(this, "F_PInVisible", "All PinOut Visible", "11174");
+    auto* invisible = Button(this, "F_PinInvisible", "All PinOut Invisible", "11175");
+    autoFill_ = Button(this, "F_EntrySimMap", "AutoFill Simnames", "11176");
+    simToNames_ = Button(this, "F_SimEntryMap", "Simnames->EntryNames", "11177");
     for (QPushButton* b : {visible, invisible, autoFill_, simToNames_}) buttons->addWidget(b);
     connect(visible, &QPushButton::clicked, this, [this] { SetAllPinouts(true); });
     connect(invisible, &QPushButton::clicked, this, [this] { SetAllPinouts(false); });

@@ -46,10 +46,10 @@ QWidget* PreviewPage::BuildViewButtons(const char* apply, const char* redraw, co
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* applyButton = MakeButton(row, apply, {"Apply", "11281"});
-    auto* redrawButton = MakeButton(row, redraw, {"Redraw", "991095"});
-    auto* in = MakeButton(row, zoomIn, {"Zoom Up", "11179"});
-    auto* out = MakeButton(row, zoomOut, {"Zoom Down", "11180"});
+    auto* applyButton = Button(row, apply, "Apply", "11281");
+    auto* redrawButton = Button(row, redraw, "Redraw", "991095");
+    auto* in = Button(row, zoomIn, "Zoom Up", "11179");
+    auto* out = Button(row, zoomOut, "Zoom Down", "11180");
     for (QPushButton* b : {applyButton, redrawButton, in, out}) layout->addWidget(b);
     connect(applyButton, &QPushButton::clicked, this, [this] { Apply(); });
     connect(redrawButton, &QPushButton::clicked, this, &PreviewPage::Redraw);
@@ -64,8 +64,8 @@ QWidget* PreviewPage::BuildSpacing() {
     layout->addWidget(MakeLabel(spacing_, {"Insert spacing ( pin , pin , npitch )", "11280"}));
     auto* row = new QHBoxLayout;
     spacingText_ = MakeEdit(spacing_, "txtBlank");
-    auto* add = MakeButton(spacing_, "F_Addblank", {">>", ""});
-    auto* remove = MakeButton(spacing_, "F_Remblank", {"<<", ""});
+    auto* add = Button(spacing_, "F_Addblank", ">>");
+    auto* remove = Button(spacing_, "F_Remblank", "<<");
     row->addWidget(spacingText_);
     row->addWidget(add);
     row->addWidget(remove);
@@ -98,8 +98,8 @@ QWidget* PreviewPage::BuildTaps() {
     layout->addWidget(MakeLabel(taps_, {"Tap at (CoilNo , TurnNo , EntryName)", "11282"}));
     auto* row = new QHBoxLayout;
     tapText_ = MakeEdit(taps_, "F_Taptext");
-    auto* add = MakeButton(taps_, "F_AddListT", {">>", ""});
-    auto* remove = MakeButton(taps_, "F_RemListT", {"<<", ""});
+    auto* add = Button(taps_, "F_AddListT", ">>");
+    auto* remove = Button(taps_, "F_RemListT", "<<");
     row->addWidget(tapText_);
     row->addWidget(add);
     row->addWidget(remove);

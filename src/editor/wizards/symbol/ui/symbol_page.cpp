@@ -102,8 +102,8 @@ QWidget* SymbolPage::BuildGeneral() {
 QWidget* SymbolPage::BuildSimulation(QWidget* parent) {
     auto* frame = MakeFrame(parent, "F_SimFrm", {"Mixed Mode Simulation Parameters :", "11165"});
     auto* grid = new QGridLayout(frame);
-    simCode_ = MakeButton(frame, "F_SimCode", {"Select Simulation Code", "11167"});
-    clearSim_ = MakeButton(frame, "F_ClearSimcode", {"Clear Simulation Info:", "11170"});
+    simCode_ = Button(frame, "F_SimCode", "Select Simulation Code", "11167");
+    clearSim_ = Button(frame, "F_ClearSimcode", "Clear Simulation Info:", "11170");
     simCodeLabel_ = new QLabel(frame);
     simCodeLabel_->setObjectName("F_SimCodeL");
     simModelLabel_ = new QLabel(frame);

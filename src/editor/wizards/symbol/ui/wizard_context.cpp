@@ -19,11 +19,6 @@ std::string WizardContext::Length(std::int32_t units) const {
     return LengthText(Settings, units);
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, Caption caption) {
-    return controls::Button(parent, name, QString::fromLatin1(caption.Text),
-                            caption.Id[0] != '\0' ? caption.Id : nullptr);
-}
-
 QLabel* MakeLabel(QWidget* parent, Caption caption) {
     auto* label = new QLabel(QString::fromLatin1(caption.Text), parent);
     if (caption.Id[0] != '\0') common::ui::SetTag(label, caption.Id);
