@@ -47,6 +47,7 @@ void LibMain::WireMenus() {
     on("M_EndEdit", [this] { EndEditCommand(); });
     on("M_Restore", [this] { RestoreCommand(); });
     WireViewMenus(on);
+    WirePreferenceMenus(on);
     WireOptionMenus(on);
 }
 
@@ -87,6 +88,11 @@ void LibMain::WireViewMenus(const On& on) {
         o.ShowNumbers = o.ShowPadNumbers;
         ApplyState();
     });
+}
+
+template <typename On>
+void LibMain::WirePreferenceMenus(const On& on) {
+    DisplayOptions& o = state_.Options;
     on("M_PlayerTop", [this, &o] {
         o.ActiveLayerOnTop = 1 - o.ActiveLayerOnTop;
         ApplyState();
