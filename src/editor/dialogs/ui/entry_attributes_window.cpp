@@ -27,13 +27,6 @@ namespace {
 
 using controls::Button;
 
-QLabel* Label(QWidget* parent, const char* name, const char* caption, const char* tag) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    common::ui::SetTag(label, tag);
-    return label;
-}
-
 }  // namespace
 
 EntryAttributesWindow::EntryAttributesWindow(EntryAttributesSetup setup, controls::Prompts& prompts,
@@ -59,9 +52,9 @@ EntryAttributesWindow::EntryAttributesWindow(EntryAttributesSetup setup, control
         box->installEventFilter(this);
 
     auto* form = new QFormLayout;
-    form->addRow(Label(this, "Label1", "Entry Name:", "1161"), nameBox_);
-    form->addRow(Label(this, "Label2", "Sim. Name:", "11124"), simBox_);
-    form->addRow(Label(this, "Label3", "Swap Level: ", "11133"), swapBox_);
+    form->addRow(controls::NameWidget(new QLabel("Entry Name:", this), "Label1", "1161"), nameBox_);
+    form->addRow(controls::NameWidget(new QLabel("Sim. Name:", this), "Label2", "11124"), simBox_);
+    form->addRow(controls::NameWidget(new QLabel("Swap Level: ", this), "Label3", "11133"), swapBox_);
     form->addRow(pinout_);
     auto* accept = Button(this, "F_Accept", "Accept", "99177");
     auto* restore = Button(this, "F_Restore", "Restore", "11108");

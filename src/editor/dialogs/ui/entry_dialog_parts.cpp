@@ -11,6 +11,7 @@
 #include "platform/controls/list_keys.h"
 #include "platform/controls/sorted_list.h"
 #include "platform/controls/text_bridge.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::dialogs::ui {
 
@@ -25,15 +26,12 @@ int EntryListWidth(const QListWidget& list) {
 }
 
 QPushButton* EntryButton(QWidget* parent, const char* name, Caption caption, EditorPrompts& prompts) {
-    auto* button = new QPushButton(controls::ToQt(Localised(caption, prompts)), parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
+    return controls::Button(parent, name, controls::ToQt(Localised(caption, prompts)));
 }
 
 QGroupBox* EntryFrame(QWidget* parent, const char* name, Caption caption, EditorPrompts& prompts) {
-    auto* frame = new QGroupBox(controls::ToQt(Localised(caption, prompts)), parent);
-    frame->setObjectName(name);
+    auto* frame =
+        controls::NameWidget(new QGroupBox(controls::ToQt(Localised(caption, prompts)), parent), name);
     new QVBoxLayout(frame);
     return frame;
 }

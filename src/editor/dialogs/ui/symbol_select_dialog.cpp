@@ -28,13 +28,6 @@ using controls::Button;
 constexpr int kNameLength = 15;
 constexpr QSize kPreviewSize{173, 123};
 
-QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, const char* tag) {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(name);
-    common::ui::SetTag(frame, tag);
-    return frame;
-}
-
 }  // namespace
 
 SymbolSelectDialog::SymbolSelectDialog(const SymbolSelectRequest& request, EditorPrompts& prompts,
@@ -49,7 +42,7 @@ SymbolSelectDialog::SymbolSelectDialog(const SymbolSelectRequest& request, Edito
     common::ui::SetTag(this, "99631");
     const bool symbols = request.EditDomain != kDomainLayout;
 
-    auto* newFrame = Frame(this, "Frame3D1", "New: ", "1187");
+    auto* newFrame = controls::NameWidget(new QGroupBox("New: ", this), "Frame3D1", "1187");
     newNameBox_ = new QLineEdit(newFrame);
     newNameBox_->setObjectName("F_NewName");
     newNameBox_->setMaxLength(kNameLength);
@@ -65,7 +58,8 @@ SymbolSelectDialog::SymbolSelectDialog(const SymbolSelectRequest& request, Edito
     newLayout->addWidget(manual, 2, 0);
     newLayout->addWidget(autoButton, 2, 1);
 
-    auto* browse = Frame(this, "F_BrowseFrame", "Local Symbol Library: ", "99853");
+    auto* browse =
+        controls::NameWidget(new QGroupBox("Local Symbol Library: ", this), "F_BrowseFrame", "99853");
     list_ = new controls::SortedList(false, browse);
     list_->setObjectName("F_BrowseList");
     count_ = new QLabel(browse);
@@ -76,7 +70,7 @@ SymbolSelectDialog::SymbolSelectDialog(const SymbolSelectRequest& request, Edito
     browseLayout->addWidget(count_);
     browseLayout->addWidget(deleteUnused);
 
-    symbolFrame_ = Frame(this, "F_SmbFrame", "Package: ", "99803");
+    symbolFrame_ = controls::NameWidget(new QGroupBox("Package: ", this), "F_SmbFrame", "99803");
     selectedLabel_ = new QLabel(symbolFrame_);
     selectedLabel_->setObjectName("F_Slibname");
     selectedLabel_->setTextFormat(Qt::PlainText);

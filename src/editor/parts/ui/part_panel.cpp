@@ -28,8 +28,7 @@ QString Q(std::string_view text) {
 }
 
 controls::Grid* TwoColumnGrid(const QString& name, QWidget* parent) {
-    auto* grid = new controls::Grid(parent);
-    grid->setObjectName(name);
+    auto* grid = controls::NameWidget(new controls::Grid(parent), name);
     grid->Model().SetCols(2);
     grid->Model().SetHeading(true);
     grid->Model().SetRows(2);
@@ -45,8 +44,8 @@ void FitColumns(controls::Grid* grid) {
 }
 
 common::ui::PreviewPicture* Picture(const QString& name, std::int32_t drawMode, QWidget* parent) {
-    auto* picture = new common::ui::PreviewPicture(common::PreviewKind::Symbol, {drawMode, 1, 1}, parent);
-    picture->setObjectName(name);
+    auto* picture = controls::NameWidget(
+        new common::ui::PreviewPicture(common::PreviewKind::Symbol, {drawMode, 1, 1}, parent), name);
     picture->setMinimumSize(200, 130);
     return picture;
 }

@@ -16,13 +16,13 @@
 #include "editor/workspace/view_geometry.h"
 #include "platform/controls/text_bridge.h"
 #include "platform/controls/value_field.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor {
 namespace {
 
 QToolButton* Magnifier(const char* name, const char* text, const QString& tip, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
+    auto* button = controls::NameWidget(new QToolButton(parent), name);
     button->setText(text);
     button->setToolTip(tip);
     return button;
