@@ -188,9 +188,9 @@ QWidget* PartEditorWindow::BuildLists() {
     for (int k : {kParts, kSymbols, kPackages}) {
         QWidget* owner = k == kParts ? column : static_cast<QWidget*>(F_LibFrame);
         F_BrowseFrame[k] =
-            MakeFrame(L(titles[k].first, titles[k].second), QString("F_BrowseFrame(%1)").arg(k), owner);
-        F_BrowseList[k] = new controls::SortedList(false, F_BrowseFrame[k]);
-        F_BrowseList[k]->setObjectName(QString("F_BrowseList(%1)").arg(k));
+            MakeFrame(L(titles[k].first, titles[k].second), IndexedName("F_BrowseFrame", k), owner);
+        F_BrowseList[k] =
+            NameWidget(new controls::SortedList(false, F_BrowseFrame[k]), IndexedName("F_BrowseList", k));
         (new QVBoxLayout(F_BrowseFrame[k]))->addWidget(F_BrowseList[k]);
         connect(F_BrowseList[k], &controls::SortedList::Chosen, this,
                 [this, k](int row) { ChooseFromList(k, row); });

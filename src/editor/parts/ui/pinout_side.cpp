@@ -7,8 +7,15 @@
 #include "editor/parts/ui/pinout_drawing.h"
 #include "kernel/kernel.h"
 #include "platform/controls/drawing_surface.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::parts::ui {
+namespace {
+
+using controls::IndexedName;
+using controls::NameWidget;
+
+}  // namespace
 
 namespace {
 
@@ -23,8 +30,7 @@ std::int32_t Clamped(std::int32_t v) {
 PinoutSide::PinoutSide(QWidget* window, int index, const common::ViewTables& viewTables, int background,
                        std::int32_t drawMode)
     : drawMode_(drawMode), background_(background) {
-    surface_ = new controls::DrawingSurface(window);
-    surface_->setObjectName(QString("ViewPicture(%1)").arg(index));
+    surface_ = NameWidget(new controls::DrawingSurface(window), IndexedName("ViewPicture", index));
     surface_->SetBackground(
         static_cast<std::uint32_t>(viewTables.ViewColourMap[static_cast<std::size_t>(background)].Colour));
     surface_->setMinimumSize(240, 160);
