@@ -37,6 +37,7 @@
 #include "viewer/part_groups.h"
 #include "viewer/ui/lsrpadif.h"
 #include "viewer/ui/lsrvdirs.h"
+#include "viewer/ui/name_label.h"
 
 namespace viewer::ui {
 namespace {
@@ -51,11 +52,10 @@ constexpr std::int32_t kSchematicBackground = 31;
 constexpr std::int32_t kLayoutBackground = 63;
 constexpr std::int32_t kFirstMapIndex = 32;
 
-QLabel* NameLabel(QWidget* parent, const QString& name) {
-    auto* label = NameWidget(new QLabel(parent), name);
-    label->setTextFormat(Qt::PlainText);
+/// A pane's name box: wide enough for a library's name.
+QLabel* PaneLabel(QWidget* parent, const QString& name) {
+    QLabel* label = NameLabel(parent, name);
     label->setAutoFillBackground(true);
-    label->setStyleSheet("QLabel { color: yellow; background: #000080; padding: 1px 3px; }");
     label->setMinimumWidth(110);
     return label;
 }
@@ -232,7 +232,7 @@ QGroupBox* LSRVLIBS::BuildPane(int pane) {
 QVBoxLayout* LSRVLIBS::BuildFileColumn(int pane) {
     QGroupBox* frame = F_SelFrame[pane];
     auto* files = new QVBoxLayout;
-    F_Lib[pane] = NameLabel(frame, IndexedName("F_Lib", pane));
+    F_Lib[pane] = PaneLabel(frame, IndexedName("F_Lib", pane));
     F_Lib[pane]->setFrameShape(QFrame::Box);
     F_Count[pane] = NameWidget(new QLabel(frame), IndexedName("F_Count", pane));
     F_Files[pane] = NameWidget(new controls::FileList(frame), IndexedName("F_Files", pane));
@@ -248,7 +248,7 @@ QVBoxLayout* LSRVLIBS::BuildFileColumn(int pane) {
 QVBoxLayout* LSRVLIBS::BuildElementColumn(int pane) {
     QGroupBox* frame = F_SelFrame[pane];
     auto* elements = new QVBoxLayout;
-    F_Sname[pane] = NameLabel(frame, IndexedName("F_Sname", pane));
+    F_Sname[pane] = PaneLabel(frame, IndexedName("F_Sname", pane));
     F_BrowseList[pane] = NameWidget(new QListWidget(frame), IndexedName("F_BrowseList", pane));
     F_BrowseList[pane]->setSelectionMode(QAbstractItemView::ExtendedSelection);
     F_BrowseList[pane]->setMinimumWidth(150);
@@ -270,7 +270,7 @@ QVBoxLayout* LSRVLIBS::BuildPartGrid(QVBoxLayout* buttons) {
     connect(F_Device, &controls::Grid::Clicked, this, [this](int r, int) { ClickPartGrid(r); });
     auto* packageRow = new QHBoxLayout;
     packageRow->addWidget(NameWidget(new QLabel("Package:", frame), "F_PackageLabel", "12113"));
-    F_LaySmb = NameLabel(frame, "F_LaySmb");
+    F_LaySmb = PaneLabel(frame, "F_LaySmb");
     packageRow->addWidget(F_LaySmb, 1);
     grid->addLayout(packageRow);
     grid->addWidget(F_Device);
