@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "common/design_services.h"
-#include "editor/parts/ui/pinout_window.h"
+#include "common/ui/pinout_window.h"
 #include "kernel/kernel.h"
 #include "kernel/kernel_state.h"
 
@@ -22,13 +22,10 @@ inline std::string Named(const char* stem, int n) {
     return name;
 }
 
-class QuietPrompts : public editor::EditorPrompts {
+class QuietPrompts : public common::PinoutPrompts {
   public:
-    void ShowEditorMessage(int, std::string_view) override {}
-    bool AskYesNo(std::string_view) override { return true; }
-    std::optional<std::string> InputBox(std::string_view, std::string_view) override { return std::nullopt; }
+    void ShowMessage(int, std::string_view) override {}
     void Beep() override {}
-    void SetMsgLine(std::string_view) override {}
     std::string Local(std::string_view text, std::string_view) override { return std::string(text); }
 };
 
@@ -71,8 +68,8 @@ struct PinoutCase {
         spare = spare == tables.PinCount() ? tables.PinCount() - 1 : tables.PinCount();
     }
     common::PartTables tables;
-    editor::parts::ui::PinoutRequest request;
-    std::optional<editor::parts::ui::PinoutWindow> window;
+    common::ui::PinoutRequest request;
+    std::optional<common::ui::PinoutWindow> window;
     std::int32_t spare = 0;
 };
 

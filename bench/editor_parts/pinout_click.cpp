@@ -3,16 +3,16 @@
 // shows it, the symbol with its entries' labels and the package with its pin marks, and painted.
 #include <array>
 
+#include "common/pinout_drawing.h"
 #include "common/symbol_drawing.h"
 #include "common/units.h"
-#include "editor/parts/ui/pinout_drawing.h"
 #include "harness.h"
 #include "pinout_case.h"
 #include "platform/controls/drawing_surface.h"
 
 int main(int argc, char** argv) {
     using namespace bench::pinout;
-    using namespace editor::parts::ui;
+    using namespace common;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     kernel::KernelState kernel;

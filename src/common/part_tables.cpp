@@ -73,15 +73,18 @@ void ReadPins(kernel::Array pins, std::int32_t count, Store store) {
 
 }  // namespace
 
-bool ReadPartTables(kernel::DeviceId part, std::string_view name, PartTables& tables) {
+bool ReadPartTables(kernel::DeviceId part, std::string_view name, PartTables& tables, PinRange range) {
     tables.Clear();
+    bool outside = false;
     kernel::DeviceRec rec{};
     if (!kernel::D_ReadDevice(part, rec)) return false;
     tables.PartName = FixedField(name, kPartNameWidth);
     tables.PartPrefix = FixedField(PtrToStr(rec.Prefix), kPrefixWidth);
     tables.PartPackageName = FixedField(FirstWord(PtrToStr(rec.Text)), kPartNameWidth);
     ReadPins(kernel::D_SupplyPinArray(part), rec.SupplyPinCount, [&](std::int32_t number, std::string text) {
-        if (PartPinRec* pin = tables.GrowTo(number)) {
+        PartPinRec* pin = tables.GrowTo(number);
+        outside = outside || pin == nullptr;
+        if (pin != nullptr) {
             pin->Kind = kSupplyPin;
             pin->Group = 0;
             pin->SupplyName = FixedField(text, kPartNameWidth);
@@ -94,12 +97,18 @@ bool ReadPartTables(kernel::DeviceId part, std::string_view name, PartTables& ta
                                      FixedField(PtrToStr(group.Symbol), kPartNameWidth), group.PinCount});
         ReadPins(kernel::D_GroupPinArray(part, g), group.PinCount,
                  [&](std::int32_t number, std::string text) {
-                     if (PartPinRec* pin = tables.GrowTo(number)) {
+                     PartPinRec* pin = tables.GrowTo(number);
+                     outside = outside || pin == nullptr;
+                     if (pin != nullptr) {
                          pin->Kind |= kSignalPin;
                          pin->Group = g;
                          pin->EntryName = FixedField(text, kPartNameWidth);
                      }
                  });
+    }
+    if (outside && range == PinRange::RefuseOutside) {
+        tables.Clear();
+        return false;
     }
     return true;
 }

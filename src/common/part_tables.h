@@ -82,9 +82,14 @@ enum class PadCountWarning { None, LessPins, MorePins };
                                       const std::vector<std::optional<std::string>>& entryNames,
                                       PinLookup lookup = PinLookup::SignalPins);
 
+/// What a pin number below 1 or above `kMaxPartPins` does to a read: the pin is passed over, or the
+/// whole part counts as one that cannot be read.
+enum class PinRange { SkipOutside, RefuseOutside };
+
 /// Reads a part of the design into the tables, named `name`; false, with the tables empty, when
-/// the kernel has no such part.
-[[nodiscard]] bool ReadPartTables(kernel::DeviceId part, std::string_view name, PartTables& tables);
+/// the kernel has no such part, or it has a pin out of range and `range` refuses that.
+[[nodiscard]] bool ReadPartTables(kernel::DeviceId part, std::string_view name, PartTables& tables,
+                                  PinRange range = PinRange::SkipOutside);
 
 /// The names of a symbol's entries 1 .. count; nullopt for an entry the kernel cannot read.
 [[nodiscard]] std::vector<std::optional<std::string>> ReadEntryNames(kernel::SymbolId symbol);

@@ -94,7 +94,8 @@ std::int32_t ScrollToRow(std::int32_t top, std::int32_t row, std::int32_t rowCou
     return row;
 }
 
-PinoutView FitPinoutView(const kernel::ExtentRec& frame, int pixelWidth, int pixelHeight) {
+PinoutView FitPinoutView(const kernel::ExtentRec& frame, int pixelWidth, int pixelHeight,
+                         std::int32_t margin) {
     PinoutView view;
     const double xmin = frame.Xmin, xmax = frame.Xmax, ymin = frame.Ymin, ymax = frame.Ymax;
     view.CentreX = Rounded((xmax - xmin) / 2 + xmin);
@@ -104,7 +105,7 @@ PinoutView FitPinoutView(const kernel::ExtentRec& frame, int pixelWidth, int pix
     if (w == 0) w = 1;
     if (h == 0) h = 1;
     const double m = std::max(w / std::max(pixelWidth, 1), h / std::max(pixelHeight, 1));
-    view.Scale = m > 1 ? Rounded(m + 12700) : 1;
+    view.Scale = m > 1 ? Rounded(m + margin) : 1;
     view.MinScale = 100;
     view.MaxScale = view.Scale;
     return view;

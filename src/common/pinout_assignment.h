@@ -76,8 +76,12 @@ struct PinoutView {
     std::int32_t MaxScale = 1;
 };
 
-/// Fits a view to a frame in a picture of the given pixel size.
-[[nodiscard]] PinoutView FitPinoutView(const kernel::ExtentRec& frame, int pixelWidth, int pixelHeight);
+/// The margin the part editor's pinout window adds to a fitted scale.
+inline constexpr std::int32_t kPinoutFitMargin = 12700;
+
+/// Fits a view to a frame in a picture of the given pixel size, the scale widened by `margin`.
+[[nodiscard]] PinoutView FitPinoutView(const kernel::ExtentRec& frame, int pixelWidth, int pixelHeight,
+                                       std::int32_t margin = kPinoutFitMargin);
 /// Zooms in by a quarter (down to the minimum scale) or out by a twentieth (up to the fit scale).
 void ZoomPinoutView(PinoutView& view, bool zoomIn);
 

@@ -22,6 +22,9 @@ inline constexpr kernel::DeviceId kPartSlot = -30;
 inline constexpr kernel::SymbolId kUpdateSymbolSlot = -11;
 inline constexpr kernel::SymbolId kUpdatePackageSlot = -21;
 inline constexpr kernel::DeviceId kUpdatePartSlot = -31;
+/// The pinout windows' group symbol, and the package the pinout viewer names the pins by.
+inline constexpr kernel::SymbolId kPinoutSymbolSlot = -12;
+inline constexpr kernel::SymbolId kPinoutPackageSlot = -22;
 
 /// Deletes the objects under the panes' work ids.
 void ClearReadSlots();
@@ -62,6 +65,9 @@ struct ViewerShared {
     /// The update window of the symbol named by EditLibName, EditElementName and EditLibFolder,
     /// when the module has it; the symbol pane's Edit stays disabled without.
     std::function<void()> ShowSymbolUpdate;
+    /// The read-only pinout viewer of the part in the part grid, when the module has it; View
+    /// stays disabled without.
+    std::function<void()> ShowPinoutView;
     /// Closes the external index window and those it opened; the viewer's unload calls it.
     std::function<void()> CloseIndexUpdate;
 };

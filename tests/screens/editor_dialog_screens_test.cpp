@@ -154,7 +154,8 @@ TEST(EditorDialogScreens, PartWindows) {
     request.PinoutGroup = 1;
     request.FetchSymbol = [](const std::string& name) { return common::FindSymbol(1, name); };
     QuietPrompts prompts;
-    editor::parts::ui::PinoutWindow pinout(request, prompts);
+    editor::parts::ui::EditorPinoutPrompts pinoutPrompts(prompts);
+    editor::parts::ui::PinoutWindow pinout(request, pinoutPrompts);
     ASSERT_TRUE(pinout.Open());
     EXPECT_TRUE(screens::Grab(pinout, "editor-pinout"));
 }

@@ -21,6 +21,8 @@
 #include "shots.h"
 #include "support/temp_folder.h"
 #include "viewer/pane_listing.h"
+#include "viewer/pinout/ui/pinout_viewer.h"
+#include "viewer/read_slots.h"
 #include "viewer/ui/lsrvlibs.h"
 
 namespace fs = std::filesystem;
@@ -134,3 +136,32 @@ TEST_F(ViewerScreens, MainWindowAndItsDialogs) {
 }
 
 }  // namespace
+
+TEST_F(ViewerScreens, PinoutWindows) {
+    ChooseFile(kPartPane, "SAMPLE.PART");
+    ChooseElement(kPartPane, "7400");
+    ChooseElement(kPackagePane, "DIP14");
+    // The pinout windows find the group symbols through the search sequence.
+    auto& config = window_->Context().Config;
+    config.SchLibList = {"", "SYMBOLS.SYMBOL"};
+    config.SchLibCount = 1;
+    config.LayLibList = {"", "PACKAGES.PACKAGE"};
+    config.LayLibCount = 1;
+    viewer::pinout::ui::PinoutViewer view(window_->Context(), window_->Shared().SimModels, window_);
+    ASSERT_TRUE(view.Prepare(viewer::kPartSlot, "7400"));
+    EXPECT_TRUE(screens::Grab(*view.Window(), "viewer-pinout-view"));
+    view.Window()->CloseWindow();
+
+    common::PartTables tables;
+    ASSERT_TRUE(common::ReadPartTables(viewer::kPartSlot, "7400", tables));
+    viewer::pinout::ui::PinoutAssignment assignment{tables, {window_->PreviewSlot(1), 0}, {"DIP14", ""}, 2};
+    common::ui::PinoutRequest request = viewer::pinout::ui::MakePinoutRequest(window_->Context(), assignment);
+    viewer::pinout::ui::ViewerPinoutPrompts prompts(window_->Context());
+    common::ui::PinoutWindow pinout(request, prompts, window_);
+    ASSERT_TRUE(pinout.Open());
+    kernel::EntryRec entry{};
+    ASSERT_TRUE(kernel::S_ReadEntry(request.PinoutSymbolIds[1], 1, entry));
+    pinout.PickEntry(entry.X, entry.Y);
+    EXPECT_TRUE(pinout.EntrySelected());
+    EXPECT_TRUE(screens::Grab(pinout, "viewer-pinout"));
+}

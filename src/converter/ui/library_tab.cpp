@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "base/paths.h"
 #include "base/qt_text.h"
 #include "common/localisation.h"
 #include "common/ui/localise_form.h"
@@ -301,6 +302,8 @@ std::optional<std::filesystem::path> LibraryTab::ShowcdlgSave(const std::string&
     dialog.DialogTitle = common::GetLocalMessage(RowOf(kind_).SaveTitle);
     dialog.Filter = RowOf(kind_).Filter;
     dialog.FileName = *proposed;
+    // The dialog opens where the legacy library was chosen, not in the program's working folder.
+    dialog.InitDir = base::PathText(libFolder16_);
     if (!dialog.ShowSave(prompts_, this) || dialog.FileName.empty()) return std::nullopt;
     return std::filesystem::path(dialog.FileName);
 }

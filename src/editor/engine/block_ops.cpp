@@ -3,7 +3,6 @@
 #include <cmath>
 #include <optional>
 
-#include "editor/engine/engine.h"
 #include "editor/workspace/symbol_services.h"
 #include "kernel/database.h"
 #include "kernel/env.h"

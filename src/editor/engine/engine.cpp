@@ -1,6 +1,8 @@
 #include "editor/engine/engine.h"
 
 #include "editor/engine/box_span.h"
+#include "editor/engine/ref_points.h"
+#include "editor/engine/tools.h"
 #include "editor/workspace/symbol_services.h"
 #include "kernel/graphics.h"
 #include "kernel/items.h"
@@ -40,7 +42,7 @@ void Engine::StartOperation(Point at) {
         vars_.Anchor = at;
         if (vars_.BoxCopyArmed)
             vars_.BoxCopyCorner1 = {Round32(vars_.LastPixel.X), Round32(vars_.LastPixel.Y)};
-        EnterOpState(std::make_unique<BoxSpan>(Ports(), *this, vars_, OpState::ViewBox));
+        Begin(std::make_unique<BoxSpan>(Ports(), *this, vars_, OpState::ViewBox));
     } else if (ctx_.Session.EditKind >= static_cast<std::int32_t>(EditKindValue::Symbol) &&
                ctx_.Session.EditKind <= static_cast<std::int32_t>(EditKindValue::Padstack)) {
         RunToolFunction(at);
@@ -48,7 +50,7 @@ void Engine::StartOperation(Point at) {
     if (State() == OpState::Idle) ctx_.Screen.SetMenusEnabled(true);
 }
 
-void Engine::EnterOpState(std::unique_ptr<Operation> operation) {
+void Engine::Begin(std::unique_ptr<Operation> operation) {
     op_ = std::move(operation);
     SetState(op_->State());
     vars_.Snap.Restart = true;
@@ -107,6 +109,25 @@ void Engine::Abort() {
     CommonEnd();
 }
 
+void Engine::EndIfIn(OpState state) {
+    if (State() == state) Abort();
+}
+
+void Engine::RunToolFunction(Point at) {
+    vars_.KeepDatum = false;
+    kernel::OA_MaskAll(kernel::S_SymbolItemArray(Symbol()), 0, 0x100);
+    kernel::OA_MaskAll(kernel::S_SymbolEntryArray(Symbol()), 0, 0x100);
+    const int function = ctx_.Ribbon.SelectedFunction();
+    if (function != kRefPointsFunction && vars_.PendingPoint) {
+        vars_.PendingPoint = false;
+        Site().Refs().Set(at, vars_.PendingPointMode, vars_.NextRefPoint);
+        vars_.NextRefPoint = (vars_.NextRefPoint + 1) % 3;
+        return;
+    }
+    vars_.PendingPoint = false;
+    if (const Tool tool = ToolOf(function)) tool(Site(), at);
+}
+
 void Engine::CommonEnd() {
     op_.reset();
     SetState(OpState::Idle);
@@ -137,66 +158,58 @@ bool Engine::SnapTurn(double& degrees) {
     return SnapAngle(vars_.Snap, ctx_.View.AngleStep, degrees);
 }
 
-bool Engine::ReadPicked(std::int32_t index, std::int32_t kind, Point at) {
-    PickedObject& p = ctx_.Picked;
-    p.PickedKind = kind;
-    p.PickedIndex = index;
-    if (!ReadPickedObject(p, Symbol(), index, vars_.PickedText)) return false;
-    if (kind >= kPickedEntry) p.PickedKind = kind;
-    ComputeGrips(at);
-    return true;
-}
-
-void Engine::ComputeGrips(Point at) {
-    PickedObject& p = ctx_.Picked;
-    GripSubject subject{p.PickedKind,
-                        p.PickedKind == kernel::kItemText ? p.PickedTextRec : p.PickedItemRec,
-                        {p.PickedEntryRec.X, p.PickedEntryRec.Y}};
-    if (p.PickedKind == kernel::kItemArc) kernel::G_ArcNormalize(p.PickedItemRec.P2, p.PickedItemRec.P3);
-    subject.Item = p.PickedKind == kernel::kItemText ? p.PickedTextRec : p.PickedItemRec;
-    if (p.PickedKind == kernel::kItemText) {
-        kernel::TextExtentRec extent{};
-        kernel::G_GetTextSize(subject.Item.P1, subject.Item.P2,
-                              static_cast<std::int32_t>(vars_.PickedText.size()), extent);
-        subject.TextWidth = extent.Width;
-        subject.TextHeight = extent.Height;
-        if (!Schematic() && (subject.Item.Layer & 31) > 15) subject.TextWidth = -subject.TextWidth;
-    }
-    ComputePickPoints(vars_.Grips, subject, at.X, at.Y);
-}
-
-void Engine::WritePicked() {
-    PickedObject& p = ctx_.Picked;
-    if (IsEntryOrPadKind(p.PickedKind)) {
-        PlaceEntry(Symbol(), p.PickedIndex, p.PickedEntryRec, p.PickedPadRec, !Schematic());
-    } else if (p.PickedKind == kernel::kItemText) {
-        UpdateTextItem(Symbol(), p.PickedIndex, p.PickedTextRec);
-    } else {
-        UpdateSymbolItem(Symbol(), p.PickedIndex, p.PickedItemRec);
-    }
-}
-
-void Engine::ShowPicked() {
-    const PickedObject& p = ctx_.Picked;
-    const kernel::Object object = IsEntryOrPadKind(p.PickedKind)
-                                      ? kernel::S_Entry(Symbol(), p.PickedIndex)
-                                      : kernel::S_SymbolItem(Symbol(), p.PickedIndex);
-    kernel::O_Mask(object, kernel::kMarkShown, kernel::kMarkShown);
-}
-
-void Engine::DeletePicked() {
-    const PickedObject& p = ctx_.Picked;
-    kernel::OA_Delete(IsEntryOrPadKind(p.PickedKind) ? kernel::S_SymbolEntryArray(Symbol())
-                                                     : kernel::S_SymbolItemArray(Symbol()),
-                      p.PickedIndex);
-}
-
 ReadoutContext Engine::Readout() const {
     return {ctx_.Settings, ctx_.Local, !Schematic(), {}};
 }
 
-void Engine::ReleaseOptions() {
-    for (int n = 0; n <= kCancelButton; ++n) ctx_.Ribbon.SetOption(n, false);
+OperationPorts Engine::Ports() {
+    return {ctx_.Ribbon, ctx_.Screen, ctx_.Prompts, ctx_.View, ctx_.Settings, ctx_.Local, Schematic()};
+}
+
+ToolSite Engine::Site() {
+    return {Ports(), ctx_.Session, ctx_.View, ctx_.Attributes, vars_, picked_, windows_, *this};
+}
+
+InputSite Engine::Input() {
+    return {*this, vars_, ctx_.Screen, ctx_.Ribbon, ctx_.Local, ctx_.Session};
+}
+
+void Engine::SetRefPoint(Point at, int mode, int index) {
+    Site().Refs().Set(at, mode, index);
+}
+
+void Engine::ClearRefPoints(bool all) {
+    Site().Refs().Clear(all);
+}
+
+void Engine::ToggleRefPoint(int source) {
+    if (State() == OpState::Idle) Site().Refs().Toggle(source);
+}
+
+void Engine::FinishItemEdit() {
+    engine::FinishItemEdit(vars_, picked_, windows_, ctx_.Screen);
+}
+
+void Engine::EditorMessage(int number, std::string_view defaultText, std::string_view id) {
+    Site().Messages().Show(number, defaultText, id);
+}
+
+BlockSite Engine::Block() {
+    return {Symbol(),     Schematic(), ctx_.Session, ctx_.Attributes, ctx_.Ribbon,
+            ctx_.Prompts, ctx_.Local,  *this,        vars_.Block,     vars_.BoxD};
+}
+
+bool Engine::LayerActive(std::int32_t layerByte) const {
+    return Schematic() || windows_ == nullptr || windows_->LayerActive(layerByte & 31);
+}
+
+bool Engine::AskItemLayer(std::string_view caption) {
+    return engine::AskItemLayer(windows_, Schematic(), vars_.LastPixel, ctx_.Attributes, caption);
+}
+
+bool Engine::DeleteBoxedEntries(const std::function<bool(std::int32_t)>& marked) {
+    vars_.KeepDatum = false;
+    return EntryDeletion(ctx_.Session, picked_, Site().Messages(), vars_.KeepDatum).Delete(marked);
 }
 
 }  // namespace editor::engine

@@ -12,7 +12,7 @@ void InputController::SetViewSize(double width, double height) {
 }
 
 Point InputController::ToWorld(double px, double py) const {
-    const PointD world = engine_.Context().Screen.ToWorld(std::round(px), std::round(py));
+    const PointD world = site_.Screen.ToWorld(std::round(px), std::round(py));
     const auto clamp = [](double v) {
         if (!std::isfinite(v)) return 0;
         return static_cast<std::int32_t>(
@@ -22,16 +22,16 @@ Point InputController::ToWorld(double px, double py) const {
 }
 
 void InputController::MouseMove(double px, double py, bool shift) {
-    EngineVars& v = engine_.Vars();
+    EngineVars& v = site_.Vars;
     pointer_ = {px, py};
     v.LastPixel = pointer_;
     const Point at = ToWorld(px, py);
-    if (!v.OpCursorOn) engine_.Context().Screen.ShowPosition(at.X, at.Y);
+    if (!v.OpCursorOn) site_.Screen.ShowPosition(at.X, at.Y);
     v.LastMouse = v.Track = at;
     if (v.OpCancelled)
-        engine_.ContinueOperation(at);
-    else if (engine_.State() != OpState::Idle)
-        engine_.TrackRubberBand(shift, at);
+        site_.Operation.ContinueOperation(at);
+    else if (site_.Operation.State() != OpState::Idle)
+        site_.Operation.TrackRubberBand(shift, at);
 }
 
 void InputController::Refresh() {
@@ -39,38 +39,38 @@ void InputController::Refresh() {
 }
 
 void InputController::MouseUp(MouseButton button, double px, double py, bool /*shift*/) {
-    EngineVars& v = engine_.Vars();
+    EngineVars& v = site_.Vars;
     pointer_ = {px, py};
     v.LastPixel = pointer_;
     const Point at = ToWorld(px, py);
     if (button == MouseButton::Right) {
-        engine_.Context().Screen.CentreOn(at.X, at.Y);
+        site_.Screen.CentreOn(at.X, at.Y);
         return;
     }
     if (button != MouseButton::Left) return;
     v.LastMouse = at;
-    if (static_cast<std::int32_t>(engine_.State()) <= 0) {
-        engine_.StartOperation(at);
+    if (static_cast<std::int32_t>(site_.Operation.State()) <= 0) {
+        site_.Operation.StartOperation(at);
     } else {
-        engine_.ContinueOperation(at);
-        if (engine_.RestartPending()) engine_.StartOperation(at);
+        site_.Operation.ContinueOperation(at);
+        if (site_.Operation.RestartPending()) site_.Operation.StartOperation(at);
     }
     Refresh();
 }
 
 void InputController::OptionChanged(int option) {
-    ToolRibbon& ribbon = engine_.Context().Ribbon;
-    const EngineVars& v = engine_.Vars();
-    if (engine_.State() == OpState::Idle) {
+    ToolRibbon& ribbon = site_.Ribbon;
+    const EngineVars& v = site_.Vars;
+    if (site_.Operation.State() == OpState::Idle) {
         if (option == kCancelButton) ribbon.SetOption(kCancelButton, false);
         return;
     }
-    if (ribbon.Option(option)) engine_.TrackRubberBand(false, v.Track);
+    if (ribbon.Option(option)) site_.Operation.TrackRubberBand(false, v.Track);
 }
 
 bool InputController::KeyDown(int key, Modifiers m) {
     if (keyBusy_ || m.Control || m.Alt) return false;
-    ToolRibbon& ribbon = engine_.Context().Ribbon;
+    ToolRibbon& ribbon = site_.Ribbon;
     if (key == kKeyEscape) {
         ribbon.SetOption(kCancelButton, true);
         OptionChanged(kCancelButton);
@@ -106,43 +106,43 @@ bool InputController::KeyDown(int key, Modifiers m) {
 }
 
 void InputController::ShiftCommand(int key) {
-    EngineVars& v = engine_.Vars();
-    EngineContext& c = engine_.Context();
+    EngineVars& v = site_.Vars;
+    EngineView& screen = site_.Screen;
     switch (key) {
         case 'U':
-            c.Screen.Magnify(0, v.LastMouse.X, v.LastMouse.Y);
+            screen.Magnify(0, v.LastMouse.X, v.LastMouse.Y);
             Refresh();
             break;
         case 'D':
-            c.Screen.Magnify(1, v.LastMouse.X, v.LastMouse.Y);
+            screen.Magnify(1, v.LastMouse.X, v.LastMouse.Y);
             Refresh();
             break;
         case 'V':
-            c.Screen.Magnify(-1, v.LastMouse.X, v.LastMouse.Y);
+            screen.Magnify(-1, v.LastMouse.X, v.LastMouse.Y);
             Refresh();
             break;
         case 'B':
             v.BoxZoomArmed = true;
-            c.Screen.SetMsgLine(c.Local("Select Box Zoom Area", "991172"));
+            screen.SetMsgLine(site_.Local("Select Box Zoom Area", "991172"));
             break;
         case 'S':
             v.BoxCopyArmed = true;
-            c.Screen.SetMsgLine(c.Local("Select Box Copy Area", "991171"));
+            screen.SetMsgLine(site_.Local("Select Box Copy Area", "991171"));
             break;
         case 'Z':
             v.FullCrossHair = !v.FullCrossHair;
             break;
         case 'P':
-            engine_.ToggleRefPoint(0);
+            site_.Operation.ToggleRefPoint(0);
             break;
         case 'G':
-            engine_.ToggleRefPoint(1);
+            site_.Operation.ToggleRefPoint(1);
             break;
         case 'R':
-            engine_.ToggleRefPoint(2);
+            site_.Operation.ToggleRefPoint(2);
             break;
         case 'C':
-            engine_.ClearRefPoints(true);
+            site_.Operation.ClearRefPoints(true);
             break;
         default:
             if (key >= '0' && key <= '6') {
@@ -155,24 +155,24 @@ void InputController::ShiftCommand(int key) {
 
 bool InputController::KeyPress(char character) {
     const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
-    if (engine_.State() != OpState::Idle || engine_.RestartPending()) {
+    if (site_.Operation.State() != OpState::Idle || site_.Operation.RestartPending()) {
         shortcutText_.clear();
         shortcutMode_ = false;
         return false;
     }
-    EngineContext& c = engine_.Context();
+    EngineView& screen = site_.Screen;
     if (upper == '*') {
         shortcutText_.clear();
         shortcutMode_ = true;
-        c.Screen.SetMsgLine(c.Local("Shortcut: ", "991210"));
+        screen.SetMsgLine(site_.Local("Shortcut: ", "991210"));
         return true;
     }
     if (!shortcutMode_) return false;
     shortcutText_ += upper;
-    c.Screen.SetMsgLine(c.Local("Shortcut: ", "991210") + shortcutText_);
+    screen.SetMsgLine(site_.Local("Shortcut: ", "991210") + shortcutText_);
     if (shortcutText_.size() < 2) return true;
-    const int function = c.Ribbon.FindShortcut(shortcutText_);
-    if (function >= 0) c.Ribbon.PressFunction(function);
+    const int function = site_.Ribbon.FindShortcut(shortcutText_);
+    if (function >= 0) site_.Ribbon.PressFunction(function);
     shortcutText_.clear();
     shortcutMode_ = false;
     return true;
@@ -180,7 +180,7 @@ bool InputController::KeyPress(char character) {
 
 void InputController::KeyUp(int key, Modifiers m) {
     // Enter with a modifier is a click at the pointer; only an open edit takes it.
-    if (key != kKeyEnter || !m.Any() || !engine_.Context().Session.EditOpen) return;
+    if (key != kKeyEnter || !m.Any() || !site_.Session.EditOpen) return;
     if (pointer_.X < 0 || pointer_.Y < 0 || pointer_.X > width_ || pointer_.Y > height_) return;
     MouseUp(MouseButton::Left, pointer_.X, pointer_.Y, m.Shift);
     Refresh();

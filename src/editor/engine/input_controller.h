@@ -5,7 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/engine/engine.h"
+#include "editor/engine/engine_ports.h"
+#include "editor/engine/engine_vars.h"
+#include "editor/engine/op_state.h"
+#include "editor/engine/tool_function.h"
+#include "editor/workspace/edit_session.h"
+#include "editor/workspace/editor_messages.h"
 
 namespace editor::engine {
 
@@ -30,10 +35,38 @@ struct Modifiers {
 
 enum class MouseButton { Left, Right, Other };
 
+/// The operation under way as the input drives it: its state, the clicks and the tracking steps.
+class OperationControl {
+  public:
+    virtual ~OperationControl() = default;
+    [[nodiscard]] virtual OpState State() const = 0;
+    /// A click ended the operation asking for the next one to start at the same point.
+    [[nodiscard]] virtual bool RestartPending() const = 0;
+    /// The work of a left click while no operation runs.
+    virtual void StartOperation(Point at) = 0;
+    /// The click that continues the running operation; also its end once it was cancelled.
+    virtual void ContinueOperation(Point at) = 0;
+    /// One tracking step at the point; `free` skips snapping.
+    virtual void TrackRubberBand(bool free, Point at) = 0;
+    /// The readout's reference point at the mouse (0), on the grid (1) or typed (2), or cleared.
+    virtual void ToggleRefPoint(int source) = 0;
+    virtual void ClearRefPoints(bool all) = 0;
+};
+
+/// What the input reaches: the operation, the engine's variables, the view, the ribbon and the texts.
+struct InputSite {
+    OperationControl& Operation;
+    EngineVars& Vars;
+    EngineView& Screen;
+    ToolRibbon& Ribbon;
+    const LocalMessage& Local;
+    const EditSession& Session;
+};
+
 class InputController {
   public:
-    InputController(Engine& engine, double viewWidth, double viewHeight)
-        : engine_(engine), width_(viewWidth), height_(viewHeight) {}
+    InputController(InputSite site, double viewWidth, double viewHeight)
+        : site_(site), width_(viewWidth), height_(viewHeight) {}
 
     void SetViewSize(double width, double height);
     void MouseMove(double px, double py, bool shift);
@@ -54,7 +87,7 @@ class InputController {
     void ShiftCommand(int key);
     void Refresh();
 
-    Engine& engine_;
+    InputSite site_;
     double width_;
     double height_;
     PointD pointer_;

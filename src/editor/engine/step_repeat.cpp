@@ -1,7 +1,7 @@
 // Step and repeat: copies of the picked object along a vector or around a centre.
 #include <cmath>
 
-#include "editor/engine/engine.h"
+#include "editor/engine/tools.h"
 #include "editor/workspace/comma_tokens.h"
 #include "editor/workspace/drawing_math.h"
 #include "editor/workspace/symbol_services.h"
@@ -25,54 +25,10 @@ double Wrap(double degrees) {
     return degrees;
 }
 
-}  // namespace
-
-void Engine::StepRepeatTool() {
-    const std::size_t unit = ctx_.Settings.UnitIndex == kUnitMm ? 1 : 0;
-    if (ctx_.Ribbon.Option(0)) {
-        const auto v = Values(ctx_.Prompts.InputBox(ctx_.Local("Type: Steps,dX,dY (in ", "991348") +
-                                                    ctx_.Settings.UnitMarks[unit] + ")"),
-                              3);
-        if (v) StepRepeatLinear(v->CommaValues[1], v->CommaValues[2], v->CommaValues[3]);
-        return;
-    }
-    const RefPoints& r = vars_.Refs;
-    const auto point = [](const RefPoint& p) {
-        return PointD{static_cast<double>(p.At.X), static_cast<double>(p.At.Y)};
-    };
-    if (!r[0].Shown) {
-        ctx_.Prompts.Beep();
-        ctx_.Screen.SetMsgLine(ctx_.Local("Set Point(s) to define rotation.", "991201"));
-        return;
-    }
-    if (r[1].Shown && r[2].Shown) {
-        const PointD c = point(r[2]);
-        const double step =
-            VectorAngle(r[0].At.X - c.X, r[0].At.Y - c.Y) - VectorAngle(r[1].At.X - c.X, r[1].At.Y - c.Y);
-        const auto v = Values(ctx_.Prompts.InputBox(ctx_.Local("Type: Steps", "991346")), 1);
-        if (v) StepRepeatCircular(v->CommaValues[1], c, step);
-        return;
-    }
-    const auto v = Values(ctx_.Prompts.InputBox(ctx_.Local("Type: Steps,Angle (in deg.)", "991347")), 2);
-    if (!v) return;
-    const double angle = v->CommaValues[2];
-    if (!r[1].Shown) {
-        StepRepeatCircular(v->CommaValues[1], point(r[0]), angle);
-        return;
-    }
-    if (angle == 0.0) return;
-    const PointD p0 = point(r[0]), p1 = point(r[1]);
-    const double h = VectorLength(p1.X - p0.X, p1.Y - p0.Y) / 2;
-    const double radius = h / SinDeg(angle / 2);
-    const double d = std::sqrt(std::abs(radius * radius - h * h));
-    const double a = VectorAngle(p1.X - p0.X, p1.Y - p0.Y) - 90;
-    StepRepeatCircular(v->CommaValues[1],
-                       {(p0.X + p1.X) / 2 + d * CosDeg(a), (p0.Y + p1.Y) / 2 + d * SinDeg(a)}, angle);
-}
-
-bool Engine::AddPickedCopy() {
-    PickedObject& p = ctx_.Picked;
-    const kernel::SymbolId id = Symbol();
+/// Adds one copy of the picked object; false when the symbol refused it.
+bool AddPickedCopy(const ToolSite& site) {
+    PickedObject& p = site.Picked.Object();
+    const kernel::SymbolId id = site.Picked.Symbol();
     std::optional<std::int32_t> added;
     if (p.PickedKind == kPickedEntry) {
         added = AddEntry(id, p.PickedEntryRec, "", "", kAppend);
@@ -80,25 +36,26 @@ bool Engine::AddPickedCopy() {
         added = AddPad(id, p.PickedPadRec, kAppend);
     } else {
         const kernel::ItemRec& rec = p.PickedKind == kernel::kItemText ? p.PickedTextRec : p.PickedItemRec;
-        added = AddItemToOwner(OwnerKind::Symbol, id, rec, vars_.PickedText);
+        added = AddItemToOwner(OwnerKind::Symbol, id, rec, site.Vars.PickedText);
     }
     if (added && IsEntryOrPadKind(p.PickedKind))
         PlaceEntry(id, *added, p.PickedEntryRec, p.PickedPadRec, p.PickedKind == kPickedPad);
     return added.has_value();
 }
 
-void Engine::StepRepeatLinear(double steps, double stepX, double stepY) {
+void StepRepeatLinear(const ToolSite& site, double steps, double stepX, double stepY) {
     const std::int32_t count = Round32(steps);
     if (count <= 0 || (stepX == 0.0 && stepY == 0.0)) return;
     if (count > kMaxSteps || !std::isfinite(stepX) || !std::isfinite(stepY)) {
-        ctx_.Prompts.Beep();
+        site.Ports.Prompts.Beep();
         return;
     }
-    PickedObject& p = ctx_.Picked;
+    PickedObject& p = site.Picked.Object();
     const bool entry = IsEntryOrPadKind(p.PickedKind);
     kernel::ItemRec& item = p.PickedKind == kernel::kItemText ? p.PickedTextRec : p.PickedItemRec;
-    const std::size_t unit = ctx_.Settings.UnitIndex == kUnitMm ? 1 : 0;
-    const double scale = ctx_.Settings.UnitScale[unit] / static_cast<double>(ctx_.Settings.CoordScale);
+    const std::size_t unit = site.Ports.Settings.UnitIndex == kUnitMm ? 1 : 0;
+    const double scale =
+        site.Ports.Settings.UnitScale[unit] / static_cast<double>(site.Ports.Settings.CoordScale);
     const double x0 = (entry ? p.PickedEntryRec.X : item.X) * scale,
                  y0 = (entry ? p.PickedEntryRec.Y : item.Y) * scale;
     for (std::int32_t i = 1; i <= count; ++i) {
@@ -112,20 +69,20 @@ void Engine::StepRepeatLinear(double steps, double stepX, double stepY) {
             item.X = at.X;
             item.Y = at.Y;
         }
-        if (!AddPickedCopy()) break;
+        if (!AddPickedCopy(site)) break;
     }
-    ctx_.Screen.RefreshView();
+    site.Ports.Screen.RefreshView();
 }
 
-void Engine::StepRepeatCircular(double steps, PointD c, double angleStep) {
+void StepRepeatCircular(const ToolSite& site, double steps, PointD c, double angleStep) {
     const std::int32_t count = Round32(steps);
     if (count == 0 || angleStep == 0.0) return;
     if (count < 0 || count > kMaxSteps || !std::isfinite(c.X) || !std::isfinite(c.Y) ||
         !std::isfinite(angleStep)) {
-        ctx_.Prompts.Beep();
+        site.Ports.Prompts.Beep();
         return;
     }
-    PickedObject& p = ctx_.Picked;
+    PickedObject& p = site.Picked.Object();
     const std::int32_t kind = p.PickedKind;
     kernel::ItemRec& it = kind == kernel::kItemText ? p.PickedTextRec : p.PickedItemRec;
     const PointD origin =
@@ -169,9 +126,56 @@ void Engine::StepRepeatCircular(double steps, PointD c, double angleStep) {
                 it.P2 = turned;
             }
         }
-        if (!AddPickedCopy()) break;
+        if (!AddPickedCopy(site)) break;
     }
-    ctx_.Screen.RefreshView();
+    site.Ports.Screen.RefreshView();
+}
+
+}  // namespace
+
+void StepRepeatTool(const ToolSite& site) {
+    const std::size_t unit = site.Ports.Settings.UnitIndex == kUnitMm ? 1 : 0;
+    if (site.Ports.Ribbon.Option(0)) {
+        const auto v =
+            Values(site.Ports.Prompts.InputBox(site.Ports.Local("Type: Steps,dX,dY (in ", "991348") +
+                                               site.Ports.Settings.UnitMarks[unit] + ")"),
+                   3);
+        if (v) StepRepeatLinear(site, v->CommaValues[1], v->CommaValues[2], v->CommaValues[3]);
+        return;
+    }
+    const RefPoints& r = site.Vars.Refs;
+    const auto point = [](const RefPoint& p) {
+        return PointD{static_cast<double>(p.At.X), static_cast<double>(p.At.Y)};
+    };
+    if (!r[0].Shown) {
+        site.Ports.Prompts.Beep();
+        site.Ports.Screen.SetMsgLine(site.Ports.Local("Set Point(s) to define rotation.", "991201"));
+        return;
+    }
+    if (r[1].Shown && r[2].Shown) {
+        const PointD c = point(r[2]);
+        const double step =
+            VectorAngle(r[0].At.X - c.X, r[0].At.Y - c.Y) - VectorAngle(r[1].At.X - c.X, r[1].At.Y - c.Y);
+        const auto v = Values(site.Ports.Prompts.InputBox(site.Ports.Local("Type: Steps", "991346")), 1);
+        if (v) StepRepeatCircular(site, v->CommaValues[1], c, step);
+        return;
+    }
+    const auto v =
+        Values(site.Ports.Prompts.InputBox(site.Ports.Local("Type: Steps,Angle (in deg.)", "991347")), 2);
+    if (!v) return;
+    const double angle = v->CommaValues[2];
+    if (!r[1].Shown) {
+        StepRepeatCircular(site, v->CommaValues[1], point(r[0]), angle);
+        return;
+    }
+    if (angle == 0.0) return;
+    const PointD p0 = point(r[0]), p1 = point(r[1]);
+    const double h = VectorLength(p1.X - p0.X, p1.Y - p0.Y) / 2;
+    const double radius = h / SinDeg(angle / 2);
+    const double d = std::sqrt(std::abs(radius * radius - h * h));
+    const double a = VectorAngle(p1.X - p0.X, p1.Y - p0.Y) - 90;
+    StepRepeatCircular(site, v->CommaValues[1],
+                       {(p0.X + p1.X) / 2 + d * CosDeg(a), (p0.Y + p1.Y) / 2 + d * SinDeg(a)}, angle);
 }
 
 }  // namespace editor::engine

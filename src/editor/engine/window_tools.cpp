@@ -1,7 +1,7 @@
 // The tools that open a window: properties, entry attributes, hole attributes and padstacks.
-#include "editor/engine/engine.h"
 #include "editor/engine/item_shaping.h"
 #include "editor/engine/modeless_window.h"
+#include "editor/engine/tools.h"
 #include "editor/workspace/symbol_services.h"
 #include "kernel/env.h"
 #include "kernel/objects.h"
@@ -16,161 +16,175 @@ constexpr int kHideAllPinouts = 1;
 constexpr int kChoosePadstack = 0;
 constexpr int kCreatePadstack = 1;
 
-}  // namespace
-
-void Engine::EditorMessage(int number, std::string_view defaultText, std::string_view id) {
-    if (windows_ != nullptr) {
-        windows_->ShowEditorMessage(number, "");
-        return;
-    }
-    ctx_.Prompts.Beep();
-    ctx_.Screen.SetMsgLine(ctx_.Local(defaultText, id));
-}
-
-void Engine::PropertiesTool() {
-    if (windows_ == nullptr) return;
-    vars_.ItemDialogOpen = true;
-    const PickedObject& p = ctx_.Picked;
-    if (!windows_->ShowProperties(p.PickedKind, p.PickedIndex, [this] {
-            if (State() == OpState::ItemWindow) Abort();
-        })) {
-        vars_.ItemDialogOpen = false;
+void PropertiesTool(const ToolSite& site) {
+    if (site.Windows == nullptr) return;
+    site.Vars.ItemDialogOpen = true;
+    const PickedObject& p = site.Picked.Object();
+    if (!site.Windows->ShowProperties(p.PickedKind, p.PickedIndex,
+                                      [start = &site.Start] { start->EndIfIn(OpState::ItemWindow); })) {
+        site.Vars.ItemDialogOpen = false;
         return;
     }
     // The picked object stays drawn; its highlight lives in the overlay while the window is open.
     Overlay overlay;
-    overlay.DrawMode = ctx_.View.ViewDrawFlags | ctx_.View.DrawModeBase;
+    overlay.DrawMode = site.View.ViewDrawFlags | site.View.DrawModeBase;
     (IsEntryOrPadKind(p.PickedKind) ? overlay.Entries : overlay.Items).push_back(p.PickedIndex);
-    EnterOpState(std::make_unique<ModelessWindowOp>(ctx_.Ribbon, *this, OpState::ItemWindow));
-    vars_.ItemDialogOpen = true;
-    ctx_.Screen.ShowOverlay(overlay);
+    site.Start.Begin(
+        std::make_unique<ModelessWindowOp>(site.Ports.Ribbon, site.Start.Windowed(), OpState::ItemWindow));
+    site.Vars.ItemDialogOpen = true;
+    site.Ports.Screen.ShowOverlay(overlay);
 }
 
-void Engine::FinishItemEdit() {
-    vars_.ItemDialogOpen = false;
-    if (Schematic()) RenumberEntryNames(Symbol());
-    if (windows_ != nullptr && windows_->PropertiesShown()) windows_->CloseProperties();
-    ctx_.Screen.RefreshView();
+void EndItemEdit(const ToolSite& site) {
+    site.Picked.Show();
+    FinishItemEdit(site.Vars, site.Picked, site.Windows, site.Ports.Screen);
 }
 
-void Engine::EndItemEdit() {
-    ShowPicked();
-    FinishItemEdit();
+}  // namespace
+
+void FinishItemEdit(EngineVars& vars, const PickedAccess& picked, EngineWindows* windows,
+                    EngineView& screen) {
+    vars.ItemDialogOpen = false;
+    if (picked.Schematic()) RenumberEntryNames(picked.Symbol());
+    if (windows != nullptr && windows->PropertiesShown()) windows->CloseProperties();
+    screen.RefreshView();
 }
 
-void Engine::ChangeTool(Point at) {
-    const auto pick = PickAt(at);
+void ChangeTool(const ToolSite& site, Point at) {
+    const auto pick = site.Picked.At(at);
     if (!pick) {
-        EndItemEdit();
+        EndItemEdit(site);
         return;
     }
-    if (!ReadPicked(pick->Index, pick->Kind, at)) return;
-    if (ctx_.Ribbon.Option(kPropertiesOption)) {
-        PropertiesTool();
+    if (!site.Picked.Read(pick->Index, pick->Kind, at)) return;
+    if (site.Ports.Ribbon.Option(kPropertiesOption)) {
+        PropertiesTool(site);
         return;
     }
-    vars_.ItemDialogOpen = false;
-    EndItemEdit();
-    if (IsEntryOrPadKind(ctx_.Picked.PickedKind)) return;
-    ComputeGrips(at);
-    EnterOpState(std::make_unique<ItemShaping>(Drag(), OpState::ShapePicked));
+    site.Vars.ItemDialogOpen = false;
+    EndItemEdit(site);
+    if (IsEntryOrPadKind(site.Picked.Object().PickedKind)) return;
+    site.Picked.ComputeGrips(at);
+    site.Start.Begin(std::make_unique<ItemShaping>(site.Drag(), OpState::ShapePicked));
 }
 
-void Engine::EntryTool(Point at) {
-    const bool shown = windows_ != nullptr && windows_->EntryAttributesShown();
+namespace {
+
+/// Pinout texts of all entries shown or hidden, or the entry attributes window for an entry.
+void EntryTool(const ToolSite& site, Point at) {
+    const bool shown = site.Windows != nullptr && site.Windows->EntryAttributesShown();
     for (const int option : {kShowAllPinouts, kHideAllPinouts}) {
-        if (!ctx_.Ribbon.Option(option)) continue;
-        ctx_.Ribbon.SetOption(option, false);
+        if (!site.Ports.Ribbon.Option(option)) continue;
+        site.Ports.Ribbon.SetOption(option, false);
         // The window writes the pinout bit of its entry itself; it is closed, not overruled.
         if (shown) {
-            windows_->HideEntryAttributes();
+            site.Windows->HideEntryAttributes();
             return;
         }
         const std::int32_t value = option == kShowAllPinouts ? 2 : 0;
-        const kernel::Array entries = kernel::S_SymbolEntryArray(Symbol());
+        const kernel::Array entries = kernel::S_SymbolEntryArray(site.Picked.Symbol());
         for (std::int32_t n = 1; n <= kernel::OA_GetCount(entries); ++n)
             kernel::O_Mask(kernel::OA_Object(entries, n), value, 2);
-        ctx_.Screen.SetMsgLine(value != 0 ? ctx_.Local("Pinout Text for all Entries visible", "11101")
-                                          : ctx_.Local("Pinout Text for all Entries invisible", "11100"));
-        ctx_.Prompts.Beep();
-        ctx_.Screen.RefreshView();
+        site.Ports.Screen.SetMsgLine(
+            value != 0 ? site.Ports.Local("Pinout Text for all Entries visible", "11101")
+                       : site.Ports.Local("Pinout Text for all Entries invisible", "11100"));
+        site.Ports.Prompts.Beep();
+        site.Ports.Screen.RefreshView();
         return;
     }
-    const auto pick = PickAt(at);
-    const bool entry = pick && pick->Kind == kPickedEntry && ReadPicked(pick->Index, pick->Kind, at);
-    if (!entry || windows_ == nullptr || !windows_->ShowEntryAttributes(ctx_.Picked.PickedIndex)) {
-        if (shown) windows_->HideEntryAttributes();
+    const auto pick = site.Picked.At(at);
+    const bool entry = pick && pick->Kind == kPickedEntry && site.Picked.Read(pick->Index, pick->Kind, at);
+    if (!entry || site.Windows == nullptr ||
+        !site.Windows->ShowEntryAttributes(site.Picked.Object().PickedIndex)) {
+        if (shown) site.Windows->HideEntryAttributes();
         return;
     }
-    const PickedObject& p = ctx_.Picked;
-    EnterOpState(std::make_unique<ModelessWindowOp>(ctx_.Ribbon, *this, OpState::EntryWindow));
+    const PickedObject& p = site.Picked.Object();
+    site.Start.Begin(
+        std::make_unique<ModelessWindowOp>(site.Ports.Ribbon, site.Start.Windowed(), OpState::EntryWindow));
     Overlay overlay;
-    overlay.DrawMode = ctx_.View.ViewDrawFlags | ctx_.View.DrawModeBase;
+    overlay.DrawMode = site.View.ViewDrawFlags | site.View.DrawModeBase;
     overlay.Entries.push_back(p.PickedIndex);
-    ctx_.Screen.ShowOverlay(overlay);
-    ctx_.Screen.SetMsgLine(EntryReadout(Readout(), kPickedEntry, p.PickedIndex,
-                                        kernel::E_Text(p.PickedEntryRec.NamePtr),
-                                        kernel::E_Text(p.PickedEntryRec.SimNamePtr), 0.0));
+    site.Ports.Screen.ShowOverlay(overlay);
+    site.Ports.Screen.SetMsgLine(
+        EntryReadout(ReadoutContext{site.Ports.Settings, site.Ports.Local, !site.Ports.Schematic, {}},
+                     kPickedEntry, p.PickedIndex, kernel::E_Text(p.PickedEntryRec.NamePtr),
+                     kernel::E_Text(p.PickedEntryRec.SimNamePtr), 0.0));
 }
 
-void Engine::HoleTool() {
-    if (ctx_.Session.EditKind != static_cast<std::int32_t>(EditKindValue::Padstack) || windows_ == nullptr)
-        return;
-    windows_->EditHoleAttributes();
-    ctx_.Screen.RefreshView();
-}
-
-std::optional<std::int32_t> Engine::PadAt(Point at) {
-    const auto pick = PickAt(at);
-    if (!pick || pick->Kind != kPickedPad || !ReadPicked(pick->Index, pick->Kind, at)) return std::nullopt;
+/// The pad hit at the point, read into the picked buffers.
+std::optional<std::int32_t> PadAt(const ToolSite& site, Point at) {
+    const auto pick = site.Picked.At(at);
+    if (!pick || pick->Kind != kPickedPad || !site.Picked.Read(pick->Index, pick->Kind, at))
+        return std::nullopt;
     return pick->Index;
 }
 
-void Engine::OfferPadstack(std::int32_t pad, const std::function<std::optional<std::int32_t>()>& take) {
-    const std::string question = ctx_.Local("Change Padstack for Pad: #", "1131") + std::to_string(pad) +
-                                 ctx_.Local(" in ", "99762") + ctx_.Session.CurSymbolName;
-    if (ctx_.Prompts.AskYesNo(question)) {
+/// Asks whether the pad gets the chosen padstack; on Yes it does, once `take` gave one.
+void OfferPadstack(const ToolSite& site, std::int32_t pad,
+                   const std::function<std::optional<std::int32_t>()>& take) {
+    const std::string question = site.Ports.Local("Change Padstack for Pad: #", "1131") +
+                                 std::to_string(pad) + site.Ports.Local(" in ", "99762") +
+                                 site.Session.CurSymbolName;
+    if (site.Ports.Prompts.AskYesNo(question)) {
         // A padstack that could not be taken leaves the pad as it was.
-        if (const auto padstack = take()) kernel::S_ChangePadPadStack(Symbol(), pad, *padstack);
+        if (const auto padstack = take()) kernel::S_ChangePadPadStack(site.Picked.Symbol(), pad, *padstack);
     }
-    ctx_.Screen.RefreshView();
+    site.Ports.Screen.RefreshView();
 }
 
-void Engine::PackagePadstackTool(Point at) {
-    if (windows_ == nullptr) return;
-    const kernel::SymbolId id = Symbol();
-    auto take = [this, id]() -> std::optional<std::int32_t> {
-        const auto padstack = windows_->TakeChosenPadstack(id);
-        if (padstack) ctx_.Attributes.PadstackId = *padstack;
+void PackagePadstackTool(const ToolSite& site, Point at) {
+    if (site.Windows == nullptr) return;
+    const kernel::SymbolId id = site.Picked.Symbol();
+    auto take = [&site, id]() -> std::optional<std::int32_t> {
+        const auto padstack = site.Windows->TakeChosenPadstack(id);
+        if (padstack) site.Attributes.PadstackId = *padstack;
         return padstack;
     };
-    if (ctx_.Ribbon.Option(kChoosePadstack)) {
-        const auto pad = PadAt(at);
-        if (!windows_->ChoosePadstack()) return;
+    if (site.Ports.Ribbon.Option(kChoosePadstack)) {
+        const auto pad = PadAt(site, at);
+        if (!site.Windows->ChoosePadstack()) return;
         if (pad) {
-            OfferPadstack(*pad, take);
+            OfferPadstack(site, *pad, take);
             return;
         }
         (void)take();
-        ctx_.Ribbon.SetOption(kChoosePadstack, false);
+        site.Ports.Ribbon.SetOption(kChoosePadstack, false);
         return;
     }
-    if (ctx_.Ribbon.Option(kCreatePadstack)) {
-        const auto pad = PadAt(at);
-        const auto made = windows_->CreatePadstack(id);
+    if (site.Ports.Ribbon.Option(kCreatePadstack)) {
+        const auto pad = PadAt(site, at);
+        const auto made = site.Windows->CreatePadstack(id);
         if (!made) return;
-        ctx_.Attributes.PadstackId = *made;
-        if (pad) OfferPadstack(*pad, [made] { return made; });
+        site.Attributes.PadstackId = *made;
+        if (pad) OfferPadstack(site, *pad, [made] { return made; });
         return;
     }
-    const auto pick = PickAt(at);
+    const auto pick = site.Picked.At(at);
     if (!pick || pick->Kind != kPickedPad) {
-        StartBox(at, OpState::ChangeBox);
+        site.StartBox(at, OpState::ChangeBox);
         return;
     }
-    if (!ReadPicked(pick->Index, pick->Kind, at)) return;
-    kernel::S_ChangePadPadStack(id, pick->Index, ctx_.Attributes.PadstackId);
-    ctx_.Screen.RefreshView();
+    if (!site.Picked.Read(pick->Index, pick->Kind, at)) return;
+    kernel::S_ChangePadPadStack(id, pick->Index, site.Attributes.PadstackId);
+    site.Ports.Screen.RefreshView();
+}
+
+}  // namespace
+
+void HoleTool(const ToolSite& site, Point /*at*/) {
+    if (!site.Editing(EditKindValue::Padstack) || site.Windows == nullptr) return;
+    site.Windows->EditHoleAttributes();
+    site.Ports.Screen.RefreshView();
+}
+
+void EntryFunctionTool(const ToolSite& site, Point at) {
+    if (site.Editing(EditKindValue::Symbol))
+        EntryTool(site, at);
+    else if (site.Editing(EditKindValue::Package))
+        PackagePadstackTool(site, at);
+    else if (site.Windows != nullptr)
+        site.Windows->SavePadstack();
 }
 
 }  // namespace editor::engine

@@ -38,7 +38,7 @@ EngineAttachment::EngineAttachment(LibMain& window, common::ui::ServerContext& c
     panel_ = window.findChild<SettingsPanel*>();
     screen_.FollowCrossHair(engine_->Vars().FullCrossHair);
     const controls::DrawingSurface& surface = window.View().Surface();
-    input_ = std::make_unique<engine::InputController>(*engine_, surface.width(), surface.height());
+    input_ = std::make_unique<engine::InputController>(engine_->Input(), surface.width(), surface.height());
     WireView();
     WireRibbons();
     qApp->installEventFilter(this);

@@ -43,8 +43,7 @@ class EngineAttachment final : public QObject {
     void WireRibbons();
     /// The attributes of new items and the kind of the ribbon as the window has them now.
     void Prepare();
-    /// The window's record of the operation, which keeps it from closing meanwhile.
-    /// Runs one step of input between `Prepare` and `Sync`.
+    /// Runs one step of input once `Prepare` has brought the attributes up to date.
     template <typename Step>
     void Run(const Step& step);
     [[nodiscard]] bool ViewTakesInput() const;

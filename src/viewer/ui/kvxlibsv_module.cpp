@@ -1,5 +1,6 @@
 // The viewer's module: its server binds LSRVLIBS under the application id "KVXLIBSV", and gives its
-// File menu the mass update and external index windows, and its Edit button the symbol update window.
+// File menu the mass update and external index windows, its Edit button the symbol update window
+// and its View button the pinout viewer.
 #include <QObject>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,7 @@
 #include "viewer/massupdate/external_index_state.h"
 #include "viewer/massupdate/ui/massupdate_windows.h"
 #include "viewer/pane_listing.h"
+#include "viewer/pinout/ui/pinout_viewer.h"
 #include "viewer/ui/lsrvlibs.h"
 #include "viewer/update/ui/lsrvsed.h"
 
@@ -69,6 +71,11 @@ void JoinUpdateWindows(viewer::ui::LSRVLIBS& window) {
     };
     auto* symbolKeeper = new SymbolUpdateKeeper(&window);
     window.Shared().ShowSymbolUpdate = [&window, symbolKeeper] { ShowSymbolUpdate(window, *symbolKeeper); };
+    auto* pinoutViewer =
+        new viewer::pinout::ui::PinoutViewer(window.Context(), window.Shared().SimModels, &window);
+    window.Shared().ShowPinoutView = [&window, pinoutViewer] {
+        pinoutViewer->Show(viewer::kPartSlot, window.Shared().CurPartName);
+    };
     window.Shared().ShowIndexUpdate = [&window, keeper] {
         massupdate::ui::ShowExternalIndex({window.Context(), &window,
                                            window.PaneFolderPath(viewer::kPartPane), keeper->State,

@@ -278,6 +278,7 @@ QVBoxLayout* LSRVLIBS::BuildPartGrid(QVBoxLayout* buttons) {
     F_EDIT[0] = Button(frame, "F_EDIT(0)", "Edit", "99594");
     buttons->addWidget(F_View);
     buttons->addWidget(F_EDIT[0]);
+    connect(F_View, &QPushButton::clicked, this, [this] { ClickView(); });
     return grid;
 }
 
@@ -334,8 +335,8 @@ void LSRVLIBS::UpdateCommands() {
     M_AssEIC->setEnabled(static_cast<bool>(shared_.ShowIndexUpdate));
     M_LibDu[0]->setEnabled(static_cast<bool>(shared_.ShowMassUpdate));
     M_LibDu[1]->setEnabled(static_cast<bool>(shared_.ShowMassUpdate));
-    // The part update and pinout windows are not part of this build yet.
-    F_View->setEnabled(false);
+    // The part update window is not part of this build yet.
+    F_View->setEnabled(static_cast<bool>(shared_.ShowPinoutView));
     F_EDIT[kPartPane]->setEnabled(false);
     F_EDIT[kSymbolPane]->setEnabled(static_cast<bool>(shared_.ShowSymbolUpdate));
 }

@@ -68,6 +68,8 @@ class LSRVLIBS final : public common::ui::ServerMainWindow {
     void ClickLoad(int pane);
     /// Edit: hands the pane's element to its update window.
     void ClickEdit(int pane);
+    /// View: the pinout viewer of the part pane's part, loaded under the part grid's work id.
+    void ClickView();
     /// An update window wrote the element back: a preview that shows it reads it again.
     void ElementSaved(int pane, const std::string& library, const std::string& name);
     [[nodiscard]] const common::ViewTables& Tables() const { return tables_; }

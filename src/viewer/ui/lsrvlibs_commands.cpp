@@ -82,6 +82,17 @@ void LSRVLIBS::ClickEdit(int pane) {
     if (pane == kSymbolPane && shared_.ShowSymbolUpdate) shared_.ShowSymbolUpdate();
 }
 
+void LSRVLIBS::ClickView() {
+    SetHelp(9, 1);
+    const std::string name = controls::FromQt(F_Sname[kPartPane]->text());
+    if (name.empty()) return;
+    if (!kernel::D_Device(kPartSlot)) {
+        shared_.CurPartName = name;
+        ListPartGroups();
+    }
+    if (shared_.ShowPinoutView) shared_.ShowPinoutView();
+}
+
 void LSRVLIBS::ElementSaved(int pane, const std::string& library, const std::string& name) {
     const auto index = static_cast<std::size_t>(pane - 1);
     if (pane == kPartPane || previewName_[index] != name ||

@@ -213,6 +213,10 @@ TEST_F(MainWindowTest, LibraryTabListsTheLegacyItemsOfEachKindAndConvertsTheChos
     Child<QPushButton>(&window, "cmdConvert")->click();
     EXPECT_EQ(testing::EntryNames(Folder() / "TTL.PART", kernel::kPartLibTag),
               (std::vector<std::string>{"7402"}));
+    // The Save As dialog proposes the 32-bit name in the folder the legacy library came from.
+    const controls::FileRequest& asked = prompts.Shown().back().File;
+    EXPECT_EQ(asked.FileName, "TTL.PART");
+    EXPECT_EQ(asked.Folder, Folder());
     auto* result = Child<QListWidget>(&window, "lstResult(0)");
     ASSERT_EQ(result->count(), 1);
     EXPECT_EQ(result->item(0)->text().toStdString(), (Folder() / "TTL.PART").string());

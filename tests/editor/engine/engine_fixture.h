@@ -164,10 +164,12 @@ inline MenuTable TestTable() {
             }
             fn.Options[kCancelOption].Group = 11;
         }
-        for (int o = 0; o <= 5; ++o) k.Functions[1].Options[static_cast<std::size_t>(o)].Group = 1;
-        for (int o = 0; o <= 3; ++o) k.Functions[3].Options[static_cast<std::size_t>(o)].Group = 1;
-        for (int o = 0; o <= 1; ++o) k.Functions[4].Options[static_cast<std::size_t>(o)].Group = 1;
-        SelectFunction(k, 1);
+        for (int o = 0; o <= 5; ++o) k.Functions[kAddFunction].Options[static_cast<std::size_t>(o)].Group = 1;
+        for (int o = 0; o <= 3; ++o)
+            k.Functions[kMoveFunction].Options[static_cast<std::size_t>(o)].Group = 1;
+        for (int o = 0; o <= 1; ++o)
+            k.Functions[kChangeFunction].Options[static_cast<std::size_t>(o)].Group = 1;
+        SelectFunction(k, kAddFunction);
     }
     return table;
 }
@@ -188,7 +190,7 @@ class EngineTest : public editor::testing::KernelTest {
         engine_ = std::make_unique<Engine>(EngineContext{session_, settings_, picked_, view_, attributes_,
                                                          screen_, ribbon_, prompts_, Local, operation_});
         engine_->SetWindows(windows_);
-        input_ = std::make_unique<InputController>(*engine_, 2000, 2000);
+        input_ = std::make_unique<InputController>(engine_->Input(), 2000, 2000);
     }
 
     static std::string Local(std::string_view text, std::string_view) { return std::string(text); }

@@ -41,7 +41,7 @@ TEST_F(Invariant, RandomInputLeavesEveryObjectShownAndRestoreBringsBackTheStart)
                 input_->KeyDown(kKeyF1 + pick(11), {});
                 break;
             case 6:
-                if (engine_->State() == OpState::Idle) ribbon_.PressFunction(pick(11));
+                if (engine_->State() == OpState::Idle) ribbon_.PressFunction(pick(kEntryFunction + 1));
                 break;
             case 7:
                 Option(pick(10), pick(2) == 0);

@@ -178,7 +178,7 @@ TEST_F(Operations, ShortcutsFunctionKeysAndTheKeyboardClick) {
     EXPECT_EQ(ribbon_.SelectedFunction(), kMoveFunction) << "FD is the fourth function's shortcut";
     EXPECT_FALSE(input_->KeyPress('x')) << "without a star a letter is no shortcut";
 
-    table_[2].Functions[3].Options[4].Enabled = 0;
+    table_[2].Functions[kMoveFunction].Options[4].Enabled = 0;
     input_->KeyDown(kKeyF1 + 4, {});
     EXPECT_FALSE(ribbon_.Option(4)) << "a disabled option does not toggle";
     input_->KeyDown(kKeyF1 + 5, {});

@@ -47,6 +47,9 @@ TEST(PinoutAssignment, MovesAssignsAndRefuses) {
     common::PartTables t = Part();
     ASSERT_EQ(common::AssignPin(t, 1, "D", 14), AssignResult::Assigned);
     EXPECT_EQ(t.PartPins[14].Kind, 3);
+    // A long entry name is kept to the field's 15 characters.
+    ASSERT_EQ(common::AssignPin(t, 1, "ENTRYNAMEOF17CHR", 7), AssignResult::Assigned);
+    EXPECT_EQ(t.PartPins[7].EntryName, "ENTRYNAMEOF17CH");
     // An entry without a pin may take its own group's pin from another entry.
     ASSERT_EQ(common::AssignPin(t, 1, "Q", 5), AssignResult::Assigned);
     EXPECT_EQ(common::FindPartPin(t, 1, "CLK"), 0);

@@ -68,10 +68,11 @@ class PinoutWindowTest : public ::testing::Test {
     PinoutRequest request;
     kernel::SymbolId symbol = 0;
     SilentPrompts prompts;
+    editor::parts::ui::EditorPinoutPrompts pinoutPrompts{prompts};
 };
 
 TEST_F(PinoutWindowTest, PicksAnEntryThenARowOrAPad) {
-    PinoutWindow window(request, prompts);
+    PinoutWindow window(request, pinoutPrompts);
     ASSERT_TRUE(window.Open());
     window.show();
     QApplication::processEvents();
@@ -104,7 +105,7 @@ TEST_F(PinoutWindowTest, PicksAnEntryThenARowOrAPad) {
 }
 
 TEST_F(PinoutWindowTest, GroupsWrapAndAMissingSymbolCloses) {
-    PinoutWindow window(request, prompts);
+    PinoutWindow window(request, pinoutPrompts);
     ASSERT_TRUE(window.Open());
     window.findChild<QPushButton*>("F_NextGroup(1)")->click();
     EXPECT_EQ(request.PinoutGroup, 4);
@@ -112,7 +113,7 @@ TEST_F(PinoutWindowTest, GroupsWrapAndAMissingSymbolCloses) {
     EXPECT_EQ(request.PinoutGroup, 1);
 
     tables.PartGroups[1].Symbol = "NOSUCH";
-    PinoutWindow missing(request, prompts);
+    PinoutWindow missing(request, pinoutPrompts);
     EXPECT_FALSE(missing.Open());
     EXPECT_EQ(prompts.Messages.back(), 6);
 }

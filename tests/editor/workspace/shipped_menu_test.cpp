@@ -6,6 +6,7 @@
 #include <iterator>
 #include <set>
 
+#include "editor/engine/tool_function.h"
 #include "editor/workspace/menu_reader.h"
 
 namespace editor {
@@ -64,8 +65,8 @@ TEST_F(ShippedMenu, AtMostOneOptionOfAGroupStartsPressedAndDragOptionsStartUp) {
                 EXPECT_TRUE(pressedGroups.insert(option.Group).second) << "group " << option.Group;
             }
         }
-        for (const auto* f : {&table_[static_cast<std::size_t>(kind)].Functions[3],
-                              &table_[static_cast<std::size_t>(kind)].Functions[4]}) {
+        for (const auto* f : {&table_[static_cast<std::size_t>(kind)].Functions[engine::kMoveFunction],
+                              &table_[static_cast<std::size_t>(kind)].Functions[engine::kChangeFunction]}) {
             for (const auto& option : f->Options) EXPECT_EQ(option.Pressed, 0);
         }
     }

@@ -1,11 +1,12 @@
-#include "editor/parts/ui/pinout_drawing.h"
+#include "common/pinout_drawing.h"
 
+#include "base/text_1252.h"
 #include "common/kernel_text.h"
 #include "common/pinout_assignment.h"
 #include "common/symbol_drawing.h"
 #include "kernel/kernel.h"
 
-namespace editor::parts::ui {
+namespace common {
 namespace {
 
 constexpr std::int32_t kLabelGap = 63500;
@@ -14,22 +15,25 @@ constexpr std::int32_t kSupplyMarkerRadius = 35921;
 
 }  // namespace
 
-void DrawEntryPinLabels(kernel::SymbolId symbol, const common::PartTables& tables, std::int32_t group,
-                        const common::ViewTables& viewTables, common::Units& units,
-                        const PinNameFn& pinName) {
-    const kernel::ExtentRec frame = common::EntryFrame(symbol, kPinoutSelectedBit);
+void DrawEntryPinLabels(kernel::SymbolId symbol, const PartTables& tables, std::int32_t group,
+                        const ViewTables& viewTables, Units& units, const PinNameFn& pinName,
+                        EntryLabels labels, PinLookup lookup) {
+    const kernel::ExtentRec frame = EntryFrame(symbol, kPinoutSelectedBit);
     const std::int32_t centreX = (frame.Xmax - frame.Xmin) / 2 + frame.Xmin;
     const kernel::TextSizeRec& size = viewTables.ViewTextSizes[0];
-    const auto pins = common::EntryPins(tables, group);
+    const auto pins = EntryPins(tables, group, lookup);
     const kernel::Array entries = kernel::S_SymbolEntryArray(symbol);
     for (std::int32_t n = kernel::OA_SearchMask(entries, 1, kPinoutSelectedBit); n > 0;
          n = kernel::OA_SearchMask(entries, n + 1, kPinoutSelectedBit)) {
         kernel::EntryRec entry{};
         if (!kernel::S_ReadEntry(symbol, n, entry)) continue;
-        const std::string name = common::PtrToStr(entry.NamePtr);
+        const std::string name = PtrToStr(entry.NamePtr);
         const auto found = pins.find(name);
         const std::int32_t pin = found == pins.end() ? 0 : found->second;
-        const std::string label = common::EntryPinLabel(n, name, pin > 0 ? pinName(pin) : "");
+        const std::string pinText = pin > 0 ? pinName(pin) : "";
+        const std::string label = labels == EntryLabels::NameAndPin ? EntryPinLabel(n, name, pinText)
+                                  : pinText.empty()                 ? std::string()
+                                                    : "[" + std::string(base::TrimBlanks(pinText)) + "]";
         kernel::TextExtentRec extent{};
         kernel::G_GetTextSize(size.CharWidth, size.CharHeight, static_cast<std::int32_t>(label.size()),
                               extent);
@@ -46,11 +50,11 @@ void DrawEntryPinLabels(kernel::SymbolId symbol, const common::PartTables& table
             x = entry.X + extent.Height / 2;
             y = entry.Y + kLabelGap;
         }
-        common::DrawGText(viewTables, units, x, y, label, 0, angle, kPinoutSchematicColour, 0);
+        DrawGText(viewTables, units, x, y, label, 0, angle, kPinoutSchematicColour, 0);
     }
 }
 
-void DrawPinMarkers(kernel::SymbolId package, const common::PartTables& tables) {
+void DrawPinMarkers(kernel::SymbolId package, const PartTables& tables) {
     kernel::G_SetDrawMode(kPinoutLayoutMode);
     kernel::G_SetStyle(0);
     kernel::G_SetColor(kPinoutLayoutColour);
@@ -60,10 +64,10 @@ void DrawPinMarkers(kernel::SymbolId package, const common::PartTables& tables) 
         if (kind == 0) continue;
         kernel::EntryRec pad{};
         if (!kernel::S_ReadEntry(package, n, pad)) continue;
-        if (kind & common::kSignalPin)
+        if (kind & kSignalPin)
             kernel::G_Rectangle(pad.X - kMarkerHalf, pad.Y - kMarkerHalf, 2 * kMarkerHalf, 2 * kMarkerHalf,
                                 0);
-        if (kind & common::kSupplyPin) kernel::G_Circle(pad.X, pad.Y, kSupplyMarkerRadius);
+        if (kind & kSupplyPin) kernel::G_Circle(pad.X, pad.Y, kSupplyMarkerRadius);
     }
 }
 
@@ -75,4 +79,4 @@ void DrawEntryMarker(std::int32_t x, std::int32_t y, std::int32_t scale) {
     kernel::G_Rectangle(x - 4 * a, y - 4 * a, 8 * a, 8 * a, 0);
 }
 
-}  // namespace editor::parts::ui
+}  // namespace common

@@ -1,22 +1,19 @@
-#include "editor/parts/ui/pinout_pin_frame.h"
+#include "common/ui/pinout_pin_frame.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "base/qt_text.h"
-#include "editor/parts/pinout_texts.h"
+#include "common/pinout_texts.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/widget_setup.h"
 
-namespace editor::parts::ui {
+namespace common::ui {
+
 namespace {
 
 using controls::NameWidget;
-
-}  // namespace
-
-namespace {
 
 QString Q(std::string_view text) {
     return base::ToQString(text);
@@ -24,7 +21,7 @@ QString Q(std::string_view text) {
 
 }  // namespace
 
-PinoutPinFrame::PinoutPinFrame(EditorPrompts& prompts, QWidget* parent)
+PinoutPinFrame::PinoutPinFrame(common::PinoutPrompts& prompts, QWidget* parent)
     : QGroupBox(Q(prompts.Local("Package: ", "99802")), parent), prompts_(prompts) {
     setObjectName("F_PinFrame");
     F_Pins = NameWidget(new controls::Grid(this), "F_Pins");
@@ -58,10 +55,10 @@ PinoutPinFrame::PinoutPinFrame(EditorPrompts& prompts, QWidget* parent)
     connect(F_Pins, &controls::Grid::EnterPressed, this, [this] { emit RowChosen(CurrentRow()); });
 }
 
-void PinoutPinFrame::SetUp(std::int32_t pinCount) {
+void PinoutPinFrame::SetUp(std::int32_t pinCount, std::string_view groupHeader) {
     F_Pins->Model().SetRows(pinCount + 1);
     F_Pins->setCell(0, 0, prompts_.Local("Pin No.", "991039"));
-    F_Pins->setCell(0, 1, prompts_.Local("Group Name", "99733"));
+    F_Pins->setCell(0, 1, prompts_.Local(groupHeader, "99733"));
     F_Pins->setCell(0, 2, prompts_.Local("Entry Name", "99657"));
 }
 
@@ -75,7 +72,7 @@ void PinoutPinFrame::Fill(const common::PinGridRows& rows, std::string_view pack
             model.setCell(static_cast<int>(n), c, pin.Cells[static_cast<std::size_t>(c)]);
         model.SetRowLines(static_cast<int>(n), pin.DoubleHeight ? 2 : 1);
     }
-    setTitle(Q(PinListCaption(prompts_, base::FromQString(title()), packageName, pinCount)));
+    setTitle(Q(common::PinListCaption(prompts_, base::FromQString(title()), packageName, pinCount)));
     SelectGridRow(row);
 }
 
@@ -109,4 +106,4 @@ void PinoutPinFrame::SetPickingEnabled(bool on) {
     F_NextGroup[1]->setEnabled(on);
 }
 
-}  // namespace editor::parts::ui
+}  // namespace common::ui

@@ -1,9 +1,10 @@
-// One of the pinout window's two views: its picture and drawing context, the part of the drawing
-// it shows, and where the mouse last was over it.
+// One view of a pinout window: its picture and drawing context, the part of the drawing it shows,
+// and where the mouse last was over it.
 #pragma once
 
 #include <QObject>
 #include <QPointF>
+#include <QString>
 #include <cstdint>
 #include <functional>
 
@@ -18,15 +19,16 @@ namespace controls {
 class DrawingSurface;
 }
 
-namespace editor::parts::ui {
+namespace common::ui {
 
 class PinoutSide : public QObject {
     Q_OBJECT
   public:
-    /// Makes the picture `ViewPicture(index)`, a child of `window`, with the colour map's entry
+    /// Makes the picture `name`, a child of `window`, with the colour map's entry
     /// `background` behind the drawing, which is made in `drawMode`.
-    PinoutSide(QWidget* window, int index, const common::ViewTables& viewTables, int background,
-               std::int32_t drawMode);
+    /// `fitMargin` is added to the scale a fit works out, in database units per pixel.
+    PinoutSide(QWidget* window, QString name, const common::ViewTables& viewTables, int background,
+               std::int32_t drawMode, std::int32_t fitMargin);
     /// Lets go of the drawing context while the picture it draws on is still there.
     ~PinoutSide() override;
     PinoutSide(const PinoutSide&) = delete;
@@ -34,8 +36,8 @@ class PinoutSide : public QObject {
 
     [[nodiscard]] controls::DrawingSurface* Picture() const { return surface_; }
     [[nodiscard]] const common::PinoutView& View() const { return view_; }
-    /// The pick tolerance of `pickPixels` either side, in database units at the view's scale.
-    [[nodiscard]] std::int32_t Aperture(std::int32_t pickPixels) const;
+    /// The pick tolerance of `pixels`, in database units at the view's scale.
+    [[nodiscard]] std::int32_t Aperture(std::int32_t pixels) const;
 
     /// Shows the whole of `symbol`, its items and entries; an empty frame for none.
     void Fit(kernel::SymbolId symbol);
@@ -62,9 +64,10 @@ class PinoutSide : public QObject {
     controls::DrawingSurface* surface_ = nullptr;
     kernel::DeviceContext dc_{};
     std::int32_t drawMode_ = 0;
+    std::int32_t fitMargin_ = 0;
     int background_ = 0;
     common::PinoutView view_{};
     kernel::PointRec mousePos_{};
 };
 
-}  // namespace editor::parts::ui
+}  // namespace common::ui

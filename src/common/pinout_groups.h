@@ -6,7 +6,7 @@
 
 #include "common/part_tables.h"
 
-namespace editor::parts {
+namespace common {
 
 /// The symbol name of group `group` (from 1) without its blanks; empty when the group has none or
 /// there is no such group.
@@ -15,4 +15,4 @@ namespace editor::parts {
 /// The group `step` away from `group` among `count` groups, wrapping at either end.
 [[nodiscard]] std::int32_t SteppedGroup(std::int32_t group, std::int32_t step, std::int32_t count);
 
-}  // namespace editor::parts
+}  // namespace common

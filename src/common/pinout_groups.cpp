@@ -1,6 +1,6 @@
-#include "editor/parts/pinout_groups.h"
+#include "common/pinout_groups.h"
 
-namespace editor::parts {
+namespace common {
 
 std::string GroupSymbolName(const common::PartTables& tables, std::int32_t group) {
     if (group < 1 || group > tables.GroupCount()) return {};
@@ -16,4 +16,4 @@ std::int32_t SteppedGroup(std::int32_t group, std::int32_t step, std::int32_t co
     return group;
 }
 
-}  // namespace editor::parts
+}  // namespace common

@@ -1,4 +1,4 @@
-// The package frame of the pinout window: the grid of the part's pins with the group and entry
+// The package frame of a pinout window: the grid of the part's pins with the group and entry
 // each is given to, and the buttons that delete an assignment and step through the groups.
 #pragma once
 
@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "common/pinout_assignment.h"
-#include "editor/workspace/editor_prompts.h"
+#include "common/pinout_prompts.h"
 
 class QPushButton;
 
@@ -16,15 +16,16 @@ namespace controls {
 class Grid;
 }
 
-namespace editor::parts::ui {
+namespace common::ui {
 
 class PinoutPinFrame : public QGroupBox {
     Q_OBJECT
   public:
-    PinoutPinFrame(EditorPrompts& prompts, QWidget* parent);
+    PinoutPinFrame(common::PinoutPrompts& prompts, QWidget* parent);
 
-    /// Sizes the grid for the part's pins, with its heading as row 0.
-    void SetUp(std::int32_t pinCount);
+    /// Sizes the grid for the part's pins, with its heading as row 0; `groupHeader` is the
+    /// default text of the group column's heading.
+    void SetUp(std::int32_t pinCount, std::string_view groupHeader);
     /// Shows the rows of a group, names the package and its pin count in the caption, and makes
     /// `row` the current one.
     void Fill(const common::PinGridRows& rows, std::string_view packageName, std::int32_t pinCount,
@@ -49,10 +50,10 @@ class PinoutPinFrame : public QGroupBox {
     void GroupStepped(std::int32_t step);
 
   private:
-    EditorPrompts& prompts_;
+    common::PinoutPrompts& prompts_;
     controls::Grid* F_Pins = nullptr;
     QPushButton* F_Delete = nullptr;
     std::array<QPushButton*, 2> F_NextGroup{};
 };
 
-}  // namespace editor::parts::ui
+}  // namespace common::ui

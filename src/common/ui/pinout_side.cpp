@@ -1,23 +1,19 @@
-#include "editor/parts/ui/pinout_side.h"
+#include "common/ui/pinout_side.h"
 
 #include <QWidget>
 #include <algorithm>
 
+#include "common/pinout_drawing.h"
 #include "common/symbol_drawing.h"
-#include "editor/parts/ui/pinout_drawing.h"
 #include "kernel/kernel.h"
 #include "platform/controls/drawing_surface.h"
 #include "platform/controls/widget_setup.h"
 
-namespace editor::parts::ui {
+namespace common::ui {
+
 namespace {
 
-using controls::IndexedName;
 using controls::NameWidget;
-
-}  // namespace
-
-namespace {
 
 constexpr std::int32_t kClamp = 220000000;
 
@@ -27,10 +23,10 @@ std::int32_t Clamped(std::int32_t v) {
 
 }  // namespace
 
-PinoutSide::PinoutSide(QWidget* window, int index, const common::ViewTables& viewTables, int background,
-                       std::int32_t drawMode)
-    : drawMode_(drawMode), background_(background) {
-    surface_ = NameWidget(new controls::DrawingSurface(window), IndexedName("ViewPicture", index));
+PinoutSide::PinoutSide(QWidget* window, QString name, const common::ViewTables& viewTables, int background,
+                       std::int32_t drawMode, std::int32_t fitMargin)
+    : drawMode_(drawMode), fitMargin_(fitMargin), background_(background) {
+    surface_ = NameWidget(new controls::DrawingSurface(window), name);
     surface_->SetBackground(
         static_cast<std::uint32_t>(viewTables.ViewColourMap[static_cast<std::size_t>(background)].Colour));
     surface_->setMinimumSize(240, 160);
@@ -54,8 +50,8 @@ PinoutSide::~PinoutSide() {
     kernel::G_DeleteDC(dc_);
 }
 
-std::int32_t PinoutSide::Aperture(std::int32_t pickPixels) const {
-    return 2 * pickPixels * view_.Scale;
+std::int32_t PinoutSide::Aperture(std::int32_t pixels) const {
+    return pixels * view_.Scale;
 }
 
 void PinoutSide::Fit(kernel::SymbolId symbol) {
@@ -63,7 +59,8 @@ void PinoutSide::Fit(kernel::SymbolId symbol) {
     kernel::ExtentRec items{}, entries{};
     if (symbol == 0 || !kernel::S_FrameSymbolItems(symbol, 0x401, items)) items = {};
     if (symbol == 0 || !kernel::S_FrameSymbolEntries(symbol, -1, entries)) entries = {};
-    view_ = common::FitPinoutView(common::UniteFrames(items, entries), surface_->width(), surface_->height());
+    view_ = common::FitPinoutView(common::UniteFrames(items, entries), surface_->width(), surface_->height(),
+                                  fitMargin_);
 }
 
 void PinoutSide::Zoom(bool zoomIn) {
@@ -103,4 +100,4 @@ void PinoutSide::Draw(kernel::SymbolId symbol, const std::function<void()>& draw
     surface_->Repaint();
 }
 
-}  // namespace editor::parts::ui
+}  // namespace common::ui
