@@ -14,6 +14,11 @@
 #include "platform/controls/widget_setup.h"
 
 namespace editor::dialogs::ui {
+namespace {
+
+using controls::NameWidget;
+
+}  // namespace
 
 std::string Localised(Caption caption, EditorPrompts& prompts) {
     return prompts.Local(caption.Text, caption.Id);
@@ -30,8 +35,7 @@ QPushButton* EntryButton(QWidget* parent, const char* name, Caption caption, Edi
 }
 
 QGroupBox* EntryFrame(QWidget* parent, const char* name, Caption caption, EditorPrompts& prompts) {
-    auto* frame =
-        controls::NameWidget(new QGroupBox(controls::ToQt(Localised(caption, prompts)), parent), name);
+    auto* frame = NameWidget(new QGroupBox(controls::ToQt(Localised(caption, prompts)), parent), name);
     new QVBoxLayout(frame);
     return frame;
 }
@@ -47,11 +51,9 @@ LibraryFrame MakeLibraryFrame(QWidget* dialog, controls::Prompts& boxes, Browser
 EntryListFrame MakeEntryListFrame(QWidget* dialog, Caption caption, bool marks,
                                   const std::function<void(int)>& preview, EditorPrompts& prompts) {
     auto* frame = EntryFrame(dialog, "F_BrowseFrame", caption, prompts);
-    auto* list = new controls::SortedList(marks, frame);
-    list->setObjectName("F_BrowseList");
+    auto* list = NameWidget(new controls::SortedList(marks, frame), "F_BrowseList");
     list->setMinimumWidth(EntryListWidth(*list));
-    auto* count = new QLabel(frame);
-    count->setObjectName("F_Count");
+    auto* count = NameWidget(new QLabel(frame), "F_Count");
     frame->layout()->addWidget(list);
     frame->layout()->addWidget(count);
     QObject::connect(list, &controls::SortedList::Chosen, list, preview);

@@ -12,9 +12,12 @@
 #include "editor/wizards/symbol/input_rules.h"
 #include "editor/wizards/symbol/side_dealing.h"
 #include "editor/wizards/symbol/ui/wizard_preview.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::wizard::ui {
 namespace {
+
+using controls::NameWidget;
 
 const std::vector<Caption> kPlaces{{"Top", "11220"}, {"Bottom", "11221"}, {"Middle", "11286"}};
 
@@ -22,8 +25,7 @@ const std::vector<Caption> kPlaces{{"Top", "11220"}, {"Bottom", "11221"}, {"Midd
 
 PreviewPage::PreviewPage(WizardContext& context, QWidget* parent)
     : QGroupBox(QStringLiteral("Preview: "), parent), context_(context) {
-    setObjectName("F_PreviewForm");
-    common::ui::SetTag(this, "11178");
+    NameWidget(this, "F_PreviewForm", "11178");
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     preview_ = new WizardPreview(context.Model.View, context.Settings, this);
@@ -70,8 +72,7 @@ QWidget* PreviewPage::BuildSpacing() {
     row->addWidget(add);
     row->addWidget(remove);
     layout->addLayout(row);
-    spacingList_ = new QListWidget(spacing_);
-    spacingList_->setObjectName("lstBlank");
+    spacingList_ = NameWidget(new QListWidget(spacing_), "lstBlank");
     spacingList_->setMaximumHeight(110);
     layout->addWidget(spacingList_);
     connect(spacingText_, &QLineEdit::returnPressed, this, &PreviewPage::AddSpacing);
@@ -104,8 +105,7 @@ QWidget* PreviewPage::BuildTaps() {
     row->addWidget(add);
     row->addWidget(remove);
     layout->addLayout(row);
-    tapList_ = new QListWidget(taps_);
-    tapList_->setObjectName("F_Taplist");
+    tapList_ = NameWidget(new QListWidget(taps_), "F_Taplist");
     tapList_->setMaximumHeight(110);
     layout->addWidget(tapList_);
     auto* form = new QFormLayout;
@@ -113,10 +113,8 @@ QWidget* PreviewPage::BuildTaps() {
                            {{"Default", "11289"}, {"Filled Cirle", "11299"}, {"Cirle", "11300"}});
     form->addRow(MakeLabel(taps_, {"Tapping Style:", "11283"}), style);
     layout->addLayout(form);
-    shield_ = new QCheckBox(QStringLiteral("Magnetic Shield"), taps_);
-    shield_->setObjectName("chkMagShield");
-    align_ = new QCheckBox(QStringLiteral("Allign"), taps_);
-    align_->setObjectName("chkAllign");
+    shield_ = NameWidget(new QCheckBox(QStringLiteral("Magnetic Shield"), taps_), "chkMagShield");
+    align_ = NameWidget(new QCheckBox(QStringLiteral("Allign"), taps_), "chkAllign");
     layout->addWidget(shield_);
     layout->addWidget(align_);
     connect(tapText_, &QLineEdit::returnPressed, this, &PreviewPage::AddTap);
