@@ -28,6 +28,11 @@ struct ColourRec {
     std::int32_t Colour = 0;
 };
 
+/// The kernel's colour index of an entry of the colour map.
+[[nodiscard]] constexpr std::int32_t ColourMapIndex(std::int32_t entry) {
+    return 32 + entry;
+}
+
 /// The tables that symbol views draw with.
 struct ViewTables {
     std::array<ColourRec, 64> ViewColourMap{};

@@ -25,6 +25,8 @@ inline constexpr kernel::DeviceId kUpdatePartSlot = -31;
 /// The pinout windows' group symbol, and the package the pinout viewer names the pins by.
 inline constexpr kernel::SymbolId kPinoutSymbolSlot = -12;
 inline constexpr kernel::SymbolId kPinoutPackageSlot = -22;
+/// The group symbol the part update window shows, beside its package under kUpdatePackageSlot.
+inline constexpr kernel::SymbolId kUpdateGroupSymbolSlot = -23;
 
 /// Deletes the objects under the panes' work ids.
 void ClearReadSlots();
@@ -65,6 +67,9 @@ struct ViewerShared {
     /// The update window of the symbol named by EditLibName, EditElementName and EditLibFolder,
     /// when the module has it; the symbol pane's Edit stays disabled without.
     std::function<void()> ShowSymbolUpdate;
+    /// The update window of the part the viewer holds under kPartSlot, named by EditElementName
+    /// in EditLibName; the part pane's Edit stays disabled without.
+    std::function<void()> ShowPartUpdate;
     /// The read-only pinout viewer of the part in the part grid, when the module has it; View
     /// stays disabled without.
     std::function<void()> ShowPinoutView;

@@ -1,6 +1,6 @@
 // The library viewer over a copy of the sample libraries: the main window on a part and in its
 // padstack mode, the pad window, the alias list, the simulation code and primitive lists, the
-// folder dialog, and the boxes of Find and Prefix.
+// folder dialog, the boxes of Find and Prefix, the pinout windows and the part update window.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -24,6 +24,7 @@
 #include "viewer/pinout/ui/pinout_viewer.h"
 #include "viewer/read_slots.h"
 #include "viewer/ui/lsrvlibs.h"
+#include "viewer/update/ui/lsvdedt.h"
 
 namespace fs = std::filesystem;
 
@@ -164,4 +165,22 @@ TEST_F(ViewerScreens, PinoutWindows) {
     pinout.PickEntry(entry.X, entry.Y);
     EXPECT_TRUE(pinout.EntrySelected());
     EXPECT_TRUE(screens::Grab(pinout, "viewer-pinout"));
+}
+
+TEST_F(ViewerScreens, PartUpdateWindow) {
+    ChooseFile(kPartPane, "SAMPLE.PART");
+    ChooseElement(kPartPane, "7400");
+    auto& config = window_->Context().Config;
+    config.SchLibList = {"", "SYMBOLS.SYMBOL"};
+    config.SchLibCount = 1;
+    config.LayLibList = {"", "PACKAGES.PACKAGE"};
+    config.LayLibCount = 1;
+    viewer::update::ui::LSVDEDT update({window_->Context(), window_->Shared(), window_->Tables(), {}, {}, {}},
+                                       window_);
+    window_->Shared().EditElementName = "7400";
+    window_->Shared().EditLibName = "SAMPLE.PART";
+    update.Open();
+    EXPECT_TRUE(update.State().Loaded());
+    EXPECT_TRUE(screens::Grab(update, "viewer-part-update"));
+    update.CancelWindow();
 }

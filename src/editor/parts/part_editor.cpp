@@ -275,48 +275,27 @@ bool PartEditor::ChoosePackage(std::string_view name) {
 }
 
 bool PartEditor::CheckGroups() {
-    if (state_.Tables.PinCount() < 1 || state_.Tables.GroupCount() < 1) return false;
     // The check reuses the group symbol's work id; the preview must not draw what it replaces.
     if (state_.ViewSymbolIds[kSymbolPreview] == kGroupSymbolScratch) state_.ViewSymbolIds[kSymbolPreview] = 0;
-    for (std::int32_t g = 1; g <= state_.Tables.GroupCount(); ++g) {
-        DeleteSymbolIfPresent(kGroupSymbolScratch);
-        const common::PartGroupRec& group = state_.Tables.PartGroups[static_cast<std::size_t>(g)];
-        const std::string symbol = common::FirstWord(group.Symbol);
-        const auto id = Fetch(false, symbol);
-        if (!id) {
-            prompts_.ShowEditorMessage(6, symbol);
-            return false;
-        }
-        if (GroupCheck(g, *id)) continue;
-        state_.MatchFailed = true;
-        prompts_.ShowEditorMessage(51, "\r\n" + Local("Group: ", "99735") + common::FirstWord(group.Name) +
-                                           Local(", Symbol: ", "99129") + symbol);
-        if (!prompts_.AskYesNo(Local("Continue processing this Part?", "99478"))) return false;
-    }
-    return true;
+    const common::GroupCheckHooks hooks{
+        [this](const std::string& symbol) {
+            DeleteSymbolIfPresent(kGroupSymbolScratch);
+            return Fetch(false, symbol);
+        },
+        [this](std::int32_t code, const std::string& text) { prompts_.ShowEditorMessage(code, text); },
+        [this](const std::string& question) { return prompts_.AskYesNo(question); },
+        [this](std::string_view text, std::string_view id) { return Local(text, id); }};
+    bool mismatch = false;
+    const common::GroupCheck result =
+        common::CheckGroupSymbols(state_.Tables, common::PinLookup::SignalPins, hooks, &mismatch);
+    if (mismatch) state_.MatchFailed = true;
+    return result == common::GroupCheck::Passed;
 }
 
-void PartEditor::ReportBuildFailure(int step, std::int32_t group) {
-    const std::string temp = Local("(Temp)", "99120");
-    const std::string& name = state_.PartEditName;
-    switch (static_cast<BuildStep>(step)) {
-        case BuildStep::CreatePart:
-            prompts_.ShowEditorMessage(62, name + temp);
-            break;
-        case BuildStep::SupplyPin:
-            prompts_.ShowEditorMessage(65, name);
-            break;
-        case BuildStep::Group:
-            prompts_.ShowEditorMessage(
-                63, name + temp + "/" +
-                        common::FirstWord(state_.Tables.PartGroups[static_cast<std::size_t>(group)].Name));
-            break;
-        case BuildStep::SignalPin:
-            prompts_.ShowEditorMessage(66, name + "/ " + std::to_string(group));
-            break;
-        case BuildStep::None:
-            break;
-    }
+void PartEditor::ReportBuildFailure(const BuildFailure& failure, const common::PartTables& tables) {
+    const common::BuildMessage message =
+        common::BuildFailureMessage(failure, tables, state_.PartEditName, Local("(Temp)", "99120"));
+    prompts_.ShowEditorMessage(message.Code, message.Text);
 }
 
 EndEditResult PartEditor::EndEdit() {
@@ -343,7 +322,7 @@ EndEditResult PartEditor::EndEdit() {
     }
     const BuildFailure failure = BuildPart(t, state_.Info, kStagingPartId);
     if (failure.Failed()) {
-        ReportBuildFailure(static_cast<int>(failure.Step), failure.Group);
+        ReportBuildFailure(failure, t);
         SelectGroup(shown);
         return EndEditResult::Failed;
     }
@@ -483,7 +462,7 @@ bool PartEditor::ApplyPartText(const PartTextResult& text) {
     common::PartTables tables = TablesOf(text.Part);
     const BuildFailure failure = BuildPart(tables, text.Part.Info, kStagingPartId);
     if (failure.Failed()) {
-        ReportBuildFailure(static_cast<int>(failure.Step), failure.Group);
+        ReportBuildFailure(failure, tables);
         prompts_.ShowEditorMessage(54, "");
         return false;
     }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "common/command_lists.h"
+#include "common/part_build.h"
 #include "common/part_tables.h"
 #include "editor/parts/part_text_reader.h"
 #include "editor/workspace/editor_prompts.h"
@@ -110,7 +111,7 @@ class PartEditor {
     [[nodiscard]] std::optional<kernel::SymbolId> Fetch(bool package, std::string_view name);
     [[nodiscard]] bool GroupCheck(std::int32_t group, kernel::SymbolId symbol) const;
     [[nodiscard]] bool CheckGroups();
-    void ReportBuildFailure(int step, std::int32_t group);
+    void ReportBuildFailure(const common::BuildFailure& failure, const common::PartTables& tables);
     [[nodiscard]] std::string Local(std::string_view text, std::string_view id) const;
 
     EditorPrompts& prompts_;

@@ -7,50 +7,6 @@
 
 namespace editor::parts {
 
-void DeletePartIfPresent(kernel::DeviceId id) {
-    kernel::DeviceRec rec{};
-    if (kernel::D_ReadDevice(id, rec)) kernel::OM_Delete(kernel::DB_DeviceMap(), id);
-}
-
-namespace {
-
-BuildFailure Build(const common::PartTables& tables, const common::PartInfoList& info, kernel::DeviceId id) {
-    const std::string text = common::FirstWord(tables.PartPackageName) + common::JoinPartInfo(info);
-    if (kernel::D_CreateDevice(id, "", common::FirstWord(tables.PartPrefix), text) != id)
-        return {BuildStep::CreatePart, 0};
-    const kernel::Array supply = kernel::D_SupplyPinArray(id);
-    for (std::int32_t i = 1; i <= tables.PinCount(); ++i) {
-        const common::PartPinRec& pin = tables.PartPins[static_cast<std::size_t>(i)];
-        if ((pin.Kind & common::kSupplyPin) &&
-            !kernel::D_AddPin(supply, i, common::FirstWord(pin.SupplyName)))
-            return {BuildStep::SupplyPin, 0};
-    }
-    for (std::int32_t g = 1; g <= tables.GroupCount(); ++g) {
-        const common::PartGroupRec& group = tables.PartGroups[static_cast<std::size_t>(g)];
-        const std::int32_t k =
-            kernel::D_AddGroup(id, common::FirstWord(group.Name), common::FirstWord(group.Symbol));
-        if (k == 0) return {BuildStep::Group, g};
-        const kernel::Array pins = kernel::D_GroupPinArray(id, k);
-        for (std::int32_t i = 1; i <= tables.PinCount(); ++i) {
-            const common::PartPinRec& pin = tables.PartPins[static_cast<std::size_t>(i)];
-            if ((pin.Kind & common::kSignalPin) && pin.Group == g &&
-                !kernel::D_AddPin(pins, i, common::FirstWord(pin.EntryName)))
-                return {BuildStep::SignalPin, k};
-        }
-    }
-    return {};
-}
-
-}  // namespace
-
-BuildFailure BuildPart(const common::PartTables& tables, const common::PartInfoList& info,
-                       kernel::DeviceId id) {
-    DeletePartIfPresent(id);
-    const BuildFailure failure = Build(tables, info, id);
-    if (failure.Failed()) DeletePartIfPresent(id);
-    return failure;
-}
-
 ReplaceOutcome ReplacePart(kernel::DeviceId from, kernel::DeviceId to, std::string_view name,
                            const PartCopy& copy) {
     if (from != kStagingPartId) {

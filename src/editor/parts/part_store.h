@@ -10,6 +10,7 @@
 
 #include "common/command_lists.h"
 #include "common/design_services.h"
+#include "common/part_build.h"
 #include "common/part_tables.h"
 #include "kernel/types.h"
 
@@ -20,23 +21,10 @@ inline constexpr kernel::DeviceId kWorkPartId = -1;
 inline constexpr kernel::DeviceId kStagingPartId = -2;
 inline constexpr kernel::DeviceId kBackupPartId = -3;
 
-enum class BuildStep { None, CreatePart, SupplyPin, Group, SignalPin };
-
-struct BuildFailure {
-    BuildStep Step = BuildStep::None;
-    /// The group being built at a group or signal pin step, from 1.
-    std::int32_t Group = 0;
-
-    [[nodiscard]] bool Failed() const { return Step != BuildStep::None; }
-};
-
-/// Deletes a part when the design has one under the id.
-void DeletePartIfPresent(kernel::DeviceId id);
-
-/// Builds the part under `id` (deleted first): prefix, package with the information strings,
-/// supply pins and groups with their signal pins, in pin order. A failed build leaves no part.
-[[nodiscard]] BuildFailure BuildPart(const common::PartTables& tables, const common::PartInfoList& info,
-                                     kernel::DeviceId id);
+using common::BuildFailure;
+using common::BuildPart;
+using common::BuildStep;
+using common::DeletePartIfPresent;
 
 enum class ReplaceOutcome {
     Replaced,

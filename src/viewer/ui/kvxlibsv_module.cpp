@@ -1,8 +1,10 @@
 // The viewer's module: its server binds LSRVLIBS under the application id "KVXLIBSV", and gives its
-// File menu the mass update and external index windows, its Edit button the symbol update window
-// and its View button the pinout viewer.
+// File menu the mass update and external index windows, its Edit buttons the symbol and part
+// update windows and its View button the pinout viewer.
 #include <QObject>
+#include <QPointer>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "common/library_access.h"
@@ -14,9 +16,11 @@
 #include "viewer/massupdate/external_index_state.h"
 #include "viewer/massupdate/ui/massupdate_windows.h"
 #include "viewer/pane_listing.h"
+#include "viewer/pinout/ui/lsvdpin.h"
 #include "viewer/pinout/ui/pinout_viewer.h"
 #include "viewer/ui/lsrvlibs.h"
 #include "viewer/update/ui/lsrvsed.h"
+#include "viewer/update/ui/lsvdedt.h"
 
 namespace {
 
@@ -60,6 +64,32 @@ void ShowSymbolUpdate(viewer::ui::LSRVLIBS& window, SymbolUpdateKeeper& keeper) 
     dialog.exec();
 }
 
+/// The pinout assignment window on the part update window's tables.
+void ShowPinout(viewer::ui::LSRVLIBS& window, viewer::update::ui::PinoutHandOver& handOver) {
+    viewer::pinout::ui::PinoutAssignment assignment{handOver.Tables, handOver.SymbolIds, handOver.SymbolNames,
+                                                    handOver.Group};
+    viewer::pinout::ui::RunPinoutAssignment(window.Context(), assignment, handOver.Owner);
+    handOver.Group = assignment.PinoutGroup;
+}
+
+/// The part update window is made at the first Edit of a part and shown again at every later one.
+void ShowPartUpdate(viewer::ui::LSRVLIBS& window, QPointer<viewer::update::ui::LSVDEDT>& dialog) {
+    if (!dialog) {
+        dialog = new viewer::update::ui::LSVDEDT(
+            {window.Context(),
+             window.Shared(),
+             window.Tables(),
+             [&window](const std::string& library, const std::string& name) {
+                 window.ElementSaved(viewer::kPartPane, library, name);
+             },
+             [&window](viewer::update::ui::PinoutHandOver& handOver) { ShowPinout(window, handOver); },
+             {}},
+            &window);
+    }
+    dialog->Open();
+    dialog->exec();
+}
+
 void JoinUpdateWindows(viewer::ui::LSRVLIBS& window) {
     auto* keeper = new ExternalIndexKeeper(&window);
     window.Shared().ShowMassUpdate = [&window] {
@@ -71,6 +101,8 @@ void JoinUpdateWindows(viewer::ui::LSRVLIBS& window) {
     };
     auto* symbolKeeper = new SymbolUpdateKeeper(&window);
     window.Shared().ShowSymbolUpdate = [&window, symbolKeeper] { ShowSymbolUpdate(window, *symbolKeeper); };
+    auto partDialog = std::make_shared<QPointer<viewer::update::ui::LSVDEDT>>();
+    window.Shared().ShowPartUpdate = [&window, partDialog] { ShowPartUpdate(window, *partDialog); };
     auto* pinoutViewer =
         new viewer::pinout::ui::PinoutViewer(window.Context(), window.Shared().SimModels, &window);
     window.Shared().ShowPinoutView = [&window, pinoutViewer] {

@@ -278,6 +278,7 @@ QVBoxLayout* LSRVLIBS::BuildPartGrid(QVBoxLayout* buttons) {
     F_EDIT[0] = Button(frame, "F_EDIT(0)", "Edit", "99594");
     buttons->addWidget(F_View);
     buttons->addWidget(F_EDIT[0]);
+    connect(F_EDIT[0], &QPushButton::clicked, this, [this] { ClickEdit(kPartPane); });
     connect(F_View, &QPushButton::clicked, this, [this] { ClickView(); });
     return grid;
 }
@@ -335,9 +336,8 @@ void LSRVLIBS::UpdateCommands() {
     M_AssEIC->setEnabled(static_cast<bool>(shared_.ShowIndexUpdate));
     M_LibDu[0]->setEnabled(static_cast<bool>(shared_.ShowMassUpdate));
     M_LibDu[1]->setEnabled(static_cast<bool>(shared_.ShowMassUpdate));
-    // The part update window is not part of this build yet.
     F_View->setEnabled(static_cast<bool>(shared_.ShowPinoutView));
-    F_EDIT[kPartPane]->setEnabled(false);
+    F_EDIT[kPartPane]->setEnabled(static_cast<bool>(shared_.ShowPartUpdate));
     F_EDIT[kSymbolPane]->setEnabled(static_cast<bool>(shared_.ShowSymbolUpdate));
 }
 
@@ -603,7 +603,7 @@ void LSRVLIBS::ResetPartGrid() {
     F_Device->Refresh();
 }
 
-void LSRVLIBS::ListPartGroups() {
+bool LSRVLIBS::ListPartGroups() {
     auto& c = Context();
     ResetPartGrid();
     ClearReadSlots();
@@ -614,12 +614,12 @@ void LSRVLIBS::ListPartGroups() {
     kernel::DeviceId slot = kPartSlot;
     if (!common::LoadDevFromLib(slot, shared_.PartLibPath, shared_.CurPartName)) {
         c.FileIo.ShowLibError(15, shared_.CurPartName);
-        return;
+        return false;
     }
     const auto groups = ReadPartGroups(kPartSlot);
     if (!groups) {
         c.FileIo.ShowLibError(14, shared_.CurPartName);
-        return;
+        return false;
     }
     shared_.CurElementSlot = kPartSlot;
     F_Sname[0]->setText(controls::ToQt(shared_.CurPartName));
@@ -635,6 +635,7 @@ void LSRVLIBS::ListPartGroups() {
     F_Device->Refresh();
     ClickPartGrid(1);
     RereadPreviews();
+    return true;
 }
 
 void LSRVLIBS::ClickPartGrid(int row) {

@@ -55,7 +55,9 @@ class LSRVLIBS final : public common::ui::ServerMainWindow {
     void ListLibrary(int pane);
     /// The Click of F_BrowseList(pane): takes the current element.
     void ClickElement(int pane);
-    void ListPartGroups();
+    /// Loads the part pane's part under kPartSlot and lists its groups; false when it could not
+    /// be loaded or read.
+    bool ListPartGroups();
     void ClickPartGrid(int row);
     /// Loads and frames the element of preview i; false when it could not be loaded.
     bool ShowPreview(int i);
@@ -70,7 +72,8 @@ class LSRVLIBS final : public common::ui::ServerMainWindow {
     void ClickEdit(int pane);
     /// View: the pinout viewer of the part pane's part, loaded under the part grid's work id.
     void ClickView();
-    /// An update window wrote the element back: a preview that shows it reads it again.
+    /// An update window wrote the element back: a preview or the part pane that shows it reads
+    /// it again.
     void ElementSaved(int pane, const std::string& library, const std::string& name);
     [[nodiscard]] const common::ViewTables& Tables() const { return tables_; }
     void ClickCopy(int pane, const std::filesystem::path& target);

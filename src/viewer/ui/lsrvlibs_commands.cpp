@@ -80,6 +80,15 @@ void LSRVLIBS::ClickEdit(int pane) {
     SetHelp(pane == kPartPane ? 9 : 10, pane == kPartPane ? 2 : 1);
     if (shared_.EditElementName.empty()) return;
     if (pane == kSymbolPane && shared_.ShowSymbolUpdate) shared_.ShowSymbolUpdate();
+    if (pane != kPartPane || !shared_.ShowPartUpdate) return;
+    // The window copies the part held under the part slot; without it there is nothing to edit.
+    kernel::DeviceRec held{};
+    if (!kernel::D_ReadDevice(kPartSlot, held)) {
+        shared_.CurPartName = shared_.EditElementName;
+        if (!ListPartGroups()) return;
+    }
+    shared_.CurElementSlot = kPartSlot;
+    shared_.ShowPartUpdate();
 }
 
 void LSRVLIBS::ClickView() {
@@ -94,8 +103,15 @@ void LSRVLIBS::ClickView() {
 }
 
 void LSRVLIBS::ElementSaved(int pane, const std::string& library, const std::string& name) {
+    if (pane == kPartPane) {
+        // The part the next Edit copies is the one just written.
+        if (shared_.CurPartName == name &&
+            std::filesystem::path(shared_.PartLibPath) == std::filesystem::path(library))
+            (void)ListPartGroups();
+        return;
+    }
     const auto index = static_cast<std::size_t>(pane - 1);
-    if (pane == kPartPane || previewName_[index] != name ||
+    if (previewName_[index] != name ||
         std::filesystem::path(previewLibPath_[index]) != std::filesystem::path(library))
         return;
     previewSlot_[index] = pane == kSymbolPane ? kSymbolSlot : kPackageSlot;

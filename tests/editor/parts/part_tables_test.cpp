@@ -1,7 +1,8 @@
-// The part tables: reading a part of the design, fitting them to a package, the group check and
-// the edits of supply pins and groups.
+// The part tables: reading a part of the design, fitting them to a package, the group check, the
+// edits of supply pins and groups, and what a failed build of the part says.
 #include <gtest/gtest.h>
 
+#include "common/part_build.h"
 #include "common/part_table_edits.h"
 #include "common/part_tables.h"
 #include "kernel/kernel.h"
@@ -108,6 +109,26 @@ TEST(PartTableEdits, GroupsRenumberTheirPins) {
     EXPECT_EQ(common::ChangeGroup(t, 3, "D", "INV"), EditResult::Refused);
     EXPECT_EQ(common::ChangeGroup(t, 0, "D", "INV"), EditResult::Refused);
     EXPECT_EQ(common::DeleteGroup(t, 0), EditResult::Refused);
+}
+
+TEST(PartBuild, AFailedBuildNamesThePartAndWhereItFailed) {
+    const PartTables t = FourPins();
+    struct Case {
+        common::BuildStep Step;
+        std::int32_t Group;
+        std::int32_t Code;
+        const char* Text;
+    };
+    const Case cases[] = {{common::BuildStep::CreatePart, 0, 62, "U1(Temp)"},
+                          {common::BuildStep::SupplyPin, 0, 65, "U1"},
+                          {common::BuildStep::Group, 2, 63, "U1(Temp)/B"},
+                          {common::BuildStep::SignalPin, 2, 66, "U1/ 2"}};
+    for (const Case& c : cases) {
+        const common::BuildMessage message =
+            common::BuildFailureMessage({c.Step, c.Group}, t, "U1", "(Temp)");
+        EXPECT_EQ(message.Code, c.Code) << c.Text;
+        EXPECT_EQ(message.Text, c.Text);
+    }
 }
 
 }  // namespace
