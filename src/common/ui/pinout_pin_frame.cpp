@@ -32,11 +32,9 @@ PinoutPinFrame::PinoutPinFrame(common::PinoutPrompts& prompts, QWidget* parent)
     model.SetColWidth(2, model.ColWidth(0) * 2);
     model.SetColAlign(0, controls::CellAlign::Centre);
     F_Pins->SetVisibleRows(common::kVisiblePinRows + 1);
-    F_Delete = NameWidget(new QPushButton(Q(prompts.Local("Delete", "99521")), this), "F_Delete");
-    F_NextGroup[0] =
-        NameWidget(new QPushButton(Q(prompts.Local("Next Group", "99936")), this), "F_NextGroup(0)");
-    F_NextGroup[1] =
-        NameWidget(new QPushButton(Q(prompts.Local("Prev.Group", "991074")), this), "F_NextGroup(1)");
+    F_Delete = controls::Button(this, "F_Delete", Q(prompts.Local("Delete", "99521")));
+    F_NextGroup[0] = controls::Button(this, "F_NextGroup(0)", Q(prompts.Local("Next Group", "99936")));
+    F_NextGroup[1] = controls::Button(this, "F_NextGroup(1)", Q(prompts.Local("Prev.Group", "991074")));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(F_Pins);
     auto* buttons = new QHBoxLayout;

@@ -90,8 +90,7 @@ QFrame* PinoutWindow::BuildMenuFrame() {
     F_PinFrame = new PinoutPinFrame(prompts_, menuFrame);
     auto* label = NameWidget(new QLabel(Q(prompts_.Local("Group: ", "99735")), menuFrame), "Label1");
     F_Groups = NameWidget(new QComboBox(menuFrame), "F_Groups");
-    F_Close = NameWidget(new QPushButton(Q(prompts_.Local("Close", "99422")), menuFrame), "F_Close");
-    F_Close->setAutoDefault(false);
+    F_Close = controls::Button(menuFrame, "F_Close", Q(prompts_.Local("Close", "99422")));
     F_Close->setFocusPolicy(Qt::NoFocus);
     auto* menuLayout = new QVBoxLayout(menuFrame);
     menuLayout->addWidget(F_PinFrame, 1);
