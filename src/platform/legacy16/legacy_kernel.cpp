@@ -1,5 +1,7 @@
 #include "platform/legacy16/legacy_kernel.h"
 
+#include "platform/legacy16/legacy_kernel_state.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,34 +18,6 @@ bool IsStorableName(std::string_view name) {
 }
 
 }  // namespace
-
-struct LegacyKernel::Hierarchy {
-    LegacyObject Self;
-    std::map<Id16, std::unique_ptr<LegacyObject>> Pages;
-    ObjectMap PageIndex;
-    Handle PageMapHandle = 0;
-    Id16 CurrentPage = 0;
-    std::map<Id16, std::unique_ptr<LegacyComponent>> SchComps, LayComps;
-    ObjectMap SchCompIndex, LayCompIndex;
-    Handle SchCompMapHandle = 0, LayCompMapHandle = 0;
-};
-
-struct LegacyKernel::Database {
-    LegacyObject Self;
-    std::map<Id16, std::unique_ptr<Hierarchy>> Hierarchies;
-    ObjectMap HierarchyIndex;
-    Handle HierarchyMapHandle = 0;
-    std::array<LegacyObject, kLegacyLayerCount> Layers;
-    ObjectMap LayerIndex;  // keyed 1 to 32, so the array walks as a map does
-    Handle LayerArrayHandle = 0;
-    Id16 CurrentHier = 0;
-    std::map<Id16, std::unique_ptr<LegacySymbol>> Symbols;
-    ObjectMap SymbolIndex;
-    Handle SymbolMapHandle = 0;
-    std::map<Id16, std::unique_ptr<LegacyDevice>> Devices;
-    ObjectMap DeviceIndex;
-    Handle DeviceMapHandle = 0;
-};
 
 LegacyKernel::LegacyKernel() = default;
 LegacyKernel::~LegacyKernel() = default;
@@ -71,38 +45,20 @@ Id16 LegacyKernel::DB_CreateDataBase(std::string_view name, std::string_view hie
     auto database = std::make_unique<Database>();
     database->Self.Name = name;
     Register(database->Self);
-    auto hier = std::make_unique<Hierarchy>();
-    hier->Self.Name = hierarchy;
-    Register(hier->Self);
-    auto firstPage = std::make_unique<LegacyObject>();
-    firstPage->Name = page;
-    Register(*firstPage);
-    hier->PageIndex[1] = firstPage.get();
-    hier->Pages[1] = std::move(firstPage);
-    hier->CurrentPage = 1;
-    hier->PageMapHandle = nextHandle_++;
-    maps_[hier->PageMapHandle] = &hier->PageIndex;
-    hier->SchCompMapHandle = nextHandle_++;
-    maps_[hier->SchCompMapHandle] = &hier->SchCompIndex;
-    hier->LayCompMapHandle = nextHandle_++;
-    maps_[hier->LayCompMapHandle] = &hier->LayCompIndex;
-    database->HierarchyIndex[1] = &hier->Self;
-    database->Hierarchies[1] = std::move(hier);
-    database->CurrentHier = 1;
-    database->HierarchyMapHandle = nextHandle_++;
-    maps_[database->HierarchyMapHandle] = &database->HierarchyIndex;
+    database->HierarchyMapHandle = NewMap(database->HierarchyIndex);
     for (Id16 i = 0; i < kLegacyLayerCount; ++i) {
         LegacyObject& layer = database->Layers[static_cast<std::size_t>(i)];
         Register(layer);
         database->LayerIndex[static_cast<Id16>(i + 1)] = &layer;
     }
-    database->LayerArrayHandle = nextHandle_++;
-    maps_[database->LayerArrayHandle] = &database->LayerIndex;
-    database->SymbolMapHandle = nextHandle_++;
-    maps_[database->SymbolMapHandle] = &database->SymbolIndex;
-    database->DeviceMapHandle = nextHandle_++;
-    maps_[database->DeviceMapHandle] = &database->DeviceIndex;
+    database->LayerArrayHandle = NewMap(database->LayerIndex);
+    database->SymbolMapHandle = NewMap(database->SymbolIndex);
+    database->DeviceMapHandle = NewMap(database->DeviceIndex);
+    database->PadStacks.MapHandle = NewMap(database->PadStacks.Index);
     database_ = std::move(database);
+    DB_CreateHierarchy(1, hierarchy, 0);
+    database_->CurrentHier = 1;
+    DB_CreatePage(1, page, 0);
     return 1;
 }
 
@@ -143,7 +99,7 @@ Id16 LegacyKernel::DB_CurHier() const {
 Id16 LegacyKernel::DB_SetCurHier(Id16 id) {
     if (!database_ || id == 0 || !database_->Hierarchies.contains(id)) return 0;
     database_->CurrentHier = id;
-    return 1;
+    return id;
 }
 
 Id16 LegacyKernel::DB_CurPage() const {
@@ -155,7 +111,7 @@ Id16 LegacyKernel::DB_SetCurPage(Id16 id) {
     Hierarchy* hier = CurrentHierarchy();
     if (!hier || id == 0 || !hier->Pages.contains(id)) return 0;
     hier->CurrentPage = id;
-    return 1;
+    return id;
 }
 
 const LegacyKernel::ObjectMap* LegacyKernel::FindMap(Handle map) const {
@@ -175,22 +131,27 @@ LegacyCursor LegacyKernel::OM_GetFirst(Handle map) const {
 Id16 LegacyKernel::OM_SearchMask(Handle map, LegacyCursor& cursor, Id16 value, Id16 mask) const {
     const ObjectMap* objects = FindMap(map);
     if (!objects || cursor.Map != map) return 0;
-    // Positive ids ascending, then the others from -1 downwards.
-    std::vector<Id16> order;
-    for (const auto& [id, object] : *objects)
-        if (id > 0) order.push_back(id);
-    for (auto it = objects->rbegin(); it != objects->rend(); ++it)
-        if (it->first < 0) order.push_back(it->first);
-    std::size_t next = 0;
-    if (cursor.Started) {
-        while (next < order.size() && order[next] != cursor.LastKey) ++next;
-        if (next < order.size()) ++next;
-    }
-    for (; next < order.size(); ++next) {
-        const LegacyObject* object = objects->at(order[next]);
+    // Positive ids ascending, then the others from -1 downwards; each step finds its place anew,
+    // so the walk survives objects added or removed behind the cursor.
+    auto next = [&]() -> ObjectMap::const_iterator {
+        if (!cursor.Started) {
+            auto it = objects->upper_bound(0);
+            if (it != objects->end()) return it;
+        } else if (cursor.LastKey > 0) {
+            auto it = objects->upper_bound(cursor.LastKey);
+            if (it != objects->end()) return it;
+        } else if (cursor.LastKey == 0) {
+            return objects->end();
+        }
+        const Id16 below = cursor.Started && cursor.LastKey < 0 ? cursor.LastKey : Id16{0};
+        auto it = objects->lower_bound(below);
+        if (it == objects->begin()) return objects->end();
+        return std::prev(it);
+    };
+    for (auto it = next(); it != objects->end(); it = next()) {
         cursor.Started = true;
-        cursor.LastKey = order[next];
-        if ((object->Status & mask) == value) return order[next];
+        cursor.LastKey = it->first;
+        if ((it->second->Status & mask) == value) return it->first;
     }
     cursor.Started = true;
     cursor.LastKey = 0;
@@ -202,6 +163,16 @@ Id16 LegacyKernel::OM_FindName(Handle map, std::string_view name) const {
     if (!objects) return 0;
     for (const auto& [id, object] : *objects)
         if (object->Name == name) return id;
+    return 0;
+}
+
+Id16 LegacyKernel::OM_FindNameMask(Handle map, std::string_view name, Id16 value, Id16 mask) const {
+    const ObjectMap* objects = FindMap(map);
+    if (!objects) return 0;
+    LegacyCursor cursor = OM_GetFirst(map);
+    for (Id16 id = OM_SearchMask(map, cursor, value, mask); id != 0;
+         id = OM_SearchMask(map, cursor, value, mask))
+        if (objects->at(id)->Name == name) return id;
     return 0;
 }
 

@@ -58,11 +58,98 @@ class LegacyKernel {
     [[nodiscard]] Id16 DB_CurPage() const;
     Id16 DB_SetCurPage(Id16 id);
 
+    /// Reads a database file of the text form (see docs/file-formats.md) in place of the open
+    /// database, with its first hierarchy and that hierarchy's first page current. Non-zero when
+    /// read; a file that is missing, of another form or faulty anywhere leaves the open database
+    /// as it was.
+    Id16 DB_LoadDataBase(const std::string& path);
+    /// The same from the file's text; on a fault, the line number where reading stopped.
+    Id16 DB_ReadDataBase(std::string_view text, std::size_t* faultLine = nullptr);
+
+    // Design maps of the current hierarchy. Junctions, schematic components and branches hold the
+    // objects of all its pages, each with its page.
+    [[nodiscard]] Handle DB_NetMap() const;
+    [[nodiscard]] Handle DB_BusMap() const;
+    [[nodiscard]] Handle DB_ViaMap() const;
+    [[nodiscard]] Handle DB_BendPointMap() const;
+    [[nodiscard]] Handle DB_TraceMap() const;
+    [[nodiscard]] Handle DB_JunctMap() const;
+    [[nodiscard]] Handle DB_BranchMap() const;
+    /// The free layout texts of the current hierarchy, an item array.
+    [[nodiscard]] Handle DB_LayoutTextArray() const;
+    /// The database's via padstacks, by key.
+    [[nodiscard]] Handle DB_PadStackMap() const;
+
+    // Building a database, as its loader does. Each refuses (gives 0) an id of 0 or one in use, a
+    // missing owner and a name the text form could not hold; otherwise it gives the id.
+    /// A hierarchy without pages; the current one stays current.
+    Id16 DB_CreateHierarchy(Id16 id, std::string_view name, Id16 status);
+    /// A page of the current hierarchy; the current page stays current, or this becomes it when
+    /// there is none.
+    Id16 DB_CreatePage(Id16 id, std::string_view name, Id16 status);
+    Id16 S_AddSymbol(Id16 id, std::unique_ptr<LegacySymbol> symbol);
+    Id16 D_AddDevice(Id16 id, std::unique_ptr<LegacyDevice> device);
+    /// A via padstack under key.
+    Id16 S_AddPadStack(Id16 key, std::unique_ptr<LegacyPadStack> padstack);
+    Id16 N_AddNet(Id16 id, const LegacyNetRec& rec);
+    Id16 N_AddNode(Id16 net, Id16 node, const LegacyNodeRec& rec);
+    Id16 N_AddBus(Id16 id, const LegacyBusRec& rec);
+    /// Member numbers run from 0 to the bus's count.
+    Id16 N_SetBusMember(Id16 bus, Id16 member, Id16 net);
+    Id16 V_AddVia(Id16 id, const LegacyViaRec& rec);
+    Id16 T_AddBendPoint(Id16 id, const LegacyViaRec& rec);
+    Id16 T_AddTrace(Id16 id, const LegacyTraceRec& rec);
+    /// Record numbers run from 1 to the trace's record count.
+    Id16 T_AddRecord(Id16 trace, Id16 n, const LegacyTraceSegRec& rec);
+    /// Appends an item to the free layout texts; its number there.
+    Id16 T_AddLayoutText(const LegacyItemRec& rec);
+    /// The link count follows from the links added.
+    Id16 L_AddComponent(Id16 id, const LegacyLayCompRec& rec);
+    /// Appends a link; 0 is kept as a link that names no component. The link's number.
+    Id16 L_AddSchCompId(Id16 id, Id16 schComp);
+    Id16 L_AddText(Id16 id, const LegacyItemRec& rec);
+    Id16 J_AddJunction(Id16 id, const LegacyJunctionRec& rec);
+    Id16 C_AddComponent(Id16 id, const LegacySchCompRec& rec);
+    Id16 C_AddText(Id16 id, const LegacyItemRec& rec);
+    Id16 B_AddBranch(Id16 id, const LegacyBranchRec& rec);
+    Id16 B_AddRecord(Id16 branch, Id16 n, const LegacyBranchSegRec& rec);
+    Id16 B_AddText(Id16 id, const LegacyItemRec& rec);
+
+    // N_, V_, T_: nets, buses, vias, bend points and traces of the current hierarchy. Each read
+    // gives non-zero when it filled the record.
+    Id16 N_ReadNet(Id16 id, LegacyNetRec& rec) const;
+    [[nodiscard]] Handle N_NodeMap(Id16 net) const;
+    Id16 N_ReadNode(Id16 net, Id16 node, LegacyNodeRec& rec) const;
+    Id16 N_ReadBus(Id16 id, LegacyBusRec& rec) const;
+    /// The net of that member number, 0 for none.
+    [[nodiscard]] Id16 N_ReadBusMember(Id16 bus, Id16 member) const;
+    /// 0 schematic, 1 layout: which nodes the drawing shows.
+    void N_SetNodeView(Id16 view);
+    [[nodiscard]] Id16 N_NodeView() const { return nodeView_; }
+    Id16 V_ReadVia(Id16 id, LegacyViaRec& rec) const;
+    Id16 T_ReadBendPoint(Id16 id, LegacyViaRec& rec) const;
+    Id16 T_ReadTrace(Id16 id, LegacyTraceRec& rec) const;
+    Id16 T_ReadRecord(Id16 trace, Id16 n, LegacyTraceSegRec& rec) const;
+
+    // L_, J_, C_, B_: components, junctions and branches of the current hierarchy.
+    Id16 L_ReadComponent(Id16 id, LegacyLayCompRec& rec) const;
+    /// The schematic component of link n from 1, 0 for none.
+    [[nodiscard]] Id16 L_GetSchCompId(Id16 id, Id16 n) const;
+    [[nodiscard]] Handle L_CompTextArray(Id16 id) const;
+    Id16 J_ReadJunction(Id16 id, LegacyJunctionRec& rec) const;
+    Id16 C_ReadComponent(Id16 id, LegacySchCompRec& rec) const;
+    [[nodiscard]] Handle C_CompTextArray(Id16 id) const;
+    Id16 B_ReadBranch(Id16 id, LegacyBranchRec& rec) const;
+    Id16 B_ReadRecord(Id16 branch, Id16 n, LegacyBranchSegRec& rec) const;
+    [[nodiscard]] Handle B_BranchTextArray(Id16 id) const;
+
     // OM_, OA_, O_: maps, arrays and objects.
     [[nodiscard]] LegacyCursor OM_GetFirst(Handle map) const;
     /// The next id whose (status & mask) == value, positive ids first; 0 at the end.
     Id16 OM_SearchMask(Handle map, LegacyCursor& cursor, Id16 value, Id16 mask) const;
     [[nodiscard]] Id16 OM_FindName(Handle map, std::string_view name) const;
+    /// The first id of that exact name whose (status & mask) == value; 0 for none.
+    [[nodiscard]] Id16 OM_FindNameMask(Handle map, std::string_view name, Id16 value, Id16 mask) const;
     [[nodiscard]] Handle OM_Object(Handle map, Id16 id) const;
     [[nodiscard]] Id16 OA_GetCount(Handle array) const;
     /// Element i, counted from 1.
@@ -164,6 +251,18 @@ class LegacyKernel {
     [[nodiscard]] LegacyObject* Find(Handle object) const;
     [[nodiscard]] const ObjectMap* FindMap(Handle map) const;
     [[nodiscard]] Hierarchy* CurrentHierarchy() const;
+    template <class T>
+    struct OwnedMap;
+    template <class T>
+    Id16 Adopt(OwnedMap<T>& map, Id16 id, std::unique_ptr<T> object);
+    Handle NewMap(const ObjectMap& index);
+    Handle NewArray(LegacyItemList& list);
+    Id16 AppendItem(LegacyItemList& list, const LegacyItemRec& rec);
+    [[nodiscard]] LegacyObject* FindIn(Handle map, Id16 id) const;
+    template <class T>
+    [[nodiscard]] T* Design(Handle map, Id16 id) const {
+        return dynamic_cast<T*>(FindIn(map, id));
+    }
 
     LegacyTables tables_;
     std::map<std::string, std::string, std::less<>> strings_;
@@ -176,6 +275,7 @@ class LegacyKernel {
     ReadFile lastRead_;
     std::unordered_map<Handle, Reader> readers_;
     Handle nextHandle_ = 1;
+    Id16 nodeView_ = 0;
 };
 
 }  // namespace kvxkern16to32
