@@ -36,6 +36,12 @@ std::int32_t KernelDatabase::SaveDataBase(const std::filesystem::path& path) {
 std::int32_t KernelDatabase::HierarchyMap() const {
     return kernel::DB_HierarchyMap().Value;
 }
+std::int32_t KernelDatabase::CreateHierarchy(std::int32_t id, std::string_view name) {
+    return kernel::DB_AddHierarchy(id, name);
+}
+std::int32_t KernelDatabase::CreatePage(std::int32_t id, std::string_view name) {
+    return kernel::DB_AddPage(kernel::DB_CurHier(), id, name);
+}
 std::int32_t KernelDatabase::CurHier() const {
     return kernel::DB_CurHier();
 }

@@ -26,6 +26,10 @@ class KernelDatabase {
     [[nodiscard]] std::int32_t DataBase() const;
     std::int32_t SaveDataBase(const std::filesystem::path& path);
     [[nodiscard]] std::int32_t HierarchyMap() const;
+    /// A hierarchy without pages under the id (0: a fresh one); its id, 0 when refused.
+    std::int32_t CreateHierarchy(std::int32_t id, std::string_view name);
+    /// A page of the current hierarchy under the id; its id, 0 when refused.
+    std::int32_t CreatePage(std::int32_t id, std::string_view name);
     [[nodiscard]] std::int32_t CurHier() const;
     /// The id when it is now current, 0 when refused.
     std::int32_t SetCurHier(std::int32_t id);

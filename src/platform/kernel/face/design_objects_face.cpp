@@ -1,5 +1,6 @@
 // N_, V_, T_, J_, B_: nets, buses, vias, bend points, traces, junctions and branches of the current
 // hierarchy, and the design fields of its components.
+#include "kernel/components.h"
 #include "kernel/design_builder.h"
 #include "kernel/design_objects.h"
 #include "kernel/objects.h"
