@@ -173,7 +173,7 @@ TEST_F(MainWindowTest, StartsFromTheIniFileWithItsLayersAndHelpSwitch) {
     EXPECT_EQ(K32.Objects.GetName(K32.Database.DataBase()), "Untitled");
     EXPECT_EQ(Child<QTabWidget>(&window, "tbConverter")->count(), 3);
     EXPECT_TRUE(Child<QPushButton>(&window, "cmdConvert")->isEnabled());
-    EXPECT_FALSE(Child<QPushButton>(&window, "cmdStartConv")->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(&window, "cmdSaveDbase")->isEnabled()) << "nothing converted to save";
     Child<QPushButton>(&window, "cmdHelp(2)")->click();
     ASSERT_EQ(help.Contents.size(), 1u);
     EXPECT_EQ(help.Contents[0], "/opt/zuz/KVXCONVT.HLP");
