@@ -16,6 +16,7 @@
 #include "../library_readback.h"
 #include "converter/app_messaging.h"
 #include "converter/ui/conv_main_window.h"
+#include "converter/ui/database_tab.h"
 #include "converter/ui/duvaro_tab.h"
 #include "converter/ui/library_tab.h"
 #include "converter/ui/overwrite_box.h"
@@ -231,6 +232,32 @@ TEST_F(MainWindowTest, LibraryTabListsTheLegacyItemsOfEachKindAndConvertsTheChos
     tab->ClickFile(1);
     ASSERT_EQ(items->count(), 1);
     EXPECT_EQ(items->item(0)->text(), "AND");
+}
+
+TEST_F(MainWindowTest, DatabaseTabListsTheFirstFoldersDatabasesAndRefusesWhatItCannotLoad) {
+    std::ofstream(Folder() / "JOB1.QDB") << "not a legacy database\n";
+    const auto ini = Folder() / "zuzud32.ini";
+    std::ofstream(ini) << "[Zuzud32]\nLibDir=" << Folder().string() << "\n";
+    FrmQ32ConvMain window(Engine, prompts, help);
+    ASSERT_TRUE(window.Load({"/opt/zuz", {ini.string()}}));
+    auto* files = Child<controls::FileList>(&window, "FileDest");
+    ASSERT_EQ(files->count(), 1) << "the folder set at start-up lists its databases";
+    EXPECT_EQ(files->currentRow(), 0);
+    DatabaseTab* tab = window.Database();
+    auto* save = Child<QPushButton>(&window, "cmdSaveDbase");
+
+    // Nothing loaded: Start Conversion and Save Database do nothing.
+    tab->ClickStart();
+    tab->ClickSaveDbase();
+    EXPECT_TRUE(Boxes.Texts.empty());
+    EXPECT_FALSE(save->isEnabled());
+
+    tab->DblClickFile();
+    ASSERT_EQ(Boxes.Texts.size(), 1u);
+    EXPECT_EQ(Boxes.Texts[0], "Can't access the database");
+    EXPECT_FALSE(tab->DbaseLoaded());
+    EXPECT_EQ(K16.O_GetName(K16.DB_DataBase()), "Untitled") << "the work database stays";
+    EXPECT_FALSE(window.Busy());
 }
 
 }  // namespace
