@@ -52,7 +52,7 @@ const std::array<HierarchyConverter, 7> kHierarchyConverters{{
 
 struct PageConverter {
     Msg Status;
-    std::int32_t (*Convert)(ConversionEngine&, Id16);
+    std::int32_t (*Convert)(ConversionEngine&, Id16, const PageObjects&);
     std::int32_t Code;
 };
 
@@ -77,7 +77,7 @@ void MatchOrCreate(ConversionEngine& engine, std::int32_t map, std::int32_t id, 
     if (hierarchy) k32.Objects.Mask(k32.Maps.Object(map, id), engine.Units.UnitFlag, 2);
 }
 
-void ConvertPage(ConversionEngine& engine, DatabasePanel& panel, Id16 page) {
+void ConvertPage(ConversionEngine& engine, DatabasePanel& panel, Id16 page, const PageObjects& objects) {
     auto& k16 = engine.K16;
     auto& k32 = engine.K32;
     k16.DB_SetCurPage(page);
@@ -86,7 +86,7 @@ void ConvertPage(ConversionEngine& engine, DatabasePanel& panel, Id16 page) {
     if (k32.Database.SetCurPage(page) == 0) throw StepFailed{25};
     for (const PageConverter& step : kPageConverters) {
         panel.ShowStatus(GetLocalMessage(step.Status));
-        if (step.Convert(engine, page) == 1) throw StepFailed{step.Code};
+        if (step.Convert(engine, page, objects) == 1) throw StepFailed{step.Code};
     }
     panel.ShowStatus(GetLocalMessage(Msg{"Reading/Converting Tables", 4528}));
     if (!ConvertTables32(engine)) throw StepFailed{15};
@@ -105,7 +105,8 @@ void ConvertHierarchy(ConversionEngine& engine, DatabasePanel& panel, Id16 hier)
         if (step.Convert(engine) == 1) throw StepFailed{step.Code};
     }
     panel.ShowStatus(GetLocalMessage(Msg{"Reading/Converting Schematic Pages", 4562}));
-    ForEachId(k16, k16.DB_PageMap(), [&](Id16 page) { ConvertPage(engine, panel, page); });
+    const PageObjects objects = IndexPageObjects(k16);
+    ForEachId(k16, k16.DB_PageMap(), [&](Id16 page) { ConvertPage(engine, panel, page, objects); });
 }
 
 void Select(std::int32_t (Q32_kvxKernel::KernelDatabase::*set)(std::int32_t), Q32_kvxKernel::KernelRoot& k32,
@@ -117,7 +118,12 @@ void Select(std::int32_t (Q32_kvxKernel::KernelDatabase::*set)(std::int32_t), Q3
 
 std::int16_t ConvertDbaseDevices(ConversionEngine& engine) {
     auto& k16 = engine.K16;
-    ForEachId(k16, k16.DB_DeviceMap(), [&](Id16 id) { (void)ConvertDevice32(engine, id, id, false); });
+    ForEachId(k16, k16.DB_DeviceMap(), [&](Id16 id) {
+        kvxkern16to32::LegacyDeviceRec rec;
+        if (k16.D_ReadDevice(id, rec) == 0) return;
+        // A part that reads but is not made would be missing from the result without a word.
+        if (!ConvertDevice32(engine, id, id, false)) ShowConvError(engine.Boxes, 34, rec.Name);
+    });
     return -1;
 }
 

@@ -56,8 +56,9 @@ std::int32_t ConvertNets(ConversionEngine& engine) {
             node.Position.Y = Scaled(node.Position.Y, f);
             const std::int32_t no =
                 k32.Nets.CreateNode(handle, nodeId, node.Value1, node.Value2, node.Value3, node.Value4);
-            k32.Objects.Mask(k32.Nets.Node(handle, no), node.Flags, node.Flags);
-            k32.Objects.ChangePosition(k32.Nets.Node(handle, no), node.Position.X, node.Position.Y);
+            const std::int32_t object = k32.Nets.Node(handle, no);
+            k32.Objects.Mask(object, node.Flags, node.Flags);
+            k32.Objects.ChangePosition(object, node.Position.X, node.Position.Y);
         });
     });
     return 0;
@@ -158,6 +159,7 @@ std::int32_t ConvertTraces(ConversionEngine& engine) {
         if (k16.T_ReadTrace(id, rec) == 0) continue;
         const Q32_kvxKernel::KernelTraceData trace{rec.Status, rec.Value1, rec.RecordCount};
         const std::int32_t handle = k32.Traces.CreateTrace(id, trace.Status, trace.Value1);
+        const std::int32_t object = k32.Traces.Trace(handle);
         for (std::int32_t i = 1; i <= trace.RecordCount; ++i) {
             kvxkern16to32::LegacyTraceSegRec seg;
             if (k16.T_ReadRecord(id, static_cast<Id16>(i), seg) == 0) continue;
@@ -195,7 +197,7 @@ std::int32_t ConvertTraces(ConversionEngine& engine) {
                 at = line.Position;
             }
             // The point belongs to the record just inserted.
-            k32.Objects.ChangePosition(k32.Traces.Trace(handle), at.X, at.Y);
+            k32.Objects.ChangePosition(object, at.X, at.Y);
         }
     }
     return 0;
@@ -208,28 +210,53 @@ std::int32_t ConvertLayoutTexts(ConversionEngine& engine) {
 
 // Page objects
 
-std::int32_t ConvertJunctions(ConversionEngine& engine, Id16 page) {
-    auto& k16 = engine.K16;
-    auto& k32 = engine.K32;
+namespace {
+
+const std::vector<Id16>& OnPage(const std::map<Id16, std::vector<Id16>>& byPage, Id16 page) {
+    static const std::vector<Id16> none;
+    const auto found = byPage.find(page);
+    return found == byPage.end() ? none : found->second;
+}
+
+}  // namespace
+
+PageObjects IndexPageObjects(const LegacyKernel& k16) {
+    PageObjects objects;
     ForEachId(k16, k16.DB_JunctMap(), [&](Id16 id) {
         kvxkern16to32::LegacyJunctionRec rec;
-        if (k16.J_ReadJunction(id, rec) == 0 || rec.Page != page) return;
+        if (k16.J_ReadJunction(id, rec) != 0) objects.Junctions[rec.Page].push_back(id);
+    });
+    ForEachId(k16, k16.DB_SchCompMap(), [&](Id16 id) {
+        kvxkern16to32::LegacySchCompRec rec;
+        if (k16.C_ReadComponent(id, rec) != 0) objects.SchComps[rec.Page].push_back(id);
+    });
+    ForEachId(k16, k16.DB_BranchMap(), [&](Id16 id) {
+        kvxkern16to32::LegacyBranchRec rec;
+        if (k16.B_ReadBranch(id, rec) != 0) objects.Branches[rec.Page].push_back(id);
+    });
+    return objects;
+}
+
+std::int32_t ConvertJunctions(ConversionEngine& engine, Id16 page, const PageObjects& objects) {
+    auto& k16 = engine.K16;
+    auto& k32 = engine.K32;
+    for (const Id16 id : OnPage(objects.Junctions, page)) {
+        kvxkern16to32::LegacyJunctionRec rec;
+        if (k16.J_ReadJunction(id, rec) == 0 || rec.Page != page) continue;
         Q32_kvxKernel::KernelJunctionData junction{rec.Status, rec.Page, {rec.X, rec.Y}};
         junction.Position.X = Scaled(junction.Position.X, engine.Units.SchFactor);
         junction.Position.Y = Scaled(junction.Position.Y, engine.Units.SchFactor);
         const std::int32_t handle =
             k32.Junctions.CreateJunction(id, junction.Status, junction.Position.X, junction.Position.Y);
         k32.Objects.ChangePage(k32.Junctions.Junction(handle), junction.Page);
-    });
+    }
     return 0;
 }
 
-std::int32_t ConvertSchComps(ConversionEngine& engine, Id16 page) {
+std::int32_t ConvertSchComps(ConversionEngine& engine, Id16 page, const PageObjects& objects) {
     auto& k16 = engine.K16;
     auto& k32 = engine.K32;
-    const Handle map = k16.DB_SchCompMap();
-    LegacyCursor cursor = k16.OM_GetFirst(map);
-    for (Id16 id = k16.OM_SearchMask(map, cursor, 0, 0); id != 0; id = k16.OM_SearchMask(map, cursor, 0, 0)) {
+    for (const Id16 id : OnPage(objects.SchComps, page)) {
         kvxkern16to32::LegacySchCompRec rec;
         if (k16.C_ReadComponent(id, rec) == 0 || rec.Page != page) continue;
         Q32_kvxKernel::KernelSchCompData comp{rec.Status, rec.Name,   {rec.X, rec.Y}, rec.Value1,
@@ -247,19 +274,18 @@ std::int32_t ConvertSchComps(ConversionEngine& engine, Id16 page) {
     return 0;
 }
 
-std::int32_t ConvertBranches(ConversionEngine& engine, Id16 page) {
+std::int32_t ConvertBranches(ConversionEngine& engine, Id16 page, const PageObjects& objects) {
     auto& k16 = engine.K16;
     auto& k32 = engine.K32;
     const std::int32_t f = engine.Units.SchFactor;
-    const Handle map = k16.DB_BranchMap();
-    LegacyCursor cursor = k16.OM_GetFirst(map);
     k16.N_SetNodeView(0);
-    for (Id16 id = k16.OM_SearchMask(map, cursor, 0, 0); id != 0; id = k16.OM_SearchMask(map, cursor, 0, 0)) {
+    for (const Id16 id : OnPage(objects.Branches, page)) {
         kvxkern16to32::LegacyBranchRec rec;
         if (k16.B_ReadBranch(id, rec) == 0 || rec.Page != page) continue;
         const Q32_kvxKernel::KernelBranchData branch{rec.Status, rec.Value1, rec.Page, rec.RecordCount};
         const std::int32_t handle = k32.Branches.CreateBranch(id, branch.Status, branch.Value1);
-        k32.Objects.ChangePage(k32.Branches.Branch(handle), branch.Page);
+        const std::int32_t object = k32.Branches.Branch(handle);
+        k32.Objects.ChangePage(object, branch.Page);
         for (std::int32_t i = 1; i <= branch.RecordCount; ++i) {
             kvxkern16to32::LegacyBranchSegRec seg;
             if (k16.B_ReadRecord(id, static_cast<Id16>(i), seg) == 0) continue;
@@ -273,7 +299,7 @@ std::int32_t ConvertBranches(ConversionEngine& engine, Id16 page) {
                 return 1;
             }
             // The point belongs to the record just inserted.
-            k32.Objects.ChangePosition(k32.Branches.Branch(handle), data.Position.X, data.Position.Y);
+            k32.Objects.ChangePosition(object, data.Position.X, data.Position.Y);
         }
         if (ConvertBranchTexts(engine, id, handle) == 1) return 1;
     }
