@@ -40,7 +40,15 @@ Handle LegacyKernel::Register(LegacyObject& object) {
 
 Id16 LegacyKernel::DB_CreateDataBase(std::string_view name, std::string_view hierarchy,
                                      std::string_view page) {
-    if (!IsStorableName(name) || !IsStorableName(hierarchy) || !IsStorableName(page)) return 0;
+    if (!IsStorableName(hierarchy) || !IsStorableName(page) || DB_CreateEmptyDataBase(name) == 0) return 0;
+    DB_CreateHierarchy(1, hierarchy, 0);
+    database_->CurrentHier = 1;
+    DB_CreatePage(1, page, 0);
+    return 1;
+}
+
+Id16 LegacyKernel::DB_CreateEmptyDataBase(std::string_view name) {
+    if (!IsStorableName(name)) return 0;
     DB_DiscardDataBase();
     auto database = std::make_unique<Database>();
     database->Self.Name = name;
@@ -56,9 +64,6 @@ Id16 LegacyKernel::DB_CreateDataBase(std::string_view name, std::string_view hie
     database->DeviceMapHandle = NewMap(database->DeviceIndex);
     database->PadStacks.MapHandle = NewMap(database->PadStacks.Index);
     database_ = std::move(database);
-    DB_CreateHierarchy(1, hierarchy, 0);
-    database_->CurrentHier = 1;
-    DB_CreatePage(1, page, 0);
     return 1;
 }
 

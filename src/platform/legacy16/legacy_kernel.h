@@ -80,6 +80,10 @@ class LegacyKernel {
     /// The database's via padstacks, by key.
     [[nodiscard]] Handle DB_PadStackMap() const;
 
+    /// Replaces the open database by one without hierarchies, as a loader starts. Non-zero when
+    /// made.
+    Id16 DB_CreateEmptyDataBase(std::string_view name);
+
     // Building a database, as its loader does. Each refuses (gives 0) an id of 0 or one in use, a
     // missing owner and a name the text form could not hold; otherwise it gives the id.
     /// A hierarchy without pages; the current one stays current.

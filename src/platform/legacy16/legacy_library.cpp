@@ -1,53 +1,13 @@
 #include "platform/legacy16/legacy_library.h"
 
+#include "platform/legacy16/legacy_fields.h"
+
 #include <charconv>
 #include <cstdint>
 #include <limits>
 
 namespace kvxkern16to32 {
-namespace {
-
-constexpr std::string_view kFormWord = "ZUZ16LIB";
-// Texts are held in 16-bit lengths by the legacy records' users; the form keeps them far shorter.
-constexpr std::size_t kMaxText = 255;
-constexpr std::size_t kMaxCount = std::numeric_limits<Id16>::max();
-
-/// Reads the fields of one line in order, each checked against its width.
-class FieldReader {
-  public:
-    explicit FieldReader(const std::vector<LegacyField>& fields) : fields_(fields) {}
-
-    template <class T>
-    bool Number(T& out) {
-        if (next_ >= fields_.size() || fields_[next_].IsText) return false;
-        const std::string& text = fields_[next_++].Value;
-        std::int64_t value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size()) return false;
-        if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max()) return false;
-        out = static_cast<T>(value);
-        return true;
-    }
-    /// A number of 16-bit range kept in a wider field, as circles and arcs keep P1 to P4.
-    bool Short(std::int32_t& out) {
-        Id16 value = 0;
-        if (!Number(value)) return false;
-        out = value;
-        return true;
-    }
-    bool Text(std::string& out) {
-        if (next_ >= fields_.size() || !fields_[next_].IsText) return false;
-        out = fields_[next_++].Value;
-        return out.size() <= kMaxText;
-    }
-    [[nodiscard]] bool AtEnd() const { return next_ == fields_.size(); }
-
-  private:
-    const std::vector<LegacyField>& fields_;
-    std::size_t next_ = 0;
-};
-
-bool ReadItem(FieldReader& in, LegacyItemRec& rec, bool text) {
+bool ReadLegacyItem(LegacyFieldReader& in, LegacyItemRec& rec, bool text) {
     if (text)
         rec.ItemType = 6;
     else if (!in.Number(rec.ItemType) || rec.ItemType == 6)
@@ -62,6 +22,11 @@ bool ReadItem(FieldReader& in, LegacyItemRec& rec, bool text) {
         return in.Short(rec.P1) && in.Short(rec.P2) && in.Short(rec.P3) && in.Short(rec.P4) && in.AtEnd();
     return in.Number(rec.P1) && in.Number(rec.P2) && in.Number(rec.P3) && in.Number(rec.P4) && in.AtEnd();
 }
+
+namespace {
+
+constexpr std::string_view kFormWord = "ZUZ16LIB";
+constexpr std::size_t kMaxCount = std::numeric_limits<Id16>::max();
 
 bool AddItem(LegacyItemList& list, LegacyItemRec rec) {
     if (list.Items.size() >= kMaxCount) return false;
@@ -137,8 +102,7 @@ std::unique_ptr<LegacySymbol> ParseLegacySymbol(const std::vector<std::string>& 
         const auto fields = SplitLegacyLine(line);
         if (!fields || fields->empty() || (*fields)[0].IsText) return nullptr;
         const std::string& word = (*fields)[0].Value;
-        const std::vector<LegacyField> rest(fields->begin() + 1, fields->end());
-        FieldReader in(rest);
+        LegacyFieldReader in(*fields, 1);
         if (word == "SYMBOL") {
             if (headSeen || !in.Number(symbol->Status) || !in.Number(symbol->SimCode) || !in.AtEnd())
                 return nullptr;
@@ -166,7 +130,7 @@ std::unique_ptr<LegacySymbol> ParseLegacySymbol(const std::vector<std::string>& 
             }
         } else if (word == "ITEM" || word == "TEXT") {
             LegacyItemRec rec;
-            if (!ReadItem(in, rec, word == "TEXT")) return nullptr;
+            if (!ReadLegacyItem(in, rec, word == "TEXT")) return nullptr;
             if (!AddItem(openPadStack ? openPadStack->Shapes : symbol->Items, std::move(rec))) return nullptr;
         } else if (word == "PADSTACK") {
             Id16 key = 0;
@@ -197,8 +161,7 @@ std::unique_ptr<LegacyDevice> ParseLegacyDevice(const std::vector<std::string>& 
         const auto fields = SplitLegacyLine(line);
         if (!fields || fields->empty() || (*fields)[0].IsText) return nullptr;
         const std::string& word = (*fields)[0].Value;
-        const std::vector<LegacyField> rest(fields->begin() + 1, fields->end());
-        FieldReader in(rest);
+        LegacyFieldReader in(*fields, 1);
         if (word == "DEVICE") {
             if (headSeen || !in.Number(device->Status) || !in.Text(device->Name) ||
                 !in.Text(device->Prefix) || !in.Text(device->PartText) || !in.AtEnd())
@@ -249,7 +212,7 @@ std::optional<std::vector<LegacyLibraryEntry>> ParseLegacyLibrary(std::string_vi
             formSeen = true;
         } else if (!open) {
             if (word.IsText || word.Value != "ENTRY" || fields->size() != 2 || !(*fields)[1].IsText ||
-                (*fields)[1].Value.empty() || (*fields)[1].Value.size() > kMaxText ||
+                (*fields)[1].Value.empty() || (*fields)[1].Value.size() > kMaxLegacyText ||
                 entries.size() >= kMaxCount)
                 return std::nullopt;
             entries.push_back({(*fields)[1].Value, {}});
