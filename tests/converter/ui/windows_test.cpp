@@ -260,6 +260,51 @@ TEST_F(MainWindowTest, DatabaseTabListsTheFirstFoldersDatabasesAndRefusesWhatItC
     EXPECT_FALSE(window.Busy());
 }
 
+TEST_F(MainWindowTest, DatabaseTabConvertsTheSampleDatabaseAndSavesItOnlyToAChosenName) {
+    const auto source =
+        std::filesystem::path(std::getenv("ZUZ_SOURCE_DIR")) / "data/samples/legacy/SAMPLE.QDB";
+    std::filesystem::copy_file(source, Folder() / "SAMPLE.QDB");
+    const auto ini = Folder() / "zuzud32.ini";
+    std::ofstream(ini) << "[Zuzud32]\nLibDir=" << Folder().string() << "\n";
+    FrmQ32ConvMain window(Engine, prompts, help);
+    ASSERT_TRUE(window.Load({"/opt/zuz", {ini.string()}}));
+    DatabaseTab* tab = window.Database();
+    auto* save = Child<QPushButton>(&window, "cmdSaveDbase");
+
+    tab->DblClickFile();
+    ASSERT_TRUE(Boxes.Texts.empty()) << Boxes.Texts.front();
+    ASSERT_TRUE(tab->DbaseLoaded());
+    EXPECT_EQ(K16.O_GetName(K16.DB_DataBase()), "SAMPLE");
+    EXPECT_FALSE(save->isEnabled());
+
+    tab->ClickStart();  // the recorded boxes answer the save question with no Yes
+    ASSERT_EQ(Boxes.Texts, std::vector<std::string>{"Save converted Database"});
+    EXPECT_TRUE(save->isEnabled()) << "the answer No leaves it for a later save";
+    EXPECT_FALSE(window.Busy());
+    EXPECT_EQ(K32.Objects.GetName(K32.Database.DataBase()), "SAMPLE");
+    EXPECT_GT(K32.Maps.FindName(K32.Database.HierarchyMap(), "MAINHIER"), 0);
+
+    // A cancel, or a save that fails, saves nothing and says so.
+    for (const std::optional<std::filesystem::path>& pick :
+         {std::optional<std::filesystem::path>{}, std::optional{Folder() / "missing" / "SAMPLE.QPB"}}) {
+        Boxes.Texts.clear();
+        prompts.PickFile(pick);
+        tab->ClickSaveDbase();
+        EXPECT_EQ(Boxes.Texts, std::vector<std::string>{"Database Not Saved"});
+    }
+    const auto saved = Folder() / "SAMPLE.QPB";
+    prompts.PickFile(saved);
+    Boxes.Texts.clear();
+    tab->ClickSaveDbase();
+    EXPECT_TRUE(Boxes.Texts.empty());
+    ASSERT_TRUE(std::filesystem::exists(saved));
+
+    // A library conversion replaces the work databases: nothing is left to save.
+    Child<QPushButton>(&window, "cmdConvert")->click();
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_FALSE(tab->DbaseLoaded());
+}
+
 }  // namespace
 }  // namespace converter::ui
 
