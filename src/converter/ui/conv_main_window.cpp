@@ -142,7 +142,10 @@ QWidget* FrmQ32ConvMain::BuildDatabaseTab() {
     host.SetStatus = [this](const std::string& text) { SetStatus(text); };
     host.Help = [this] { ClickHelp(); };
     host.Close = [this] { close(); };
-    host.ServerDir = [this] { return base::PathFromText(serverDir_); };
+    // Designs are kept in the job folder of the settings; the program's folder is not the user's.
+    host.JobFolder = [this] {
+        return jobFolder_.empty() ? base::PathFromText(serverDir_) / "Job" : base::PathFromText(jobFolder_);
+    };
     database_ = new DatabaseTab(engine_, prompts_, std::move(host), this);
     return database_;
 }
@@ -191,6 +194,7 @@ bool FrmQ32ConvMain::Load(const ConvStart& start) {
     duvaro_->SetQWTvalues(folders.LibDirPath);
     library_->SetLibFolder(base::PathFromText(folders.LibDirPath));
     database_->SetDbaseFolder(base::PathFromText(folders.LibDirPath));
+    jobFolder_ = folders.JobDirPath;
     library_->Filltree(false);
     ReadLayerDefaults(engine_, ini);
     SetLayers16(engine_);

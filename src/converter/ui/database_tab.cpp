@@ -165,7 +165,7 @@ void DatabaseTab::ClickSaveDbase() {
     dialog.DefaultExt = "QPB";
     dialog.Filter = "Kelvo Database Files (*.QPB)|*.QPB";
     dialog.DialogTitle = "Zuzud32 - Save 32 bit Database File as";
-    dialog.InitDir = base::PathText(host_.ServerDir() / "Job");
+    dialog.InitDir = base::PathText(host_.JobFolder());
     dialog.Flags = 6;
     dialog.FileName = proposed;
     const bool chosen = dialog.ShowSave(prompts_, this);

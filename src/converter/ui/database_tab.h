@@ -28,8 +28,8 @@ struct DatabaseTabHost {
     std::function<void(const std::string&)> SetStatus;
     std::function<void()> Help;
     std::function<void()> Close;
-    /// The program's folder: the Save As dialog starts in its Job folder.
-    std::function<std::filesystem::path()> ServerDir;
+    /// The folder the Save As dialog starts in: the user's job folder.
+    std::function<std::filesystem::path()> JobFolder;
     /// The file-map step of the conversion, where there is one.
     DatabaseStep FileMaps;
 };
