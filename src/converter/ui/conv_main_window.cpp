@@ -24,6 +24,7 @@
 #include "converter/dbase_info.h"
 #include "converter/sys_tables.h"
 #include "converter/ui/database_converter_standin.h"
+#include "converter/ui/database_preview.h"
 #include "converter/ui/database_tab.h"
 #include "converter/ui/duvaro_tab.h"
 #include "converter/ui/library_tab.h"
@@ -176,6 +177,7 @@ bool FrmQ32ConvMain::Load(const ConvStart& start) {
     AP_AutoHelp(engine_, NextCmdToken(line).value_or(""));
     engine_.K32.Strings.SetString("IniFile", *iniToken);
     if (!FormFill32()) return false;
+    database_->Preview()->FillPageList();
     ConvertTables32(engine_);
 
     host_ = std::make_unique<ConverterHost>(engine_.K16, serverDir_);
@@ -221,7 +223,9 @@ bool FrmQ32ConvMain::FormFill() {
 
 bool FrmQ32ConvMain::FormFill32() {
     KS_IniFile32();
-    return NewWorkDbase32(engine_);
+    if (!NewWorkDbase32(engine_)) return false;
+    ResetHierStack32(engine_);
+    return true;
 }
 
 void FrmQ32ConvMain::KS_IniFile32() {
@@ -239,6 +243,7 @@ void FrmQ32ConvMain::FillTab() {
 
 void FrmQ32ConvMain::ClickTab(int index) {
     if (index != 0) SetStatus("");
+    if (index == 1) database_->Preview()->RedrawToCentre();
     SetHelpContext(index + 1);
 }
 

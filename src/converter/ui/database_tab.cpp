@@ -1,16 +1,20 @@
 #include "converter/ui/database_tab.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "base/paths.h"
+#include "base/qt_text.h"
 #include "base/text_1252.h"
 #include "common/localisation.h"
 #include "converter/conv_errors.h"
 #include "converter/dbase_info.h"
+#include "converter/file_map.h"
+#include "converter/ui/database_preview.h"
 #include "converter/work_databases.h"
 #include "platform/controls/folder_lists.h"
 #include "platform/controls/prompts.h"
@@ -39,8 +43,11 @@ DatabaseTab::DatabaseTab(ConversionEngine& engine, controls::Prompts& prompts, D
     : QWidget(parent), engine_(engine), prompts_(prompts), host_(std::move(host)) {
     setObjectName("tabDatabase");
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(BuildPickers(), 1);
-    layout->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addWidget(BuildPickers(), 2);
+    preview_ = new DatabasePreview(engine_, this);
+    top->addWidget(preview_, 3);
+    layout->addLayout(top, 1);
     auto* row = new QHBoxLayout;
     cmdStart_ = controls::Button(this, "cmdStartConv", "Start Conversion", "4517");
     cmdSaveDbase_ = controls::Button(this, "cmdSaveDbase", "Save Database", "4518");
@@ -86,6 +93,8 @@ void DatabaseTab::SetDbaseFolder(const std::filesystem::path& folder) {
 void DatabaseTab::WorkDatabasesReplaced() {
     DbaseLoaded_ = 0;
     cmdSaveDbase_->setEnabled(false);
+    preview_->FillPageList();
+    preview_->Repaint();
 }
 
 void DatabaseTab::ChangeDrive() {
@@ -103,9 +112,10 @@ void DatabaseTab::ChangeFolder() {
     DbaseFolder16_ = base::PathText(DirDest_->Path());
 }
 
-void DatabaseTab::SelectMainPage() {
-    auto& k16 = engine_.K16;
-    if (const auto page = FindMapName16(k16, k16.DB_PageMap(), kMainPage)) k16.DB_SetCurPage(*page);
+void DatabaseTab::ClickChosenPage() {
+    const auto* pages = preview_->findChild<QComboBox*>("cmbPage");
+    if (pages && pages->currentIndex() >= 0)
+        preview_->SelectPageNamed(base::FromQString(pages->currentText()));
 }
 
 void DatabaseTab::DblClickFile() {
@@ -125,13 +135,14 @@ void DatabaseTab::DblClickFile() {
     }
     DbaseLoaded_ = -1;
     cmdSaveDbase_->setEnabled(false);
+    preview_->FillPageList();
     if (const auto hier = FindMapName16(k16, k16.DB_HierarchyMap(), kMainHier)) {
         if (k16.DB_SetCurHier(*hier) == 0) {
             ShowConvError(engine_.Boxes, 46, "");
             return;
         }
     }
-    SelectMainPage();
+    preview_->SelectPageNamed(kMainPage);
     cmdStart_->setFocus();
 }
 
@@ -140,11 +151,13 @@ void DatabaseTab::ClickStart() {
     if (engine_.K32.Database.DataBase() != 0) {
         if (!host_.BeginConversion()) return;
         GetDbaseInfo16(engine_);
-        CreateDbase32(engine_, *this, host_.FileMaps);
+        CreateDbase32(engine_, *this, [this](ConversionEngine& engine) {
+            return ConvertFilemaps(engine, [this](const std::string& text) { ShowStatus(text); });
+        });
         auto& k16 = engine_.K16;
         const auto hier = FindMapName16(k16, k16.DB_HierarchyMap(), kMainHier);
         const bool selected = hier && k16.DB_SetCurHier(*hier) != 0;
-        SelectMainPage();
+        ClickChosenPage();
         host_.EndConversion();
         if (!selected) {
             ShowConvError(engine_.Boxes, 45, "");

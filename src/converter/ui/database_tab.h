@@ -30,9 +30,9 @@ struct DatabaseTabHost {
     std::function<void()> Close;
     /// The folder the Save As dialog starts in: the user's job folder.
     std::function<std::filesystem::path()> JobFolder;
-    /// The file-map step of the conversion, where there is one.
-    DatabaseStep FileMaps;
 };
+
+class DatabasePreview;
 
 class DatabaseTab final : public QWidget, public DatabasePanel {
   public:
@@ -50,6 +50,7 @@ class DatabaseTab final : public QWidget, public DatabasePanel {
     void ClickSaveDbase();
 
     [[nodiscard]] bool DbaseLoaded() const { return DbaseLoaded_ != 0; }
+    [[nodiscard]] DatabasePreview* Preview() const { return preview_; }
     [[nodiscard]] const std::string& DbaseFolder16() const { return DbaseFolder16_; }
 
     // DatabasePanel
@@ -57,8 +58,8 @@ class DatabaseTab final : public QWidget, public DatabasePanel {
 
   private:
     QWidget* BuildPickers();
-    /// Makes the legacy page named "MAINPAGE" current, as choosing it in the page list would.
-    void SelectMainPage();
+    /// Makes the page chosen in the page list current again and redraws, as its click does.
+    void ClickChosenPage();
 
     ConversionEngine& engine_;
     controls::Prompts& prompts_;
@@ -66,6 +67,7 @@ class DatabaseTab final : public QWidget, public DatabasePanel {
     controls::DriveList* drvDest_ = nullptr;
     controls::FolderList* DirDest_ = nullptr;
     controls::FileList* FileDest_ = nullptr;
+    DatabasePreview* preview_ = nullptr;
     QPushButton* cmdStart_ = nullptr;
     QPushButton* cmdSaveDbase_ = nullptr;
     std::string DbaseFolder16_;
