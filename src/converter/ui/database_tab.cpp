@@ -49,7 +49,7 @@ DatabaseTab::DatabaseTab(ConversionEngine& engine, controls::Prompts& prompts, D
     top->addWidget(preview_, 3);
     layout->addLayout(top, 1);
     auto* row = new QHBoxLayout;
-    cmdStart_ = controls::Button(this, "cmdStartConv", "Start Conversion", "4517");
+    cmdStart_ = controls::Button(this, "cmdStart", "Start Conversion", "4517");
     cmdSaveDbase_ = controls::Button(this, "cmdSaveDbase", "Save Database", "4518");
     cmdSaveDbase_->setEnabled(false);
     auto* help = controls::Button(this, "cmdHelp(1)", "Help", "4513");
