@@ -42,12 +42,13 @@ DatabaseTab::DatabaseTab(ConversionEngine& engine, controls::Prompts& prompts, D
                          QWidget* parent)
     : QWidget(parent), engine_(engine), prompts_(prompts), host_(std::move(host)) {
     setObjectName("tabDatabase");
+    // The window keeps the size that the other tabs ask for: the pickers above, the preview below
+    // taking what is left.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(BuildPickers(), 2);
+    layout->addWidget(BuildPickers(), 2);
     preview_ = new DatabasePreview(engine_, this);
-    top->addWidget(preview_, 3);
-    layout->addLayout(top, 1);
+    layout->addWidget(preview_, 3);
     auto* row = new QHBoxLayout;
     cmdStart_ = controls::Button(this, "cmdStart", "Start Conversion", "4517");
     cmdSaveDbase_ = controls::Button(this, "cmdSaveDbase", "Save Database", "4518");
@@ -69,13 +70,15 @@ DatabaseTab::DatabaseTab(ConversionEngine& engine, controls::Prompts& prompts, D
 QWidget* DatabaseTab::BuildPickers() {
     auto* frame = controls::NameWidget(new QGroupBox("Select Kelvo16 Database files (* . QDB )", this),
                                        "frameDest", "4514");
-    auto* layout = new QVBoxLayout(frame);
+    auto* layout = new QHBoxLayout(frame);
+    auto* folders = new QVBoxLayout;
     drvDest_ = controls::NameWidget(new controls::DriveList(frame), "drvDest");
     DirDest_ = controls::NameWidget(new controls::FolderList(frame), "DirDest");
     FileDest_ = controls::NameWidget(new controls::FileList(frame), "FileDest");
     FileDest_->SetPattern("*.QDB");
-    layout->addWidget(drvDest_);
-    layout->addWidget(DirDest_, 1);
+    folders->addWidget(drvDest_);
+    folders->addWidget(DirDest_, 1);
+    layout->addLayout(folders, 1);
     layout->addWidget(FileDest_, 1);
     connect(drvDest_, &controls::DriveList::Changed, this, &DatabaseTab::ChangeDrive);
     connect(DirDest_, &controls::FolderList::Changed, this, &DatabaseTab::ChangeFolder);
