@@ -27,7 +27,11 @@ QString FromAnsi(const std::string& text) {
 PreviewPicture::PreviewPicture(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumSize(200, 150);
+    setMinimumSize(120, 90);
+}
+
+QSize PreviewPicture::sizeHint() const {
+    return {240, 200};
 }
 
 void PreviewPicture::Redraw(std::uint32_t background, const std::function<void(QPainter&)>& draw) {
@@ -94,22 +98,24 @@ DatabasePreview::DatabasePreview(ConversionEngine& engine, QWidget* parent)
     }
     Optmode_[0]->setChecked(true);
     cmbPage_ = controls::NameWidget(new QComboBox(this), "cmbPage");
-    cmbPage_->setMinimumContentsLength(12);
+    cmbPage_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbPage_->setMinimumContentsLength(8);
     connect(cmbPage_, &QComboBox::activated, this, [this] { ClickPage(); });
-    row->addWidget(cmbPage_);
-    row->addStretch();
+    row->addWidget(cmbPage_, 1);
+    layout->addLayout(row);
+    auto* buttons = new QHBoxLayout;
     cmdMagnify_[0] = controls::Button(this, "cmdMagnify(0)", "Zoom In");
     cmdMagnify_[1] = controls::Button(this, "cmdMagnify(1)", "Zoom Out");
     for (int i = 0; i < 2; ++i) {
         // The magnify buttons step on the mouse going down.
         connect(cmdMagnify_[static_cast<std::size_t>(i)], &QPushButton::pressed, this,
                 [this, i] { ZoomUpDwn(i); });
-        row->addWidget(cmdMagnify_[static_cast<std::size_t>(i)]);
+        buttons->addWidget(cmdMagnify_[static_cast<std::size_t>(i)]);
     }
     cmdRedraw_ = controls::Button(this, "cmdRedraw", "Redraw", "4519");
     connect(cmdRedraw_, &QPushButton::clicked, this, &DatabasePreview::RedrawToCentre);
-    row->addWidget(cmdRedraw_);
-    layout->addLayout(row);
+    buttons->addWidget(cmdRedraw_);
+    layout->addLayout(buttons);
     ViewPicture_ = controls::NameWidget(new PreviewPicture(this), "ViewPicture");
     layout->addWidget(ViewPicture_, 1);
     connect(ViewPicture_, &PreviewPicture::RightClicked, this, [this](QPointF pixel) {

@@ -25,6 +25,7 @@ class PreviewPicture final : public QWidget {
     void Redraw(std::uint32_t background, const std::function<void(QPainter&)>& draw);
     [[nodiscard]] PictureSize Size() const { return {width(), height()}; }
     [[nodiscard]] const QImage& Image() const { return image_; }
+    [[nodiscard]] QSize sizeHint() const override;
 
   signals:
     void RightClicked(QPointF pixel);

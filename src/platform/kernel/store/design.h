@@ -21,6 +21,7 @@ struct Design final : Obj {
     ObjMap<Hierarchy> Hierarchies;
     ObjArray<Layer> Layers;
     HierarchyId CurrentHier = 0;
+    bool LayoutNodeView = false;  // which nodes the net calls see: layout or schematic
     // The next fresh ids: above every id this design has used.
     SymbolId NextSymbol = 1;
     DeviceId NextDevice = 1;
