@@ -88,9 +88,9 @@ void DrawVias16(kvxkern16to32::LegacyKernel& k16) {
 DrawFormat GetLayFormat(const kvxkern16to32::LegacyKernel& k16) {
     DrawFormat format;
     kvxkern16to32::LegacyFrameRect rect;
-    if (k16.T_FrameTraceLines(kOutline, 63, rect) > 0) format.Extent = rect;
-    format.Width = format.Extent.Xmax - format.Extent.Xmin;
-    format.Height = format.Extent.Ymax - format.Extent.Ymin;
+    if (k16.T_FrameTraceLines(kOutline, 63, rect) > 0) format.DrawExtent = rect;
+    format.DrawWidth = format.DrawExtent.Xmax - format.DrawExtent.Xmin;
+    format.DrawHeight = format.DrawExtent.Ymax - format.DrawExtent.Ymin;
     return format;
 }
 

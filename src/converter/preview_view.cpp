@@ -76,9 +76,9 @@ void PreviewView::CalibrateZoomScroll(std::int16_t mode, PictureSize picture) {
 void PreviewView::KS_GetFormat() {
     Format = {};
     kvxkern16to32::LegacyFrameRect rect;
-    if (engine_.K16.B_FrameBranchLines(engine_.Info16.PageFrameId16, 63, rect) > 0) Format.Extent = rect;
-    Format.Width = Format.Extent.Xmax - Format.Extent.Xmin;
-    Format.Height = Format.Extent.Ymax - Format.Extent.Ymin;
+    if (engine_.K16.B_FrameBranchLines(engine_.Info16.PageFrameId16, 63, rect) > 0) Format.DrawExtent = rect;
+    Format.DrawWidth = Format.DrawExtent.Xmax - Format.DrawExtent.Xmin;
+    Format.DrawHeight = Format.DrawExtent.Ymax - Format.DrawExtent.Ymin;
 }
 
 bool PreviewView::RedrawToCentre(PictureSize picture) {
@@ -88,12 +88,13 @@ bool PreviewView::RedrawToCentre(PictureSize picture) {
         KS_GetFormat();
     else
         Format = GetLayFormat(engine_.K16);
-    if (Format.Width <= 0 || Format.Height <= 0) return true;
+    if (Format.DrawWidth <= 0 || Format.DrawHeight <= 0) return true;
     CentreX = CentreYNeg = 0;
     ZoomNum = ZoomDen = 1;
     const LegacyPoint p = Convert(ViewMode, picture, {picture.Width, picture.Height});
-    const float e = std::min(static_cast<float>(2.0 * std::abs(static_cast<double>(p.X)) / Format.Width),
-                             static_cast<float>(2.0 * std::abs(static_cast<double>(p.Y)) / Format.Height));
+    const float e =
+        std::min(static_cast<float>(2.0 * std::abs(static_cast<double>(p.X)) / Format.DrawWidth),
+                 static_cast<float>(2.0 * std::abs(static_cast<double>(p.Y)) / Format.DrawHeight));
     if (e > 1) {
         ZoomNum = Whole(e);
         ZoomDen = 1;
@@ -101,8 +102,8 @@ bool PreviewView::RedrawToCentre(PictureSize picture) {
         ZoomNum = 10;
         ZoomDen = RoundHalfEven(10 / e + 1);
     }
-    CentreX = RoundHalfEven(Format.Width / 2.0 + Format.Extent.Xmin);
-    CentreYNeg = RoundHalfEven(-(Format.Height / 2.0 + Format.Extent.Ymin));
+    CentreX = RoundHalfEven(Format.DrawWidth / 2.0 + Format.DrawExtent.Xmin);
+    CentreYNeg = RoundHalfEven(-(Format.DrawHeight / 2.0 + Format.DrawExtent.Ymin));
     return true;
 }
 

@@ -34,20 +34,24 @@ QSize PreviewPicture::sizeHint() const {
     return {240, 200};
 }
 
-void PreviewPicture::Redraw(std::uint32_t background, const std::function<void(QPainter&)>& draw) {
+bool PreviewPicture::WipePicture(std::uint32_t background) {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
     if (pixels.isEmpty()) {
         image_ = QImage();
-        update();
-        return;
+        return false;
     }
     if (image_.size() != pixels) image_ = QImage(pixels, QImage::Format_RGB32);
     image_.setDevicePixelRatio(ratio);
     image_.fill(PainterCanvas::ToColour(background));
-    QPainter painter(&image_);
-    draw(painter);
-    painter.end();
+    return true;
+}
+
+void PreviewPicture::Redraw(std::uint32_t background, const std::function<void(QPainter&)>& draw) {
+    if (WipePicture(background)) {
+        QPainter painter(&image_);
+        draw(painter);
+    }
     update();
 }
 
@@ -120,14 +124,14 @@ DatabasePreview::DatabasePreview(ConversionEngine& engine, QWidget* parent)
     layout->addWidget(ViewPicture_, 1);
     connect(ViewPicture_, &PreviewPicture::RightClicked, this, [this](QPointF pixel) {
         view_.Recentre(pixel.x(), pixel.y(), ViewPicture_->Size());
-        Repaint();
+        RedrawScreen();
     });
     connect(ViewPicture_, &PreviewPicture::ZoomKey, this, &DatabasePreview::ZoomUpDwn);
     connect(ViewPicture_, &PreviewPicture::Resized, this, [this] {
         if (fitPending_)
             RedrawToCentre();
         else
-            Repaint();
+            RedrawScreen();
     });
 }
 
@@ -136,7 +140,7 @@ std::uint32_t DatabasePreview::Background() const {
            0xFFFFFF;
 }
 
-void DatabasePreview::Repaint() {
+void DatabasePreview::RedrawScreen() {
     ViewPicture_->Redraw(Background(), [this](QPainter& painter) {
         PainterCanvas canvas(painter);
         view_.Paint(canvas, ViewPicture_->Size());
@@ -145,12 +149,12 @@ void DatabasePreview::Repaint() {
 
 void DatabasePreview::RedrawToCentre() {
     fitPending_ = !view_.RedrawToCentre(ViewPicture_->Size());
-    Repaint();
+    RedrawScreen();
 }
 
 void DatabasePreview::ZoomUpDwn(int direction) {
     view_.ZoomUpDwn(static_cast<std::int16_t>(direction));
-    Repaint();
+    RedrawScreen();
 }
 
 void DatabasePreview::SetViewMode(int mode) {

@@ -111,7 +111,7 @@ void DatabaseTab::ChangeFolder() {
 
 void DatabaseTab::SelectMainPage() {
     // Choosing it in the page list makes it current and draws it.
-    if (!preview_->SelectPageNamed(kMainPage)) preview_->Repaint();
+    if (!preview_->SelectPageNamed(kMainPage)) preview_->RedrawScreen();
 }
 
 void DatabaseTab::DblClickFile() {
