@@ -78,7 +78,9 @@ void PreviewPicture::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PreviewPicture::keyPressEvent(QKeyEvent* event) {
-    if (event->modifiers() == Qt::ShiftModifier && (event->key() == Qt::Key_U || event->key() == Qt::Key_D)) {
+    // With Shift held, whatever else is: U zooms in, D out.
+    if ((event->modifiers() & Qt::ShiftModifier) != 0 &&
+        (event->key() == Qt::Key_U || event->key() == Qt::Key_D)) {
         emit ZoomKey(event->key() == Qt::Key_U ? 0 : 1);
         return;
     }
