@@ -13,6 +13,9 @@ struct DrawFormat {
     std::int32_t DrawHeight = 0;
 };
 
+/// high - low, kept within 32 bits.
+[[nodiscard]] std::int32_t Span(std::int32_t low, std::int32_t high);
+
 /// The current page: background, frame with its markers, components, branches, junctions, nodes,
 /// then the page's and the hierarchy's own symbols.
 void DrawSchPage16(ConversionEngine& engine);
