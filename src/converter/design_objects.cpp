@@ -34,6 +34,38 @@ std::int32_t ConvertTexts(ConversionEngine& engine, Handle legacyArray, std::int
     return 0;
 }
 
+// The copiers: each legacy record field by field into its record class, without scaling.
+
+Q32_kvxKernel::KernelNodeData CopyNode(const kvxkern16to32::LegacyNodeRec& rec) {
+    return {rec.Flags, rec.Value1, rec.Value2, rec.Value3, rec.Value4, {rec.X, rec.Y}};
+}
+
+Q32_kvxKernel::KernelViaData CopyVia(const kvxkern16to32::LegacyViaRec& rec) {
+    return {rec.Status, {rec.X, rec.Y}, rec.Value1, rec.Value2};
+}
+
+Q32_kvxKernel::KernelLayCompData CopyLayComp(const kvxkern16to32::LegacyLayCompRec& rec) {
+    return {rec.Status, rec.Name,   {rec.X, rec.Y}, rec.Angle,
+            rec.Value1, rec.Value2, rec.Value3,     rec.LinkCount};
+}
+
+Q32_kvxKernel::KernelTraceSegData CopyTraceSeg(const kvxkern16to32::LegacyTraceSegRec& rec) {
+    return {rec.Kind, rec.Value1, rec.Value2, rec.Width, rec.Gap, {rec.X, rec.Y}};
+}
+
+Q32_kvxKernel::KernelArcSegData CopyArcSeg(const kvxkern16to32::LegacyTraceSegRec& rec) {
+    return {rec.Kind, {rec.VectorX, rec.VectorY}, rec.ArcValue, {rec.X, rec.Y}};
+}
+
+Q32_kvxKernel::KernelJunctionData CopyJunction(const kvxkern16to32::LegacyJunctionRec& rec) {
+    return {rec.Status, rec.Page, {rec.X, rec.Y}};
+}
+
+Q32_kvxKernel::KernelSchCompData CopySchComp(const kvxkern16to32::LegacySchCompRec& rec) {
+    return {rec.Status, rec.Name, {rec.X, rec.Y}, rec.Value1, rec.Value2, rec.Value3,
+            rec.Value4, rec.Page, rec.Value5,     rec.Angle,  rec.Value6};
+}
+
 }  // namespace
 
 // Nets, buses, vias, bend points
@@ -49,8 +81,7 @@ std::int32_t ConvertNets(ConversionEngine& engine) {
         ForEachId(k16, k16.N_NodeMap(id), [&](Id16 nodeId) {
             kvxkern16to32::LegacyNodeRec legacy;
             if (k16.N_ReadNode(id, nodeId, legacy) == 0) return;
-            Q32_kvxKernel::KernelNodeData node{legacy.Flags,  legacy.Value1, legacy.Value2,
-                                               legacy.Value3, legacy.Value4, {legacy.X, legacy.Y}};
+            Q32_kvxKernel::KernelNodeData node = CopyNode(legacy);
             const std::int32_t f = (node.Flags & 0x02) != 0 ? engine.Units.LayFactor : engine.Units.SchFactor;
             node.Position.X = Scaled(node.Position.X, f);
             node.Position.Y = Scaled(node.Position.Y, f);
@@ -79,14 +110,6 @@ std::int32_t ConvertBuses(ConversionEngine& engine) {
     });
     return 0;
 }
-
-namespace {
-
-Q32_kvxKernel::KernelViaData CopyVia(const kvxkern16to32::LegacyViaRec& rec) {
-    return {rec.Status, {rec.X, rec.Y}, rec.Value1, rec.Value2};
-}
-
-}  // namespace
 
 std::int32_t ConvertVias(ConversionEngine& engine) {
     auto& k16 = engine.K16;
@@ -128,8 +151,7 @@ std::int32_t ConvertLayComps(ConversionEngine& engine) {
     for (Id16 id = k16.OM_SearchMask(map, cursor, 0, 0); id != 0; id = k16.OM_SearchMask(map, cursor, 0, 0)) {
         kvxkern16to32::LegacyLayCompRec rec;
         if (k16.L_ReadComponent(id, rec) == 0) continue;
-        Q32_kvxKernel::KernelLayCompData comp{rec.Status, rec.Name,   {rec.X, rec.Y}, rec.Angle,
-                                              rec.Value1, rec.Value2, rec.Value3,     rec.LinkCount};
+        Q32_kvxKernel::KernelLayCompData comp = CopyLayComp(rec);
         comp.Position.X = Scaled(comp.Position.X, engine.Units.LayFactor);
         comp.Position.Y = Scaled(comp.Position.Y, engine.Units.LayFactor);
         comp.Angle = Turned(comp.Angle);
@@ -165,8 +187,7 @@ std::int32_t ConvertTraces(ConversionEngine& engine) {
             if (k16.T_ReadRecord(id, static_cast<Id16>(i), seg) == 0) continue;
             Q32_kvxKernel::KernelPoint at;
             if ((seg.Kind & 0x30) != 0) {
-                Q32_kvxKernel::KernelArcSegData arc{
-                    seg.Kind, {seg.VectorX, seg.VectorY}, seg.ArcValue, {seg.X, seg.Y}};
+                Q32_kvxKernel::KernelArcSegData arc = CopyArcSeg(seg);
                 arc.Position.X = Scaled(arc.Position.X, f);
                 arc.Position.Y = Scaled(arc.Position.Y, f);
                 arc.Vector.X = Scaled(arc.Vector.X, f);
@@ -181,8 +202,7 @@ std::int32_t ConvertTraces(ConversionEngine& engine) {
                 }
                 at = arc.Position;
             } else {
-                Q32_kvxKernel::KernelTraceSegData line{seg.Kind,  seg.Value1, seg.Value2,
-                                                       seg.Width, seg.Gap,    {seg.X, seg.Y}};
+                Q32_kvxKernel::KernelTraceSegData line = CopyTraceSeg(seg);
                 line.Gap = Scaled(line.Gap, f);
                 line.Width = Scaled(line.Width, f);
                 line.Position.X = Scaled(line.Position.X, f);
@@ -243,7 +263,7 @@ std::int32_t ConvertJunctions(ConversionEngine& engine, Id16 page, const PageObj
     for (const Id16 id : OnPage(objects.Junctions, page)) {
         kvxkern16to32::LegacyJunctionRec rec;
         if (k16.J_ReadJunction(id, rec) == 0 || rec.Page != page) continue;
-        Q32_kvxKernel::KernelJunctionData junction{rec.Status, rec.Page, {rec.X, rec.Y}};
+        Q32_kvxKernel::KernelJunctionData junction = CopyJunction(rec);
         junction.Position.X = Scaled(junction.Position.X, engine.Units.SchFactor);
         junction.Position.Y = Scaled(junction.Position.Y, engine.Units.SchFactor);
         const std::int32_t handle =
@@ -259,9 +279,7 @@ std::int32_t ConvertSchComps(ConversionEngine& engine, Id16 page, const PageObje
     for (const Id16 id : OnPage(objects.SchComps, page)) {
         kvxkern16to32::LegacySchCompRec rec;
         if (k16.C_ReadComponent(id, rec) == 0 || rec.Page != page) continue;
-        Q32_kvxKernel::KernelSchCompData comp{rec.Status, rec.Name,   {rec.X, rec.Y}, rec.Value1,
-                                              rec.Value2, rec.Value3, rec.Value4,     rec.Page,
-                                              rec.Value5, rec.Angle,  rec.Value6};
+        Q32_kvxKernel::KernelSchCompData comp = CopySchComp(rec);
         comp.Position.X = Scaled(comp.Position.X, engine.Units.SchFactor);
         comp.Position.Y = Scaled(comp.Position.Y, engine.Units.SchFactor);
         comp.Angle = Turned(comp.Angle);

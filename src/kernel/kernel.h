@@ -6,6 +6,7 @@
 #include "kernel/design_builder.h"
 #include "kernel/design_objects.h"
 #include "kernel/devices.h"
+#include "kernel/files.h"
 #include "kernel/env.h"
 #include "kernel/graphics.h"
 #include "kernel/items.h"

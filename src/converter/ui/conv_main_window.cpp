@@ -143,7 +143,10 @@ QWidget* FrmQ32ConvMain::BuildDatabaseTab() {
     host.SetStatus = [this](const std::string& text) { SetStatus(text); };
     host.Help = [this] { ClickHelp(); };
     host.Close = [this] { close(); };
-    host.ServerDir = [this] { return base::PathFromText(serverDir_); };
+    // Designs are kept in the job folder of the settings; the program's folder is not the user's.
+    host.JobFolder = [this] {
+        return jobFolder_.empty() ? base::PathFromText(serverDir_) / "Job" : base::PathFromText(jobFolder_);
+    };
     database_ = new DatabaseTab(engine_, prompts_, std::move(host), this);
     return database_;
 }
@@ -174,6 +177,7 @@ bool FrmQ32ConvMain::Load(const ConvStart& start) {
     AP_AutoHelp(engine_, NextCmdToken(line).value_or(""));
     engine_.K32.Strings.SetString("IniFile", *iniToken);
     if (!FormFill32()) return false;
+    database_->Preview()->FillPageList();
     ConvertTables32(engine_);
 
     host_ = std::make_unique<ConverterHost>(engine_.K16, serverDir_);
@@ -192,6 +196,7 @@ bool FrmQ32ConvMain::Load(const ConvStart& start) {
     duvaro_->SetQWTvalues(folders.LibDirPath);
     library_->SetLibFolder(base::PathFromText(folders.LibDirPath));
     database_->SetDbaseFolder(base::PathFromText(folders.LibDirPath));
+    jobFolder_ = folders.JobDirPath;
     library_->Filltree(false);
     ReadLayerDefaults(engine_, ini);
     SetLayers16(engine_);
@@ -209,7 +214,6 @@ bool FrmQ32ConvMain::Load(const ConvStart& start) {
 bool FrmQ32ConvMain::FormFill() {
     if (!NewWorkDbase16(engine_)) return false;
     GetDbaseInfo16(engine_);
-    database_->Preview()->FillPageList();
     SetStatus(common::GetLocalMessage("Done", "4522"));
     Overwrite = {};
     BusyFlag = 0;
@@ -219,7 +223,9 @@ bool FrmQ32ConvMain::FormFill() {
 
 bool FrmQ32ConvMain::FormFill32() {
     KS_IniFile32();
-    return NewWorkDbase32(engine_);
+    if (!NewWorkDbase32(engine_)) return false;
+    ResetHierStack32(engine_);
+    return true;
 }
 
 void FrmQ32ConvMain::KS_IniFile32() {
@@ -237,7 +243,7 @@ void FrmQ32ConvMain::FillTab() {
 
 void FrmQ32ConvMain::ClickTab(int index) {
     if (index != 0) SetStatus("");
-    if (tbConverter_->widget(index) == database_) database_->Preview()->RedrawToCentre();
+    if (index == 1) database_->Preview()->RedrawToCentre();
     SetHelpContext(index + 1);
 }
 

@@ -99,6 +99,7 @@ class FrmQ32ConvMain final : public QWidget, public MainWindowPort {
     std::int16_t BusyFlag = 0;
     bool unloaded_ = false;
     std::string serverDir_;
+    std::string jobFolder_;
     std::string IniFileName;
 };
 

@@ -67,6 +67,7 @@ class DatabasePreview final : public QWidget {
     void ZoomUpDwn(int direction);
     /// Draws the picture anew with the view as it stands.
     void RedrawScreen();
+    void Repaint() { RedrawScreen(); }
 
     [[nodiscard]] const PreviewView& View() const { return view_; }
     [[nodiscard]] PreviewPicture* Picture() const { return ViewPicture_; }

@@ -1,16 +1,19 @@
 #include "converter/ui/database_tab.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "base/paths.h"
+#include "base/qt_text.h"
 #include "base/text_1252.h"
 #include "common/localisation.h"
 #include "converter/conv_errors.h"
 #include "converter/dbase_info.h"
+#include "converter/file_map.h"
 #include "converter/ui/database_preview.h"
 #include "converter/work_databases.h"
 #include "platform/controls/folder_lists.h"
@@ -39,14 +42,15 @@ DatabaseTab::DatabaseTab(ConversionEngine& engine, controls::Prompts& prompts, D
                          QWidget* parent)
     : QWidget(parent), engine_(engine), prompts_(prompts), host_(std::move(host)) {
     setObjectName("tabDatabase");
+    // The window keeps the size that the other tabs ask for: the pickers above, the preview below
+    // taking what is left.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(BuildPickers(), 1);
+    layout->addWidget(BuildPickers(), 2);
     preview_ = new DatabasePreview(engine_, this);
-    top->addWidget(preview_, 2);
-    layout->addLayout(top, 1);
+    layout->addWidget(preview_, 3);
     auto* row = new QHBoxLayout;
-    cmdStart_ = controls::Button(this, "cmdStartConv", "Start Conversion", "4517");
+    cmdStart_ = controls::Button(this, "cmdStart", "Start Conversion", "4517");
     cmdSaveDbase_ = controls::Button(this, "cmdSaveDbase", "Save Database", "4518");
     cmdSaveDbase_->setEnabled(false);
     auto* help = controls::Button(this, "cmdHelp(1)", "Help", "4513");
@@ -66,13 +70,15 @@ DatabaseTab::DatabaseTab(ConversionEngine& engine, controls::Prompts& prompts, D
 QWidget* DatabaseTab::BuildPickers() {
     auto* frame = controls::NameWidget(new QGroupBox("Select Kelvo16 Database files (* . QDB )", this),
                                        "frameDest", "4514");
-    auto* layout = new QVBoxLayout(frame);
+    auto* layout = new QHBoxLayout(frame);
+    auto* folders = new QVBoxLayout;
     drvDest_ = controls::NameWidget(new controls::DriveList(frame), "drvDest");
     DirDest_ = controls::NameWidget(new controls::FolderList(frame), "DirDest");
     FileDest_ = controls::NameWidget(new controls::FileList(frame), "FileDest");
     FileDest_->SetPattern("*.QDB");
-    layout->addWidget(drvDest_);
-    layout->addWidget(DirDest_, 1);
+    folders->addWidget(drvDest_);
+    folders->addWidget(DirDest_, 1);
+    layout->addLayout(folders, 1);
     layout->addWidget(FileDest_, 1);
     connect(drvDest_, &controls::DriveList::Changed, this, &DatabaseTab::ChangeDrive);
     connect(DirDest_, &controls::FolderList::Changed, this, &DatabaseTab::ChangeFolder);
@@ -91,7 +97,7 @@ void DatabaseTab::WorkDatabasesReplaced() {
     DbaseLoaded_ = 0;
     cmdSaveDbase_->setEnabled(false);
     preview_->FillPageList();
-    SelectMainPage();
+    preview_->Repaint();
 }
 
 void DatabaseTab::ChangeDrive() {
@@ -109,9 +115,10 @@ void DatabaseTab::ChangeFolder() {
     DbaseFolder16_ = base::PathText(DirDest_->Path());
 }
 
-void DatabaseTab::SelectMainPage() {
-    // Choosing it in the page list makes it current and draws it.
-    if (!preview_->SelectPageNamed(kMainPage)) preview_->RedrawScreen();
+void DatabaseTab::ClickChosenPage() {
+    const auto* pages = preview_->findChild<QComboBox*>("cmbPage");
+    if (pages && pages->currentIndex() >= 0)
+        preview_->SelectPageNamed(base::FromQString(pages->currentText()));
 }
 
 void DatabaseTab::DblClickFile() {
@@ -138,7 +145,7 @@ void DatabaseTab::DblClickFile() {
             return;
         }
     }
-    SelectMainPage();
+    preview_->SelectPageNamed(kMainPage);
     cmdStart_->setFocus();
 }
 
@@ -147,11 +154,13 @@ void DatabaseTab::ClickStart() {
     if (engine_.K32.Database.DataBase() != 0) {
         if (!host_.BeginConversion()) return;
         GetDbaseInfo16(engine_);
-        CreateDbase32(engine_, *this, host_.FileMaps);
+        CreateDbase32(engine_, *this, [this](ConversionEngine& engine) {
+            return ConvertFilemaps(engine, [this](const std::string& text) { ShowStatus(text); });
+        });
         auto& k16 = engine_.K16;
         const auto hier = FindMapName16(k16, k16.DB_HierarchyMap(), kMainHier);
         const bool selected = hier && k16.DB_SetCurHier(*hier) != 0;
-        SelectMainPage();
+        ClickChosenPage();
         host_.EndConversion();
         if (!selected) {
             ShowConvError(engine_.Boxes, 45, "");
@@ -172,7 +181,7 @@ void DatabaseTab::ClickSaveDbase() {
     dialog.DefaultExt = "QPB";
     dialog.Filter = "Kelvo Database Files (*.QPB)|*.QPB";
     dialog.DialogTitle = "Zuzud32 - Save 32 bit Database File as";
-    dialog.InitDir = base::PathText(host_.ServerDir() / "Job");
+    dialog.InitDir = base::PathText(host_.JobFolder());
     dialog.Flags = 6;
     dialog.FileName = proposed;
     const bool chosen = dialog.ShowSave(prompts_, this);

@@ -20,8 +20,6 @@ class Prompts;
 
 namespace converter::ui {
 
-class DatabasePreview;
-
 /// What the tab needs of its window.
 struct DatabaseTabHost {
     /// Marks the window busy and disables its tabs; false while it already is.
@@ -30,11 +28,11 @@ struct DatabaseTabHost {
     std::function<void(const std::string&)> SetStatus;
     std::function<void()> Help;
     std::function<void()> Close;
-    /// The program's folder: the Save As dialog starts in its Job folder.
-    std::function<std::filesystem::path()> ServerDir;
-    /// The file-map step of the conversion, where there is one.
-    DatabaseStep FileMaps;
+    /// The folder the Save As dialog starts in: the user's job folder.
+    std::function<std::filesystem::path()> JobFolder;
 };
+
+class DatabasePreview;
 
 class DatabaseTab final : public QWidget, public DatabasePanel {
   public:
@@ -60,8 +58,8 @@ class DatabaseTab final : public QWidget, public DatabasePanel {
 
   private:
     QWidget* BuildPickers();
-    /// Makes the legacy page named "MAINPAGE" current, as choosing it in the page list would.
-    void SelectMainPage();
+    /// Makes the page chosen in the page list current again and redraws, as its click does.
+    void ClickChosenPage();
 
     ConversionEngine& engine_;
     controls::Prompts& prompts_;
@@ -69,9 +67,9 @@ class DatabaseTab final : public QWidget, public DatabasePanel {
     controls::DriveList* drvDest_ = nullptr;
     controls::FolderList* DirDest_ = nullptr;
     controls::FileList* FileDest_ = nullptr;
+    DatabasePreview* preview_ = nullptr;
     QPushButton* cmdStart_ = nullptr;
     QPushButton* cmdSaveDbase_ = nullptr;
-    DatabasePreview* preview_ = nullptr;
     std::string DbaseFolder16_;
     std::int16_t DbaseLoaded_ = 0;
 };

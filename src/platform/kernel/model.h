@@ -34,6 +34,7 @@ enum class ObjKind : std::uint8_t {
     Junction,
     Trace,
     Branch,
+    FileEntry,
 };
 
 /// What every object has: a kind, a status word and a name. `Handle` is its Object handle, given by
@@ -191,6 +192,13 @@ struct DesignPath final : Obj {
     std::map<std::int32_t, PathRecord> Records;
     std::int32_t LastRecord = 0;
     ObjArray<Item> Texts;  // branches only
+};
+
+/// A named byte entry of the design's file map, written and read from a position.
+struct FileEntry final : Obj {
+    FileEntry() : Obj(ObjKind::FileEntry) {}
+    std::vector<std::byte> Bytes;
+    std::size_t Position = 0;
 };
 
 struct Hierarchy final : Obj {

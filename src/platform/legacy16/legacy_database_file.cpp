@@ -29,7 +29,7 @@ class DatabaseReader {
     bool Finish() { return ended_ && firstHier_ != 0 && k_.DB_SetCurHier(firstHier_) != 0; }
 
   private:
-    enum class Block { None, Symbol, Device, PadStack };
+    enum class Block { None, Symbol, Device, PadStack, File };
     enum class Owner { None, Net, Bus, Trace, LayComp, SchComp, Branch };
 
     bool Head(const std::string& word, LegacyFieldReader& in);
@@ -54,6 +54,7 @@ class DatabaseReader {
     std::string blockName_;
     std::vector<std::string> blockLines_;
     std::unique_ptr<LegacyPadStack> padStack_;
+    LegacyFileBlock file_;
     Owner owner_ = Owner::None;
     Id16 ownerId_ = 0;
     Id16 expected_ = 0;
@@ -83,8 +84,8 @@ bool DatabaseReader::Line(std::string_view raw, const std::vector<LegacyField>& 
         "NODE", "MEMBER", "LINE", "ARC", "LINK", "POINT", "TEXT", "ITEM", "LAYOUTTEXT", "LAYOUTITEM"};
     if (std::find(kMembers.begin(), kMembers.end(), word) != kMembers.end()) return Member(word, in);
     if (!CloseOwner()) return false;
-    static constexpr std::array<std::string_view, 6> kHeads = {"LAYER",       "SYMBOLDEF", "DEVICEDEF",
-                                                               "VIAPADSTACK", "HIER",      "PAGE"};
+    static constexpr std::array<std::string_view, 7> kHeads = {
+        "LAYER", "SYMBOLDEF", "DEVICEDEF", "VIAPADSTACK", "HIER", "PAGE", "FILE"};
     if (std::find(kHeads.begin(), kHeads.end(), word) != kHeads.end()) return Head(word, in);
     return Design(word, in);
 }
@@ -119,6 +120,11 @@ bool DatabaseReader::Head(const std::string& word, LegacyFieldReader& in) {
         block_ = Block::PadStack;
         return true;
     }
+    if (word == "FILE") {
+        if (!file_.Start(in)) return false;
+        block_ = Block::File;
+        return true;
+    }
     if (word == "HIER") {
         Id16 id = 0, status = 0;
         std::string name;
@@ -139,6 +145,12 @@ bool DatabaseReader::Head(const std::string& word, LegacyFieldReader& in) {
 
 bool DatabaseReader::BlockLine(std::string_view raw, const std::string& word,
                                const std::vector<LegacyField>& fields) {
+    if (block_ == Block::File) {
+        if (fields.size() != 1 || word != "ENDFILE") return file_.AddLine(raw);
+        block_ = Block::None;
+        return file_.Whole() &&
+               k_.F_CreateFile(file_.Id, file_.Name, file_.Status, std::move(file_.Bytes)) != 0;
+    }
     const bool ends = fields.size() == 1 && ((block_ == Block::Symbol && word == "ENDSYMBOL") ||
                                              (block_ == Block::Device && word == "ENDDEVICE") ||
                                              (block_ == Block::PadStack && word == "ENDPADSTACK"));

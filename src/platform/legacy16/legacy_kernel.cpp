@@ -63,6 +63,7 @@ Id16 LegacyKernel::DB_CreateEmptyDataBase(std::string_view name) {
     database->SymbolMapHandle = NewMap(database->SymbolIndex);
     database->DeviceMapHandle = NewMap(database->DeviceIndex);
     database->PadStacks.MapHandle = NewMap(database->PadStacks.Index);
+    database->Files.MapHandle = NewMap(database->Files.Index);
     database_ = std::move(database);
     return 1;
 }

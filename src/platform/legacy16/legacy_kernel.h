@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/legacy16/legacy_drawing.h"
+#include "platform/legacy16/legacy_files.h"
 #include "platform/legacy16/legacy_library.h"
 #include "platform/legacy16/legacy_objects.h"
 #include "platform/legacy16/legacy_tables.h"
@@ -251,6 +252,22 @@ class LegacyKernel {
     Id16 C_SearchDevice(LegacyCursor& cursor, Id16 part) const;
     Id16 L_SearchDevice(LegacyCursor& cursor, Id16 part) const;
 
+    // F_: the database's file map (legacy_files.cpp). Entries go by their id in the map.
+    [[nodiscard]] Handle DB_FileMap() const;
+    /// A new entry holding the bytes; its id, 0 when the id is 0 or taken or there is no database.
+    Id16 F_CreateFile(Id16 id, std::string_view name, Id16 status, std::vector<std::byte> bytes);
+    [[nodiscard]] Handle F_File(Id16 id) const;
+    /// Moves the read position: origin 0 from the start, 1 from the position, 2 from the end. Non-zero
+    /// when the entry exists and the position lies within it.
+    Id16 F_Seek(Id16 id, std::int32_t offset, Id16 origin);
+    /// The length as the 16-bit length word gives it, unsigned; an entry of more than 65535 bytes
+    /// gives 65535, and F_GetLengthBMP its whole length.
+    [[nodiscard]] std::uint16_t F_GetLength(Id16 id) const;
+    [[nodiscard]] std::int32_t F_GetLengthBMP(Id16 id) const;
+    /// Reads up to buffer.size() bytes (at most 32767) from the position and advances it; the
+    /// number delivered, fewer at the entry's end.
+    Id16 F_Read(Id16 id, std::span<std::byte> buffer);
+
     // E_: libraries, read only.
     /// A library of that tag in the legacy text form; 0 when it is missing, of another form or tag,
     /// or a write mode is asked for.
@@ -308,6 +325,7 @@ class LegacyKernel {
     void DrawSymbolAt(const LegacySymbol& symbol, const Placement& at, bool items, bool pads);
     void DrawTrace(const LegacyTrace& trace, bool ownColour);
     [[nodiscard]] bool LayerShown(int layer) const;
+    [[nodiscard]] LegacyFileEntry* FindFile(Id16 id) const;
     template <class T>
     struct OwnedMap;
     template <class T>

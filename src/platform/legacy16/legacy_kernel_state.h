@@ -72,6 +72,7 @@ struct LegacyKernel::Database {
     ObjectMap DeviceIndex;
     Handle DeviceMapHandle = 0;
     OwnedMap<LegacyPadStack> PadStacks;
+    OwnedMap<LegacyFileEntry> Files;  // one file map for the whole database (legacy_files.cpp)
 };
 
 }  // namespace kvxkern16to32

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kernel/types.h"
+#include "platform/q32/kernel_files.h"
 #include "platform/q32/kernel_records.h"
 
 namespace Q32_kvxKernel {
@@ -44,6 +45,8 @@ class KernelDatabase {
     [[nodiscard]] std::int32_t LayoutTextArray() const;
     [[nodiscard]] std::int32_t LayerArray() const;
     [[nodiscard]] Address TextSizeTable() const;
+    /// The database's file map (kernel_files.cpp).
+    [[nodiscard]] std::int32_t FileMap() const;
 };
 
 class KernelMaps {
@@ -262,6 +265,7 @@ class KernelRoot {
     KernelItems Items;
     KernelAngles Angles;
     KernelParts Parts;
+    KernelFiles Files;
     KernelLibraries Libraries;
     KernelStrings Strings;
     KernelSysTables SysTables;

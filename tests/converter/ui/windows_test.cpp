@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -172,6 +173,7 @@ TEST_F(MainWindowTest, StartsFromTheIniFileWithItsLayersAndHelpSwitch) {
     EXPECT_EQ(K16.E_GetString("KVXCONVT"), "Zuzud32- Conversion Manager, 0, 0, 0, 0");
     EXPECT_EQ(K16.O_GetName(K16.OA_Object(K16.DB_LayerArray(), 1)), "TOP SILK");
     EXPECT_EQ(K32.Objects.GetName(K32.Database.DataBase()), "Untitled");
+    EXPECT_GT(K32.Maps.FindName(K32.Database.FileMap(), "HIERSTCK"), 0);
     EXPECT_EQ(Child<QTabWidget>(&window, "tbConverter")->count(), 3);
     EXPECT_TRUE(Child<QPushButton>(&window, "cmdConvert")->isEnabled());
     EXPECT_FALSE(Child<QPushButton>(&window, "cmdSaveDbase")->isEnabled()) << "nothing converted to save";
@@ -276,6 +278,7 @@ TEST_F(MainWindowTest, DatabaseTabConvertsTheSampleDatabaseAndSavesItOnlyToAChos
     ASSERT_TRUE(tab->DbaseLoaded());
     EXPECT_EQ(K16.O_GetName(K16.DB_DataBase()), "SAMPLE");
     EXPECT_FALSE(save->isEnabled());
+    EXPECT_EQ(Child<QComboBox>(&window, "cmbPage")->currentText(), "MAINPAGE");
 
     tab->ClickStart();  // the recorded boxes answer the save question with no Yes
     ASSERT_EQ(Boxes.Texts, std::vector<std::string>{"Save converted Database"});
@@ -283,6 +286,9 @@ TEST_F(MainWindowTest, DatabaseTabConvertsTheSampleDatabaseAndSavesItOnlyToAChos
     EXPECT_FALSE(window.Busy());
     EXPECT_EQ(K32.Objects.GetName(K32.Database.DataBase()), "SAMPLE");
     EXPECT_GT(K32.Maps.FindName(K32.Database.HierarchyMap(), "MAINHIER"), 0);
+    EXPECT_EQ(K32.Database.CurPage(), 1) << "the main page is current for the save";
+    kernel::MapCursor files = K32.Maps.GetFirst(K32.Database.FileMap());
+    EXPECT_NE(K32.Maps.SearchMask(K32.Database.FileMap(), files, 0, 0), 0) << "the file map came along";
 
     // A cancel, or a save that fails, saves nothing and says so.
     for (const std::optional<std::filesystem::path>& pick :

@@ -86,6 +86,8 @@ R WithMap(std::int32_t handle, R fallback, F&& f) {
             return f(*static_cast<impl::ObjMap<impl::Page>*>(slot->Target));
         case SlotKind::ComponentMap:
             return f(*static_cast<impl::ObjMap<impl::Component>*>(slot->Target));
+        case SlotKind::FileMap:
+            return f(*static_cast<impl::ObjMap<impl::FileEntry>*>(slot->Target));
         default:
             return fallback;
     }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/kernel/store/field_bytes.h"
+#include "platform/kernel/store/file_map_codec.h"
 #include "platform/kernel/store/object_codec.h"
 
 namespace kernel::impl {
@@ -24,6 +25,7 @@ enum Section : std::uint32_t {
     kPadStacks = 7,
     kHierarchies = 8,
     kConnectivity = 9,  // per hierarchy: nets, buses, vias, bend points, traces, junctions, branches
+    kFileMap = 20,
 };
 
 std::uint32_t Crc(std::span<const std::byte> bytes) {
@@ -250,6 +252,8 @@ bool ReadSection(InBytes& in, std::uint32_t id, DesignImage& image, bool& sawHea
             }
             return in.Good();
         }
+        case kFileMap:
+            return ReadFileMap(in, design.Files);
         default:
             return true;  // a section of a later version
     }
@@ -314,6 +318,7 @@ std::vector<std::byte> EncodeDesign(const Design& design, const SystemTables& ta
             o.End(block);
         }
     });
+    WriteSection(out, kFileMap, [&](OutBytes& o) { WriteFileMap(o, design.Files); });
     out.U32(Crc(out.Bytes()));
     return std::move(out.Bytes());
 }

@@ -21,6 +21,7 @@ enum class SlotKind : std::uint8_t {
     EntryArray,
     LayerArray,
     PinArray,
+    FileMap,
 };
 
 struct Slot {

@@ -44,6 +44,10 @@ template <>
 constexpr SlotKind MapKindOf<Component>() {
     return SlotKind::ComponentMap;
 }
+template <>
+constexpr SlotKind MapKindOf<FileEntry>() {
+    return SlotKind::FileMap;
+}
 template <class T>
 constexpr SlotKind ArrayKindOf();
 template <>
