@@ -1,6 +1,8 @@
 #include "converter/legacy_preview.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace converter {
@@ -17,6 +19,11 @@ Id16 Short(std::int64_t v) {
 
 }  // namespace
 
+std::int32_t Span(std::int32_t low, std::int32_t high) {
+    const std::int64_t span = std::int64_t{high} - low;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(span, INT32_MIN, INT32_MAX));
+}
+
 void DrawSchPage16(ConversionEngine& engine) {
     auto& k16 = engine.K16;
     const Id16 frame = engine.Info16.PageFrameId16;
@@ -31,7 +38,7 @@ void DrawSchPage16(ConversionEngine& engine) {
     kvxkern16to32::LegacyBranchSegRec first;
     if (k16.B_ReadBranch(frame, header) != 0 && (header.Status & 0x100) == 0 &&
         k16.B_ReadRecord(frame, 1, first) != 0) {
-        k16.G_Rectangle(Short(first.X - 16), Short(first.Y - 16), 32, 32, 0);
+        k16.G_Rectangle(Short(std::int64_t{first.X} - 16), Short(std::int64_t{first.Y} - 16), 32, 32, 0);
         kvxkern16to32::LegacyFrameRect rect;
         if (k16.B_FrameBranchLines(frame, -1, rect) != 0)
             k16.G_Rectangle(Short(rect.Xmin),
@@ -60,7 +67,7 @@ void DrawLayout16(ConversionEngine& engine) {
     kvxkern16to32::LegacyTraceSegRec first;
     if (k16.T_ReadTrace(kOutline, header) != 0 && (header.Status & 0x100) == 0 &&
         k16.T_ReadRecord(kOutline, 1, first) != 0) {
-        k16.G_Rectangle(Short(first.X - 31), Short(first.Y - 31), 62, 62, 0);
+        k16.G_Rectangle(Short(std::int64_t{first.X} - 31), Short(std::int64_t{first.Y} - 31), 62, 62, 0);
         kvxkern16to32::LegacyFrameRect rect;
         if (k16.T_FrameTraceLines(kOutline, -1, rect) != 0) {
             k16.G_SetColor(93);
@@ -88,9 +95,9 @@ void DrawVias16(kvxkern16to32::LegacyKernel& k16) {
 DrawFormat GetLayFormat(const kvxkern16to32::LegacyKernel& k16) {
     DrawFormat format;
     kvxkern16to32::LegacyFrameRect rect;
-    if (k16.T_FrameTraceLines(kOutline, 63, rect) > 0) format.Extent = rect;
-    format.Width = format.Extent.Xmax - format.Extent.Xmin;
-    format.Height = format.Extent.Ymax - format.Extent.Ymin;
+    if (k16.T_FrameTraceLines(kOutline, 63, rect) > 0) format.DrawExtent = rect;
+    format.DrawWidth = Span(format.DrawExtent.Xmin, format.DrawExtent.Xmax);
+    format.DrawHeight = Span(format.DrawExtent.Ymin, format.DrawExtent.Ymax);
     return format;
 }
 

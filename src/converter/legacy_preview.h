@@ -8,10 +8,13 @@ namespace converter {
 
 /// The extent of what a view shows, and its size.
 struct DrawFormat {
-    kvxkern16to32::LegacyFrameRect Extent;
-    std::int32_t Width = 0;
-    std::int32_t Height = 0;
+    kvxkern16to32::LegacyFrameRect DrawExtent;
+    std::int32_t DrawWidth = 0;
+    std::int32_t DrawHeight = 0;
 };
+
+/// high - low, kept within 32 bits.
+[[nodiscard]] std::int32_t Span(std::int32_t low, std::int32_t high);
 
 /// The current page: background, frame with its markers, components, branches, junctions, nodes,
 /// then the page's and the hierarchy's own symbols.

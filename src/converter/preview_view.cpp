@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace converter {
@@ -28,8 +29,10 @@ void PreviewView::OpenDC(kvxkern16to32::LegacyCanvas* canvas, std::int16_t mode,
     engine_.K16.N_SetNodeView(layout ? 1 : 0);
     const std::int32_t k = layout ? 10 : 5;
     const std::int32_t den = RoundHalfEven(static_cast<double>(k) * ZoomDen);
-    kvxkern16to32::LegacyViewRec view{
-        ZoomNum, den, ZoomNum, den, picture.Width, picture.Height, CentreX, -CentreYNeg, layout ? 36 : 0};
+    const auto centreY =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(-std::int64_t{CentreYNeg}, INT32_MIN, INT32_MAX));
+    kvxkern16to32::LegacyViewRec view{ZoomNum, den,     ZoomNum,        den, picture.Width, picture.Height,
+                                      CentreX, centreY, layout ? 36 : 0};
     engine_.K16.G_OpenDC(canvas, view);
 }
 
@@ -76,9 +79,9 @@ void PreviewView::CalibrateZoomScroll(std::int16_t mode, PictureSize picture) {
 void PreviewView::KS_GetFormat() {
     Format = {};
     kvxkern16to32::LegacyFrameRect rect;
-    if (engine_.K16.B_FrameBranchLines(engine_.Info16.PageFrameId16, 63, rect) > 0) Format.Extent = rect;
-    Format.Width = Format.Extent.Xmax - Format.Extent.Xmin;
-    Format.Height = Format.Extent.Ymax - Format.Extent.Ymin;
+    if (engine_.K16.B_FrameBranchLines(engine_.Info16.PageFrameId16, 63, rect) > 0) Format.DrawExtent = rect;
+    Format.DrawWidth = Span(Format.DrawExtent.Xmin, Format.DrawExtent.Xmax);
+    Format.DrawHeight = Span(Format.DrawExtent.Ymin, Format.DrawExtent.Ymax);
 }
 
 bool PreviewView::RedrawToCentre(PictureSize picture) {
@@ -88,12 +91,13 @@ bool PreviewView::RedrawToCentre(PictureSize picture) {
         KS_GetFormat();
     else
         Format = GetLayFormat(engine_.K16);
-    if (Format.Width <= 0 || Format.Height <= 0) return true;
+    if (Format.DrawWidth <= 0 || Format.DrawHeight <= 0) return true;
     CentreX = CentreYNeg = 0;
     ZoomNum = ZoomDen = 1;
     const LegacyPoint p = Convert(ViewMode, picture, {picture.Width, picture.Height});
-    const float e = std::min(static_cast<float>(2.0 * std::abs(static_cast<double>(p.X)) / Format.Width),
-                             static_cast<float>(2.0 * std::abs(static_cast<double>(p.Y)) / Format.Height));
+    const float e =
+        std::min(static_cast<float>(2.0 * std::abs(static_cast<double>(p.X)) / Format.DrawWidth),
+                 static_cast<float>(2.0 * std::abs(static_cast<double>(p.Y)) / Format.DrawHeight));
     if (e > 1) {
         ZoomNum = Whole(e);
         ZoomDen = 1;
@@ -101,8 +105,8 @@ bool PreviewView::RedrawToCentre(PictureSize picture) {
         ZoomNum = 10;
         ZoomDen = RoundHalfEven(10 / e + 1);
     }
-    CentreX = RoundHalfEven(Format.Width / 2.0 + Format.Extent.Xmin);
-    CentreYNeg = RoundHalfEven(-(Format.Height / 2.0 + Format.Extent.Ymin));
+    CentreX = RoundHalfEven(Format.DrawWidth / 2.0 + Format.DrawExtent.Xmin);
+    CentreYNeg = RoundHalfEven(-(Format.DrawHeight / 2.0 + Format.DrawExtent.Ymin));
     return true;
 }
 
@@ -119,14 +123,14 @@ void PreviewView::ZoomUpDwn(std::int16_t direction) {
             ZoomNum = std::max(1, ZoomNum - 1);
             ZoomDen = 1;
         } else {
-            ZoomDen = std::min(kMaxZoomOut, ZoomDen + 1);
+            ZoomDen = ZoomDen >= kMaxZoomOut ? kMaxZoomOut : ZoomDen + 1;
             ZoomNum = 1;
         }
     } else if (ZoomDen > 1) {
         ZoomDen = std::max(1, ZoomDen - 1);
         ZoomNum = 1;
     } else {
-        ZoomNum = std::min(kMaxZoomIn, ZoomNum + 1);
+        ZoomNum = ZoomNum >= kMaxZoomIn ? kMaxZoomIn : ZoomNum + 1;
         ZoomDen = 1;
     }
 }

@@ -75,11 +75,11 @@ TEST_F(Preview, MagnifyStepsKeepToTheLadder) {
 }
 
 TEST_F(Preview, RedrawFitsThePageFrameAndTheBoardOutline) {
-    ASSERT_TRUE(view.RedrawToCentre(picture));
-    // The frame is 4000 x 2800 units; at 1/1 the picture shows 3000 x 2000: 10 / R(10 / 0.714 + 1).
-    EXPECT_EQ(view.Format.Width, 4000);
+    ASSERT_TRUE(view.RedrawToCentre({300, 200}));
+    // The frame is 2400 x 1600 units; at 1/1 the picture shows 1500 x 1000: 10 / R(10 / 0.625 + 1).
+    EXPECT_EQ(view.Format.DrawWidth, 2400);
     EXPECT_EQ(view.ZoomNum, 10);
-    EXPECT_EQ(view.ZoomDen, 15);
+    EXPECT_EQ(view.ZoomDen, 17);
     EXPECT_EQ(view.CentreX, 0);
     EXPECT_EQ(view.CentreYNeg, 0);
     view.ViewMode = 1;

@@ -44,9 +44,9 @@ def run(journey):
         session.click(window, *FIRST_INPUT_FILE)
         session.click(window, *CONVERT)
         library = os.path.join(journey.home.lib_dir, target)
+        # The library exists from its first write on: wait for the item, not just the file.
         wait_for(lambda: os.path.isfile(library), 10, f"{target} from {source}")
-        with open(library, "rb") as f:
-            expect(name in f.read(), f"{target} does not hold {name.decode()}")
+        wait_for(lambda: name in open(library, "rb").read(), 10, f"{target} to hold {name.decode()}")
     session.screenshot(os.path.join(journey.folder, "duvaro_tab.png"))
 
     session.click(window, *CLOSE)

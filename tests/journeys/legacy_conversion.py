@@ -4,6 +4,7 @@ dialog; then the library viewer opens the converted symbol library and draws its
 shows the converted part library's first part with its package."""
 
 import os
+import struct
 
 from checks import expect, expect_equal, library_entries
 from conversion_manager import CONVERSION_MANAGER, find_anywhere
@@ -52,6 +53,14 @@ def convert(journey, pid, window, kind, target):
     return library
 
 
+def entry_count(library):
+    """How many entries the library holds so far; -1 while its directory is not yet written."""
+    try:
+        return len(library_entries(library))
+    except (OSError, struct.error, UnicodeDecodeError):
+        return -1
+
+
 def run(journey):
     journey.require("Kvxconvt", "Kvxlibsv.so")
     session = journey.session
@@ -61,6 +70,8 @@ def run(journey):
     pid = session.run("xdotool", "getwindowpid", window).strip()
     for kind, target, names in CONVERSIONS:
         library = convert(journey, pid, window, kind, target)
+        # The library exists from its first write on: wait for both items, not just the file.
+        wait_for(lambda: entry_count(library) == 2, 10, f"the items of {target}")
         entries = library_entries(library)
         expect(len(entries) == 2, f"{target} holds {sorted(entries)}")
         if names is not None:

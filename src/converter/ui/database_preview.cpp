@@ -27,23 +27,31 @@ QString FromAnsi(const std::string& text) {
 PreviewPicture::PreviewPicture(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumSize(200, 150);
+    setMinimumSize(120, 90);
 }
 
-void PreviewPicture::Redraw(std::uint32_t background, const std::function<void(QPainter&)>& draw) {
+QSize PreviewPicture::sizeHint() const {
+    return {240, 200};
+}
+
+bool PreviewPicture::WipePicture(std::uint32_t background) {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
     if (pixels.isEmpty()) {
         image_ = QImage();
-        update();
-        return;
+        return false;
     }
     if (image_.size() != pixels) image_ = QImage(pixels, QImage::Format_RGB32);
     image_.setDevicePixelRatio(ratio);
     image_.fill(PainterCanvas::ToColour(background));
-    QPainter painter(&image_);
-    draw(painter);
-    painter.end();
+    return true;
+}
+
+void PreviewPicture::Redraw(std::uint32_t background, const std::function<void(QPainter&)>& draw) {
+    if (WipePicture(background)) {
+        QPainter painter(&image_);
+        draw(painter);
+    }
     update();
 }
 
@@ -70,7 +78,9 @@ void PreviewPicture::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PreviewPicture::keyPressEvent(QKeyEvent* event) {
-    if (event->modifiers() == Qt::ShiftModifier && (event->key() == Qt::Key_U || event->key() == Qt::Key_D)) {
+    // With Shift held, whatever else is: U zooms in, D out.
+    if ((event->modifiers() & Qt::ShiftModifier) != 0 &&
+        (event->key() == Qt::Key_U || event->key() == Qt::Key_D)) {
         emit ZoomKey(event->key() == Qt::Key_U ? 0 : 1);
         return;
     }
@@ -94,34 +104,36 @@ DatabasePreview::DatabasePreview(ConversionEngine& engine, QWidget* parent)
     }
     Optmode_[0]->setChecked(true);
     cmbPage_ = controls::NameWidget(new QComboBox(this), "cmbPage");
-    cmbPage_->setMinimumContentsLength(12);
+    cmbPage_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbPage_->setMinimumContentsLength(8);
     connect(cmbPage_, &QComboBox::activated, this, [this] { ClickPage(); });
-    row->addWidget(cmbPage_);
-    row->addStretch();
+    row->addWidget(cmbPage_, 1);
+    layout->addLayout(row);
+    auto* buttons = new QHBoxLayout;
     cmdMagnify_[0] = controls::Button(this, "cmdMagnify(0)", "Zoom In");
     cmdMagnify_[1] = controls::Button(this, "cmdMagnify(1)", "Zoom Out");
     for (int i = 0; i < 2; ++i) {
         // The magnify buttons step on the mouse going down.
         connect(cmdMagnify_[static_cast<std::size_t>(i)], &QPushButton::pressed, this,
                 [this, i] { ZoomUpDwn(i); });
-        row->addWidget(cmdMagnify_[static_cast<std::size_t>(i)]);
+        buttons->addWidget(cmdMagnify_[static_cast<std::size_t>(i)]);
     }
     cmdRedraw_ = controls::Button(this, "cmdRedraw", "Redraw", "4519");
     connect(cmdRedraw_, &QPushButton::clicked, this, &DatabasePreview::RedrawToCentre);
-    row->addWidget(cmdRedraw_);
-    layout->addLayout(row);
+    buttons->addWidget(cmdRedraw_);
+    layout->addLayout(buttons);
     ViewPicture_ = controls::NameWidget(new PreviewPicture(this), "ViewPicture");
     layout->addWidget(ViewPicture_, 1);
     connect(ViewPicture_, &PreviewPicture::RightClicked, this, [this](QPointF pixel) {
         view_.Recentre(pixel.x(), pixel.y(), ViewPicture_->Size());
-        Repaint();
+        RedrawScreen();
     });
     connect(ViewPicture_, &PreviewPicture::ZoomKey, this, &DatabasePreview::ZoomUpDwn);
     connect(ViewPicture_, &PreviewPicture::Resized, this, [this] {
         if (fitPending_)
             RedrawToCentre();
         else
-            Repaint();
+            RedrawScreen();
     });
 }
 
@@ -130,7 +142,7 @@ std::uint32_t DatabasePreview::Background() const {
            0xFFFFFF;
 }
 
-void DatabasePreview::Repaint() {
+void DatabasePreview::RedrawScreen() {
     ViewPicture_->Redraw(Background(), [this](QPainter& painter) {
         PainterCanvas canvas(painter);
         view_.Paint(canvas, ViewPicture_->Size());
@@ -139,12 +151,12 @@ void DatabasePreview::Repaint() {
 
 void DatabasePreview::RedrawToCentre() {
     fitPending_ = !view_.RedrawToCentre(ViewPicture_->Size());
-    Repaint();
+    RedrawScreen();
 }
 
 void DatabasePreview::ZoomUpDwn(int direction) {
     view_.ZoomUpDwn(static_cast<std::int16_t>(direction));
-    Repaint();
+    RedrawScreen();
 }
 
 void DatabasePreview::SetViewMode(int mode) {

@@ -21,10 +21,14 @@ class PreviewPicture final : public QWidget {
     Q_OBJECT
   public:
     explicit PreviewPicture(QWidget* parent);
-    /// Draws the image anew through draw, on a ground of that colour (0x00BBGGRR).
+    /// Clears the image to a ground of that colour (0x00BBGGRR), at the picture's size; false when
+    /// the picture has no size yet.
+    bool WipePicture(std::uint32_t background);
+    /// Wipes the image, then draws it anew through draw.
     void Redraw(std::uint32_t background, const std::function<void(QPainter&)>& draw);
     [[nodiscard]] PictureSize Size() const { return {width(), height()}; }
     [[nodiscard]] const QImage& Image() const { return image_; }
+    [[nodiscard]] QSize sizeHint() const override;
 
   signals:
     void RightClicked(QPointF pixel);
@@ -45,7 +49,7 @@ class PreviewPicture final : public QWidget {
 
 /// Use: place it in the database tab; after a database is loaded or converted call FillPageList and
 /// then SelectPageNamed("MAINPAGE") (the page list's Click), and call RedrawToCentre when the tab is
-/// chosen. A new work database calls FillPageList and Repaint.
+/// chosen. A new work database calls FillPageList and RedrawScreen.
 class DatabasePreview final : public QWidget {
     Q_OBJECT
   public:
@@ -62,7 +66,8 @@ class DatabasePreview final : public QWidget {
     /// One magnify step (0 in, 1 out) and a repaint.
     void ZoomUpDwn(int direction);
     /// Draws the picture anew with the view as it stands.
-    void Repaint();
+    void RedrawScreen();
+    void Repaint() { RedrawScreen(); }
 
     [[nodiscard]] const PreviewView& View() const { return view_; }
     [[nodiscard]] PreviewPicture* Picture() const { return ViewPicture_; }

@@ -24,7 +24,7 @@ class DatabasePreviewWindow : public ::testing::Test, public testing::EngineFixt
             std::filesystem::path(std::getenv("ZUZ_SOURCE_DIR")) / "data/samples/legacy/SAMPLE.QDB";
         ASSERT_NE(K16.DB_LoadDataBase(sample.string()), 0);
         SetLayers16(Engine);
-        preview.resize(640, 480);
+        preview.resize(320, 300);
         preview.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
         preview.FillPageList();
