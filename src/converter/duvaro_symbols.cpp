@@ -92,11 +92,13 @@ class SymbolImport {
         QWTSymbol = 0;
         panel_.LockQWTControls(true);
         std::string line;
+        common::TokenList fields;
         while (!file->AtEnd()) {
             panel_.Yield();
             if (!file->Next(line)) break;
             if (line.empty()) continue;
-            if (!Handle(Unpack(line))) break;
+            Unpack(line, fields);
+            if (!Handle(fields)) break;
         }
         KeepSaved();
         panel_.LockQWTControls(false);
@@ -460,8 +462,7 @@ class SymbolImport {
 }  // namespace
 
 void DropWorkSymbol32(KernelRoot& k32) {
-    Q32_kvxKernel::KernelSymbolData data;
-    if (k32.Symbols.ReadSymbol(kWorkId, data) != 0) k32.Maps.Delete(k32.Database.SymbMap(), kWorkId);
+    if (k32.Symbols.Symbol(kWorkId) != 0) k32.Maps.Delete(k32.Database.SymbMap(), kWorkId);
 }
 
 int ImportQWTPackages(ConversionEngine& engine, ImportPanel& panel, const ImportPaths& paths) {
