@@ -75,6 +75,12 @@ LibraryWriter32::~LibraryWriter32() {
     if (library_ > 0) k32_.Libraries.CloseLibrary(library_);
 }
 
+bool LibraryWriter32::Has(std::string_view name) {
+    // Before the first save the file stands as it was, and a look at it leaves no library behind.
+    if (library_ <= 0) return FindEntry(k32_, path_, tag_, name);
+    return k32_.Libraries.OpenLibToRead(library_, name) > 0;
+}
+
 bool LibraryWriter32::Close() {
     const std::int32_t library = std::exchange(library_, 0);
     return library <= 0 || k32_.Libraries.CloseLibrary(library) != 0;

@@ -34,6 +34,8 @@ class LibraryWriter32 {
     /// Writes the symbol or part under the name, replacing an entry of that name without asking.
     [[nodiscard]] bool SaveSymbol(std::string_view name, std::int32_t symbol);
     [[nodiscard]] bool SaveDevice(std::string_view name, std::int32_t part);
+    /// Whether the library holds an entry of that name, the batch's own saves counted.
+    [[nodiscard]] bool Has(std::string_view name);
     /// Puts the saves in place; false when that failed or a save did, and then none of them was made.
     [[nodiscard]] bool Close();
 
