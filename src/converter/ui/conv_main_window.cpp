@@ -28,6 +28,7 @@
 #include "converter/ui/library_tab.h"
 #include "converter/work_databases.h"
 #include "platform/controls/prompts.h"
+#include "platform/controls/widget_setup.h"
 
 namespace converter::ui {
 namespace {
@@ -47,14 +48,12 @@ class WaitCursor {
 class FrmSplash final : public QWidget {
   public:
     FrmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
-        setObjectName("frmSplash");
+        controls::NameWidget(this, "frmSplash");
         auto* layout = new QVBoxLayout(this);
         auto* title = new QLabel("Zuzud32 Conversion Manager", this);
-        title->setObjectName("lblTitle");
-        common::ui::SetTag(title, "451");
+        controls::NameWidget(title, "lblTitle", "451");
         auto* wait = new QLabel("Please, wait for loading ...", this);
-        wait->setObjectName("lblWait");
-        common::ui::SetTag(wait, "3978");
+        controls::NameWidget(wait, "lblWait", "3978");
         for (QLabel* label : {title, wait}) {
             label->setAlignment(Qt::AlignCenter);
             layout->addWidget(label);
@@ -73,14 +72,6 @@ std::string QuotedArguments(const std::vector<std::string>& arguments) {
     return line;
 }
 
-QPushButton* Button(QWidget* parent, const QString& name, const char* text, const char* tag) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    common::ui::SetTag(button, tag);
-    return button;
-}
-
 }  // namespace
 
 FrmQ32ConvMain::FrmQ32ConvMain(ConversionEngine& engine, controls::Prompts& prompts,
@@ -90,9 +81,8 @@ FrmQ32ConvMain::FrmQ32ConvMain(ConversionEngine& engine, controls::Prompts& prom
       prompts_(prompts),
       helpDisplay_(help),
       helpState_(help, engine.Boxes) {
-    setObjectName("frmQ32_ConvMain");
+    controls::NameWidget(this, "frmQ32_ConvMain", "451");
     setWindowTitle(kCaption);
-    common::ui::SetTag(this, "451");
     BuildWidgets();
 }
 
@@ -102,7 +92,7 @@ void FrmQ32ConvMain::BuildWidgets() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 0);
     tbConverter_ = new QTabWidget(this);
-    tbConverter_->setObjectName("tbConverter");
+    controls::NameWidget(tbConverter_, "tbConverter");
     tbConverter_->addTab(BuildLibraryTab(), "Library Conversion");
     tbConverter_->addTab(BuildDatabaseTab(), "Database Conversion");
     DuvaroTabHost host;
@@ -118,11 +108,11 @@ void FrmQ32ConvMain::BuildWidgets() {
     connect(tbConverter_, &QTabWidget::currentChanged, this, &FrmQ32ConvMain::ClickTab);
     layout->addWidget(tbConverter_, 1);
     sbStatus_ = new QStatusBar(this);
-    sbStatus_->setObjectName("sbStatus");
+    controls::NameWidget(sbStatus_, "sbStatus");
     sbStatus_->setSizeGripEnabled(false);
     layout->addWidget(sbStatus_);
     auto* second = new QStatusBar(this);
-    second->setObjectName("sbStatus2");
+    controls::NameWidget(second, "sbStatus2");
     second->setSizeGripEnabled(false);
     second->setFixedHeight(2);
     layout->addWidget(second);
@@ -145,21 +135,21 @@ QWidget* FrmQ32ConvMain::BuildLibraryTab() {
 // there, and disabled.
 QWidget* FrmQ32ConvMain::BuildDatabaseTab() {
     auto* tab = new QWidget(this);
-    tab->setObjectName("tabDatabase");
+    controls::NameWidget(tab, "tabDatabase");
     auto* layout = new QVBoxLayout(tab);
     auto* note = new QLabel(tr("Legacy database conversion is not available in this version."), tab);
-    note->setObjectName("lblDatabaseNote");
+    controls::NameWidget(note, "lblDatabaseNote");
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
     layout->addWidget(note);
     layout->addStretch();
     auto* row = new QHBoxLayout;
-    auto* start = Button(tab, "cmdStartConv", "Start Conversion", "");
-    auto* save = Button(tab, "cmdSaveDbase", "Save Database", "");
+    auto* start = controls::Button(tab, "cmdStartConv", "Start Conversion");
+    auto* save = controls::Button(tab, "cmdSaveDbase", "Save Database");
     start->setEnabled(false);
     save->setEnabled(false);
-    auto* help = Button(tab, "cmdHelp(1)", "Help", "4513");
-    auto* close = Button(tab, "cmdExit", "Close", "99422");
+    auto* help = controls::Button(tab, "cmdHelp(1)", "Help", "4513");
+    auto* close = controls::Button(tab, "cmdExit", "Close", "99422");
     row->addWidget(start);
     row->addWidget(save);
     row->addStretch();
