@@ -22,6 +22,7 @@
 #include "converter/cmd_token.h"
 #include "converter/conv_errors.h"
 #include "converter/dbase_info.h"
+#include "converter/local_files.h"
 #include "converter/sys_tables.h"
 #include "converter/ui/database_converter_standin.h"
 #include "converter/ui/duvaro_tab.h"
@@ -165,6 +166,7 @@ bool FrmQ32ConvMain::Load(const ConvStart& start) {
     std::optional<WaitCursor> wait(std::in_place);
     serverDir_ = base::PathText(start.ServerDir);
     helpState_.HelpFile = common::HelpFilePath(serverDir_, "Kvxconvt");
+    BuildFontLocal(engine_.Boxes, serverDir_);
     common::ui::LocaliseForm(this, common::ui::SelectUIFont());
 
     FrmSplash splash;

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <cstdlib>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,11 @@
 
 namespace converter::ui {
 namespace {
+
+// The program folder of the build, with the files the program reads at start.
+std::string ProgramFolder() {
+    return std::getenv("ZUZ_BIN_DIR");
+}
 
 template <class T>
 T* Child(QWidget* window, const char* name) {
@@ -153,7 +159,7 @@ TEST_F(MainWindowTest, WithoutTheIniFileItSays57AndDoesNotStart) {
     for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"  "}, {"\"open"}}) {
         FrmQ32ConvMain window(Engine, prompts, help);
         Boxes.Texts.clear();
-        EXPECT_FALSE(window.Load({"/opt/zuz", arguments}));
+        EXPECT_FALSE(window.Load({ProgramFolder(), arguments}));
         ASSERT_EQ(Boxes.Texts.size(), 1u);
         EXPECT_EQ(Boxes.Texts[0], "This Application is supposed to be invoked from Zuzud32");
         EXPECT_FALSE(window.isVisible());
@@ -164,7 +170,7 @@ TEST_F(MainWindowTest, StartsFromTheIniFileWithItsLayersAndHelpSwitch) {
     const auto ini = Folder() / "my zuzud32.ini";
     std::ofstream(ini) << "[Zuzud32]\nLibDir=" << Folder().string() << "\n[LAYERS]\n0=TOP SILK,1,3\n";
     FrmQ32ConvMain window(Engine, prompts, help);
-    ASSERT_TRUE(window.Load({"/opt/zuz", {ini.string(), "-1"}}));
+    ASSERT_TRUE(window.Load({ProgramFolder(), {ini.string(), "-1"}}));
     EXPECT_TRUE(Boxes.Texts.empty());
     EXPECT_EQ(K32.Strings.GetString("IniFile"), ini.string());
     EXPECT_TRUE(AutoHelpOn(Engine));
@@ -176,9 +182,18 @@ TEST_F(MainWindowTest, StartsFromTheIniFileWithItsLayersAndHelpSwitch) {
     EXPECT_FALSE(Child<QPushButton>(&window, "cmdStartConv")->isEnabled());
     Child<QPushButton>(&window, "cmdHelp(2)")->click();
     ASSERT_EQ(help.Contents.size(), 1u);
-    EXPECT_EQ(help.Contents[0], "/opt/zuz/KVXCONVT.HLP");
+    EXPECT_EQ(help.Contents[0], ProgramFolder() + "/KVXCONVT.HLP");
     Child<QTabWidget>(&window, "tbConverter")->setCurrentIndex(2);
     EXPECT_EQ(help.Topics.back(), common::HelpContextId(3, 0, 0, 0));
+}
+
+TEST_F(MainWindowTest, AProgramFolderWithoutTheVectorFontSays42AndStartsAllTheSame) {
+    const auto ini = Folder() / "zuzud32.ini";
+    std::ofstream(ini) << "[Zuzud32]\nLibDir=" << Folder().string() << "\n";
+    FrmQ32ConvMain window(Engine, prompts, help);
+    ASSERT_TRUE(window.Load({Folder(), {ini.string()}}));
+    EXPECT_EQ(Boxes.Texts, std::vector<std::string>{"Can't load local vector font, default assumed."});
+    EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(MainWindowTest, LibraryTabListsTheLegacyItemsOfEachKindAndConvertsTheChosenOnes) {
@@ -190,7 +205,7 @@ TEST_F(MainWindowTest, LibraryTabListsTheLegacyItemsOfEachKindAndConvertsTheChos
     const auto ini = Folder() / "zuzud32.ini";
     std::ofstream(ini) << "[Zuzud32]\nLibDir=" << Folder().string() << "\n";
     FrmQ32ConvMain window(Engine, prompts, help);
-    ASSERT_TRUE(window.Load({"/opt/zuz", {ini.string()}}));
+    ASSERT_TRUE(window.Load({ProgramFolder(), {ini.string()}}));
     auto* items = Child<QListWidget>(&window, "lstKelvo16");
     ASSERT_EQ(items->count(), 2);  // the first folder's part library, listed at start
     EXPECT_EQ(Child<QLabel>(&window, "lblnItems")->text(), "2  Item(s)");
