@@ -1,5 +1,7 @@
 #include "converter/ui/conv_main_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -213,8 +215,15 @@ bool FrmQ32ConvMain::Load(const ConvStart& start) {
     common::ui::InstallHelpKeys(this, helpState_);
 
     splash.close();
-    // 6510 x 6855 twips by design, grown to what the tabs and the pickers need in this font.
-    resize(sizeHint().expandedTo(QSize(640, 560)));
+    // 6510 x 6855 twips by design, grown to what the tabs and the pickers need in this font, and no
+    // taller than the screen leaves room for with the title bar: the lists give way first.
+    QSize size = sizeHint().expandedTo(QSize(640, 560));
+    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        constexpr int kTitleBar = 60;
+        size.setHeight(std::max(minimumSizeHint().height(),
+                                std::min(size.height(), screen->availableGeometry().height() - kTitleBar)));
+    }
+    resize(size);
     show();
     CentreWindow();
     return true;
