@@ -319,8 +319,11 @@ void FrmQ32ConvMain::StartConverter(const char* id) {
 void FrmQ32ConvMain::ConverterRequest(const std::string& aname, const std::string& command) {
     host_->ProcessCmd(aname, command);
     tbConverter_->setEnabled(BusyFlag == 0);
-    // A converter released here is freed once its own call has returned.
-    QTimer::singleShot(0, this, [this] { host_->ReleaseRetired(); });
+    // A converter released here is freed once its own call has returned; a window closed meanwhile
+    // has let the host and its converters go already.
+    QTimer::singleShot(0, this, [this] {
+        if (host_) host_->ReleaseRetired();
+    });
 }
 
 std::string FrmQ32ConvMain::Caption() const {

@@ -196,6 +196,25 @@ TEST_F(MainWindowTest, AProgramFolderWithoutTheVectorFontSays42AndStartsAllTheSa
     EXPECT_TRUE(window.isVisible());
 }
 
+TEST_F(MainWindowTest, TheMainWindowClosedRightAfterADatabaseConverterEndsSafely) {
+    const auto ini = Folder() / "zuzud32.ini";
+    std::ofstream(ini) << "[Zuzud32]\nLibDir=" << Folder().string() << "\n";
+    FrmQ32ConvMain window(Engine, prompts, help);
+    ASSERT_TRUE(window.Load({ProgramFolder(), {ini.string()}}));
+    Child<QPushButton>(&window, "cmdImport")->click();
+    QWidget* standIn = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "frmKvxfmqwt" && top->isVisible()) standIn = top;
+    ASSERT_NE(standIn, nullptr);
+    // The converter's window closes and announces it; the window closes before the host has let
+    // the converter go.
+    standIn->close();
+    QCoreApplication::processEvents();
+    window.close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(MainWindowTest, LibraryTabListsTheLegacyItemsOfEachKindAndConvertsTheChosenOnes) {
     std::ofstream(Folder() / "TTL.QDL")
         << "ZUZ16LIB \"VavazARO00\"\nENTRY \"7400\"\nDEVICE 0 \"7400\" \"IC\" \"\"\nEND\n"
