@@ -1,6 +1,7 @@
 #include "converter/unpack.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/number_reading.h"
 
@@ -14,7 +15,10 @@ void Unpack(std::string_view line, common::TokenList& list) {
         const auto value = static_cast<float>(quoted ? common::ValText(field)
                                                      : base::ReadLeadingNumber(field).value_or(0.0));
         if (used < list.TokenText.size()) {
-            list.TokenText[used].assign(field);
+            // Into the room the field had on the last line: a copy, most often without an allocation.
+            std::string& text = list.TokenText[used];
+            text.resize(field.size());
+            if (!field.empty()) std::memcpy(text.data(), field.data(), field.size());
             list.TokenValue[used] = value;
         } else {
             list.TokenText.emplace_back(field);
