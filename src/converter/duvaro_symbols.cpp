@@ -110,7 +110,7 @@ class SymbolImport {
   private:
     // False ends the import, after its failure was shown.
     bool Handle(const common::TokenList& f) {
-        const std::string& keyword = f.Text(1);
+        const std::string_view keyword = f.Text(1);
         const int n = f.Count();
         if (keyword == "@SYMBOL") return Begin(f);
         if (keyword == "@END") return End();
@@ -129,7 +129,7 @@ class SymbolImport {
         return true;
     }
 
-    static bool IsItem(const std::string& keyword) {
+    static bool IsItem(std::string_view keyword) {
         return keyword == "@L" || keyword == "@R" || keyword == "@C" || keyword == "@A" || keyword == "@T";
     }
 
@@ -235,7 +235,7 @@ class SymbolImport {
         item.ItemType = 0;
         item.Angle = 0;
         if (f.Count() <= 7 || QWTSymbol == 0) return true;
-        const std::string& keyword = f.Text(1);
+        const std::string_view keyword = f.Text(1);
         const int n = f.Count();
         std::string text;
         if (keyword == "@T") {
@@ -292,7 +292,7 @@ class SymbolImport {
     // The shape fields from `first` on, by keyword and exact count; the type stays 0 otherwise.
     bool Shape(const common::TokenList& f, int first) {
         KernelGraphicItemData& item = item_;
-        const std::string& keyword = f.Text(1);
+        const std::string_view keyword = f.Text(1);
         const int n = f.Count();
         const double x0 = f.Value(first - 2), y0 = f.Value(first - 1);
         const double p = f.Value(first), q = f.Value(first + 1);
@@ -391,7 +391,7 @@ class SymbolImport {
         item_ = KernelGraphicItemData{};
         KernelGraphicItemData& item = item_;
         if (f.Count() <= 7 || QWTSymbol == 0) return true;
-        const std::string& keyword = f.Text(1);
+        const std::string_view keyword = f.Text(1);
         std::string text;
         if (keyword == "@T") {
             if (f.Count() != 9) return true;
