@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "base/plain_whole.h"
+
 namespace base {
 namespace {
 
@@ -114,31 +116,6 @@ std::optional<double> ReadDecimal(Cursor& cursor) {
     return value;
 }
 
-// A plain whole number of at most 15 digits, the most common of all, read straight from the text:
-// an optional sign and digits up to the end or to a character that cannot go on the number. False
-// when the text needs the full reading.
-bool PlainWhole(std::string_view text, double& value) {
-    value = 0;
-    if (text.empty()) return true;
-    // A text that cannot begin a number, such as a keyword, reads as 0 at once.
-    if (const char c = text[0]; !IsDigit(c) && !IsSkipped(c) && c != '+' && c != '-' && c != '.' && c != '&')
-        return true;
-    std::size_t i = 0;
-    const bool negative = text[0] == '-';
-    if (negative || text[0] == '+') ++i;
-    const std::size_t first = i;
-    std::int64_t whole = 0;
-    while (i < text.size() && IsDigit(text[i]) && i - first < 15) whole = whole * 10 + (text[i++] - '0');
-    if (i == first) return false;
-    if (i < text.size()) {
-        const char c = text[i];
-        if (IsDigit(c) || IsSkipped(c) || c == '.' || c == 'E' || c == 'e' || c == 'D' || c == 'd')
-            return false;
-    }
-    value = negative ? -static_cast<double>(whole) : static_cast<double>(whole);
-    return true;
-}
-
 // Kept out of line, so that the plain numbers pay nothing for its frame.
 [[gnu::noinline]] std::optional<double> ReadFull(std::string_view text) {
     Cursor cursor(text);
@@ -161,7 +138,7 @@ bool PlainWhole(std::string_view text, double& value) {
 }  // namespace
 
 std::optional<double> ReadLeadingNumber(std::string_view text) {
-    if (double value = 0; PlainWhole(text, value)) return value;
+    if (double value = 0; ReadPlainWhole(text, value)) return value;
     return ReadFull(text);
 }
 

@@ -91,7 +91,7 @@ class SymbolImport {
         QWTSymName.clear();
         QWTSymbol = 0;
         panel_.LockQWTControls(true);
-        std::string line;
+        std::string_view line;
         common::TokenList fields;
         while (!file->AtEnd()) {
             panel_.Yield();

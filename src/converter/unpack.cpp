@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/number_reading.h"
+#include "base/plain_whole.h"
 
 namespace converter {
 
@@ -12,8 +13,12 @@ void Unpack(std::string_view line, common::TokenList& list) {
     std::size_t used = 1;
     // A field cut at commas holds none, so its number needs no decimal comma turned round.
     auto add = [&list, &used](std::string_view field, bool quoted = false) {
-        const auto value = static_cast<float>(quoted ? common::ValText(field)
-                                                     : base::ReadLeadingNumber(field).value_or(0.0));
+        double number = 0;
+        if (quoted)
+            number = common::ValText(field);
+        else if (!base::ReadPlainWhole(field, number))
+            number = base::ReadLeadingNumber(field).value_or(0.0);
+        const auto value = static_cast<float>(number);
         if (used < list.TokenText.size()) {
             // Into the room the field had on the last line: a copy, most often without an allocation.
             std::string& text = list.TokenText[used];

@@ -45,7 +45,7 @@ bool LibraryFile::BeginBatch() {
 
 bool LibraryFile::WriteAt(std::span<const std::byte> bytes, std::int64_t at) {
     if (!batch_) return io_.WriteAt(fd_, bytes, at);
-    constexpr std::size_t kGatheredMax = std::size_t(8) << 20;
+    constexpr std::size_t kGatheredMax = std::size_t(1) << 20;
     Gather(bytes, at);
     return gatheredBytes_ < kGatheredMax || WriteGathered();
 }
@@ -64,11 +64,12 @@ void LibraryFile::Gather(std::span<const std::byte> bytes, std::int64_t at) {
         const std::int64_t beforeEnd = before->first + std::int64_t(before->second.size());
         // Most writes go on from the end of a run, or into it: that run takes them in place.
         if (beforeEnd >= at && (after == gathered_.end() || after->first > end)) {
-            if (end > beforeEnd) {
-                before->second.resize(std::size_t(end - before->first));
-                gatheredBytes_ += std::size_t(end - beforeEnd);
-            }
-            std::copy(bytes.begin(), bytes.end(), before->second.begin() + (at - before->first));
+            std::vector<std::byte>& run = before->second;
+            const auto offset = std::size_t(at - before->first);
+            const std::size_t over = std::min(bytes.size(), run.size() - offset);
+            std::copy_n(bytes.begin(), over, run.begin() + std::ptrdiff_t(offset));
+            run.insert(run.end(), bytes.begin() + std::ptrdiff_t(over), bytes.end());
+            gatheredBytes_ += bytes.size() - over;
             return;
         }
         if (beforeEnd >= at) first = before;
