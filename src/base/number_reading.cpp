@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "base/plain_whole.h"
+
 namespace base {
 namespace {
 
@@ -114,9 +116,8 @@ std::optional<double> ReadDecimal(Cursor& cursor) {
     return value;
 }
 
-}  // namespace
-
-std::optional<double> ReadLeadingNumber(std::string_view text) {
+// Kept out of line, so that the plain numbers pay nothing for its frame.
+[[gnu::noinline]] std::optional<double> ReadFull(std::string_view text) {
     Cursor cursor(text);
     if (cursor.Peek() == '&') {
         cursor.Next();
@@ -132,6 +133,13 @@ std::optional<double> ReadLeadingNumber(std::string_view text) {
         return 0.0;
     }
     return ReadDecimal(cursor);
+}
+
+}  // namespace
+
+std::optional<double> ReadLeadingNumber(std::string_view text) {
+    if (double value = 0; ReadPlainWhole(text, value)) return value;
+    return ReadFull(text);
 }
 
 std::optional<std::int32_t> ParseInt32(std::string_view text) {

@@ -17,6 +17,8 @@ class LineSplitter {
     /// The next line without its end; false once the text is used up. A last line without an end
     /// counts; an end at the very end of the text gives no further empty line.
     bool Next(std::string& line);
+    /// The same as a view into the text, which must outlive it.
+    bool Next(std::string_view& line);
 
   private:
     std::string_view text_;

@@ -41,9 +41,9 @@ DuvaroFile::DuvaroFile(std::string text)
     atEnd_ = !lines_.Next(pending_);
 }
 
-bool DuvaroFile::Next(std::string& line) {
+bool DuvaroFile::Next(std::string_view& line) {
     if (atEnd_) return false;
-    line.swap(pending_);  // the next line goes into the old one's room
+    line = pending_;
     atEnd_ = !lines_.Next(pending_);
     return true;
 }

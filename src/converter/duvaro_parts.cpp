@@ -30,12 +30,12 @@ struct PartRecord {
 // text between them.
 std::optional<PartRecord> NextRecord(DuvaroFile& file) {
     std::string gathered;
-    std::string line;
+    std::string_view line;
     bool any = false;
     while (file.Next(line)) {
         if (line.empty()) continue;
         any = true;
-        if (line.find("@END") != std::string::npos) return PartRecord{line, {}, true};
+        if (line.find("@END") != std::string_view::npos) return PartRecord{std::string(line), {}, true};
         gathered += line;
         if (gathered.find(')') != std::string::npos) break;
     }

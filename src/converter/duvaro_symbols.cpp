@@ -91,12 +91,14 @@ class SymbolImport {
         QWTSymName.clear();
         QWTSymbol = 0;
         panel_.LockQWTControls(true);
-        std::string line;
+        std::string_view line;
+        common::TokenList fields;
         while (!file->AtEnd()) {
             panel_.Yield();
             if (!file->Next(line)) break;
             if (line.empty()) continue;
-            if (!Handle(Unpack(line))) break;
+            Unpack(line, fields);
+            if (!Handle(fields)) break;
         }
         KeepSaved();
         panel_.LockQWTControls(false);
@@ -108,7 +110,7 @@ class SymbolImport {
   private:
     // False ends the import, after its failure was shown.
     bool Handle(const common::TokenList& f) {
-        const std::string& keyword = f.Text(1);
+        const std::string_view keyword = f.Text(1);
         const int n = f.Count();
         if (keyword == "@SYMBOL") return Begin(f);
         if (keyword == "@END") return End();
@@ -127,7 +129,7 @@ class SymbolImport {
         return true;
     }
 
-    static bool IsItem(const std::string& keyword) {
+    static bool IsItem(std::string_view keyword) {
         return keyword == "@L" || keyword == "@R" || keyword == "@C" || keyword == "@A" || keyword == "@T";
     }
 
@@ -233,7 +235,7 @@ class SymbolImport {
         item.ItemType = 0;
         item.Angle = 0;
         if (f.Count() <= 7 || QWTSymbol == 0) return true;
-        const std::string& keyword = f.Text(1);
+        const std::string_view keyword = f.Text(1);
         const int n = f.Count();
         std::string text;
         if (keyword == "@T") {
@@ -290,7 +292,7 @@ class SymbolImport {
     // The shape fields from `first` on, by keyword and exact count; the type stays 0 otherwise.
     bool Shape(const common::TokenList& f, int first) {
         KernelGraphicItemData& item = item_;
-        const std::string& keyword = f.Text(1);
+        const std::string_view keyword = f.Text(1);
         const int n = f.Count();
         const double x0 = f.Value(first - 2), y0 = f.Value(first - 1);
         const double p = f.Value(first), q = f.Value(first + 1);
@@ -389,7 +391,7 @@ class SymbolImport {
         item_ = KernelGraphicItemData{};
         KernelGraphicItemData& item = item_;
         if (f.Count() <= 7 || QWTSymbol == 0) return true;
-        const std::string& keyword = f.Text(1);
+        const std::string_view keyword = f.Text(1);
         std::string text;
         if (keyword == "@T") {
             if (f.Count() != 9) return true;
@@ -460,8 +462,7 @@ class SymbolImport {
 }  // namespace
 
 void DropWorkSymbol32(KernelRoot& k32) {
-    Q32_kvxKernel::KernelSymbolData data;
-    if (k32.Symbols.ReadSymbol(kWorkId, data) != 0) k32.Maps.Delete(k32.Database.SymbMap(), kWorkId);
+    if (k32.Symbols.Symbol(kWorkId) != 0) k32.Maps.Delete(k32.Database.SymbMap(), kWorkId);
 }
 
 int ImportQWTPackages(ConversionEngine& engine, ImportPanel& panel, const ImportPaths& paths) {

@@ -16,20 +16,6 @@ bool FindEntry(KernelRoot& k32, const std::filesystem::path& path, std::string_v
     return found > 0;
 }
 
-template <class Save>
-bool SaveEntry(KernelRoot& k32, const std::filesystem::path& path, std::string_view tag,
-               std::string_view name, Save save) {
-    const std::int32_t library = k32.Libraries.OpenLibrary(path, tag, kernel::kLibWrite);
-    if (library <= 0) return false;
-    bool written = false;
-    if (const std::int32_t writer = k32.Libraries.OpenLibToWrite(library, name); writer > 0) {
-        written = save(writer) != 0;
-        k32.Libraries.CloseLibWrite(library);
-    }
-    k32.Libraries.CloseLibrary(library);
-    return written;
-}
-
 // Walks the hierarchies, each made current in turn, until `search` finds a component there; the
 // current hierarchy is restored.
 template <class Search>
@@ -57,22 +43,17 @@ bool FindLibDevice32(KernelRoot& k32, const std::filesystem::path& path, std::st
     return FindEntry(k32, path, kernel::kPartLibTag, name);
 }
 
-bool SaveLibSymbol32(KernelRoot& k32, const std::filesystem::path& path, std::string_view name,
-                     std::int32_t symbol) {
-    return SaveEntry(k32, path, kernel::kSymbolLibTag, name,
-                     [&](std::int32_t writer) { return k32.Symbols.SaveSymbol(symbol, writer); });
-}
-bool SaveLibDevice32(KernelRoot& k32, const std::filesystem::path& path, std::string_view name,
-                     std::int32_t part) {
-    return SaveEntry(k32, path, kernel::kPartLibTag, name,
-                     [&](std::int32_t writer) { return k32.Parts.SaveDevice(part, writer); });
-}
-
 LibraryWriter32::LibraryWriter32(KernelRoot& k32, std::filesystem::path path, std::string_view tag)
     : k32_(k32), path_(std::move(path)), tag_(tag) {}
 
 LibraryWriter32::~LibraryWriter32() {
     if (library_ > 0) k32_.Libraries.CloseLibrary(library_);
+}
+
+bool LibraryWriter32::Has(std::string_view name) {
+    // Before the first save the file stands as it was, and a look at it leaves no library behind.
+    if (library_ <= 0) return FindEntry(k32_, path_, tag_, name);
+    return k32_.Libraries.OpenLibToRead(library_, name) > 0;
 }
 
 bool LibraryWriter32::Close() {

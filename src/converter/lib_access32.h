@@ -1,4 +1,4 @@
-// 32-bit libraries: whether an entry exists, saving a symbol or part, where one is used, and
+// 32-bit libraries: whether an entry exists, saving symbols and parts, where one is used, and
 // names in the 32-bit maps. Each answers true for success.
 #pragma once
 
@@ -16,13 +16,8 @@ using Q32_kvxKernel::KernelRoot;
 
 [[nodiscard]] bool FindLibSymbol32(KernelRoot& k32, const std::filesystem::path& path, std::string_view name);
 [[nodiscard]] bool FindLibDevice32(KernelRoot& k32, const std::filesystem::path& path, std::string_view name);
-/// Writes the symbol or part under the name, replacing an entry of that name without asking.
-[[nodiscard]] bool SaveLibSymbol32(KernelRoot& k32, const std::filesystem::path& path, std::string_view name,
-                                   std::int32_t symbol);
-[[nodiscard]] bool SaveLibDevice32(KernelRoot& k32, const std::filesystem::path& path, std::string_view name,
-                                   std::int32_t part);
 
-/// A 32-bit library kept open for writing while an import saves element after element into it, the
+/// A 32-bit library kept open for writing while a run saves element after element into it, the
 /// saves gathered into one batch that `Close` puts in place: the same entries as one save after
 /// another, all of them or, when that fails, none.
 class LibraryWriter32 {
@@ -34,6 +29,8 @@ class LibraryWriter32 {
     /// Writes the symbol or part under the name, replacing an entry of that name without asking.
     [[nodiscard]] bool SaveSymbol(std::string_view name, std::int32_t symbol);
     [[nodiscard]] bool SaveDevice(std::string_view name, std::int32_t part);
+    /// Whether the library holds an entry of that name, the batch's own saves counted.
+    [[nodiscard]] bool Has(std::string_view name);
     /// Puts the saves in place; false when that failed or a save did, and then none of them was made.
     [[nodiscard]] bool Close();
 

@@ -131,6 +131,42 @@ const SymbolMember* MemberOf(LibKind kind) {
     return nullptr;
 }
 
+// The target library of a run, written as one batch that its end puts in place. The result names
+// the target only once that went well; a failed end is reported as a failed save, for every entry
+// of the run is lost with it.
+class RunTarget {
+  public:
+    RunTarget(ConversionEngine& engine, const std::string& path, std::string_view tag, std::int32_t saveError)
+        : engine_(engine), path_(path), saveError_(saveError), writer_(engine.K32, path, tag) {}
+    [[nodiscard]] bool Has(std::string_view name) { return writer_.Has(name); }
+    /// Saves the symbol or part; a failure is shown with its name.
+    void SaveSymbol(const std::string& name, std::int32_t symbol) {
+        Saved(writer_.SaveSymbol(name, symbol), name);
+    }
+    void SaveDevice(const std::string& name, std::int32_t part) {
+        Saved(writer_.SaveDevice(name, part), name);
+    }
+    /// The result text: the target when the run saved something and its batch was put in place.
+    std::string Close() {
+        if (writer_.Close()) return saved_ ? path_ : std::string();
+        if (saved_) ShowConvError(engine_.Boxes, saveError_, "in lib: " + path_);
+        return {};
+    }
+
+  private:
+    void Saved(bool saved, const std::string& name) {
+        if (saved)
+            saved_ = true;
+        else
+            ShowConvError(engine_.Boxes, saveError_, name);
+    }
+    ConversionEngine& engine_;
+    std::string path_;
+    std::int32_t saveError_;
+    LibraryWriter32 writer_;
+    bool saved_ = false;
+};
+
 std::string LegacyPath(const LibraryRun& run, const std::string& fileName) {
     return (run.LibFolder16 / fileName).string();
 }
@@ -188,7 +224,8 @@ void ConvertSymbolItems(ConversionEngine& engine, LibraryPanel& panel, LibKind k
     const int count = panel.ItemCount();
     const std::string of = GetLocalMessage(member->LoadingOf);
     const std::string ofSaving = GetLocalMessage(Msg{"  of  ", 4567});
-    std::string result;
+    const std::string target = Trimmed(run.TargetLib.string());
+    RunTarget library(engine, target, kernel::kSymbolLibTag, 40);
     for (int p = 0; p < count; ++p) {
         const std::string itemName = panel.ItemName(p);
         const std::string n = NumberText(p + 1);
@@ -213,7 +250,7 @@ void ConvertSymbolItems(ConversionEngine& engine, LibraryPanel& panel, LibKind k
         const Id16 id = k16.OM_SearchName(k16.DB_SymbMap(), cursor, trimmedName);
         if (id != 0)
             [&] {
-                if (!panel.YesToAll() && FindLibSymbol32(k32, Trimmed(run.TargetLib.string()), trimmedName)) {
+                if (!panel.YesToAll() && library.Has(trimmedName)) {
                     panel.SetBusyCursor(false);
                     const bool convert = panel.AskOverwrite(member->Question, trimmedName);
                     panel.SetBusyCursor(false);
@@ -240,15 +277,12 @@ void ConvertSymbolItems(ConversionEngine& engine, LibraryPanel& panel, LibKind k
                     GetLocalMessage(member->Saving) + sym.Name + member->SavingGap + n + ofSaving + total;
                 if (member->SavingToLibrary) saving += GetLocalMessage(kToLibrary);
                 panel.ShowStatus(saving);
-                const std::string target = Trimmed(run.TargetLib.string());
-                if (SaveLibSymbol32(k32, target, sym.Name, handle))
-                    result = target;
-                else
-                    ShowConvError(engine.Boxes, 40, sym.Name);
+                library.SaveSymbol(sym.Name, handle);
                 panel.SetProgress(p);
             }();
         CleanUpSymbols(engine, member->SelectValue, member->SelectMask, member->WhereKind);
     }
+    const std::string result = library.Close();
     panel.SetBusyCursor(false);
     panel.ShowStatus(GetLocalMessage(kDone));
     panel.AddResult(kind, result);
@@ -262,7 +296,7 @@ void ConvertDevices(ConversionEngine& engine, LibraryPanel& panel, const Library
     const int count = panel.ItemCount();
     const std::string of = GetLocalMessage(Msg{"  of  ", 4567});
     const Msg question{"Device with same name  ", 4595};
-    std::string result;
+    RunTarget library(engine, Trimmed(run.TargetLib.string()), kernel::kPartLibTag, 35);
     for (int p = 0; p < count; ++p) {
         const std::string itemName = panel.ItemName(p);
         const std::string n = NumberText(p + 1);
@@ -277,18 +311,14 @@ void ConvertDevices(ConversionEngine& engine, LibraryPanel& panel, const Library
                     throw LibraryRunEnded();
                 }
                 panel.ShowStatus(GetLocalMessage(Msg{"Loading device ", 4572}) + itemName + n + of + total);
-                if (!panel.YesToAll() && FindLibDevice32(k32, run.TargetLib, itemName) &&
-                    !panel.AskOverwrite(question, itemName))
+                if (!panel.YesToAll() && library.Has(itemName) && !panel.AskOverwrite(question, itemName))
                     return;
                 const auto made = ConvertDevice32(engine, -1, 0, true);
                 if (!made) return;
                 const auto& [handle, dev] = *made;
                 panel.ShowStatus(GetLocalMessage(Msg{"Saving Device ", 4573}) + dev.Name + "     " + n + of +
                                  total + GetLocalMessage(Msg{"  to Library ", 4570}));
-                if (SaveLibDevice32(k32, Trimmed(run.TargetLib.string()), dev.Name, handle))
-                    result = run.TargetLib.string();
-                else
-                    ShowConvError(engine.Boxes, 35, dev.Name);
+                library.SaveDevice(dev.Name, handle);
                 panel.SetProgress(p);
             }();
         // The parts that no component uses, legacy first; work ids are kept.
@@ -309,6 +339,7 @@ void ConvertDevices(ConversionEngine& engine, LibraryPanel& panel, const Library
             cursor = k32.Maps.GetFirst(map32);
         }
     }
+    const std::string result = library.Close();
     panel.SetBusyCursor(false);
     panel.ShowStatus(GetLocalMessage(kDone));
     panel.AddResult(LibKind::Device, result);
@@ -322,7 +353,8 @@ void ConvertPadstacks(ConversionEngine& engine, LibraryPanel& panel, const Libra
     const int count = panel.ItemCount();
     const std::string of = GetLocalMessage(Msg{"  of  ", 4567});
     const Msg question{"Layout Symbol with same name  ", 4596};
-    std::string result;
+    const std::string target = Trimmed(run.TargetLib.string());
+    RunTarget library(engine, target, kernel::kSymbolLibTag, 40);
     for (int p = 0; p < count; ++p) {
         const std::string itemName = panel.ItemName(p);
         const std::string n = NumberText(p + 1);
@@ -347,8 +379,7 @@ void ConvertPadstacks(ConversionEngine& engine, LibraryPanel& panel, const Libra
                 if (handle == 0) return;
                 k32.Objects.Mask(k32.Symbols.Symbol(handle), 2, 2);
                 k16.O_Mask(k16.S_Symbol(-20), 2, 2);
-                if (!panel.YesToAll() && FindLibSymbol32(k32, run.TargetLib, itemName) &&
-                    !panel.AskOverwrite(question, itemName))
+                if (!panel.YesToAll() && library.Has(itemName) && !panel.AskOverwrite(question, itemName))
                     return;
                 const Handle padstacks = k16.S_SymbolPadStackMap(-20);
                 LegacyCursor cursor = k16.OM_GetFirst(padstacks);
@@ -370,17 +401,14 @@ void ConvertPadstacks(ConversionEngine& engine, LibraryPanel& panel, const Libra
                 } else {
                     k16.OM_Delete(k16.DB_SymbMap(), -20);
                 }
-                const std::string target = Trimmed(run.TargetLib.string());
                 panel.ShowStatus(GetLocalMessage(Msg{"Saving Padstack  ", 4581}) + sym.Name + "    " + n +
                                  of + total + GetLocalMessage(kToLibrary));
-                if (SaveLibSymbol32(k32, target, sym.Name, handle))
-                    result = target;
-                else
-                    ShowConvError(engine.Boxes, 40, sym.Name);
+                library.SaveSymbol(sym.Name, handle);
                 panel.SetProgress(p);
             }();
         CleanUpSymbols(engine, 1, 3, 1);
     }
+    const std::string result = library.Close();
     panel.SetBusyCursor(false);
     panel.ShowStatus(GetLocalMessage(kDone));
     panel.AddResult(LibKind::Padstack, result);

@@ -12,5 +12,7 @@ namespace converter {
 /// takes the rest of the line. A line ending in a comma gives a last, empty field, except after a
 /// quoted field.
 [[nodiscard]] common::TokenList Unpack(std::string_view line);
+/// The same into a list of the caller's, whose fields are replaced; for line after line of a file.
+void Unpack(std::string_view line, common::TokenList& list);
 
 }  // namespace converter

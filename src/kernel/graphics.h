@@ -84,4 +84,8 @@ KVX_API std::int32_t G_FreeThickPen(std::int32_t a, std::int32_t b);
 /// For the target's paint event: draws grid and overlay of the context above its scene.
 KVX_API void G_PaintLayers(DeviceContext dc, QPainter& painter);
 
+/// Reads a vector font file and draws every text with its font from now on. 0 when the file is
+/// missing, unreadable or no sound font file: the font in use stays.
+KVX_API std::int32_t G_VectorFontLoad(std::string_view path);
+
 }  // namespace kernel

@@ -24,6 +24,10 @@ TEST(TextLines, EndAtCrCrLfAndLf) {
     std::vector<std::string> got;
     for (std::string line; lines.Next(line);) got.push_back(line);
     EXPECT_EQ(got, (std::vector<std::string>{"a", "b", "c", "d", "", "e"}));
+    base::LineSplitter views("a\r\nb\rc\nd\n\ne\r\n");
+    std::vector<std::string> viewed;
+    for (std::string_view line; views.Next(line);) viewed.emplace_back(line);
+    EXPECT_EQ(viewed, got);
 
     std::istringstream in("x\r\ny\rz\n");
     EXPECT_EQ(base::ReadLine(in), "x");

@@ -34,6 +34,12 @@ TEST(ReadLeadingNumber, ReadsLeniently) {
         {"&X1", 0},
         {"-", 0},
         {"1e-400", 0},
+        {"@E", 0},
+        {"1 2", 12},
+        {"-7,5", -7},
+        {"12d", 12},
+        {"123456789012345", 123456789012345.0},
+        {"1234567890123456789", 1234567890123456789.0},
     };
     for (const Case& c : cases) {
         const auto value = base::ReadLeadingNumber(c.Text);

@@ -15,19 +15,30 @@ TEST(LibAccess32, SavesFindsAndReplacesEntries) {
     EXPECT_FALSE(FindLibSymbol32(k32, path, "RES"));
     EXPECT_FALSE(std::filesystem::exists(path));
     ASSERT_EQ(k32.Symbols.CreateSymbol(-1, "RES"), -1);
-    EXPECT_TRUE(SaveLibSymbol32(k32, path, "RES", -1));
-    EXPECT_TRUE(SaveLibSymbol32(k32, path, "RES", -1));
+    {
+        LibraryWriter32 library(k32, path, kernel::kSymbolLibTag);
+        EXPECT_FALSE(library.Has("RES"));
+        EXPECT_FALSE(std::filesystem::exists(path)) << "a look makes no library";
+        EXPECT_TRUE(library.SaveSymbol("RES", -1));
+        EXPECT_TRUE(library.Has("RES")) << "the batch sees its own saves";
+        EXPECT_FALSE(FindLibSymbol32(k32, path, "RES")) << "others see it once the batch is in place";
+        EXPECT_TRUE(library.SaveSymbol("RES", -1));
+        EXPECT_FALSE(library.SaveSymbol("", -1));
+        EXPECT_FALSE(library.SaveSymbol("SIXTEEN_BYTES_XX", -1));
+        EXPECT_TRUE(library.Close());
+    }
     EXPECT_TRUE(FindLibSymbol32(k32, path, "RES"));
     EXPECT_FALSE(FindLibSymbol32(k32, path, "CAP"));
     EXPECT_FALSE(FindLibDevice32(k32, path, "RES"));  // another kind of library
-    EXPECT_FALSE(SaveLibSymbol32(k32, path, "", -1));
-    EXPECT_FALSE(SaveLibSymbol32(k32, path, "SIXTEEN_BYTES_XX", -1));
 
     ASSERT_EQ(k32.Parts.CreateDevice(-1, "7400", "U", "DIP14"), -1);
     const auto parts = f.Folder() / "A.PART";
-    EXPECT_TRUE(SaveLibDevice32(k32, parts, "7400", -1));
+    LibraryWriter32 partLibrary(k32, parts, kernel::kPartLibTag);
+    EXPECT_TRUE(partLibrary.SaveDevice("7400", -1));
+    EXPECT_TRUE(partLibrary.Close());
     EXPECT_TRUE(FindLibDevice32(k32, parts, "7400"));
-    EXPECT_FALSE(SaveLibDevice32(k32, path, "7400", -1));
+    LibraryWriter32 wrongKind(k32, path, kernel::kPartLibTag);
+    EXPECT_FALSE(wrongKind.SaveDevice("7400", -1));
 }
 
 TEST(LibAccess32, WhereUsedSearchesEveryHierarchyAndRestoresTheCurrent) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "converter/conv_errors.h"
@@ -21,7 +22,10 @@ class RecordedLibraryPanel final : public LibraryPanel {
     bool Selected(int p) const override { return Chosen.contains(p); }
     std::string ItemName(int p) const override { return Items[static_cast<std::size_t>(p)]; }
     std::string ChosenFile() const override { return File; }
-    void ShowStatus(const std::string& text) override { Status.push_back(text); }
+    void ShowStatus(const std::string& text) override {
+        Status.push_back(text);
+        if (OnStatus) OnStatus(text);
+    }
     void Yield() override {}
     void SetBusyCursor(bool) override {}
     void SetProgress(int value) override { Progress.push_back(std::min(value, MaxProgress)); }
@@ -45,6 +49,7 @@ class RecordedLibraryPanel final : public LibraryPanel {
     std::vector<std::string> Status, Asked, Results;
     std::vector<int> Progress;
     int PickersGivenBack = 0;
+    std::function<void(const std::string&)> OnStatus;
 
   private:
     bool yesToAll_ = false;
@@ -223,6 +228,34 @@ TEST_F(LibraryItems, OverwriteQuestionLoadFailuresAndFailedSavesAreReported) {
     ASSERT_EQ(Boxes.Texts.size(), 1u);
     EXPECT_EQ(Boxes.Texts[0], ConvErrorText(40, "AND"));
     EXPECT_EQ(panel.Results.back(), "");
+}
+
+TEST_F(LibraryItems, ARunIsSavedWholeOrNotAtAllAndNamesItsTargetOnlyOnceInPlace) {
+    Library("GATES.QSL", "ZurozAVI00", "ENTRY \"AND\"\nSYMBOL 1 1\nEND\nENTRY \"OR\"\nSYMBOL 1 2\nEND\n");
+    // The run sees its own saves: an element saved earlier in it is asked about.
+    Run(LibKind::Schematic, {"AND", "OR", "AND"}, {0, 1, 2}, "GATES.SYMBOL");
+    EXPECT_EQ(panel.Asked, (std::vector<std::string>{"AND"}));
+    EXPECT_EQ(panel.Results.back(), run.TargetLib.string());
+    EXPECT_EQ(testing::EntryNames(run.TargetLib, kernel::kSymbolLibTag).size(), 2u);
+    EXPECT_TRUE(Boxes.Texts.empty());
+
+    // The target cannot be put in place at the end: nothing of the run lands, the failure is told
+    // and no result is named.
+    const auto target = Folder() / "LOST.SYMBOL";
+    panel.OnStatus = [&](const std::string& text) {
+        if (text.rfind("Saving", 0) != 0 || std::filesystem::is_directory(target)) return;
+        if (!std::filesystem::exists(target)) return;  // the first save makes it
+        std::filesystem::remove(target);
+        std::filesystem::create_directories(target / "in the way");
+    };
+    Run(LibKind::Schematic, {"AND", "OR"}, {0, 1}, "LOST.SYMBOL");
+    ASSERT_EQ(Boxes.Texts.size(), 1u);
+    EXPECT_EQ(Boxes.Texts[0], ConvErrorText(40, "in lib: " + target.string()));
+    EXPECT_EQ(panel.Results.back(), "");
+    EXPECT_TRUE(std::filesystem::is_directory(target / "in the way"));
+    for (const auto& file : std::filesystem::directory_iterator(Folder()))
+        EXPECT_EQ(file.path().filename().string().find("LOST.SYMBOL."), std::string::npos)
+            << "left behind: " << file.path();
 }
 
 TEST_F(LibraryItems, ModelItemsKeepOnlyTheirTexts) {

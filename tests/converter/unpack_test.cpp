@@ -8,6 +8,11 @@ namespace {
 std::vector<std::string> Fields(std::string_view line) {
     const common::TokenList list = Unpack(line);
     EXPECT_EQ(list.Value(0), static_cast<float>(list.Count()));
+    // The same into a list that held a longer line before: nothing of that line is left.
+    common::TokenList reused = Unpack("x,\"y, z\",1,2,3,4,5,6,7,8,9,10,11,12");
+    Unpack(line, reused);
+    EXPECT_EQ(reused.TokenText, list.TokenText) << line;
+    EXPECT_EQ(reused.TokenValue, list.TokenValue) << line;
     return {list.TokenText.begin() + 1, list.TokenText.end()};
 }
 

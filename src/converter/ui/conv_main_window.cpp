@@ -1,5 +1,7 @@
 #include "converter/ui/conv_main_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -22,6 +24,7 @@
 #include "converter/cmd_token.h"
 #include "converter/conv_errors.h"
 #include "converter/dbase_info.h"
+#include "converter/local_files.h"
 #include "converter/sys_tables.h"
 #include "converter/ui/database_converter_standin.h"
 #include "converter/ui/database_preview.h"
@@ -30,6 +33,7 @@
 #include "converter/ui/library_tab.h"
 #include "converter/work_databases.h"
 #include "platform/controls/prompts.h"
+#include "platform/controls/widget_setup.h"
 
 namespace converter::ui {
 namespace {
@@ -49,14 +53,12 @@ class WaitCursor {
 class FrmSplash final : public QWidget {
   public:
     FrmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
-        setObjectName("frmSplash");
+        controls::NameWidget(this, "frmSplash");
         auto* layout = new QVBoxLayout(this);
         auto* title = new QLabel("Zuzud32 Conversion Manager", this);
-        title->setObjectName("lblTitle");
-        common::ui::SetTag(title, "451");
+        controls::NameWidget(title, "lblTitle", "451");
         auto* wait = new QLabel("Please, wait for loading ...", this);
-        wait->setObjectName("lblWait");
-        common::ui::SetTag(wait, "3978");
+        controls::NameWidget(wait, "lblWait", "3978");
         for (QLabel* label : {title, wait}) {
             label->setAlignment(Qt::AlignCenter);
             layout->addWidget(label);
@@ -84,9 +86,8 @@ FrmQ32ConvMain::FrmQ32ConvMain(ConversionEngine& engine, controls::Prompts& prom
       prompts_(prompts),
       helpDisplay_(help),
       helpState_(help, engine.Boxes) {
-    setObjectName("frmQ32_ConvMain");
+    controls::NameWidget(this, "frmQ32_ConvMain", "451");
     setWindowTitle(kCaption);
-    common::ui::SetTag(this, "451");
     BuildWidgets();
 }
 
@@ -96,7 +97,7 @@ void FrmQ32ConvMain::BuildWidgets() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 0);
     tbConverter_ = new QTabWidget(this);
-    tbConverter_->setObjectName("tbConverter");
+    controls::NameWidget(tbConverter_, "tbConverter");
     tbConverter_->addTab(BuildLibraryTab(), "Library Conversion");
     tbConverter_->addTab(BuildDatabaseTab(), "Database Conversion");
     DuvaroTabHost host;
@@ -112,11 +113,11 @@ void FrmQ32ConvMain::BuildWidgets() {
     connect(tbConverter_, &QTabWidget::currentChanged, this, &FrmQ32ConvMain::ClickTab);
     layout->addWidget(tbConverter_, 1);
     sbStatus_ = new QStatusBar(this);
-    sbStatus_->setObjectName("sbStatus");
+    controls::NameWidget(sbStatus_, "sbStatus");
     sbStatus_->setSizeGripEnabled(false);
     layout->addWidget(sbStatus_);
     auto* second = new QStatusBar(this);
-    second->setObjectName("sbStatus2");
+    controls::NameWidget(second, "sbStatus2");
     second->setSizeGripEnabled(false);
     second->setFixedHeight(2);
     layout->addWidget(second);
@@ -155,6 +156,7 @@ bool FrmQ32ConvMain::Load(const ConvStart& start) {
     std::optional<WaitCursor> wait(std::in_place);
     serverDir_ = base::PathText(start.ServerDir);
     helpState_.HelpFile = common::HelpFilePath(serverDir_, "Kvxconvt");
+    BuildFontLocal(engine_.Boxes, serverDir_);
     common::ui::LocaliseForm(this, common::ui::SelectUIFont());
 
     FrmSplash splash;
@@ -204,8 +206,15 @@ bool FrmQ32ConvMain::Load(const ConvStart& start) {
     common::ui::InstallHelpKeys(this, helpState_);
 
     splash.close();
-    // 6510 x 6855 twips by design, grown to what the tabs and the pickers need in this font.
-    resize(sizeHint().expandedTo(QSize(640, 560)));
+    // 6510 x 6855 twips by design, grown to what the tabs and the pickers need in this font, and no
+    // taller than the screen leaves room for with the title bar: the lists give way first.
+    QSize size = sizeHint().expandedTo(QSize(640, 560));
+    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        constexpr int kTitleBar = 60;
+        size.setHeight(std::max(minimumSizeHint().height(),
+                                std::min(size.height(), screen->availableGeometry().height() - kTitleBar)));
+    }
+    resize(size);
     show();
     CentreWindow();
     return true;
@@ -304,8 +313,11 @@ void FrmQ32ConvMain::StartConverter(const char* id) {
 void FrmQ32ConvMain::ConverterRequest(const std::string& aname, const std::string& command) {
     host_->ProcessCmd(aname, command);
     tbConverter_->setEnabled(BusyFlag == 0);
-    // A converter released here is freed once its own call has returned.
-    QTimer::singleShot(0, this, [this] { host_->ReleaseRetired(); });
+    // A converter released here is freed once its own call has returned; a window closed meanwhile
+    // has let the host and its converters go already.
+    QTimer::singleShot(0, this, [this] {
+        if (host_) host_->ReleaseRetired();
+    });
 }
 
 std::string FrmQ32ConvMain::Caption() const {

@@ -19,6 +19,7 @@
 #include "converter/duvaro_names.h"
 #include "platform/controls/folder_lists.h"
 #include "platform/controls/prompts.h"
+#include "platform/controls/widget_setup.h"
 
 namespace converter::ui {
 namespace {
@@ -36,14 +37,6 @@ QLabel* YellowOnBlue(QLabel* label) {
     return label;
 }
 
-QPushButton* Button(const char* name, const char* text, const char* tag, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    common::ui::SetTag(button, tag);
-    return button;
-}
-
 // The folder list has just opened the folder, so its files read; should they not, none show.
 void ShowFiles(controls::FileList* files, const std::filesystem::path& folder) {
     if (files->SetPath(folder)) files->clear();
@@ -58,18 +51,18 @@ std::filesystem::path Joined(const std::filesystem::path& folder, const std::str
 DuvaroTab::DuvaroTab(ConversionEngine& engine, controls::Prompts& prompts, DuvaroTabHost host,
                      QWidget* parent)
     : QWidget(parent), engine_(engine), prompts_(prompts), host_(std::move(host)) {
-    setObjectName("tabDuvaro");
+    controls::NameWidget(this, "tabDuvaro");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(BuildTypeFrame());
     layout->addWidget(BuildPickers(), 1);
     fMsg_ = YellowOnBlue(new QLabel(this));
-    fMsg_->setObjectName("F_Msg");
+    controls::NameWidget(fMsg_, "F_Msg");
     fMsg_->setMinimumHeight(fMsg_->fontMetrics().height() + 10);
     layout->addWidget(fMsg_);
     auto* row = new QHBoxLayout;
-    fConvert_ = Button("F_Convert", "Convert", "457", this);
-    auto* help = Button("cmdHelp(2)", "Help", "4513", this);
-    auto* close = Button("cmdClose", "Close", "99422", this);
+    fConvert_ = controls::Button(this, "F_Convert", "Convert", "457");
+    auto* help = controls::Button(this, "cmdHelp(2)", "Help", "4513");
+    auto* close = controls::Button(this, "cmdClose", "Close", "99422");
     row->addWidget(fConvert_);
     row->addStretch();
     row->addWidget(help);
@@ -83,15 +76,14 @@ DuvaroTab::DuvaroTab(ConversionEngine& engine, controls::Prompts& prompts, Duvar
 
 QGroupBox* DuvaroTab::BuildTypeFrame() {
     fTypeSelect_ = new QGroupBox("Library Type: ", this);
-    fTypeSelect_->setObjectName("F_TypeSelect");
-    common::ui::SetTag(fTypeSelect_, "452");
+    controls::NameWidget(fTypeSelect_, "F_TypeSelect", "452");
     auto* layout = new QHBoxLayout(fTypeSelect_);
     const std::pair<const char*, const char*> types[] = {
         {"Parts", "453"}, {"Symbols", "454"}, {"Packages", "455"}};
     for (int i = 0; i < 3; ++i) {
         auto* option = new QRadioButton(types[i].first, fTypeSelect_);
-        option->setObjectName(QStringLiteral("F_LibType(%1)").arg(i));
-        common::ui::SetTag(option, types[i].second);
+        const std::string name = "F_LibType(" + std::to_string(i) + ")";
+        controls::NameWidget(option, name.c_str(), types[i].second);
         connect(option, &QRadioButton::clicked, this, [this, i] { ClickLibType(i); });
         layout->addWidget(option);
         fLibType_[static_cast<std::size_t>(i)] = option;
@@ -102,39 +94,37 @@ QGroupBox* DuvaroTab::BuildTypeFrame() {
 
 QWidget* DuvaroTab::BuildPickers() {
     frameQWTtype_ = new QWidget(this);
-    frameQWTtype_->setObjectName("frameQWTtype");
+    controls::NameWidget(frameQWTtype_, "frameQWTtype");
     auto* sides = new QHBoxLayout(frameQWTtype_);
     sides->setContentsMargins(0, 0, 0, 0);
 
     auto* input = new QGroupBox("Input File :- *.TDV ; *.TSS ; *.TSL", frameQWTtype_);
-    input->setObjectName("F_InputSelect");
-    common::ui::SetTag(input, "456");
+    controls::NameWidget(input, "F_InputSelect", "456");
     auto* in = new QVBoxLayout(input);
     fDrive1_ = new controls::DriveList(input);
-    fDrive1_->setObjectName("F_Drive1");
+    controls::NameWidget(fDrive1_, "F_Drive1");
     fDir1_ = new controls::FolderList(input);
-    fDir1_->setObjectName("F_Dir1");
+    controls::NameWidget(fDir1_, "F_Dir1");
     fFiles_ = new controls::FileList(input);
-    fFiles_->setObjectName("F_Files");
+    controls::NameWidget(fFiles_, "F_Files");
     fFiles_->SetPattern(kNoType);
     fFile_ = YellowOnBlue(new QLabel(input));
-    fFile_->setObjectName("F_File");
+    controls::NameWidget(fFile_, "F_File");
     fFile_->setMinimumHeight(fFile_->fontMetrics().height() + 10);
     for (QWidget* w : std::initializer_list<QWidget*>{fDrive1_, fDir1_, fFiles_, fFile_}) in->addWidget(w);
 
     auto* output = new QGroupBox("Output Library: ", frameQWTtype_);
-    output->setObjectName("F_OutputSelect");
-    common::ui::SetTag(output, "4511");
+    controls::NameWidget(output, "F_OutputSelect", "4511");
     auto* out = new QVBoxLayout(output);
     fDrive2_ = new controls::DriveList(output);
-    fDrive2_->setObjectName("F_Drive2");
+    controls::NameWidget(fDrive2_, "F_Drive2");
     fDir2_ = new controls::FolderList(output);
-    fDir2_->setObjectName("F_Dir2");
+    controls::NameWidget(fDir2_, "F_Dir2");
     fLibs_ = new controls::FileList(output);
-    fLibs_->setObjectName("F_Libs");
+    controls::NameWidget(fLibs_, "F_Libs");
     fLibs_->SetPattern(kNoType);
     fLib_ = new QLineEdit(output);
-    fLib_->setObjectName("F_Lib");
+    controls::NameWidget(fLib_, "F_Lib");
     fLib_->installEventFilter(this);
     for (QWidget* w : std::initializer_list<QWidget*>{fDrive2_, fDir2_, fLibs_, fLib_}) out->addWidget(w);
     sides->addWidget(input);
@@ -155,11 +145,10 @@ QWidget* DuvaroTab::BuildPickers() {
 
 QGroupBox* DuvaroTab::BuildExportImportFrame() {
     auto* frame = new QGroupBox("DUVARO Import/Export ASCII Database", this);
-    frame->setObjectName("F_ExpImp");
-    common::ui::SetTag(frame, "458");
+    controls::NameWidget(frame, "F_ExpImp", "458");
     auto* layout = new QHBoxLayout(frame);
-    auto* import = Button("cmdImport", "Import", "459", frame);
-    auto* exportButton = Button("cmdExport", "Export", "4510", frame);
+    auto* import = controls::Button(frame, "cmdImport", "Import", "459");
+    auto* exportButton = controls::Button(frame, "cmdExport", "Export", "4510");
     layout->addWidget(import);
     layout->addWidget(exportButton);
     layout->addStretch();

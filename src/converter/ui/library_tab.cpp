@@ -20,6 +20,7 @@
 #include "converter/work_databases.h"
 #include "platform/controls/folder_lists.h"
 #include "platform/controls/prompts.h"
+#include "platform/controls/widget_setup.h"
 #include "platform/legacy16/legacy_library.h"
 #include "platform/q32/kernel_file_dialog.h"
 
@@ -83,26 +84,18 @@ std::string Upper(std::string text) {
     return text;
 }
 
-QPushButton* Button(const char* name, const char* text, const char* tag, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    common::ui::SetTag(button, tag);
-    return button;
-}
-
 }  // namespace
 
 LibraryTab::LibraryTab(ConversionEngine& engine, controls::Prompts& prompts, LibraryTabHost host,
                        QWidget* parent)
     : QWidget(parent), engine_(engine), prompts_(prompts), host_(std::move(host)) {
-    setObjectName("tabLibrary");
+    controls::NameWidget(this, "tabLibrary");
     // The window keeps the size that the other tabs ask for; the lists here take what is left.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     treeselec_ = new QTreeWidget(this);
-    treeselec_->setObjectName("Treeselec");
+    controls::NameWidget(treeselec_, "Treeselec");
     treeselec_->header()->hide();
     treeselec_->setRootIsDecorated(true);
     top->addWidget(treeselec_, 1);
@@ -111,17 +104,17 @@ LibraryTab::LibraryTab(ConversionEngine& engine, controls::Prompts& prompts, Lib
 
     auto* items = new QHBoxLayout;
     lstKelvo16_ = new QListWidget(this);
-    lstKelvo16_->setObjectName("lstKelvo16");
+    controls::NameWidget(lstKelvo16_, "lstKelvo16");
     lstKelvo16_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     items->addWidget(lstKelvo16_, 1);
     auto* results = new QVBoxLayout;
     auto* resultsLabel = new QLabel("Converted Zuzud32 Libraries", this);
-    resultsLabel->setObjectName("lblResult");
-    common::ui::SetTag(resultsLabel, "4521");
+    controls::NameWidget(resultsLabel, "lblResult", "4521");
     results->addWidget(resultsLabel);
     for (std::size_t i = 0; i < lstResult_.size(); ++i) {
         lstResult_[i] = new QListWidget(this);
-        lstResult_[i]->setObjectName(QStringLiteral("lstResult(%1)").arg(i));
+        const std::string name = "lstResult(" + std::to_string(i) + ")";
+        controls::NameWidget(lstResult_[i], name.c_str());
         lstResult_[i]->setVisible(i == 0);
         results->addWidget(lstResult_[i]);
     }
@@ -129,17 +122,17 @@ LibraryTab::LibraryTab(ConversionEngine& engine, controls::Prompts& prompts, Lib
     layout->addLayout(items, 2);
 
     lblnItems_ = new QLabel(this);
-    lblnItems_->setObjectName("lblnItems");
+    controls::NameWidget(lblnItems_, "lblnItems");
     layout->addWidget(lblnItems_);
     prgbar_ = new QProgressBar(this);
-    prgbar_->setObjectName("prgbar");
+    controls::NameWidget(prgbar_, "prgbar");
     prgbar_->setVisible(false);
     layout->addWidget(prgbar_);
 
     auto* row = new QHBoxLayout;
-    cmdConvert_ = Button("cmdConvert", "Convert", "457", this);
-    auto* help = Button("cmdHelp(0)", "Help", "4513", this);
-    cmdClose_ = Button("cmdKelvo16Exit", "Close", "99422", this);
+    cmdConvert_ = controls::Button(this, "cmdConvert", "Convert", "457");
+    auto* help = controls::Button(this, "cmdHelp(0)", "Help", "4513");
+    cmdClose_ = controls::Button(this, "cmdKelvo16Exit", "Close", "99422");
     row->addWidget(cmdConvert_);
     row->addStretch();
     row->addWidget(help);
@@ -154,15 +147,14 @@ LibraryTab::LibraryTab(ConversionEngine& engine, controls::Prompts& prompts, Lib
 
 QWidget* LibraryTab::BuildPickers() {
     auto* frame = new QGroupBox("Set Kelvo Library Path", this);
-    frame->setObjectName("frameSourcepath");
-    common::ui::SetTag(frame, "4520");
+    controls::NameWidget(frame, "frameSourcepath", "4520");
     auto* layout = new QVBoxLayout(frame);
     drvPath_ = new controls::DriveList(frame);
-    drvPath_->setObjectName("drvPath");
+    controls::NameWidget(drvPath_, "drvPath");
     dirPath_ = new controls::FolderList(frame);
-    dirPath_->setObjectName("dirPath");
+    controls::NameWidget(dirPath_, "dirPath");
     filKelvo16_ = new controls::FileList(frame);
-    filKelvo16_->setObjectName("filKelvo16");
+    controls::NameWidget(filKelvo16_, "filKelvo16");
     filKelvo16_->SetPattern(RowOf(LibKind::Device).Pattern);
     pattern_ = RowOf(LibKind::Device).Pattern;
     layout->addWidget(drvPath_);

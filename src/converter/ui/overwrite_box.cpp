@@ -10,17 +10,18 @@
 #include "base/qt_text.h"
 #include "common/ui/help_keys.h"
 #include "common/ui/localise_form.h"
+#include "platform/controls/widget_setup.h"
 
 namespace converter::ui {
 
 FrmMsgbox::FrmMsgbox(QWidget* parent, const std::string& question, const std::string& caption)
     : QDialog(parent) {
-    setObjectName("frmMsgbox");
+    controls::NameWidget(this, "frmMsgbox");
     setWindowTitle(base::ToQString(caption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* layout = new QVBoxLayout(this);
     lblMessage_ = new QLabel(base::ToQString(question), this);
-    lblMessage_->setObjectName("lblMessage");
+    controls::NameWidget(lblMessage_, "lblMessage");
     lblMessage_->setTextFormat(Qt::PlainText);
     lblMessage_->setAlignment(Qt::AlignCenter);
     lblMessage_->setWordWrap(true);
@@ -32,10 +33,8 @@ FrmMsgbox::FrmMsgbox(QWidget* parent, const std::string& question, const std::st
     const std::pair<const char*, const char*> texts[] = {
         {"Yes", "991426"}, {"No", "99939"}, {"Yes To All", "991464"}};
     for (int i = 0; i < 3; ++i) {
-        auto* button = new QPushButton(texts[i].first, this);
-        button->setObjectName(QStringLiteral("cmdDecision(%1)").arg(i));
-        button->setAutoDefault(false);
-        common::ui::SetTag(button, texts[i].second);
+        const std::string name = "cmdDecision(" + std::to_string(i) + ")";
+        auto* button = controls::Button(this, name.c_str(), texts[i].first, texts[i].second);
         connect(button, &QPushButton::clicked, this, [this, i] { ClickDecision(i); });
         buttons->addWidget(button);
         cmdDecision_[static_cast<std::size_t>(i)] = button;

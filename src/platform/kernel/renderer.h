@@ -12,6 +12,8 @@
 
 namespace kernel::impl {
 
+class StrokeFont;
+
 class Renderer {
   public:
     /// Reads the colour tables (0, 1, 2) and the visible layers (11) at every draw, so writes through
@@ -20,6 +22,9 @@ class Renderer {
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
+
+    /// Draws texts with this font from now on.
+    void SetFont(const StrokeFont& font);
 
     DeviceContext CreateDC(DrawTarget& target);
     void DeleteDC(DeviceContext dc);

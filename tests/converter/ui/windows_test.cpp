@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <cstdlib>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,11 @@
 
 namespace converter::ui {
 namespace {
+
+// The program folder of the build, with the files the program reads at start.
+std::string ProgramFolder() {
+    return std::getenv("ZUZ_BIN_DIR");
+}
 
 template <class T>
 T* Child(QWidget* window, const char* name) {
@@ -155,7 +161,7 @@ TEST_F(MainWindowTest, WithoutTheIniFileItSays57AndDoesNotStart) {
     for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"  "}, {"\"open"}}) {
         FrmQ32ConvMain window(Engine, prompts, help);
         Boxes.Texts.clear();
-        EXPECT_FALSE(window.Load({"/opt/zuz", arguments}));
+        EXPECT_FALSE(window.Load({ProgramFolder(), arguments}));
         ASSERT_EQ(Boxes.Texts.size(), 1u);
         EXPECT_EQ(Boxes.Texts[0], "This Application is supposed to be invoked from Zuzud32");
         EXPECT_FALSE(window.isVisible());
@@ -166,7 +172,7 @@ TEST_F(MainWindowTest, StartsFromTheIniFileWithItsLayersAndHelpSwitch) {
     const auto ini = Folder() / "my zuzud32.ini";
     std::ofstream(ini) << "[Zuzud32]\nLibDir=" << Folder().string() << "\n[LAYERS]\n0=TOP SILK,1,3\n";
     FrmQ32ConvMain window(Engine, prompts, help);
-    ASSERT_TRUE(window.Load({"/opt/zuz", {ini.string(), "-1"}}));
+    ASSERT_TRUE(window.Load({ProgramFolder(), {ini.string(), "-1"}}));
     EXPECT_TRUE(Boxes.Texts.empty());
     EXPECT_EQ(K32.Strings.GetString("IniFile"), ini.string());
     EXPECT_TRUE(AutoHelpOn(Engine));
@@ -179,9 +185,37 @@ TEST_F(MainWindowTest, StartsFromTheIniFileWithItsLayersAndHelpSwitch) {
     EXPECT_FALSE(Child<QPushButton>(&window, "cmdSaveDbase")->isEnabled()) << "nothing converted to save";
     Child<QPushButton>(&window, "cmdHelp(2)")->click();
     ASSERT_EQ(help.Contents.size(), 1u);
-    EXPECT_EQ(help.Contents[0], "/opt/zuz/KVXCONVT.HLP");
+    EXPECT_EQ(help.Contents[0], ProgramFolder() + "/KVXCONVT.HLP");
     Child<QTabWidget>(&window, "tbConverter")->setCurrentIndex(2);
     EXPECT_EQ(help.Topics.back(), common::HelpContextId(3, 0, 0, 0));
+}
+
+TEST_F(MainWindowTest, AProgramFolderWithoutTheVectorFontSays42AndStartsAllTheSame) {
+    const auto ini = Folder() / "zuzud32.ini";
+    std::ofstream(ini) << "[Zuzud32]\nLibDir=" << Folder().string() << "\n";
+    FrmQ32ConvMain window(Engine, prompts, help);
+    ASSERT_TRUE(window.Load({Folder(), {ini.string()}}));
+    EXPECT_EQ(Boxes.Texts, std::vector<std::string>{"Can't load local vector font, default assumed."});
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(MainWindowTest, TheMainWindowClosedRightAfterADatabaseConverterEndsSafely) {
+    const auto ini = Folder() / "zuzud32.ini";
+    std::ofstream(ini) << "[Zuzud32]\nLibDir=" << Folder().string() << "\n";
+    FrmQ32ConvMain window(Engine, prompts, help);
+    ASSERT_TRUE(window.Load({ProgramFolder(), {ini.string()}}));
+    Child<QPushButton>(&window, "cmdImport")->click();
+    QWidget* standIn = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "frmKvxfmqwt" && top->isVisible()) standIn = top;
+    ASSERT_NE(standIn, nullptr);
+    // The converter's window closes and announces it; the window closes before the host has let
+    // the converter go.
+    standIn->close();
+    QCoreApplication::processEvents();
+    window.close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(MainWindowTest, LibraryTabListsTheLegacyItemsOfEachKindAndConvertsTheChosenOnes) {
@@ -193,7 +227,7 @@ TEST_F(MainWindowTest, LibraryTabListsTheLegacyItemsOfEachKindAndConvertsTheChos
     const auto ini = Folder() / "zuzud32.ini";
     std::ofstream(ini) << "[Zuzud32]\nLibDir=" << Folder().string() << "\n";
     FrmQ32ConvMain window(Engine, prompts, help);
-    ASSERT_TRUE(window.Load({"/opt/zuz", {ini.string()}}));
+    ASSERT_TRUE(window.Load({ProgramFolder(), {ini.string()}}));
     auto* items = Child<QListWidget>(&window, "lstKelvo16");
     ASSERT_EQ(items->count(), 2);  // the first folder's part library, listed at start
     EXPECT_EQ(Child<QLabel>(&window, "lblnItems")->text(), "2  Item(s)");

@@ -104,6 +104,31 @@ TEST_F(BatchTest, GivesTheSameLibraryAsTheChangesOneByOne) {
     EXPECT_TRUE(lib->EndBatch()) << "no batch open, nothing failed";
 }
 
+TEST_F(BatchTest, ALargeBatchWritesAsItGoesAndReadsBackWhatItHolds) {
+    FileIo io;
+    auto lib = OpenBatch(io);
+    ASSERT_TRUE(lib);
+    // More than a batch keeps in memory, with small entries between the large ones and a look back.
+    const std::string big(std::size_t(3) << 20, 'b');
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(lib->Save("BIG" + std::to_string(i), Bytes(big + std::to_string(i))));
+        ASSERT_TRUE(lib->Save("S" + std::to_string(i), Bytes("small " + std::to_string(i))));
+        EXPECT_EQ(Text(*lib->Read("S" + std::to_string(i))), "small " + std::to_string(i));
+    }
+    EXPECT_EQ(ReadFile(path_), base_) << "others see the old file until the end";
+    ASSERT_TRUE(lib->EndBatch());
+    FileIo fresh;
+    auto reader = LibraryFile::Open(fresh, path_, kSymbolLibTag, false, false);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->Count(), 6u + 8u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Text(*reader->Read("BIG" + std::to_string(i))), big + std::to_string(i));
+        EXPECT_EQ(Text(*reader->Read("S" + std::to_string(i))), "small " + std::to_string(i));
+    }
+    EXPECT_EQ(Text(*reader->Read("B3")), "base 3");
+    ExpectNoPrivateFiles();
+}
+
 TEST_F(BatchTest, ABatchThatGrowsWasteIsCompactedAtItsEnd) {
     FileIo io;
     auto lib = OpenBatch(io);

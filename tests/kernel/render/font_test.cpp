@@ -57,5 +57,29 @@ TEST(StrokeFont, ParsesRecordsOverSeveralLinesAndSurvivesBadData) {
     EXPECT_TRUE(garbage.Of(11).empty());
 }
 
+TEST(VectorFontFile, KeepsEveryGlyphOnItsGridAndRefusesWhatIsNoFont) {
+    const StrokeFont font;
+    ASSERT_TRUE(font.Loaded());
+    const auto bytes = font.ToVectorFile();
+    const auto back = StrokeFont::FromVectorFile(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->Loaded());
+    for (int b = 0; b < 256; ++b) {
+        SCOPED_TRACE(b);
+        const auto& want = font.Of(static_cast<unsigned char>(b));
+        const auto& got = back->Of(static_cast<unsigned char>(b));
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t s = 0; s < want.size(); ++s) {
+            ASSERT_EQ(got[s].size(), want[s].size());
+            for (std::size_t p = 0; p < want[s].size(); ++p) {
+                EXPECT_NEAR(got[s][p].X, want[s][p].X, 0.5 / 4096);
+                EXPECT_NEAR(got[s][p].Y, want[s][p].Y, 0.5 / 4096);
+            }
+        }
+    }
+    EXPECT_EQ(back->ToVectorFile(), bytes) << "a second round changes nothing";
+    EXPECT_FALSE(StrokeFont::FromVectorFile(std::span(bytes).first(bytes.size() - 5)));
+}
+
 }  // namespace
 }  // namespace kernel::impl

@@ -2,10 +2,14 @@
 #include <QDialog>
 #include <QPaintDevice>
 
+#include <fstream>
+#include <system_error>
+
 #include "kernel/env.h"
 #include "kernel/graphics.h"
 #include "platform/kernel/geometry.h"
 #include "platform/kernel/kernel_impl.h"
+#include "platform/kernel/render/stroke_font.h"
 #include "platform/kernel/render/ui/print_scale_dialog.h"
 
 namespace kernel {
@@ -155,6 +159,24 @@ std::int32_t E_PrintScaleSetupDialog(DeviceContext dc, std::int32_t x1, std::int
     impl::PrintScaleDialog dialog(request, rec, owner);
     if (dialog.exec() != QDialog::Accepted) return 0;
     rec = dialog.Result();
+    return 1;
+}
+
+std::int32_t G_VectorFontLoad(std::string_view path) {
+    auto* k = CurrentKernel();
+    if (!k) return 0;
+    // Far above any font file; a larger one is not read into memory.
+    constexpr std::uintmax_t kMaxFile = std::uintmax_t{1} << 22;
+    std::error_code ec;
+    const std::filesystem::path file{std::string(path)};
+    const auto size = std::filesystem::is_regular_file(file, ec) ? std::filesystem::file_size(file, ec) : 0;
+    if (ec || size == 0 || size > kMaxFile) return 0;
+    std::vector<std::byte> bytes(static_cast<std::size_t>(size));
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return 0;
+    const auto font = impl::StrokeFont::FromVectorFile(bytes);
+    if (!font) return 0;
+    k->Render().SetFont(*font);
     return 1;
 }
 

@@ -2,6 +2,7 @@
 // stays failed, so a decoder checks once at the end instead of after every field.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -14,24 +15,39 @@ namespace kernel::impl {
 
 class ByteWriter {
   public:
-    void U8(std::uint8_t v) { bytes_.push_back(std::byte{v}); }
+    void U8(std::uint8_t v) { *Room(1) = std::byte{v}; }
     void I32(std::int32_t v) { U32(std::uint32_t(v)); }
     void U32(std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) U8(std::uint8_t(v >> (8 * i)));
+        std::byte* p = Room(4);
+        for (int i = 0; i < 4; ++i) p[i] = std::byte(std::uint8_t(v >> (8 * i)));
     }
     void Raw(std::string_view text) {
-        const auto* p = reinterpret_cast<const std::byte*>(text.data());
-        bytes_.insert(bytes_.end(), p, p + text.size());
+        if (!text.empty()) std::memcpy(Room(text.size()), text.data(), text.size());
     }
     /// A text of any bytes, length first.
     void Text(std::string_view text) {
         U32(std::uint32_t(text.size()));
         Raw(text);
     }
-    std::vector<std::byte>& Bytes() { return bytes_; }
+    /// Room for about this many bytes, so that a large record grows its buffer once.
+    void Reserve(std::size_t bytes) { bytes_.reserve(bytes); }
+    /// The bytes written so far; writing may go on after.
+    std::vector<std::byte>& Bytes() {
+        bytes_.resize(used_);
+        return bytes_;
+    }
 
   private:
+    // The buffer runs ahead of what is written, so that a write is a copy and no more.
+    std::byte* Room(std::size_t n) {
+        if (bytes_.size() - used_ < n)
+            bytes_.resize(std::max({used_ + n, bytes_.capacity(), 2 * bytes_.size()}));
+        std::byte* p = bytes_.data() + used_;
+        used_ += n;
+        return p;
+    }
     std::vector<std::byte> bytes_;
+    std::size_t used_ = 0;
 };
 
 inline std::int32_t LoadI32(const std::byte* p) {

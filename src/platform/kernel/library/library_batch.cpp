@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/kernel/library/library_file.h"
@@ -32,10 +33,78 @@ bool LibraryFile::BeginBatch() {
     }
     batch_ = Batch{fd_, copy};
     fd_ = out;
+    batchSize_ = size;
+    // The directory read whole once: nobody else changes the copy, so the batch's own record of it
+    // stays exact to the end.
+    if (!LoadDirectory()) {
+        DropBatch();
+        return false;
+    }
     return true;
 }
 
+bool LibraryFile::WriteAt(std::span<const std::byte> bytes, std::int64_t at) {
+    if (!batch_) return io_.WriteAt(fd_, bytes, at);
+    constexpr std::size_t kGatheredMax = std::size_t(1) << 20;
+    Gather(bytes, at);
+    return gatheredBytes_ < kGatheredMax || WriteGathered();
+}
+
+std::int64_t LibraryFile::FileSize() {
+    return batch_ ? batchSize_ : io_.Size(fd_);
+}
+
+void LibraryFile::Gather(std::span<const std::byte> bytes, std::int64_t at) {
+    const std::int64_t end = at + std::int64_t(bytes.size());
+    batchSize_ = std::max(batchSize_, end);
+    auto after = gathered_.upper_bound(at);
+    auto first = after;
+    if (after != gathered_.begin()) {
+        const auto before = std::prev(after);
+        const std::int64_t beforeEnd = before->first + std::int64_t(before->second.size());
+        // Most writes go on from the end of a run, or into it: that run takes them in place.
+        if (beforeEnd >= at && (after == gathered_.end() || after->first > end)) {
+            std::vector<std::byte>& run = before->second;
+            const auto offset = std::size_t(at - before->first);
+            const std::size_t over = std::min(bytes.size(), run.size() - offset);
+            std::copy_n(bytes.begin(), over, run.begin() + std::ptrdiff_t(offset));
+            run.insert(run.end(), bytes.begin() + std::ptrdiff_t(over), bytes.end());
+            gatheredBytes_ += bytes.size() - over;
+            return;
+        }
+        if (beforeEnd >= at) first = before;
+    }
+    // Else every run the bytes touch becomes one with them.
+    std::int64_t from = at, to = end;
+    auto last = first;
+    for (; last != gathered_.end() && last->first <= end; ++last) {
+        from = std::min(from, last->first);
+        to = std::max(to, last->first + std::int64_t(last->second.size()));
+    }
+    std::vector<std::byte> merged(std::size_t(to - from));
+    for (auto run = first; run != last; ++run) {
+        std::copy(run->second.begin(), run->second.end(), merged.begin() + (run->first - from));
+        gatheredBytes_ -= run->second.size();
+    }
+    std::copy(bytes.begin(), bytes.end(), merged.begin() + (at - from));
+    gathered_.erase(first, last);
+    gatheredBytes_ += merged.size();
+    gathered_.emplace(from, std::move(merged));
+}
+
+bool LibraryFile::WriteGathered() {
+    bool ok = true;
+    for (const auto& [at, bytes] : gathered_) ok = ok && io_.WriteAt(fd_, bytes, at);
+    gathered_.clear();
+    gatheredBytes_ = 0;
+    // The copy lacks what was lost: the batch can only be dropped now.
+    if (!ok) batchFailed_ = true;
+    return ok;
+}
+
 void LibraryFile::DropBatch() {
+    gathered_.clear();
+    gatheredBytes_ = 0;
     io_.Close(fd_);
     io_.Unlink(batch_->Copy);
     fd_ = batch_->LockedFd;
@@ -50,10 +119,12 @@ void LibraryFile::DropBatch() {
 }
 
 bool LibraryFile::EndBatch() {
-    const bool failed = std::exchange(batchFailed_, false);
+    bool failed = std::exchange(batchFailed_, false);
     if (!batch_) return !failed;
+    failed = failed || !WriteGathered();
+    batchFailed_ = false;
     struct stat st {};
-    if (!io_.Sync(fd_) || ::fstat(fd_, &st) != 0 || !io_.Rename(batch_->Copy, path_)) {
+    if (failed || !io_.Sync(fd_) || ::fstat(fd_, &st) != 0 || !io_.Rename(batch_->Copy, path_)) {
         DropBatch();
         return false;
     }

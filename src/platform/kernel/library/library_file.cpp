@@ -131,7 +131,7 @@ bool LibraryFile::Attach() {
 }
 
 bool LibraryFile::ReadAt(std::span<std::byte> out, std::int64_t at) {
-    if (!io_.ReadAt(fd_, out, at)) return false;
+    if (!WriteGathered() || !io_.ReadAt(fd_, out, at)) return false;
     for (const Restore& restore : pending_) {
         const std::int64_t from = std::max(at, restore.At);
         const std::int64_t to =
@@ -155,7 +155,7 @@ bool LibraryFile::LoadDirectory() {
     // file, so a size taken after the header always covers what the header names.
     LibraryHeader header;
     if (!ReadHeader(header)) return false;
-    const std::int64_t size = io_.Size(fd_);
+    const std::int64_t size = FileSize();
     if (header.DirOffset > size) return false;
     std::byte capacityBytes[4];
     if (!ReadAt(capacityBytes, header.DirOffset - 4)) return false;

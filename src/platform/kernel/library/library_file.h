@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -102,6 +103,14 @@ class LibraryFile {
     bool PublishDirectory(std::vector<LibDirEntry> slots, std::span<const std::byte> prefix,
                           std::int64_t end);
     bool WriteSynced(std::span<const std::byte> bytes, std::int64_t at);
+    /// Writes into the file; inside a batch the bytes may wait in memory for a later, larger write.
+    bool WriteAt(std::span<const std::byte> bytes, std::int64_t at);
+    /// The file's size, with a batch's waiting bytes counted.
+    std::int64_t FileSize();
+    /// Keeps a batch's bytes for writing later, merged with those they touch.
+    void Gather(std::span<const std::byte> bytes, std::int64_t at);
+    /// Writes the batch's waiting bytes into the copy.
+    bool WriteGathered();
     /// Reads from the file as it should stand: with the bytes of a failed change that could not be
     /// put back yet shown as they were.
     bool ReadAt(std::span<std::byte> out, std::int64_t at);
@@ -143,6 +152,11 @@ class LibraryFile {
         std::filesystem::path Copy;
     };
     std::optional<Batch> batch_;  // while it is open, fd_ is the copy
+    // A batch's writes, by offset, not yet in the copy: they go down in a few large writes, at the
+    // end, before the copy is read and whenever they grow large.
+    std::map<std::int64_t, std::vector<std::byte>> gathered_;
+    std::size_t gatheredBytes_ = 0;
+    std::int64_t batchSize_ = 0;  // of the copy with its waiting bytes
     bool gather_ = false;
     bool batchFailed_ = false;
 };

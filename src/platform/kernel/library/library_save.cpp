@@ -51,7 +51,7 @@ bool LibraryFile::Delete(std::string_view name) {
 
 bool LibraryFile::WriteSynced(std::span<const std::byte> bytes, std::int64_t at) {
     // A batch's copy is synced once, before it replaces the file.
-    return io_.WriteAt(fd_, bytes, at) && (batch_ || io_.Sync(fd_));
+    return WriteAt(bytes, at) && (batch_ || io_.Sync(fd_));
 }
 
 bool LibraryFile::Publish(std::span<const std::byte> bytes, std::span<const std::byte> old, std::int64_t at) {
@@ -83,7 +83,7 @@ void LibraryFile::Appended(const LibDirEntry& slot) {
 }
 
 bool LibraryFile::SaveLocked(std::string_view name, std::span<const std::byte> data) {
-    const std::int64_t end = io_.Size(fd_);
+    const std::int64_t end = FileSize();
     if (end < kLibHeaderSize || std::int64_t(data.size()) > kMaxFileSize - end) return false;
     const LibDirEntry slot{std::string(name), std::int32_t(end + 1), std::int32_t(data.size()), true};
     if (const auto i = Find(name)) {
@@ -106,7 +106,7 @@ bool LibraryFile::SaveLocked(std::string_view name, std::span<const std::byte> d
         EncodeLibDirEntry(slot, raw);
         StoreI32(count, header_.Count + 1);
         StoreI32(oldCount, header_.Count);
-        if (!io_.WriteAt(fd_, data, end) || !WriteSynced(raw, SlotAt(Count())) ||
+        if (!WriteAt(data, end) || !WriteSynced(raw, SlotAt(Count())) ||
             !Publish(count, oldCount, kLibCountAt))
             return false;
         size_ = end + std::int64_t(data.size());
@@ -114,19 +114,19 @@ bool LibraryFile::SaveLocked(std::string_view name, std::span<const std::byte> d
         return true;
     }
     // A new directory carries every slot, so it must be written from the slots as they stand.
-    if (!LoadDirectory()) return false;
+    if (!batch_ && !LoadDirectory()) return false;
     auto slots = Slots();
     slots.push_back(slot);
     return PublishDirectory(std::move(slots), data, end);
 }
 
 bool LibraryFile::DeleteLocked(std::string_view name) {
-    if (!LoadDirectory()) return false;
+    if (!batch_ && !LoadDirectory()) return false;
     const auto i = Find(name);
     if (!i) return false;
     auto slots = Slots();
     slots.erase(slots.begin() + std::ptrdiff_t(*i));
-    return PublishDirectory(std::move(slots), {}, io_.Size(fd_));
+    return PublishDirectory(std::move(slots), {}, FileSize());
 }
 
 bool LibraryFile::PublishDirectory(std::vector<LibDirEntry> slots, std::span<const std::byte> prefix,

@@ -124,6 +124,10 @@ std::vector<std::byte> EncodeSymbol(const Symbol& symbol, std::string_view entry
     entryName = entryName.substr(0, entryName.find('\0'));
     const std::uint8_t flag = IsSimulator(symbol) ? kSimulatorFlag : kPlainFlag;
     ByteWriter out;
+    std::size_t items = symbol.Items.Elements.size();
+    for (const auto& [key, stack] : symbol.PadStacks.Elements) items += stack->Items.Elements.size() + 1;
+    // The fixed part of every record; texts add their own bytes.
+    out.Reserve(2 * entryName.size() + 32 + kMinEntry * symbol.Entries.Elements.size() + kMinItem * items);
     if (entryName.find("AI") == std::string_view::npos) out.Raw(entryName);
     out.U8(0);
     out.U8(flag);

@@ -33,6 +33,10 @@ Renderer::Renderer(const SystemTables& tables) : state_(std::make_unique<State>(
 
 Renderer::~Renderer() = default;
 
+void Renderer::SetFont(const StrokeFont& font) {
+    state_->Font = font;
+}
+
 DeviceContext Renderer::CreateDC(DrawTarget& target) {
     const std::int32_t id = state_->NextDc++;
     state_->Dcs[id].Target = &target;

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -29,7 +32,13 @@ class StrokeFont {
     /// Where the font file is looked for, in order.
     static std::vector<std::filesystem::path> SearchPaths();
 
+    /// The font as a vector font file: every byte's glyph, points on a grid of 1/4096 of the cell.
+    [[nodiscard]] std::vector<std::byte> ToVectorFile() const;
+    /// The font of a vector font file; nothing when the bytes are not a whole, sound one.
+    [[nodiscard]] static std::optional<StrokeFont> FromVectorFile(std::span<const std::byte> bytes);
+
   private:
+    explicit StrokeFont(std::array<Glyph, 256> glyphs) : glyphs_(std::move(glyphs)), loaded_(true) {}
     void Build(std::string_view data);
     std::array<Glyph, 256> glyphs_;
     bool loaded_ = false;
