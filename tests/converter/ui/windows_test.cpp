@@ -279,7 +279,7 @@ TEST_F(MainWindowTest, DatabaseTabListsTheFirstFoldersDatabasesAndRefusesWhatItC
     const auto ini = Folder() / "zuzud32.ini";
     std::ofstream(ini) << "[Zuzud32]\nLibDir=" << Folder().string() << "\n";
     FrmQ32ConvMain window(Engine, prompts, help);
-    ASSERT_TRUE(window.Load({"/opt/zuz", {ini.string()}}));
+    ASSERT_TRUE(window.Load({ProgramFolder(), {ini.string()}}));
     auto* files = Child<controls::FileList>(&window, "FileDest");
     ASSERT_EQ(files->count(), 1) << "the folder set at start-up lists its databases";
     EXPECT_EQ(files->currentRow(), 0);
@@ -307,7 +307,7 @@ TEST_F(MainWindowTest, DatabaseTabConvertsTheSampleDatabaseAndSavesItOnlyToAChos
     const auto ini = Folder() / "zuzud32.ini";
     std::ofstream(ini) << "[Zuzud32]\nLibDir=" << Folder().string() << "\n";
     FrmQ32ConvMain window(Engine, prompts, help);
-    ASSERT_TRUE(window.Load({"/opt/zuz", {ini.string()}}));
+    ASSERT_TRUE(window.Load({ProgramFolder(), {ini.string()}}));
     DatabaseTab* tab = window.Database();
     auto* save = Child<QPushButton>(&window, "cmdSaveDbase");
 
