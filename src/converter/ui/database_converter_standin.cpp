@@ -8,6 +8,7 @@
 
 #include "base/text_1252.h"
 #include "converter/unpack.h"
+#include "platform/controls/widget_setup.h"
 
 namespace converter::ui {
 
@@ -22,13 +23,11 @@ class DatabaseConverterStandIn::Window final : public QWidget {
                                        : tr("DUVARO database export is not available in this version.\n"
                                             "Nothing has been converted."),
                                 this);
-        note->setObjectName("lblNotAvailable");
+        controls::NameWidget(note, "lblNotAvailable");
         note->setTextFormat(Qt::PlainText);
         note->setWordWrap(true);
         layout->addWidget(note);
-        auto* close = new QPushButton(tr("Close"), this);
-        close->setObjectName("cmdClose");
-        close->setAutoDefault(false);
+        auto* close = controls::Button(this, "cmdClose", tr("Close"));
         connect(close, &QPushButton::clicked, this, &QWidget::close);
         layout->addWidget(close, 0, Qt::AlignRight);
         setAttribute(Qt::WA_DeleteOnClose);
