@@ -82,7 +82,8 @@ LegacyKernel::Placement LegacyKernel::Placement::Then(const Placement& inner) co
 }
 
 Id16 LegacyKernel::G_OpenDC(LegacyCanvas* canvas, const LegacyViewRec& view) {
-    dc_ = std::make_unique<DrawContext>(DrawContext{canvas, LegacyViewMapping(view)});
+    dc_ =
+        std::make_unique<DrawContext>(DrawContext{canvas, LegacyViewMapping(view), 0, 0, 0, 1, Placement{}});
     return 1;
 }
 

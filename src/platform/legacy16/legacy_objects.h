@@ -44,7 +44,7 @@ struct LegacyEntryRec {
     std::int32_t PaShiftX = 0, PaShiftY = 0;
     Id16 PaAngle = 0;
     Id16 SwapLevel = 0;
-    std::string SimName;
+    std::string SimName{};
 };
 
 /// A pad of a layout symbol.
@@ -69,7 +69,7 @@ struct LegacyItemRec {
     Id16 Gap = 0;
     Id16 Angle = 0;
     std::int32_t P1 = 0, P2 = 0, P3 = 0, P4 = 0;
-    std::string Text;
+    std::string Text{};
 };
 
 struct LegacyPadStackRec {
