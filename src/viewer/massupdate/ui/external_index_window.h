@@ -70,6 +70,9 @@ class DEVUPDATEM final : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    /// The grid column of the external index codes.
+    static constexpr std::int32_t kCodeColumn = 2;
+
     void BuildWidgets();
     QWidget* BuildLeftColumn();
     QWidget* BuildRightColumn();
