@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string_view>
 
 namespace common {
@@ -22,12 +21,5 @@ inline constexpr std::array<ServerBinding, 4> kServerBindings = {{
     {"Kvxlibsc", "clsKvxlibsc", "SRCHMAIN", "KVXLIBSC", "Zuzud32 Library Search Engine"},
     {"Kvxlibdc", "clsKvxlibdc", "LDCMAIN", "KVXLIBDC", "Zuzud32  Library List Generator"},
 }};
-
-[[nodiscard]] constexpr std::optional<ServerBinding> BindingOf(std::string_view appId) {
-    for (const ServerBinding& binding : kServerBindings) {
-        if (binding.AppId == appId) return binding;
-    }
-    return std::nullopt;
-}
 
 }  // namespace common

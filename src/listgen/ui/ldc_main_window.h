@@ -65,7 +65,6 @@ class LDCMAIN final : public common::ui::ServerMainWindow {
     void BuildWidgets();
     QFrame* BuildListPanel();
     QGroupBox* BuildFolderPanel();
-    void LocaliseTexts();
     void ShowOptions();
     void ShowKindFiles(ListKind kind);
     void ReadLibraryNames();

@@ -63,7 +63,6 @@ class DEVUPDATEM final : public QWidget {
 
     [[nodiscard]] DEVASSOGRID* Browser() const { return browser_; }
     [[nodiscard]] DevAssVW* AssociationViewer() const { return viewer_; }
-    [[nodiscard]] int ModeChoice() const { return modeChoice_; }
     [[nodiscard]] const ExternalIndexState& State() const { return state_; }
 
   protected:
