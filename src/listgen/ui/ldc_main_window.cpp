@@ -121,6 +121,15 @@ QFrame* LDCMAIN::BuildListPanel() {
     F_Stat->hide();
     progress->addWidget(F_Stat);
 
+    grid->addWidget(F_PrS, 0, 0);
+    grid->addWidget(F_PrfO, 1, 0);
+    grid->addWidget(F_Fflst, 0, 1, 2, 1);
+    grid->addWidget(F_FrPrv, 2, 0, 1, 2);
+    grid->addLayout(BuildButtons(panel), 3, 0, 1, 2);
+    return panel;
+}
+
+QHBoxLayout* LDCMAIN::BuildButtons(QWidget* panel) {
     auto* buttons = new QHBoxLayout;
     F_Start = Button(panel, "F_Start", "&Start", "9984");
     F_Print = Button(panel, "F_Print", "&Print", "9965");
@@ -134,13 +143,7 @@ QFrame* LDCMAIN::BuildListPanel() {
                                           "Zuzud32");
     });
     connect(F_Close, &QPushButton::clicked, this, [this] { close(); });
-
-    grid->addWidget(F_PrS, 0, 0);
-    grid->addWidget(F_PrfO, 1, 0);
-    grid->addWidget(F_Fflst, 0, 1, 2, 1);
-    grid->addWidget(F_FrPrv, 2, 0, 1, 2);
-    grid->addLayout(buttons, 3, 0, 1, 2);
-    return panel;
+    return buttons;
 }
 
 QGroupBox* LDCMAIN::BuildFolderPanel() {

@@ -19,6 +19,7 @@
 class QCheckBox;
 class QFrame;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -64,6 +65,8 @@ class LDCMAIN final : public common::ui::ServerMainWindow {
 
     void BuildWidgets();
     QFrame* BuildListPanel();
+    /// Start, Print, Help and Close.
+    QHBoxLayout* BuildButtons(QWidget* panel);
     QGroupBox* BuildFolderPanel();
     void ShowOptions();
     void ShowKindFiles(ListKind kind);
