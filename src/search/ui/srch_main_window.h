@@ -17,6 +17,7 @@
 class QAction;
 class QDialog;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -62,6 +63,13 @@ class SRCHMAIN final : public common::ui::ServerMainWindow {
 
     void BuildWidgets();
     void BuildMenus(QMenuBar* bar);
+    /// The context frame: the options of the context, or the list of its elements.
+    QGroupBox* BuildContextFrame();
+    QGroupBox* BuildFindFrame();
+    /// The status line and Find Now.
+    QHBoxLayout* BuildMessageLine();
+    /// The list of the hits.
+    QGroupBox* BuildResultsFrame();
     void LayoutGrids();
     void ResetFormState();
     void ResetResults();
