@@ -50,16 +50,34 @@ inline int Run(const Case& c) {
     return ratio > c.Limit ? 1 : 0;
 }
 
+/// The folder a benchmark's files go in: in memory when asked and the machine has a memory file
+/// system, so that a durable save costs no disk flush.
+inline std::filesystem::path ScratchParent(bool inMemory) {
+    const std::filesystem::path shm{"/dev/shm"};
+    return inMemory && std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
+}
+
+/// The folder `name` of the benchmarks, emptied, in memory where the machine can.
+inline std::filesystem::path MemoryFolder(const std::string& name) {
+    auto folder = ScratchParent(true) / ("zuz-bench-" + name);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+/// `stem` followed by the number `n`, as the benchmarks name their entries and files.
+inline std::string Numbered(const char* stem, int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%s%d", stem, n);
+    return name;
+}
+
 /// A folder of this run's own, removed with all it holds when the run ends, so that two runs side
-/// by side never touch each other's files. In memory, where the machine has a memory file system,
-/// a durable save costs no disk flush.
+/// by side never touch each other's files.
 class ScratchFolder {
   public:
     explicit ScratchFolder(bool inMemory = false) {
-        const std::filesystem::path shm{"/dev/shm"};
-        const auto parent =
-            inMemory && std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
-        std::string pattern = (parent / "zuz-bench-XXXXXX").string();
+        std::string pattern = (ScratchParent(inMemory) / "zuz-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) std::abort();
         path_ = pattern;
     }

@@ -16,20 +16,11 @@
 #include "kernel/kernel.h"
 #include "platform/controls/folder_lists.h"
 #include "platform/controls/prompts.h"
+#include "support/silent_prompts.h"
 
 namespace {
 
 constexpr int kEntries = 10000;
-
-class SilentPrompts : public editor::EditorPrompts {
-  public:
-    void ShowEditorMessage(int, std::string_view) override {}
-    bool AskYesNo(std::string_view) override { return false; }
-    std::optional<std::string> InputBox(std::string_view, std::string_view) override { return std::nullopt; }
-    void Beep() override {}
-    void SetMsgLine(std::string_view) override {}
-    std::string Local(std::string_view text, std::string_view) override { return std::string(text); }
-};
 
 std::string EntryName(int n) {
     return "SYM" + std::to_string((n * 7919) % kEntries);
@@ -63,7 +54,7 @@ int main(int argc, char** argv) {
     const auto& folder = scratch.Path();
     MakeLibrary(folder / "MANY.SYMBOL");
 
-    SilentPrompts prompts;
+    support::SilentPrompts prompts;
     controls::DesktopPrompts boxes;
     editor::dialogs::ui::SymbolLoadDialog dialog({.LoadSaveKind = 0, .LibDirPath = folder}, prompts, boxes);
     dialog.show();

@@ -89,7 +89,7 @@ struct BenchEngine {
         engine = std::make_unique<Engine>(
             EngineContext{session, settings, picked, view, attributes, screen, ribbon, prompts,
                           [](std::string_view t, std::string_view) { return std::string(t); }, operation});
-        input = std::make_unique<InputController>(*engine, 800, 600);
+        input = std::make_unique<InputController>(engine->Input(), 800, 600);
     }
     EditSession session;
     OperationState operation;

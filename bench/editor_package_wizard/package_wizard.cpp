@@ -6,18 +6,9 @@
 #include "editor/wizards/package/package_builder.h"
 #include "harness.h"
 #include "kernel/kernel.h"
+#include "support/silent_prompts.h"
 
 namespace {
-
-class SilentPrompts : public editor::EditorPrompts {
-  public:
-    void ShowEditorMessage(int, std::string_view) override {}
-    bool AskYesNo(std::string_view) override { return false; }
-    std::optional<std::string> InputBox(std::string_view, std::string_view) override { return std::nullopt; }
-    void Beep() override {}
-    void SetMsgLine(std::string_view) override {}
-    std::string Local(std::string_view text, std::string_view) override { return std::string(text); }
-};
 
 void GenerateAndPreview(std::int32_t pins, std::int32_t bottomRow) {
     using namespace editor::wizards;
@@ -34,7 +25,7 @@ void GenerateAndPreview(std::int32_t pins, std::int32_t bottomRow) {
     pad.PadLayers[0] = pad.PadLayers[29] = {"ROUND", 150000, 150000};
     PadTable pads(static_cast<std::size_t>(pins) + 1, pad);
     OutlineOffsets offsets;
-    SilentPrompts prompts;
+    support::SilentPrompts prompts;
     const PackageBuildResult built =
         GeneratePackage(prompts, {"PGA", params, pads, {2540, 0}, {5000, 8000, 500}, offsets});
     if (built.Id == 0) std::abort();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "harness.h"
 #include "kernel/database.h"
 #include "kernel/devices.h"
 #include "kernel/env.h"
@@ -22,11 +23,7 @@
 
 namespace bench::listgen {
 
-inline std::string Numbered(const char* stem, int n) {
-    char name[32];
-    std::snprintf(name, sizeof name, "%s%d", stem, n);
-    return name;
-}
+using bench::Numbered;
 
 /// `count` symbols or packages named stem0, stem1 ... in one library.
 inline void WriteSymbols(const std::filesystem::path& path, const char* stem, int first, int count) {

@@ -23,15 +23,6 @@ class SilentBoxes : public common::MessageBoxes {
     }
 };
 
-std::filesystem::path BenchFolder() {
-    const std::filesystem::path shm{"/dev/shm"};
-    auto folder = (std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path()) /
-                  "zuz-bench-mass-update";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 std::string Name(int i) {
     return "P" + std::to_string(i);
 }
@@ -60,7 +51,7 @@ std::filesystem::path Prepare(const std::filesystem::path& folder, const std::st
 int main() {
     kernel::KernelState state;
     kernel::DB_CreateDataBase("BENCH", "MAINHIER", "MAINPAGE");
-    const auto folder = BenchFolder();
+    const auto folder = bench::MemoryFolder("mass-update");
     const auto large = Prepare(folder, "LARGE", 10000);
     const auto small = Prepare(folder, "SMALL", 1000);
     SilentBoxes boxes;

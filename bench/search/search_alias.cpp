@@ -7,7 +7,7 @@
 int main() {
     kernel::KernelState state;
     kernel::DB_CreateDataBase("BENCH", "MAINHIER", "MAINPAGE");
-    const auto config = bench::search::WritePartLibraries(bench::search::Folder("search-alias"));
+    const auto config = bench::search::WritePartLibraries(bench::MemoryFolder("search-alias"));
     bench::search::QuietPort port;
     const std::string reference = search::LibraryPathText(config, config.DevLibList[1]);
     const auto request =

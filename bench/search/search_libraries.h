@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/configuration.h"
+#include "harness.h"
 #include "kernel/database.h"
 #include "kernel/devices.h"
 #include "kernel/env.h"
@@ -16,15 +17,6 @@
 #include "search/library_scan.h"
 
 namespace bench::search {
-
-inline std::filesystem::path Folder(const std::string& name) {
-    const std::filesystem::path shm{"/dev/shm"};
-    auto folder = (std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path()) /
-                  ("zuz-bench-" + name);
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 /// 50 libraries of 1,000 parts; one part in a hundred is a 74 logic part, few enough for the result
 /// list to hold them all, so that the name search walks every library; parts of the same package

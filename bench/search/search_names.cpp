@@ -7,7 +7,7 @@
 int main() {
     kernel::KernelState state;
     kernel::DB_CreateDataBase("BENCH", "MAINHIER", "MAINPAGE");
-    const auto config = bench::search::WritePartLibraries(bench::search::Folder("search-names"));
+    const auto config = bench::search::WritePartLibraries(bench::MemoryFolder("search-names"));
     bench::search::QuietPort port;
     const auto request = *search::DispatchSearch("74*", search::SearchKind::Parts, search::kContextName);
     int hits = 0;

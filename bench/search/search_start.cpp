@@ -65,8 +65,8 @@ struct Build {
 int main() {
     kernel::KernelState state;
     kernel::DB_CreateDataBase("BENCH", "MAINHIER", "MAINPAGE");
-    const auto full = bench::search::Folder("search-start");
-    const auto tenth = bench::search::Folder("search-start-tenth");
+    const auto full = bench::MemoryFolder("search-start");
+    const auto tenth = bench::MemoryFolder("search-start-tenth");
     WriteReferences(full, 2000, 200);
     WriteReferences(tenth, 200, 20);
     Build work(full), floor(tenth);

@@ -1,12 +1,12 @@
-// Library folders for the viewer's benchmarks, written through the kernel on a memory file system
-// where there is one.
+// Library folders for the viewer's benchmarks, written through the kernel.
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "harness.h"
 
 #include "kernel/database.h"
 #include "kernel/devices.h"
@@ -16,20 +16,7 @@
 
 namespace bench::viewer {
 
-inline std::filesystem::path BenchFolder(const std::string& name) {
-    const std::filesystem::path shm{"/dev/shm"};
-    auto folder = (std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path()) /
-                  ("zuz-bench-" + name);
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-inline std::string Numbered(const char* stem, int n) {
-    char name[32];
-    std::snprintf(name, sizeof name, "%s%d", stem, n);
-    return name;
-}
+using bench::Numbered;
 
 /// Symbols (status 1) or packages (status 2) named stem + number, each with two entries.
 inline void WriteSymbols(const std::filesystem::path& path, const char* stem, int first, int count,

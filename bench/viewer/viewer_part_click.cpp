@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kernel::KernelState state;
     kernel::DB_CreateDataBase("BENCH", "MAIN", "1");
-    const auto folder = BenchFolder("viewer-part-click");
+    const auto folder = bench::MemoryFolder("viewer-part-click");
     WriteParts(
         folder / "PARTS.PART", 0, kParts, [](int i) { return Numbered("PKG", PackageIndex(i)); },
         [](int i, int) { return Numbered("SYM", SymbolIndex(i)); });

@@ -11,7 +11,7 @@ int main() {
     using namespace bench::viewer;
     kernel::KernelState state;
     kernel::DB_CreateDataBase("BENCH", "MAIN", "1");
-    const auto folder = BenchFolder("where-used");
+    const auto folder = bench::MemoryFolder("where-used");
     std::vector<std::filesystem::path> libraries;
     for (int l = 0; l < 50; ++l) {
         libraries.push_back(folder / Numbered("L", l).append(".PART"));

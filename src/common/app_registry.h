@@ -73,8 +73,6 @@ class AppRegistry {
     /// How the list and the records are split; the list generator reads whole numbers only.
     std::function<TokenList(std::string_view)> Split = UnpackList;
 
-    [[nodiscard]] const std::string& OwnId() const { return ownId_; }
-
   private:
     static std::string RunningKey(std::string_view id);
     AppStateRec ParseRecord(std::string_view record) const;

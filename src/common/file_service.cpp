@@ -38,13 +38,14 @@ int FileService::FreeNumber() const {
     return number;
 }
 
-std::optional<int> FileService::OpenForInput(const std::filesystem::path& path) {
-    auto file = std::make_unique<OpenFile>();
-    errno = 0;
-    file->Input.open(base::FindIgnoringCase(path).value_or(path), std::ios::binary);
-    if (!file->Input) {
+std::optional<int> FileService::Keep(std::unique_ptr<OpenFile> file, bool opened, bool forReading,
+                                     const std::filesystem::path& path) {
+    if (!opened) {
         const std::error_code error = CurrentError();
-        ShowReadError(PathForBox(path), error);
+        if (forReading)
+            ShowReadError(PathForBox(path), error);
+        else
+            ShowWriteError(PathForBox(path), error);
         return std::nullopt;
     }
     const int number = FreeNumber();
@@ -52,18 +53,20 @@ std::optional<int> FileService::OpenForInput(const std::filesystem::path& path) 
     return number;
 }
 
+std::optional<int> FileService::OpenForInput(const std::filesystem::path& path) {
+    auto file = std::make_unique<OpenFile>();
+    errno = 0;
+    file->Input.open(base::FindIgnoringCase(path).value_or(path), std::ios::binary);
+    const bool opened = static_cast<bool>(file->Input);
+    return Keep(std::move(file), opened, true, path);
+}
+
 std::optional<int> FileService::OpenForOutput(const std::filesystem::path& path) {
     auto file = std::make_unique<OpenFile>();
     errno = 0;
     file->Output = std::make_unique<base::SafeFile>(base::PathForCreate(path));
-    if (!file->Output->Ok()) {
-        const std::error_code error = CurrentError();
-        ShowWriteError(PathForBox(path), error);
-        return std::nullopt;
-    }
-    const int number = FreeNumber();
-    files_[number] = std::move(file);
-    return number;
+    const bool opened = file->Output->Ok();
+    return Keep(std::move(file), opened, false, path);
 }
 
 std::optional<int> FileService::OpenForRandom(const std::filesystem::path& path, std::int32_t recordLength) {
@@ -75,14 +78,8 @@ std::optional<int> FileService::OpenForRandom(const std::filesystem::path& path,
         if (!std::filesystem::exists(real)) std::ofstream(real, std::ios::binary | std::ios::app);
         file->Random.open(real, std::ios::binary | std::ios::in | std::ios::out);
     }
-    if (!file->Random) {
-        const std::error_code error = CurrentError();
-        ShowWriteError(PathForBox(path), error);
-        return std::nullopt;
-    }
-    const int number = FreeNumber();
-    files_[number] = std::move(file);
-    return number;
+    const bool opened = static_cast<bool>(file->Random);
+    return Keep(std::move(file), opened, false, path);
 }
 
 std::optional<int> FileService::OpenNewRandom(const std::filesystem::path& path, std::int32_t recordLength) {

@@ -82,6 +82,10 @@ class FileService {
         std::int32_t RecordLength = 0;
     };
     int FreeNumber() const;
+    /// Takes `file` in under the first free number when it opened; otherwise shows the read or the
+    /// write failure box for `path`, with the error of the open that just failed.
+    std::optional<int> Keep(std::unique_ptr<OpenFile> file, bool opened, bool forReading,
+                            const std::filesystem::path& path);
     [[nodiscard]] std::string ErrorTitle(std::error_code error) const;
     std::map<int, std::unique_ptr<OpenFile>> files_;
     FileState& state_;

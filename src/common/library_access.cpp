@@ -40,6 +40,22 @@ bool SaveEntry(const std::filesystem::path& path, std::string_view tag, std::str
     return saved;
 }
 
+/// Loads the entry `name` into the work object `id` of `map`, dropping what was there, and names
+/// the loaded object after the entry.
+template <class MapOf, class Find, class Load>
+bool LoadEntry(std::int32_t& id, const std::filesystem::path& path, std::string_view tag,
+               std::string_view name, MapOf map, Find find, Load load) {
+    const KernelLibrary library(path, tag, kernel::kLibRead);
+    if (!library) return false;
+    const kernel::LibReader reader = kernel::E_OpenLibToRead(library.Handle(), name);
+    if (!reader) return false;
+    if (find(id)) kernel::OM_Delete(map(), id);
+    id = load(id, reader);
+    if (id == 0) return false;
+    kernel::O_Rename(find(id), name);
+    return true;
+}
+
 }  // namespace
 
 KernelLibrary::KernelLibrary(const std::filesystem::path& path, std::string_view tag, std::int32_t mode)
@@ -80,27 +96,13 @@ bool SaveSymToLib(const std::filesystem::path& library, kernel::SymbolId symbol,
 }
 
 bool LoadDevFromLib(kernel::DeviceId& id, const std::filesystem::path& path, std::string_view name) {
-    const KernelLibrary library(path, kernel::kPartLibTag, kernel::kLibRead);
-    if (!library) return false;
-    const kernel::LibReader reader = kernel::E_OpenLibToRead(library.Handle(), name);
-    if (!reader) return false;
-    if (kernel::D_Device(id)) kernel::OM_Delete(kernel::DB_DeviceMap(), id);
-    id = kernel::D_LoadDevice(id, reader);
-    if (id == 0) return false;
-    kernel::O_Rename(kernel::D_Device(id), name);
-    return true;
+    return LoadEntry(id, path, kernel::kPartLibTag, name, kernel::DB_DeviceMap, kernel::D_Device,
+                     kernel::D_LoadDevice);
 }
 
 bool LoadSymFromLib(kernel::SymbolId& id, const std::filesystem::path& path, std::string_view name) {
-    const KernelLibrary library(path, kernel::kSymbolLibTag, kernel::kLibRead);
-    if (!library) return false;
-    const kernel::LibReader reader = kernel::E_OpenLibToRead(library.Handle(), name);
-    if (!reader) return false;
-    if (kernel::S_Symbol(id)) kernel::OM_Delete(kernel::DB_SymbMap(), id);
-    id = kernel::S_LoadSymbol(id, reader);
-    if (id == 0) return false;
-    kernel::O_Rename(kernel::S_Symbol(id), name);
-    return true;
+    return LoadEntry(id, path, kernel::kSymbolLibTag, name, kernel::DB_SymbMap, kernel::S_Symbol,
+                     kernel::S_LoadSymbol);
 }
 
 std::optional<FoundLib> SearchLibs(const Configuration& config, FileState& files, LibList list,

@@ -163,14 +163,6 @@ std::vector<kernel::ItemRec> ReadSymbolItems(kernel::SymbolId symbol) {
     return items;
 }
 
-std::array<std::string, 32> ReadLayerNames() {
-    std::array<std::string, 32> names;
-    const auto layers = kernel::DB_LayerArray();
-    for (std::size_t n = 0; n < names.size(); ++n)
-        names[n] = PtrToStr(kernel::O_GetName(kernel::OA_Object(layers, static_cast<std::int32_t>(n) + 1)));
-    return names;
-}
-
 std::vector<std::string> PadsUsingPadstack(kernel::SymbolId package, std::int32_t key) {
     std::vector<std::string> names;
     kernel::SymbolHeaderRec header;

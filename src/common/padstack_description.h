@@ -52,9 +52,6 @@ struct PadstackInfoRequest {
 /// The items of a symbol as the kernel keeps them, in order.
 [[nodiscard]] std::vector<kernel::ItemRec> ReadSymbolItems(kernel::SymbolId symbol);
 
-/// The names of the design's 32 layers.
-[[nodiscard]] std::array<std::string, 32> ReadLayerNames();
-
 /// The pads of a package whose padstack key is `key`, by their pin names.
 [[nodiscard]] std::vector<std::string> PadsUsingPadstack(kernel::SymbolId package, std::int32_t key);
 

@@ -30,10 +30,6 @@ EntryPitch PitchOf(const kernel::ExtentRec& frame, const std::vector<EntryPositi
     return pitch;
 }
 
-std::int32_t PinNumberOf(std::string_view name) {
-    return base::RoundToInt32(ValText(name)).value_or(0);
-}
-
 std::uint64_t PinGridNames::PositionKey(std::int64_t x, std::int64_t y) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
 }

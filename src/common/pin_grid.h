@@ -65,7 +65,4 @@ class PinGridNames {
     std::unordered_map<std::uint64_t, std::int32_t> atPosition_;  // first entry at each position
 };
 
-/// A pin name by the rule of names without a grid: its number, rounded half to even.
-[[nodiscard]] std::int32_t PinNumberOf(std::string_view name);
-
 }  // namespace common

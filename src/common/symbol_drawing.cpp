@@ -178,10 +178,4 @@ void PlaceSymbol(kernel::SymbolId symbol, std::int32_t x, std::int32_t y, std::i
     kernel::S_DrawSymbol(symbol, itemMask, entryMask);
 }
 
-void DrawSymbolAt(kernel::SymbolId symbol, std::int32_t x, std::int32_t y, std::int32_t angle,
-                  std::int32_t mirror) {
-    kernel::S_SetCompLocation(x, y, angle, mirror);
-    kernel::S_DrawSymbol(symbol, 1, 1);
-}
-
 }  // namespace common

@@ -45,7 +45,5 @@ void DrawSymbolFrame(const SymbolViewState& view, const ViewTables& tables, cons
                      kernel::SymbolId symbol, std::int32_t mode, std::int32_t labelMode, std::int32_t mask);
 void PlaceSymbol(kernel::SymbolId symbol, std::int32_t x, std::int32_t y, std::int32_t angle,
                  std::int32_t mirror, std::int32_t itemMask, std::int32_t entryMask);
-void DrawSymbolAt(kernel::SymbolId symbol, std::int32_t x, std::int32_t y, std::int32_t angle,
-                  std::int32_t mirror);
 
 }  // namespace common

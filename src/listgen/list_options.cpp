@@ -8,7 +8,6 @@ ListOptions::ListOptions() {
 
 void ListOptions::ChooseMode(int modeIndex) {
     if (modeIndex < 1 || modeIndex > 3) return;
-    modeIndex_ = modeIndex;
     kind_ = static_cast<ListKind>(modeIndex - 1);
     optionChecked_ = {true, true, true, true};
     switch (kind_) {

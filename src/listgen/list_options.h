@@ -30,7 +30,6 @@ class ListOptions {
     /// "All Files" (0) or "Selected File(s)" (1).
     void ChooseSelection(int index);
 
-    [[nodiscard]] int ModeIndex() const { return modeIndex_; }
     [[nodiscard]] ListKind Kind() const { return kind_; }
     [[nodiscard]] bool Option(int index) const { return optionChecked_.at(static_cast<std::size_t>(index)); }
     [[nodiscard]] const std::array<bool, 4>& OptionChecked() const { return optionChecked_; }
@@ -46,7 +45,6 @@ class ListOptions {
   private:
     void DeriveColumns();
 
-    int modeIndex_ = 1;
     ListKind kind_ = ListKind::Parts;
     std::array<bool, 4> optionChecked_{true, true, true, true};
     bool simCodeColumn_ = false;

@@ -31,21 +31,12 @@
 #include "platform/controls/value_field.h"
 #include "shots.h"
 #include "support/input.h"
+#include "support/silent_prompts.h"
 #include "support/widget_finder.h"
 
 namespace {
 
 constexpr std::int32_t kPitch = 254000;
-
-class QuietPrompts : public editor::EditorPrompts {
-  public:
-    void ShowEditorMessage(int, std::string_view) override {}
-    bool AskYesNo(std::string_view) override { return false; }
-    std::optional<std::string> InputBox(std::string_view, std::string_view) override { return std::nullopt; }
-    void Beep() override {}
-    void SetMsgLine(std::string_view) override {}
-    std::string Local(std::string_view text, std::string_view) override { return std::string(text); }
-};
 
 kernel::SymbolId MakeSymbol(const std::string& name, std::int32_t status, int entries) {
     const kernel::SymbolId id = kernel::S_CreateSymbol(0, name);
@@ -153,7 +144,7 @@ TEST(EditorDialogScreens, PartWindows) {
     request.Tables = &tables;
     request.PinoutGroup = 1;
     request.FetchSymbol = [](const std::string& name) { return common::FindSymbol(1, name); };
-    QuietPrompts prompts;
+    support::SilentPrompts prompts;
     editor::parts::ui::EditorPinoutPrompts pinoutPrompts(prompts);
     editor::parts::ui::PinoutWindow pinout(request, pinoutPrompts);
     ASSERT_TRUE(pinout.Open());
@@ -162,7 +153,7 @@ TEST(EditorDialogScreens, PartWindows) {
 
 TEST(EditorDialogScreens, SymbolWizardPages) {
     const editor::EditorSettings settings = Settings();
-    QuietPrompts prompts;
+    support::SilentPrompts prompts;
     controls::DesktopPrompts desktop;
     editor::wizard::ui::SymbolWizardWindow general(
         {{"74HC00", 254000, 0, {12700, 12700, 0}}, settings, prompts, desktop, nullptr, nullptr});
@@ -186,7 +177,7 @@ TEST(EditorDialogScreens, SymbolWizardPages) {
 
 TEST(EditorDialogScreens, PackageWizardPages) {
     const editor::EditorSettings settings = Settings();
-    QuietPrompts prompts;
+    support::SilentPrompts prompts;
     editor::wizards::WizardState wizard;
     editor::wizards::PadstackChoice pad;
     pad.ChosenHoleDiameter = 80000;

@@ -35,6 +35,18 @@ std::error_code WriteError(const ListingFile& file) {
     return file.Error() != 0 ? std::error_code{file.Error(), std::generic_category()} : std::error_code{};
 }
 
+/// The file dialog of a list file: text files in `folder`, offering the listing mode's own name.
+controls::FileRequest ListFileRequest(std::string title, const std::string& folder,
+                                      std::string_view fileName) {
+    controls::FileRequest request;
+    request.Title = std::move(title);
+    request.Filter = kTextFilter;
+    request.Folder = folder;
+    request.FileName = fileName;
+    request.DefaultSuffix = "TXT";
+    return request;
+}
+
 }  // namespace
 
 /// Shared with the run's hooks, so that a run can stop even when the window is gone.
@@ -58,12 +70,8 @@ void LDCMAIN::ClickStart() {
         boxes.Show(Text(" No files selected ", 3144), ProgramTitle, common::kBoxStop);
         return;
     }
-    controls::FileRequest request;
-    request.Title = Text("Zuzud32 Library List File Name:", 3127);
-    request.Filter = kTextFilter;
-    request.Folder = LibFolders()[0];
-    request.FileName = options_.DefaultListFile();
-    request.DefaultSuffix = "TXT";
+    controls::FileRequest request = ListFileRequest(Text("Zuzud32 Library List File Name:", 3127),
+                                                    LibFolders()[0], options_.DefaultListFile());
     request.Save = true;
     const auto chosen = prompts_.File(this, request);
     if (!chosen || chosen->empty()) return;
@@ -165,12 +173,8 @@ void LDCMAIN::SetRunning(bool running) {
 }
 
 void LDCMAIN::ClickPrint() {
-    controls::FileRequest request;
-    request.Title = Text("Zuzud32 Part list File Name:", 3126);
-    request.Filter = kTextFilter;
-    request.Folder = LibFolders()[0];
-    request.FileName = options_.DefaultListFile();
-    request.DefaultSuffix = "TXT";
+    controls::FileRequest request = ListFileRequest(Text("Zuzud32 Part list File Name:", 3126),
+                                                    LibFolders()[0], options_.DefaultListFile());
     request.ConfirmOverwrite = false;
     const auto chosen = prompts_.File(this, request);
     if (!chosen || chosen->empty()) return;

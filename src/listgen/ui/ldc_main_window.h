@@ -71,7 +71,6 @@ class LDCMAIN final : public common::ui::ServerMainWindow {
     void BuildProgress(QWidget* panel);
     QHBoxLayout* BuildButtons(QWidget* panel);
     QGroupBox* BuildFolderPanel();
-    void LocaliseTexts();
     void ShowOptions();
     void ShowKindFiles(ListKind kind);
     void ReadLibraryNames();

@@ -67,6 +67,13 @@ class SRCHMAIN final : public common::ui::ServerMainWindow {
     QHBoxLayout* BuildMessageLine();
     QGroupBox* BuildResultsFrame();
     void BuildMenus(QMenuBar* bar);
+    /// The context frame: the options of the context, or the list of its elements.
+    QGroupBox* BuildContextFrame();
+    QGroupBox* BuildFindFrame();
+    /// The status line and Find Now.
+    QHBoxLayout* BuildMessageLine();
+    /// The list of the hits.
+    QGroupBox* BuildResultsFrame();
     void LayoutGrids();
     void ResetFormState();
     void ResetResults();

@@ -17,20 +17,7 @@
 #include "editor/workspace/units.h"
 #include "kernel/kernel.h"
 #include "platform/controls/prompts.h"
-
-namespace {
-
-class PlainPrompts : public editor::EditorPrompts {
-  public:
-    void ShowEditorMessage(int, std::string_view) override {}
-    bool AskYesNo(std::string_view) override { return false; }
-    std::optional<std::string> InputBox(std::string_view, std::string_view) override { return std::nullopt; }
-    void Beep() override {}
-    void SetMsgLine(std::string_view) override {}
-    std::string Local(std::string_view text, std::string_view) override { return std::string(text); }
-};
-
-}  // namespace
+#include "support/silent_prompts.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -59,12 +46,12 @@ int main(int argc, char** argv) {
     }
     const std::string which = argc > 1 ? argv[1] : "";
     if (which == "select") {
-        PlainPrompts plain;
+        support::SilentPrompts plain;
         editor::dialogs::ui::SymbolSelectDialog dialog({.EditDomain = 1}, plain, {});
         return dialog.exec();
     }
     if (which == "padstack") {
-        PlainPrompts plain;
+        support::SilentPrompts plain;
         editor::dialogs::ui::PadstackCreateDialog dialog({symbol, false, 0, layers}, settings, plain);
         return dialog.exec();
     }
@@ -101,7 +88,7 @@ int main(int argc, char** argv) {
             spec.Rows.push_back(
                 {"Round", n == 1 || n == 30 ? 157480 : 142240, n == 1 || n == 30 ? 157480 : 142240});
         (void)editor::dialogs::BuildPadstack(package, false, spec);
-        PlainPrompts plain;
+        support::SilentPrompts plain;
         editor::dialogs::ui::PadstackSelectRequest request;
         request.PadstackSelectMode = 1;
         request.LibDirPath = "/tmp";

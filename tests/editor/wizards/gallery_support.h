@@ -7,19 +7,12 @@
 #include "editor/workspace/editor_prompts.h"
 #include "platform/controls/value_field.h"
 #include "support/input.h"
+#include "support/silent_prompts.h"
 #include "support/widget_finder.h"
 
 namespace gallery {
 
-class SilentPrompts : public editor::EditorPrompts {
-  public:
-    void ShowEditorMessage(int, std::string_view) override {}
-    bool AskYesNo(std::string_view) override { return false; }
-    std::optional<std::string> InputBox(std::string_view, std::string_view) override { return {}; }
-    void Beep() override {}
-    void SetMsgLine(std::string_view) override {}
-    std::string Local(std::string_view text, std::string_view) override { return std::string(text); }
-};
+using SilentPrompts = support::SilentPrompts;
 
 /// Types `text` into the named value field, line edit or editable list, and presses Enter.
 inline void Fill(QWidget* root, const char* name, const QString& text) {

@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <fstream>
-#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -11,8 +10,8 @@
 #include "kernel/database.h"
 #include "kernel/devices.h"
 #include "kernel/env.h"
-#include "kernel/kernel_state.h"
 #include "kernel/objects.h"
+#include "support/library_fixture.h"
 
 namespace massupdate::testing {
 namespace {
@@ -34,9 +33,7 @@ kernel::DeviceRec ReadLibraryPart(const std::filesystem::path& path, const std::
 }  // namespace
 
 void EnsureKernel() {
-    static kernel::KernelState state;
-    static const bool design = kernel::DB_CreateDataBase("MASSUPDATE", "MAINHIER", "MAINPAGE") != 0;
-    ASSERT_TRUE(design);
+    support::EnsureKernel("MASSUPDATE");
 }
 
 void WritePartLibrary(const std::filesystem::path& path, const std::vector<FixturePart>& parts) {
@@ -88,8 +85,7 @@ void MakeNumberedDatabase(const std::filesystem::path& path, int count) {
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in{path, std::ios::binary};
-    return {std::istreambuf_iterator<char>{in}, std::istreambuf_iterator<char>{}};
+    return support::ReadFile(path);
 }
 
 void WriteFile(const std::filesystem::path& path, const std::string& text) {

@@ -63,13 +63,15 @@ class DEVUPDATEM final : public QWidget {
 
     [[nodiscard]] DEVASSOGRID* Browser() const { return browser_; }
     [[nodiscard]] DevAssVW* AssociationViewer() const { return viewer_; }
-    [[nodiscard]] int ModeChoice() const { return modeChoice_; }
     [[nodiscard]] const ExternalIndexState& State() const { return state_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    /// The grid column of the external index codes.
+    static constexpr std::int32_t kCodeColumn = 2;
+
     void BuildWidgets();
     QWidget* BuildLeftColumn();
     QWidget* BuildRightColumn();
