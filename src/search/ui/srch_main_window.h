@@ -62,10 +62,6 @@ class SRCHMAIN final : public common::ui::ServerMainWindow {
     class WindowScanPort;
 
     void BuildWidgets();
-    QGroupBox* BuildContextFrame();
-    QGroupBox* BuildFindFrame();
-    QHBoxLayout* BuildMessageLine();
-    QGroupBox* BuildResultsFrame();
     void BuildMenus(QMenuBar* bar);
     /// The context frame: the options of the context, or the list of its elements.
     QGroupBox* BuildContextFrame();
