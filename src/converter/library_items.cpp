@@ -5,6 +5,7 @@
 #include "converter/conv_errors.h"
 #include "converter/lib_access16.h"
 #include "converter/lib_access32.h"
+#include "converter/part_content.h"
 #include "converter/symbol_content.h"
 
 namespace converter {
@@ -157,66 +158,6 @@ void CleanUpSymbols(ConversionEngine& engine, std::int32_t value, std::int32_t m
     }
 }
 
-void ConvertLayoutContent(ConversionEngine& engine, Id16 id, const kvxkern16to32::LegacySymbolRec& sym,
-                          std::int32_t handle) {
-    auto& k16 = engine.K16;
-    auto& k32 = engine.K32;
-    if ((sym.Status & 2) == 2) {
-        for (Id16 i = 1; i <= sym.EntryCount; ++i) {
-            kvxkern16to32::LegacyPadEntryRec rec;
-            if (k16.S_ReadEntry(id, i, rec) == 0) continue;
-            Q32_kvxKernel::KernelLayEntryData data;
-            CopyPadEntry(data, rec);
-            (void)AddPadEntry32(engine, handle, i, data);
-        }
-    }
-    const Handle items = k16.S_SymbolItemArray(id);
-    for (Id16 j = 1; j <= k16.OA_GetCount(items); ++j)
-        AddLayItem32(engine, handle, k16.OA_Object(items, j), 0);
-    const Handle padstacks = k16.S_SymbolPadStackMap(id);
-    LegacyCursor cursor = k16.OM_GetFirst(padstacks);
-    for (Id16 key = k16.OM_SearchMask(padstacks, cursor, 0, 0); key != 0;
-         key = k16.OM_SearchMask(padstacks, cursor, 0, 0)) {
-        const Handle legacy = k16.OM_Object(padstacks, key);
-        kvxkern16to32::LegacyPadStackRec rec;
-        if (k16.S_ReadPadStack(legacy, rec) == 0) continue;
-        const std::int32_t padstack = k32.Symbols.MakePadStack();
-        k32.Maps.Add(k32.Symbols.SymbolPadStackMap(handle), padstack, key);
-        KernelPadstackData data;
-        CopyPadstack(data, rec);
-        data.HoleDiameter = Scaled(data.HoleDiameter, engine.Units.LayFactor);
-        k32.Symbols.ChangePadStackHole(padstack, data.HoleDiameter, data.HoleCategory);
-        k32.Objects.Mask(padstack, data.Status, data.Status);
-        const Handle shapes = k16.S_PadStackItemArray(legacy);
-        for (Id16 j = 1; j <= k16.OA_GetCount(shapes); ++j)
-            AddLayItem32(engine, handle, k16.OA_Object(shapes, j), padstack);
-    }
-}
-
-void ConvertSchematicContent(ConversionEngine& engine, Id16 id, const kvxkern16to32::LegacySymbolRec& sym,
-                             std::int32_t handle, bool textsOnly) {
-    auto& k16 = engine.K16;
-    const Handle items = k16.S_SymbolItemArray(id);
-    if (textsOnly) {
-        for (Id16 j = 1; j <= k16.OA_GetCount(items); ++j) {
-            kvxkern16to32::LegacyItemRec rec;
-            if (k16.I_ReadItem(k16.OA_Object(items, j), rec) != 6) continue;
-            KernelTextItemData text;
-            CopyTextItem(text, rec);
-            (void)AddSchText32(engine, handle, std::move(text));
-        }
-        return;
-    }
-    for (Id16 i = 1; i <= sym.EntryCount; ++i) {
-        kvxkern16to32::LegacyEntryRec rec;
-        if (k16.S_ReadEntry(id, i, rec) == 0) continue;
-        Q32_kvxKernel::KernelSchEntryData data;
-        CopySchEntry(data, rec);
-        (void)AddSchEntry32(engine, handle, i, std::move(data));
-    }
-    for (Id16 j = 1; j <= k16.OA_GetCount(items); ++j) AddSchItem32(engine, handle, k16.OA_Object(items, j));
-}
-
 }  // namespace
 
 void ClearOld(kvxkern16to32::LegacyKernel& k16) {
@@ -339,33 +280,9 @@ void ConvertDevices(ConversionEngine& engine, LibraryPanel& panel, const Library
                 if (!panel.YesToAll() && FindLibDevice32(k32, run.TargetLib, itemName) &&
                     !panel.AskOverwrite(question, itemName))
                     return;
-                kvxkern16to32::LegacyDeviceRec rec;
-                if (k16.D_ReadDevice(-1, rec) == 0) return;
-                Q32_kvxKernel::KernelDeviceData dev;
-                CopyDevice(dev, rec);
-                const std::int32_t handle =
-                    k32.Parts.CreateDevice(0, Trimmed(dev.Name), Trimmed(dev.Prefix), Trimmed(dev.PartText));
-                if (handle == 0) return;
-                k32.Objects.Mask(k32.Parts.Device(handle), dev.Status, dev.Status);
-                for (Id16 t = 1; t <= rec.SupplyPinCount; ++t) {
-                    kvxkern16to32::LegacyPinRec pin;
-                    if (k16.D_ReadPin(k16.D_SupplyPinArray(-1), t, pin) == 0) continue;
-                    k32.Parts.ChangePin(k32.Parts.AddSupplyPin(handle), pin.PinNumber, pin.PinName);
-                }
-                for (Id16 g = 1; g <= rec.GroupCount; ++g) {
-                    kvxkern16to32::LegacyGroupRec group;
-                    if (k16.D_ReadGroup(-1, g, group) == 0) continue;
-                    // The number the part gives the group, so that a group left out sends no pin astray.
-                    const std::int32_t number = k32.Parts.AddGroup(handle, group.Name, group.SymbolName);
-                    if (number < 1) continue;
-                    const Handle pins = k16.D_GroupPinArray(-1, g);
-                    for (Id16 i = 1; i <= k16.OA_GetCount(pins); ++i) {
-                        kvxkern16to32::LegacyPinRec pin;
-                        if (k16.D_ReadPin(pins, i, pin) == 0) continue;
-                        k32.Parts.ChangePin(k32.Parts.AddPin(handle, number), pin.PinNumber, pin.PinName);
-                    }
-                }
-                k32.Objects.Rename(k32.Parts.Device(handle), dev.Name);
+                const auto made = ConvertDevice32(engine, -1, 0, true);
+                if (!made) return;
+                const auto& [handle, dev] = *made;
                 panel.ShowStatus(GetLocalMessage(Msg{"Saving Device ", 4573}) + dev.Name + "     " + n + of +
                                  total + GetLocalMessage(Msg{"  to Library ", 4570}));
                 if (SaveLibDevice32(k32, Trimmed(run.TargetLib.string()), dev.Name, handle))

@@ -126,7 +126,9 @@ bool AppendItem(ConversionEngine& engine, std::int32_t array, std::int32_t item,
     return engine.K32.Arrays.Add(array, item) != 0;
 }
 
-bool AddText(ConversionEngine& engine, std::int32_t array, KernelTextItemData data, std::int32_t f) {
+}  // namespace
+
+bool AddText32(ConversionEngine& engine, std::int32_t array, KernelTextItemData data, std::int32_t f) {
     data.Position.X = Scaled(data.Position.X, f);
     data.Position.Y = Scaled(data.Position.Y, f);
     data.Width = Scaled(data.Width, f);
@@ -140,8 +142,6 @@ bool AddText(ConversionEngine& engine, std::int32_t array, KernelTextItemData da
     return AppendItem(engine, array, item, data.Link, data.Gap);
 }
 
-}  // namespace
-
 bool AddGraphicItem32(ConversionEngine& engine, std::int32_t symbol, KernelGraphicItemData data) {
     const std::int32_t f = (data.Status & 2) == 2 ? engine.Units.LayFactor : engine.Units.SchFactor;
     ScaleGraphicItem(data, f);
@@ -150,15 +150,15 @@ bool AddGraphicItem32(ConversionEngine& engine, std::int32_t symbol, KernelGraph
 }
 
 bool AddSchText32(ConversionEngine& engine, std::int32_t symbol, KernelTextItemData data) {
-    return AddText(engine, engine.K32.Symbols.SymbolItemArray(symbol), std::move(data),
-                   engine.Units.SchFactor);
+    return AddText32(engine, engine.K32.Symbols.SymbolItemArray(symbol), std::move(data),
+                     engine.Units.SchFactor);
 }
 
 bool AddLayText32(ConversionEngine& engine, std::int32_t symbol, KernelTextItemData data,
                   std::int32_t padstack) {
     const std::int32_t array = padstack != 0 ? engine.K32.Symbols.PadStackItemArray(padstack)
                                              : engine.K32.Symbols.SymbolItemArray(symbol);
-    return AddText(engine, array, std::move(data), engine.Units.LayFactor);
+    return AddText32(engine, array, std::move(data), engine.Units.LayFactor);
 }
 
 bool AddSchEntry32(ConversionEngine& engine, std::int32_t symbol, std::int32_t entryNo,
@@ -228,6 +228,67 @@ void AddLayItem32(ConversionEngine& engine, std::int32_t symbol, kvxkern16to32::
     const std::int32_t array = padstack != 0 ? engine.K32.Symbols.PadStackItemArray(padstack)
                                              : engine.K32.Symbols.SymbolItemArray(symbol);
     (void)AppendItem(engine, array, made, data.Link, data.Gap);
+}
+
+void ConvertLayoutContent(ConversionEngine& engine, kvxkern16to32::Id16 id,
+                          const kvxkern16to32::LegacySymbolRec& sym, std::int32_t handle) {
+    auto& k16 = engine.K16;
+    auto& k32 = engine.K32;
+    if ((sym.Status & 2) == 2) {
+        for (kvxkern16to32::Id16 i = 1; i <= sym.EntryCount; ++i) {
+            kvxkern16to32::LegacyPadEntryRec rec;
+            if (k16.S_ReadEntry(id, i, rec) == 0) continue;
+            Q32_kvxKernel::KernelLayEntryData data;
+            CopyPadEntry(data, rec);
+            (void)AddPadEntry32(engine, handle, i, data);
+        }
+    }
+    const kvxkern16to32::Handle items = k16.S_SymbolItemArray(id);
+    for (kvxkern16to32::Id16 j = 1; j <= k16.OA_GetCount(items); ++j)
+        AddLayItem32(engine, handle, k16.OA_Object(items, j), 0);
+    const kvxkern16to32::Handle padstacks = k16.S_SymbolPadStackMap(id);
+    kvxkern16to32::LegacyCursor cursor = k16.OM_GetFirst(padstacks);
+    for (kvxkern16to32::Id16 key = k16.OM_SearchMask(padstacks, cursor, 0, 0); key != 0;
+         key = k16.OM_SearchMask(padstacks, cursor, 0, 0)) {
+        const kvxkern16to32::Handle legacy = k16.OM_Object(padstacks, key);
+        kvxkern16to32::LegacyPadStackRec rec;
+        if (k16.S_ReadPadStack(legacy, rec) == 0) continue;
+        const std::int32_t padstack = k32.Symbols.MakePadStack();
+        k32.Maps.Add(k32.Symbols.SymbolPadStackMap(handle), padstack, key);
+        KernelPadstackData data;
+        CopyPadstack(data, rec);
+        data.HoleDiameter = Scaled(data.HoleDiameter, engine.Units.LayFactor);
+        k32.Symbols.ChangePadStackHole(padstack, data.HoleDiameter, data.HoleCategory);
+        k32.Objects.Mask(padstack, data.Status, data.Status);
+        const kvxkern16to32::Handle shapes = k16.S_PadStackItemArray(legacy);
+        for (kvxkern16to32::Id16 j = 1; j <= k16.OA_GetCount(shapes); ++j)
+            AddLayItem32(engine, handle, k16.OA_Object(shapes, j), padstack);
+    }
+}
+
+void ConvertSchematicContent(ConversionEngine& engine, kvxkern16to32::Id16 id,
+                             const kvxkern16to32::LegacySymbolRec& sym, std::int32_t handle, bool textsOnly) {
+    auto& k16 = engine.K16;
+    const kvxkern16to32::Handle items = k16.S_SymbolItemArray(id);
+    if (textsOnly) {
+        for (kvxkern16to32::Id16 j = 1; j <= k16.OA_GetCount(items); ++j) {
+            kvxkern16to32::LegacyItemRec rec;
+            if (k16.I_ReadItem(k16.OA_Object(items, j), rec) != 6) continue;
+            KernelTextItemData text;
+            CopyTextItem(text, rec);
+            (void)AddSchText32(engine, handle, std::move(text));
+        }
+        return;
+    }
+    for (kvxkern16to32::Id16 i = 1; i <= sym.EntryCount; ++i) {
+        kvxkern16to32::LegacyEntryRec rec;
+        if (k16.S_ReadEntry(id, i, rec) == 0) continue;
+        Q32_kvxKernel::KernelSchEntryData data;
+        CopySchEntry(data, rec);
+        (void)AddSchEntry32(engine, handle, i, std::move(data));
+    }
+    for (kvxkern16to32::Id16 j = 1; j <= k16.OA_GetCount(items); ++j)
+        AddSchItem32(engine, handle, k16.OA_Object(items, j));
 }
 
 }  // namespace converter

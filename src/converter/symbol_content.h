@@ -61,6 +61,8 @@ void ScaleGraphicItem(Q32_kvxKernel::KernelGraphicItemData& data, std::int32_t f
 /// Each gives true when the entry or item was added (the flags of the legacy procedures, inverted).
 bool AddGraphicItem32(ConversionEngine& engine, std::int32_t symbol,
                       Q32_kvxKernel::KernelGraphicItemData data);
+/// Scales a text by f, makes it and appends it to the item array; true when added.
+bool AddText32(ConversionEngine& engine, std::int32_t array, KernelTextItemData data, std::int32_t f);
 bool AddSchText32(ConversionEngine& engine, std::int32_t symbol, KernelTextItemData data);
 bool AddLayText32(ConversionEngine& engine, std::int32_t symbol, KernelTextItemData data,
                   std::int32_t padstack);
@@ -73,5 +75,13 @@ void AddSchItem32(ConversionEngine& engine, std::int32_t symbol, kvxkern16to32::
 /// One legacy item into a layout symbol, or into the padstack when it is not 0.
 void AddLayItem32(ConversionEngine& engine, std::int32_t symbol, kvxkern16to32::Handle item,
                   std::int32_t padstack);
+
+/// The pads, items and padstacks of legacy layout symbol id into 32-bit symbol handle; pads only
+/// when the legacy status marks a layout symbol.
+void ConvertLayoutContent(ConversionEngine& engine, kvxkern16to32::Id16 id,
+                          const kvxkern16to32::LegacySymbolRec& sym, std::int32_t handle);
+/// The pins and items of legacy schematic symbol id, or only its texts.
+void ConvertSchematicContent(ConversionEngine& engine, kvxkern16to32::Id16 id,
+                             const kvxkern16to32::LegacySymbolRec& sym, std::int32_t handle, bool textsOnly);
 
 }  // namespace converter

@@ -43,4 +43,11 @@ bool NewWorkDbase32(ConversionEngine& engine) {
     return false;
 }
 
+void ResetHierStack32(ConversionEngine& engine) {
+    auto& k32 = engine.K32;
+    const std::int32_t map = k32.Database.FileMap();
+    if (const std::int32_t id = k32.Maps.FindName(map, "HIERSTCK"); id > 0) k32.Maps.Delete(map, id);
+    k32.Files.CreateFile(0, "HIERSTCK");
+}
+
 }  // namespace converter

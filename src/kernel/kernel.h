@@ -4,6 +4,7 @@
 #include "kernel/components.h"
 #include "kernel/database.h"
 #include "kernel/design_builder.h"
+#include "kernel/design_objects.h"
 #include "kernel/devices.h"
 #include "kernel/files.h"
 #include "kernel/env.h"

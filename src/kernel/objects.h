@@ -38,7 +38,8 @@ KVX_API void O_Rename(Object object, std::string_view name);
 KVX_API std::int32_t O_GetStatus(Object object);
 /// status = (status & ~mask) | value, on all 32 bits; returns the new status.
 KVX_API std::int32_t O_Mask(Object object, std::int32_t value, std::int32_t mask);
-/// Moves an entry to an absolute position.
-KVX_API void O_ChangePosition(Object entry, std::int32_t x, std::int32_t y);
+/// Moves an entry, node, via, bend point or junction to an absolute position; of a trace or branch,
+/// moves the point of the record inserted last.
+KVX_API void O_ChangePosition(Object object, std::int32_t x, std::int32_t y);
 
 }  // namespace kernel

@@ -7,10 +7,13 @@
 #include "base/qt_text.h"
 #include "common/pinout_texts.h"
 #include "platform/controls/grid.h"
+#include "platform/controls/widget_setup.h"
 
 namespace common::ui {
 
 namespace {
+
+using controls::NameWidget;
 
 QString Q(std::string_view text) {
     return base::ToQString(text);
@@ -21,8 +24,7 @@ QString Q(std::string_view text) {
 PinoutPinFrame::PinoutPinFrame(common::PinoutPrompts& prompts, QWidget* parent)
     : QGroupBox(Q(prompts.Local("Package: ", "99802")), parent), prompts_(prompts) {
     setObjectName("F_PinFrame");
-    F_Pins = new controls::Grid(this);
-    F_Pins->setObjectName("F_Pins");
+    F_Pins = NameWidget(new controls::Grid(this), "F_Pins");
     controls::GridModel& model = F_Pins->Model();
     model.SetCols(3);
     model.SetHeading(true);
@@ -30,12 +32,9 @@ PinoutPinFrame::PinoutPinFrame(common::PinoutPrompts& prompts, QWidget* parent)
     model.SetColWidth(2, model.ColWidth(0) * 2);
     model.SetColAlign(0, controls::CellAlign::Centre);
     F_Pins->SetVisibleRows(common::kVisiblePinRows + 1);
-    F_Delete = new QPushButton(Q(prompts.Local("Delete", "99521")), this);
-    F_Delete->setObjectName("F_Delete");
-    F_NextGroup[0] = new QPushButton(Q(prompts.Local("Next Group", "99936")), this);
-    F_NextGroup[0]->setObjectName("F_NextGroup(0)");
-    F_NextGroup[1] = new QPushButton(Q(prompts.Local("Prev.Group", "991074")), this);
-    F_NextGroup[1]->setObjectName("F_NextGroup(1)");
+    F_Delete = controls::Button(this, "F_Delete", Q(prompts.Local("Delete", "99521")));
+    F_NextGroup[0] = controls::Button(this, "F_NextGroup(0)", Q(prompts.Local("Next Group", "99936")));
+    F_NextGroup[1] = controls::Button(this, "F_NextGroup(1)", Q(prompts.Local("Prev.Group", "991074")));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(F_Pins);
     auto* buttons = new QHBoxLayout;

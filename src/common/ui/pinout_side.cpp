@@ -7,10 +7,13 @@
 #include "common/symbol_drawing.h"
 #include "kernel/kernel.h"
 #include "platform/controls/drawing_surface.h"
+#include "platform/controls/widget_setup.h"
 
 namespace common::ui {
 
 namespace {
+
+using controls::NameWidget;
 
 constexpr std::int32_t kClamp = 220000000;
 
@@ -23,8 +26,7 @@ std::int32_t Clamped(std::int32_t v) {
 PinoutSide::PinoutSide(QWidget* window, QString name, const common::ViewTables& viewTables, int background,
                        std::int32_t drawMode, std::int32_t fitMargin)
     : drawMode_(drawMode), fitMargin_(fitMargin), background_(background) {
-    surface_ = new controls::DrawingSurface(window);
-    surface_->setObjectName(name);
+    surface_ = NameWidget(new controls::DrawingSurface(window), name);
     surface_->SetBackground(
         static_cast<std::uint32_t>(viewTables.ViewColourMap[static_cast<std::size_t>(background)].Colour));
     surface_->setMinimumSize(240, 160);

@@ -24,8 +24,14 @@
 #include "common/ui/pinout_pin_frame.h"
 #include "common/ui/pinout_side.h"
 #include "platform/controls/drawing_surface.h"
+#include "platform/controls/widget_setup.h"
 
 namespace common::ui {
+namespace {
+
+using controls::NameWidget;
+
+}  // namespace
 
 namespace {
 
@@ -58,8 +64,7 @@ PinoutWindow::PinoutWindow(PinoutRequest& request, common::PinoutPrompts& prompt
       request_(request),
       prompts_(prompts),
       tables_(*request.Tables) {
-    setObjectName(request_.Style.WindowName);
-    common::ui::SetTag(this, "99556");
+    NameWidget(this, request_.Style.WindowName, "99556");
     setWindowTitle(Q(prompts_.Local("Part Pinout", "99556")));
     common::LoadSysTables(viewTables_);
 
@@ -81,16 +86,11 @@ PinoutWindow::PinoutWindow(PinoutRequest& request, common::PinoutPrompts& prompt
 PinoutWindow::~PinoutWindow() = default;
 
 QFrame* PinoutWindow::BuildMenuFrame() {
-    auto* menuFrame = new QFrame(this);
-    menuFrame->setObjectName("F_MenFrame");
+    auto* menuFrame = NameWidget(new QFrame(this), "F_MenFrame");
     F_PinFrame = new PinoutPinFrame(prompts_, menuFrame);
-    auto* label = new QLabel(Q(prompts_.Local("Group: ", "99735")), menuFrame);
-    label->setObjectName("Label1");
-    F_Groups = new QComboBox(menuFrame);
-    F_Groups->setObjectName("F_Groups");
-    F_Close = new QPushButton(Q(prompts_.Local("Close", "99422")), menuFrame);
-    F_Close->setObjectName("F_Close");
-    F_Close->setAutoDefault(false);
+    auto* label = NameWidget(new QLabel(Q(prompts_.Local("Group: ", "99735")), menuFrame), "Label1");
+    F_Groups = NameWidget(new QComboBox(menuFrame), "F_Groups");
+    F_Close = controls::Button(menuFrame, "F_Close", Q(prompts_.Local("Close", "99422")));
     F_Close->setFocusPolicy(Qt::NoFocus);
     auto* menuLayout = new QVBoxLayout(menuFrame);
     menuLayout->addWidget(F_PinFrame, 1);
@@ -103,8 +103,7 @@ QFrame* PinoutWindow::BuildMenuFrame() {
 }
 
 QLayout* PinoutWindow::BuildViews() {
-    F_MsgLine = new QLabel(this);
-    F_MsgLine->setObjectName("F_MsgLine");
+    F_MsgLine = NameWidget(new QLabel(this), "F_MsgLine");
     F_MsgLine->setTextFormat(Qt::PlainText);
     F_MsgLine->setFrameShape(QFrame::Box);
     F_MsgLine->setAutoFillBackground(true);

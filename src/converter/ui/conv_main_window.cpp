@@ -24,6 +24,8 @@
 #include "converter/dbase_info.h"
 #include "converter/sys_tables.h"
 #include "converter/ui/database_converter_standin.h"
+#include "converter/ui/database_preview.h"
+#include "converter/ui/database_tab.h"
 #include "converter/ui/duvaro_tab.h"
 #include "converter/ui/library_tab.h"
 #include "converter/work_databases.h"
@@ -71,14 +73,6 @@ std::string QuotedArguments(const std::vector<std::string>& arguments) {
     std::string line;
     for (const auto& argument : arguments) line += "\"" + argument + "\" ";
     return line;
-}
-
-QPushButton* Button(QWidget* parent, const QString& name, const char* text, const char* tag) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    common::ui::SetTag(button, tag);
-    return button;
 }
 
 }  // namespace
@@ -135,40 +129,26 @@ QWidget* FrmQ32ConvMain::BuildLibraryTab() {
     host.SetStatus = [this](const std::string& text) { SetStatus(text); };
     host.Help = [this] { ClickHelp(); };
     host.Close = [this] { close(); };
+    host.WorkDatabasesReplaced = [this] { database_->WorkDatabasesReplaced(); };
     host.Overwrite = &Overwrite;
     host.HelpState = &helpState_;
     library_ = new LibraryTab(engine_, prompts_, std::move(host), this);
     return library_;
 }
 
-// The database tab converts legacy databases, which come with a later version: its commands are
-// there, and disabled.
 QWidget* FrmQ32ConvMain::BuildDatabaseTab() {
-    auto* tab = new QWidget(this);
-    tab->setObjectName("tabDatabase");
-    auto* layout = new QVBoxLayout(tab);
-    auto* note = new QLabel(tr("Legacy database conversion is not available in this version."), tab);
-    note->setObjectName("lblDatabaseNote");
-    note->setTextFormat(Qt::PlainText);
-    note->setWordWrap(true);
-    layout->addWidget(note);
-    layout->addStretch();
-    auto* row = new QHBoxLayout;
-    auto* start = Button(tab, "cmdStartConv", "Start Conversion", "");
-    auto* save = Button(tab, "cmdSaveDbase", "Save Database", "");
-    start->setEnabled(false);
-    save->setEnabled(false);
-    auto* help = Button(tab, "cmdHelp(1)", "Help", "4513");
-    auto* close = Button(tab, "cmdExit", "Close", "99422");
-    row->addWidget(start);
-    row->addWidget(save);
-    row->addStretch();
-    row->addWidget(help);
-    row->addWidget(close);
-    layout->addLayout(row);
-    connect(help, &QPushButton::clicked, this, &FrmQ32ConvMain::ClickHelp);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    return tab;
+    DatabaseTabHost host;
+    host.BeginConversion = [this] { return BeginConversion(); };
+    host.EndConversion = [this] { EndConversion(); };
+    host.SetStatus = [this](const std::string& text) { SetStatus(text); };
+    host.Help = [this] { ClickHelp(); };
+    host.Close = [this] { close(); };
+    // Designs are kept in the job folder of the settings; the program's folder is not the user's.
+    host.JobFolder = [this] {
+        return jobFolder_.empty() ? base::PathFromText(serverDir_) / "Job" : base::PathFromText(jobFolder_);
+    };
+    database_ = new DatabaseTab(engine_, prompts_, std::move(host), this);
+    return database_;
 }
 
 bool FrmQ32ConvMain::Load(const ConvStart& start) {
@@ -197,6 +177,7 @@ bool FrmQ32ConvMain::Load(const ConvStart& start) {
     AP_AutoHelp(engine_, NextCmdToken(line).value_or(""));
     engine_.K32.Strings.SetString("IniFile", *iniToken);
     if (!FormFill32()) return false;
+    database_->Preview()->FillPageList();
     ConvertTables32(engine_);
 
     host_ = std::make_unique<ConverterHost>(engine_.K16, serverDir_);
@@ -214,6 +195,8 @@ bool FrmQ32ConvMain::Load(const ConvStart& start) {
     const common::IniDirectories folders = common::ReadIniDirectories(ini);
     duvaro_->SetQWTvalues(folders.LibDirPath);
     library_->SetLibFolder(base::PathFromText(folders.LibDirPath));
+    database_->SetDbaseFolder(base::PathFromText(folders.LibDirPath));
+    jobFolder_ = folders.JobDirPath;
     library_->Filltree(false);
     ReadLayerDefaults(engine_, ini);
     SetLayers16(engine_);
@@ -240,7 +223,9 @@ bool FrmQ32ConvMain::FormFill() {
 
 bool FrmQ32ConvMain::FormFill32() {
     KS_IniFile32();
-    return NewWorkDbase32(engine_);
+    if (!NewWorkDbase32(engine_)) return false;
+    ResetHierStack32(engine_);
+    return true;
 }
 
 void FrmQ32ConvMain::KS_IniFile32() {
@@ -258,6 +243,7 @@ void FrmQ32ConvMain::FillTab() {
 
 void FrmQ32ConvMain::ClickTab(int index) {
     if (index != 0) SetStatus("");
+    if (index == 1) database_->Preview()->RedrawToCentre();
     SetHelpContext(index + 1);
 }
 

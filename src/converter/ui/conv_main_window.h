@@ -24,6 +24,7 @@ class Prompts;
 
 namespace converter::ui {
 
+class DatabaseTab;
 class DuvaroTab;
 class LibraryTab;
 
@@ -50,6 +51,7 @@ class FrmQ32ConvMain final : public QWidget, public MainWindowPort {
     [[nodiscard]] bool Busy() const { return BusyFlag != 0; }
     [[nodiscard]] DuvaroTab* Duvaro() const { return duvaro_; }
     [[nodiscard]] LibraryTab* Library() const { return library_; }
+    [[nodiscard]] DatabaseTab* Database() const { return database_; }
     [[nodiscard]] ConverterHost& Host() { return *host_; }
     [[nodiscard]] AppMessaging& Messaging() { return *messaging_; }
     /// The overwrite decision of the library converters' runs.
@@ -93,9 +95,11 @@ class FrmQ32ConvMain final : public QWidget, public MainWindowPort {
     QStatusBar* sbStatus_ = nullptr;
     DuvaroTab* duvaro_ = nullptr;
     LibraryTab* library_ = nullptr;
+    DatabaseTab* database_ = nullptr;
     std::int16_t BusyFlag = 0;
     bool unloaded_ = false;
     std::string serverDir_;
+    std::string jobFolder_;
     std::string IniFileName;
 };
 

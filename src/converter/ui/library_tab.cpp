@@ -312,6 +312,7 @@ void LibraryTab::ClickConvert() {
     NewWorkDbase16(engine_);
     GetDbaseInfo16(engine_);
     NewWorkDbase32(engine_);
+    if (host_.WorkDatabasesReplaced) host_.WorkDatabasesReplaced();
     if (lstKelvo16_->count() == 0) return;
     const std::string fileName = ChosenFile();
     const int n = static_cast<int>(lstKelvo16_->selectedItems().size());

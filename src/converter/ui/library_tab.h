@@ -39,6 +39,8 @@ struct LibraryTabHost {
     std::function<void(const std::string&)> SetStatus;
     std::function<void()> Help;
     std::function<void()> Close;
+    /// Told when a Convert has replaced both work databases.
+    std::function<void()> WorkDatabasesReplaced;
     OverwriteFlags* Overwrite = nullptr;
     common::HelpContextState* HelpState = nullptr;
 };

@@ -326,9 +326,11 @@ EndEditResult PartEditor::EndEdit() {
         SelectGroup(shown);
         return EndEditResult::Failed;
     }
-    if (StorePart(kStagingPartId, state_.PartEditName, existing.value_or(0)) == 0) {
+    const StoreResult stored = StorePart(kStagingPartId, state_.PartEditName, existing.value_or(0));
+    if (stored.Id == 0) {
         DeletePartIfPresent(kStagingPartId);
         prompts_.ShowEditorMessage(66, state_.PartEditName);
+        if (stored.PartLost) prompts_.ShowEditorMessage(13, state_.PartEditName);
         SelectGroup(shown);
         return EndEditResult::Failed;
     }

@@ -68,8 +68,10 @@ bool LoadPartIntoDesign(EditorPrompts& prompts, std::string_view name) {
                               "\r\n" + prompts.Local("       Load anyway ?", "99845")))
             return false;
     }
-    if (StorePart(kWorkPartId, name, existing.value_or(0)) == 0) {
+    const StoreResult stored = StorePart(kWorkPartId, name, existing.value_or(0));
+    if (stored.Id == 0) {
         prompts.ShowEditorMessage(15, name);
+        if (stored.PartLost) prompts.ShowEditorMessage(13, name);
         return false;
     }
     return true;

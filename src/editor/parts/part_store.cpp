@@ -7,39 +7,53 @@
 
 namespace editor::parts {
 
-bool ReplacePart(kernel::DeviceId from, kernel::DeviceId to, std::string_view name) {
+ReplaceOutcome ReplacePart(kernel::DeviceId from, kernel::DeviceId to, std::string_view name,
+                           const PartCopy& copy) {
     if (from != kStagingPartId) {
         DeletePartIfPresent(kStagingPartId);
         kernel::DeviceId staged = kStagingPartId;
-        if (!common::RebuildDevice(from, staged, "")) return false;
+        if (!copy(from, staged, "")) return ReplaceOutcome::Kept;
     }
     kernel::DeviceRec rec{};
     const bool hadTarget = kernel::D_ReadDevice(to, rec) != 0;
     const std::string oldName = hadTarget ? common::PtrToStr(kernel::O_GetName(kernel::D_Device(to))) : "";
     DeletePartIfPresent(kBackupPartId);
     kernel::DeviceId backup = kBackupPartId;
-    bool ok = !hadTarget || common::RebuildDevice(to, backup, "");
-    if (ok) {
+    ReplaceOutcome outcome =
+        !hadTarget || copy(to, backup, "") ? ReplaceOutcome::Replaced : ReplaceOutcome::Kept;
+    if (outcome == ReplaceOutcome::Replaced) {
         DeletePartIfPresent(to);
         kernel::DeviceId target = to;
-        ok = common::RebuildDevice(kStagingPartId, target, name) && target == to;
-        if (!ok && hadTarget) {
-            DeletePartIfPresent(to);
-            kernel::DeviceId restored = to;
-            (void)common::RebuildDevice(kBackupPartId, restored, oldName);
+        if (!copy(kStagingPartId, target, name) || target != to) {
+            outcome = ReplaceOutcome::Kept;
+            if (hadTarget) {
+                DeletePartIfPresent(to);
+                kernel::DeviceId restored = to;
+                if (!copy(kBackupPartId, restored, oldName) || restored != to)
+                    outcome = ReplaceOutcome::NotRestored;
+            }
         }
     }
-    DeletePartIfPresent(kBackupPartId);
+    // A part that could not be put back keeps its only copy.
+    if (outcome != ReplaceOutcome::NotRestored) DeletePartIfPresent(kBackupPartId);
     DeletePartIfPresent(kStagingPartId);
-    return ok;
+    return outcome;
 }
 
-kernel::DeviceId StorePart(kernel::DeviceId work, std::string_view name, kernel::DeviceId existing) {
+StoreResult StorePart(kernel::DeviceId work, std::string_view name, kernel::DeviceId existing) {
     if (existing == 0) {
         kernel::DeviceId id = 0;
-        return common::RebuildDevice(work, id, name) ? id : 0;
+        return {common::RebuildDevice(work, id, name) ? id : 0};
     }
-    return ReplacePart(work, existing, name) ? existing : 0;
+    switch (ReplacePart(work, existing, name)) {
+        case ReplaceOutcome::Replaced:
+            return {existing};
+        case ReplaceOutcome::Kept:
+            return {};
+        case ReplaceOutcome::NotRestored:
+            return {0, true};
+    }
+    return {};
 }
 
 }  // namespace editor::parts

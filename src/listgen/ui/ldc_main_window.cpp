@@ -33,6 +33,12 @@ using controls::Button;
 using controls::IndexedName;
 using controls::NameWidget;
 
+void KeepRoomWhenHidden(QWidget* widget) {
+    QSizePolicy keepRoom = widget->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(keepRoom);
+}
+
 constexpr char kAppId[] = "KVXLIBDC";
 constexpr const char* kKindPatterns[] = {"*.PART", "*.SYMBOL", "*.PACKAGE"};
 
@@ -81,7 +87,20 @@ QFrame* LDCMAIN::BuildListPanel() {
     auto* panel = NameWidget(new QFrame(this), "F_Prn");
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
+    BuildSelection(panel);
+    BuildFormatOptions(panel);
+    BuildFileList(panel);
+    BuildProgress(panel);
+    QHBoxLayout* buttons = BuildButtons(panel);
+    grid->addWidget(F_PrS, 0, 0);
+    grid->addWidget(F_PrfO, 1, 0);
+    grid->addWidget(F_Fflst, 0, 1, 2, 1);
+    grid->addWidget(F_FrPrv, 2, 0, 1, 2);
+    grid->addLayout(buttons, 3, 0, 1, 2);
+    return panel;
+}
 
+void LDCMAIN::BuildSelection(QWidget* panel) {
     F_PrS = NameWidget(new QGroupBox("Print Selection", panel), "F_PrS", "3152");
     auto* selection = new QVBoxLayout(F_PrS);
     const char* selTexts[][2] = {{"All Files", "3111"}, {"Selected File(s)", "3157"}};
@@ -91,17 +110,21 @@ QFrame* LDCMAIN::BuildListPanel() {
         selection->addWidget(F_Sel[i]);
         connect(F_Sel[i], &QRadioButton::clicked, this, [this, i] { ClickSelection(i); });
     }
+}
+
+void LDCMAIN::BuildFormatOptions(QWidget* panel) {
     F_PrfO = NameWidget(new QGroupBox("Print Format Options", panel), "F_PrfO", "3151");
     auto* formats = new QVBoxLayout(F_PrfO);
     for (int i = 0; i < 4; ++i) {
         F_Options[i] = NameWidget(new QCheckBox(F_PrfO), IndexedName("F_Options", i));
         // A box the mode hides keeps its room, so the window keeps its size from mode to mode.
-        QSizePolicy keepRoom = F_Options[i]->sizePolicy();
-        keepRoom.setRetainSizeWhenHidden(true);
-        F_Options[i]->setSizePolicy(keepRoom);
+        KeepRoomWhenHidden(F_Options[i]);
         formats->addWidget(F_Options[i]);
         connect(F_Options[i], &QCheckBox::clicked, this, [this, i] { ClickOption(i); });
     }
+}
+
+void LDCMAIN::BuildFileList(QWidget* panel) {
     F_Fflst = NameWidget(new QGroupBox("File List", panel), "F_Fflst", "3129");
     auto* files = new QVBoxLayout(F_Fflst);
     F_Files = NameWidget(new controls::FileList(F_Fflst), "F_Files");
@@ -110,17 +133,20 @@ QFrame* LDCMAIN::BuildListPanel() {
     F_FPath->setTextFormat(Qt::PlainText);
     files->addWidget(F_Files);
     files->addWidget(F_FPath);
+}
+
+void LDCMAIN::BuildProgress(QWidget* panel) {
     F_FrPrv = NameWidget(new QGroupBox(panel), "F_FrPrv", "991075");
     auto* progress = new QVBoxLayout(F_FrPrv);
     F_Stat = NameWidget(new QProgressBar(F_FrPrv), "F_Stat");
     F_Stat->setRange(0, 100);
     // The bar's room is kept while it is hidden, so that the buttons stay where the pointer is.
-    QSizePolicy keepRoom = F_Stat->sizePolicy();
-    keepRoom.setRetainSizeWhenHidden(true);
-    F_Stat->setSizePolicy(keepRoom);
+    KeepRoomWhenHidden(F_Stat);
     F_Stat->hide();
     progress->addWidget(F_Stat);
+}
 
+QHBoxLayout* LDCMAIN::BuildButtons(QWidget* panel) {
     auto* buttons = new QHBoxLayout;
     F_Start = Button(panel, "F_Start", "&Start", "9984");
     F_Print = Button(panel, "F_Print", "&Print", "9965");
@@ -134,13 +160,7 @@ QFrame* LDCMAIN::BuildListPanel() {
                                           "Zuzud32");
     });
     connect(F_Close, &QPushButton::clicked, this, [this] { close(); });
-
-    grid->addWidget(F_PrS, 0, 0);
-    grid->addWidget(F_PrfO, 1, 0);
-    grid->addWidget(F_Fflst, 0, 1, 2, 1);
-    grid->addWidget(F_FrPrv, 2, 0, 1, 2);
-    grid->addLayout(buttons, 3, 0, 1, 2);
-    return panel;
+    return buttons;
 }
 
 QGroupBox* LDCMAIN::BuildFolderPanel() {

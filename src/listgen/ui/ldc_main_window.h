@@ -19,6 +19,7 @@
 class QCheckBox;
 class QFrame;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -64,6 +65,11 @@ class LDCMAIN final : public common::ui::ServerMainWindow {
 
     void BuildWidgets();
     QFrame* BuildListPanel();
+    void BuildSelection(QWidget* panel);
+    void BuildFormatOptions(QWidget* panel);
+    void BuildFileList(QWidget* panel);
+    void BuildProgress(QWidget* panel);
+    QHBoxLayout* BuildButtons(QWidget* panel);
     QGroupBox* BuildFolderPanel();
     void LocaliseTexts();
     void ShowOptions();

@@ -26,6 +26,14 @@ enum class ObjKind : std::uint8_t {
     SchComponent,
     LayComponent,
     Database,
+    Net,
+    Bus,
+    Node,
+    Via,
+    BendPoint,
+    Junction,
+    Trace,
+    Branch,
     FileEntry,
 };
 
@@ -138,6 +146,52 @@ struct Component final : Obj {
     std::int32_t PageId = 0;  // schematic only
     std::int32_t X = 0, Y = 0, Angle = 0, Mirror = 0;
     ObjArray<Item> Texts;
+    std::int32_t Attr1 = 0, Attr2 = 0;     // schematic: two values of the component's own
+    std::vector<std::int32_t> SchCompIds;  // layout: the schematic components it stands for
+};
+
+/// A connection point of a net. Its number in the net counts from 1; Id is the id it was made with.
+struct NetNode final : Obj {
+    NetNode() : Obj(ObjKind::Node) {}
+    std::int32_t Id = 0;
+    std::int32_t Values[4] = {0, 0, 0, 0};
+    std::int32_t X = 0, Y = 0;
+};
+
+/// A net with its nodes, or a bus with its member nets by member number (from 0).
+struct Net final : Obj {
+    explicit Net(ObjKind kind) : Obj(kind) {}
+    std::vector<std::unique_ptr<NetNode>> Nodes;
+    std::map<std::int32_t, std::int32_t> Members;
+};
+
+/// A via, a bend point or a junction: a point with two values of its own and, for a junction, a page.
+struct DesignPoint final : Obj {
+    explicit DesignPoint(ObjKind kind) : Obj(kind) {}
+    std::int32_t X = 0, Y = 0;
+    std::int32_t Value1 = 0, Value2 = 0;
+    std::int32_t PageId = 0;
+};
+
+/// One record of a trace or branch: the point it runs to, a line's values or an arc's.
+struct PathRecord {
+    std::int32_t Kind = 0;
+    std::int32_t X = 0, Y = 0;
+    std::int32_t Value1 = 0, Value2 = 0;
+    std::int32_t Width = 0, Gap = 0;
+    bool Arc = false;
+    std::int32_t VectorX = 0, VectorY = 0, ArcValue = 0;
+};
+
+/// A trace of the board or a branch of a schematic page. Record numbers may have gaps and keep them;
+/// LastRecord is the number inserted last, whose point a position change sets.
+struct DesignPath final : Obj {
+    explicit DesignPath(ObjKind kind) : Obj(kind) {}
+    std::int32_t Value1 = 0;
+    std::int32_t PageId = 0;  // branches only
+    std::map<std::int32_t, PathRecord> Records;
+    std::int32_t LastRecord = 0;
+    ObjArray<Item> Texts;  // branches only
 };
 
 /// A named byte entry of the design's file map, written and read from a position.
@@ -154,6 +208,13 @@ struct Hierarchy final : Obj {
     ObjMap<Component> SchComponents;
     ObjMap<Component> LayComponents;
     ObjArray<Item> LayoutTexts;
+    ObjMap<Net> Nets;
+    ObjMap<Net> Buses;
+    ObjMap<DesignPoint> Vias;
+    ObjMap<DesignPoint> BendPoints;
+    ObjMap<DesignPath> Traces;
+    ObjMap<DesignPoint> Junctions;
+    ObjMap<DesignPath> Branches;
 };
 
 }  // namespace kernel::impl

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/legacy16/legacy_drawing.h"
 #include "platform/legacy16/legacy_files.h"
 #include "platform/legacy16/legacy_library.h"
 #include "platform/legacy16/legacy_objects.h"
@@ -148,6 +149,50 @@ class LegacyKernel {
     Id16 B_ReadRecord(Id16 branch, Id16 n, LegacyBranchSegRec& rec) const;
     [[nodiscard]] Handle B_BranchTextArray(Id16 id) const;
 
+    // G_ and the draws: a drawing context on a canvas, and what is drawn into it. Schematic draws
+    // show the current page, layout draws the current hierarchy. Draw mode bit 8 paints by
+    // exclusive-or; bit 4 leaves out layers that system table 11 hides. Style 2 fills.
+    /// Opens a context with that view; a null canvas converts points only. Non-zero when open.
+    Id16 G_OpenDC(LegacyCanvas* canvas, const LegacyViewRec& view);
+    void G_CloseDC();
+    /// A pixel position into legacy units through the open context; 0 when none is open.
+    Id16 G_DPtoLP(LegacyPoint& point) const;
+    void G_SetStyle(Id16 style);
+    /// A colour index: 0-31 a colour code; 0x20 | i schematic category i, 0x40 | i layout category
+    /// i, 0x60 | i layer i (bit 0x80 is ignored).
+    void G_SetColor(Id16 colour);
+    void G_SetDrawMode(Id16 mode);
+    /// The pen width in pixels.
+    void G_SetWidth(Id16 width);
+    /// A rectangle from its corner (x, y), turned about it by angle.
+    void G_Rectangle(Id16 x, Id16 y, std::int32_t width, std::int32_t height, std::int32_t angle);
+    /// A branch's lines in the current colour; flag 0 draws nothing.
+    void B_DrawAllRecords(Id16 branch, Id16 flag);
+    /// The branches of the current page whose (status & mask) == value, with their texts.
+    void B_DrawAllBranchMask(Id16 value, Id16 mask, Id16 flag);
+    /// The extent of a branch's points whose first value lies within mask (-1: all). Non-zero when
+    /// the branch has two points or more.
+    Id16 B_FrameBranchLines(Id16 branch, Id16 mask, LegacyFrameRect& rect) const;
+    /// The same for a trace's record points, by record kind.
+    Id16 T_FrameTraceLines(Id16 trace, Id16 mask, LegacyFrameRect& rect) const;
+    void C_DrawAllComponents(Id16 flag);
+    void J_DrawAllJunctions(Id16 flag);
+    /// The nodes of the node view: layout nodes, or schematic ones whose component (value 1) is on
+    /// the current page.
+    void N_DrawAllNodes(Id16 flag);
+    /// Where S_DrawSymbol places a symbol: offset, angle and mirror.
+    void S_SetCompLocation(std::int32_t x, std::int32_t y, std::int32_t angle, Id16 mirror);
+    /// A database symbol with its items (itemFlag) and pads (entryFlag); nothing for an absent id.
+    void S_DrawSymbol(Id16 id, Id16 itemFlag, Id16 entryFlag);
+    /// A trace's records in the current colour.
+    void T_DrawAllRecords(Id16 trace, Id16 flag);
+    /// The traces whose (status & mask) == value, each in its layer's colour.
+    void T_DrawAllTraceMask(Id16 value, Id16 mask);
+    void L_DrawAllComponents(Id16 flag);
+    void T_DrawLayoutAllTexts(Id16 flag);
+    /// A via as the shapes of its padstack (value 1), or a ring without one.
+    void V_DrawVia(Id16 id);
+
     // OM_, OA_, O_: maps, arrays and objects.
     [[nodiscard]] LegacyCursor OM_GetFirst(Handle map) const;
     /// The next id whose (status & mask) == value, positive ids first; 0 at the end.
@@ -272,6 +317,14 @@ class LegacyKernel {
     [[nodiscard]] LegacyObject* Find(Handle object) const;
     [[nodiscard]] const ObjectMap* FindMap(Handle map) const;
     [[nodiscard]] Hierarchy* CurrentHierarchy() const;
+    struct Placement;
+    void DrawItem(const LegacyItemRec& item, const Placement& at);
+    void DrawItems(const LegacyItemList& items, const Placement& at);
+    [[nodiscard]] std::uint32_t ColourOf(int index) const;
+    [[nodiscard]] LegacyPen PenOf(int colour, double width, bool fill) const;
+    void DrawSymbolAt(const LegacySymbol& symbol, const Placement& at, bool items, bool pads);
+    void DrawTrace(const LegacyTrace& trace, bool ownColour);
+    [[nodiscard]] bool LayerShown(int layer) const;
     [[nodiscard]] LegacyFileEntry* FindFile(Id16 id) const;
     template <class T>
     struct OwnedMap;
@@ -298,6 +351,8 @@ class LegacyKernel {
     std::unordered_map<Handle, Reader> readers_;
     Handle nextHandle_ = 1;
     Id16 nodeView_ = 0;
+    struct DrawContext;
+    std::unique_ptr<DrawContext> dc_;
 };
 
 }  // namespace kvxkern16to32

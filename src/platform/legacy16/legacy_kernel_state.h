@@ -5,6 +5,31 @@
 
 namespace kvxkern16to32 {
 
+/// An affine placement of symbol coordinates: mirror, turn, then move.
+struct LegacyKernel::Placement {
+    double A = 1, B = 0, C = 0, D = 1, X = 0, Y = 0;
+    /// The turn in degrees and whether it mirrors, for arcs and texts.
+    double Angle = 0;
+    bool Mirror = false;
+
+    static Placement Make(double x, double y, double angleHundredths, bool mirror);
+    /// This placement applied after inner.
+    [[nodiscard]] Placement Then(const Placement& inner) const;
+    [[nodiscard]] LegacyPixel Apply(double x, double y) const {
+        return {A * x + B * y + X, C * x + D * y + Y};
+    }
+};
+
+struct LegacyKernel::DrawContext {
+    LegacyCanvas* Canvas = nullptr;
+    LegacyViewMapping Mapping;
+    Id16 Style = 0;
+    Id16 Colour = 0;
+    Id16 Mode = 0;
+    Id16 Width = 1;
+    Placement Location;
+};
+
 /// Objects of one kind by id, with the index that map handles and walks see.
 template <class T>
 struct LegacyKernel::OwnedMap {

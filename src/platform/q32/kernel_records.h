@@ -71,4 +71,89 @@ struct KernelDeviceData {
     std::int32_t GroupCount = 0;
 };
 
+// The design objects' holders: a converter fills one from a legacy record, field by field, scales
+// it in place and passes its fields on.
+
+/// A net or a bus.
+struct KernelNetData {
+    std::int32_t Status = 0;
+    std::string Name;
+    std::int32_t Count = 0;
+};
+
+struct KernelNodeData {
+    std::int32_t Flags = 0;
+    std::int32_t Value1 = 0, Value2 = 0, Value3 = 0, Value4 = 0;
+    KernelPoint Position;
+};
+
+/// A via or a bend point.
+struct KernelViaData {
+    std::int32_t Status = 0;
+    KernelPoint Position;
+    std::int32_t Value1 = 0;
+    std::int32_t Value2 = 0;
+};
+
+struct KernelLayCompData {
+    std::int32_t Status = 0;
+    std::string Name;
+    KernelPoint Position;
+    std::int32_t Angle = 0;
+    std::int32_t Value1 = 0, Value2 = 0, Value3 = 0;
+    std::int32_t LinkCount = 0;
+};
+
+struct KernelTraceData {
+    std::int32_t Status = 0;
+    std::int32_t Value1 = 0;
+    std::int32_t RecordCount = 0;
+};
+
+/// A line record of a trace.
+struct KernelTraceSegData {
+    std::int32_t Kind = 0;
+    std::int32_t Value1 = 0, Value2 = 0;
+    std::int32_t Width = 0;
+    std::int32_t Gap = 0;
+    KernelPoint Position;
+};
+
+/// An arc record of a trace.
+struct KernelArcSegData {
+    std::int32_t Kind = 0;
+    KernelVector Vector;
+    std::int32_t ArcValue = 0;
+    KernelPoint Position;
+};
+
+struct KernelJunctionData {
+    std::int32_t Status = 0;
+    std::int32_t Page = 0;
+    KernelPoint Position;
+};
+
+struct KernelSchCompData {
+    std::int32_t Status = 0;
+    std::string Name;
+    KernelPoint Position;
+    std::int32_t Value1 = 0, Value2 = 0, Value3 = 0, Value4 = 0;
+    std::int32_t Page = 0;
+    std::int32_t Value5 = 0;
+    std::int32_t Angle = 0;
+    std::int32_t Value6 = 0;
+};
+
+struct KernelBranchData {
+    std::int32_t Status = 0;
+    std::int32_t Value1 = 0;
+    std::int32_t Page = 0;
+    std::int32_t RecordCount = 0;
+};
+
+struct KernelBranchSegData {
+    std::int32_t Value1 = 0, Value2 = 0;
+    KernelPoint Position;
+};
+
 }  // namespace Q32_kvxKernel

@@ -36,6 +36,12 @@ std::int32_t KernelDatabase::SaveDataBase(const std::filesystem::path& path) {
 std::int32_t KernelDatabase::HierarchyMap() const {
     return kernel::DB_HierarchyMap().Value;
 }
+std::int32_t KernelDatabase::CreateHierarchy(std::int32_t id, std::string_view name) {
+    return kernel::DB_AddHierarchy(id, name);
+}
+std::int32_t KernelDatabase::CreatePage(std::int32_t id, std::string_view name) {
+    return kernel::DB_AddPage(kernel::DB_CurHier(), id, name);
+}
 std::int32_t KernelDatabase::CurHier() const {
     return kernel::DB_CurHier();
 }
@@ -116,6 +122,12 @@ void KernelObjects::Rename(std::int32_t object, std::string_view name) {
 }
 std::string KernelObjects::GetName(std::int32_t object) const {
     return Text(kernel::O_GetName(kernel::Object{object}));
+}
+void KernelObjects::ChangePosition(std::int32_t object, std::int32_t x, std::int32_t y) {
+    kernel::O_ChangePosition(kernel::Object{object}, x, y);
+}
+void KernelObjects::ChangePage(std::int32_t object, std::int32_t page) {
+    kernel::O_ChangePage(kernel::Object{object}, page);
 }
 
 // KernelSymbols
@@ -322,11 +334,100 @@ std::int32_t KernelLayComps::Component(std::int32_t id) const {
 std::int32_t KernelLayComps::CompTextArray(std::int32_t id) const {
     return kernel::L_CompTextArray(id).Value;
 }
+std::int32_t KernelSchComps::CreateComponent(std::int32_t id, std::string_view name, std::int32_t status,
+                                             std::int32_t partId, std::int32_t symbolId, std::int32_t mirror,
+                                             std::int32_t x, std::int32_t y, std::int32_t angle) {
+    return kernel::C_CreateComponent(id, name, status, partId, symbolId, mirror, x, y, angle);
+}
+void KernelSchComps::ChangeCompAttr(std::int32_t id, std::int32_t value3, std::int32_t value4) {
+    kernel::C_ChangeCompAttr(id, value3, value4);
+}
+std::int32_t KernelLayComps::CreateComponent(std::int32_t id, std::string_view name, std::int32_t status,
+                                             std::int32_t partId, std::int32_t packageId, std::int32_t side,
+                                             std::int32_t x, std::int32_t y, std::int32_t angle) {
+    return kernel::L_CreateComponent(id, name, status, partId, packageId, side, x, y, angle);
+}
+std::int32_t KernelLayComps::AddSchCompId(std::int32_t id, std::int32_t schCompId) {
+    return kernel::L_AddSchCompId(id, schCompId);
+}
+
+std::int32_t KernelBranches::CreateBranch(std::int32_t id, std::int32_t status, std::int32_t value1) {
+    return kernel::B_CreateBranch(id, status, value1);
+}
+std::int32_t KernelBranches::Branch(std::int32_t id) const {
+    return kernel::B_Branch(id).Value;
+}
+std::int32_t KernelBranches::InsertRecord(std::int32_t branch, std::int32_t no, std::int32_t value1,
+                                          std::int32_t value2) {
+    return kernel::B_InsertRecord(branch, no, value1, value2);
+}
 std::int32_t KernelBranches::BranchTextArray(std::int32_t id) const {
     return kernel::B_BranchTextArray(id).Value;
 }
+
+// Nets, vias, traces and junctions of the current hierarchy.
+
+std::int32_t KernelNets::CreateNet(std::int32_t id, std::int32_t status, std::string_view name) {
+    return kernel::N_CreateNet(id, status, name);
+}
+std::int32_t KernelNets::CreateNode(std::int32_t net, std::int32_t nodeId, std::int32_t v1, std::int32_t v2,
+                                    std::int32_t v3, std::int32_t v4) {
+    return kernel::N_CreateNode(net, nodeId, v1, v2, v3, v4);
+}
+std::int32_t KernelNets::Node(std::int32_t net, std::int32_t nodeNo) const {
+    return kernel::N_Node(net, nodeNo).Value;
+}
+std::int32_t KernelNets::CreateBus(std::int32_t id, std::int32_t status, std::string_view name) {
+    return kernel::N_CreateBus(id, status, name);
+}
+std::int32_t KernelNets::SetBusMember(std::int32_t bus, std::int32_t net, std::int32_t memberNo) {
+    return kernel::N_SetBusMember(bus, net, memberNo);
+}
 void KernelNets::SetNodeView(std::int32_t view) {
     kernel::N_SetNodeView(view);
+}
+
+std::int32_t KernelVias::CreateVia(std::int32_t id, std::int32_t status, std::int32_t x, std::int32_t y,
+                                   std::int32_t value2, std::int32_t value1) {
+    return kernel::V_CreateVia(id, status, x, y, value2, value1);
+}
+
+std::int32_t KernelTraces::CreateBendPoint(std::int32_t id, std::int32_t status, std::int32_t x,
+                                           std::int32_t y) {
+    return kernel::T_CreateBendPoint(id, status, x, y);
+}
+std::int32_t KernelTraces::BendPoint(std::int32_t id) const {
+    return kernel::T_BendPoint(id).Value;
+}
+std::int32_t KernelTraces::CreateTrace(std::int32_t id, std::int32_t status, std::int32_t value1) {
+    return kernel::T_CreateTrace(id, status, value1);
+}
+std::int32_t KernelTraces::Trace(std::int32_t id) const {
+    return kernel::T_Trace(id).Value;
+}
+std::int32_t KernelTraces::InsertRecord(std::int32_t trace, std::int32_t no, std::int32_t kind,
+                                        std::int32_t value1, std::int32_t value2, std::int32_t width) {
+    return kernel::T_InsertRecord(trace, no, kind, value1, value2, width);
+}
+void KernelTraces::ChangeRecordGap(std::int32_t trace, std::int32_t no, std::int32_t gap) {
+    kernel::T_ChangeRecordGap(trace, no, gap);
+}
+void KernelTraces::ChangeRecordWidth(std::int32_t trace, std::int32_t no, std::int32_t width) {
+    kernel::T_ChangeRecordWidth(trace, no, width);
+}
+void KernelTraces::PrepareArcRecord(std::int32_t, std::int32_t, std::int32_t) {}
+std::int32_t KernelTraces::InsertArcRecord(std::int32_t trace, std::int32_t no, std::int32_t kind,
+                                           std::int32_t vectorX, std::int32_t vectorY,
+                                           std::int32_t arcValue) {
+    return kernel::T_InsertArcRecord(trace, no, kind, vectorX, vectorY, arcValue);
+}
+
+std::int32_t KernelJunctions::CreateJunction(std::int32_t id, std::int32_t status, std::int32_t x,
+                                             std::int32_t y) {
+    return kernel::J_CreateJunction(id, status, x, y);
+}
+std::int32_t KernelJunctions::Junction(std::int32_t id) const {
+    return kernel::J_Junction(id).Value;
 }
 
 }  // namespace Q32_kvxKernel

@@ -27,6 +27,10 @@ class KernelDatabase {
     [[nodiscard]] std::int32_t DataBase() const;
     std::int32_t SaveDataBase(const std::filesystem::path& path);
     [[nodiscard]] std::int32_t HierarchyMap() const;
+    /// A hierarchy without pages under the id (0: a fresh one); its id, 0 when refused.
+    std::int32_t CreateHierarchy(std::int32_t id, std::string_view name);
+    /// A page of the current hierarchy under the id; its id, 0 when refused.
+    std::int32_t CreatePage(std::int32_t id, std::string_view name);
     [[nodiscard]] std::int32_t CurHier() const;
     /// The id when it is now current, 0 when refused.
     std::int32_t SetCurHier(std::int32_t id);
@@ -70,6 +74,11 @@ class KernelObjects {
     void Rename(std::int32_t object, std::string_view name);
     /// The object's name, copied at once.
     [[nodiscard]] std::string GetName(std::int32_t object) const;
+    /// A node, via, bend point or junction: its position; a trace or branch: the point of the
+    /// record inserted last.
+    void ChangePosition(std::int32_t object, std::int32_t x, std::int32_t y);
+    /// The page of a junction, branch or schematic component.
+    void ChangePage(std::int32_t object, std::int32_t page);
 };
 
 class KernelSymbols {
@@ -167,6 +176,11 @@ class KernelSysTables {
 
 class KernelSchComps {
   public:
+    /// A component on the current page under the id; the id, 0 when refused.
+    std::int32_t CreateComponent(std::int32_t id, std::string_view name, std::int32_t status,
+                                 std::int32_t partId, std::int32_t symbolId, std::int32_t mirror,
+                                 std::int32_t x, std::int32_t y, std::int32_t angle);
+    void ChangeCompAttr(std::int32_t id, std::int32_t value3, std::int32_t value4);
     std::int32_t SearchDevice(MapCursor& cursor, std::int32_t part) const;
     std::int32_t SearchSymbol(MapCursor& cursor, std::int32_t symbol) const;
     [[nodiscard]] std::int32_t Component(std::int32_t id) const;
@@ -175,6 +189,11 @@ class KernelSchComps {
 
 class KernelLayComps {
   public:
+    std::int32_t CreateComponent(std::int32_t id, std::string_view name, std::int32_t status,
+                                 std::int32_t partId, std::int32_t packageId, std::int32_t side,
+                                 std::int32_t x, std::int32_t y, std::int32_t angle);
+    /// Links a schematic component by its id; it need not exist yet.
+    std::int32_t AddSchCompId(std::int32_t id, std::int32_t schCompId);
     std::int32_t SearchDevice(MapCursor& cursor, std::int32_t part) const;
     std::int32_t SearchSymbol(MapCursor& cursor, std::int32_t symbol) const;
     [[nodiscard]] std::int32_t Component(std::int32_t id) const;
@@ -183,13 +202,56 @@ class KernelLayComps {
 
 class KernelBranches {
   public:
+    std::int32_t CreateBranch(std::int32_t id, std::int32_t status, std::int32_t value1);
+    [[nodiscard]] std::int32_t Branch(std::int32_t id) const;
+    /// A record under its number, gaps kept; 0 when refused.
+    std::int32_t InsertRecord(std::int32_t branch, std::int32_t no, std::int32_t value1, std::int32_t value2);
     [[nodiscard]] std::int32_t BranchTextArray(std::int32_t id) const;
 };
 
 class KernelNets {
   public:
+    std::int32_t CreateNet(std::int32_t id, std::int32_t status, std::string_view name);
+    /// Appends a node; its number within the net, 0 when refused.
+    std::int32_t CreateNode(std::int32_t net, std::int32_t nodeId, std::int32_t v1, std::int32_t v2,
+                            std::int32_t v3, std::int32_t v4);
+    [[nodiscard]] std::int32_t Node(std::int32_t net, std::int32_t nodeNo) const;
+    std::int32_t CreateBus(std::int32_t id, std::int32_t status, std::string_view name);
+    /// Member numbers count from 0 and may leave gaps.
+    std::int32_t SetBusMember(std::int32_t bus, std::int32_t net, std::int32_t memberNo);
     /// 0 schematic, 1 layout.
     void SetNodeView(std::int32_t view);
+};
+
+class KernelVias {
+  public:
+    std::int32_t CreateVia(std::int32_t id, std::int32_t status, std::int32_t x, std::int32_t y,
+                           std::int32_t value2, std::int32_t value1);
+};
+
+class KernelTraces {
+  public:
+    std::int32_t CreateBendPoint(std::int32_t id, std::int32_t status, std::int32_t x, std::int32_t y);
+    [[nodiscard]] std::int32_t BendPoint(std::int32_t id) const;
+    std::int32_t CreateTrace(std::int32_t id, std::int32_t status, std::int32_t value1);
+    [[nodiscard]] std::int32_t Trace(std::int32_t id) const;
+    /// A line record under its number, gaps kept; 0 when refused.
+    std::int32_t InsertRecord(std::int32_t trace, std::int32_t no, std::int32_t kind, std::int32_t value1,
+                              std::int32_t value2, std::int32_t width);
+    void ChangeRecordGap(std::int32_t trace, std::int32_t no, std::int32_t gap);
+    void ChangeRecordWidth(std::int32_t trace, std::int32_t no, std::int32_t width);
+    /// Readies an arc record before its insertion. An arc's geometry lies wholly in its record,
+    /// so there is nothing to ready here.
+    void PrepareArcRecord(std::int32_t trace, std::int32_t no, std::int32_t arcValue);
+    std::int32_t InsertArcRecord(std::int32_t trace, std::int32_t no, std::int32_t kind, std::int32_t vectorX,
+                                 std::int32_t vectorY, std::int32_t arcValue);
+};
+
+class KernelJunctions {
+  public:
+    /// A junction on the current page.
+    std::int32_t CreateJunction(std::int32_t id, std::int32_t status, std::int32_t x, std::int32_t y);
+    [[nodiscard]] std::int32_t Junction(std::int32_t id) const;
 };
 
 /// The root of the object model: one object per family, over the process's kernel state.
@@ -211,6 +273,9 @@ class KernelRoot {
     KernelLayComps LayComps;
     KernelBranches Branches;
     KernelNets Nets;
+    KernelVias Vias;
+    KernelTraces Traces;
+    KernelJunctions Junctions;
 };
 
 }  // namespace Q32_kvxKernel

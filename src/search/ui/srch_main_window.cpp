@@ -120,7 +120,16 @@ void SRCHMAIN::BuildWidgets() {
     auto* bar = new QMenuBar(this);
     BuildMenus(bar);
     layout->setMenuBar(bar);
+    layout->addWidget(BuildContextFrame(), 3);
+    layout->addWidget(BuildFindFrame());
+    layout->addLayout(BuildMessageLine());
+    layout->addWidget(BuildResultsFrame(), 3);
+    setTabOrder(F_FindContext, F_FindNow);
+    setTabOrder(F_FindNow, F_BrowseList[2]);
+    setMinimumWidth(kWindowWidth / kTwipsPerPixel);
+}
 
+QGroupBox* SRCHMAIN::BuildContextFrame() {
     F_ContextFrame =
         NameWidget(new QGroupBox(Local("Select  Element for Symbol: ", 991167), this), "F_ContextFrame");
     contextPages_ = new QStackedLayout(F_ContextFrame);
@@ -131,6 +140,7 @@ void SRCHMAIN::BuildWidgets() {
     F_KeyWordFormat->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     (new QVBoxLayout(F_FormatFrame))->addWidget(F_KeyWordFormat);
     contextPages_->addWidget(F_FormatFrame);
+    // Grid 2 holds the results, in a frame of its own.
     for (int g = 0; g < 4; ++g) {
         F_BrowseList[g] =
             NameWidget(new controls::Grid(g == 2 ? nullptr : F_ContextFrame), IndexedName("F_BrowseList", g));
@@ -143,14 +153,18 @@ void SRCHMAIN::BuildWidgets() {
         F_BrowseList[g]->SetVisibleRows(kContextRows);
         contextPages_->addWidget(F_BrowseList[g]);
     }
-    layout->addWidget(F_ContextFrame, 3);
+    return F_ContextFrame;
+}
 
+QGroupBox* SRCHMAIN::BuildFindFrame() {
     F_FindContextFrame = NameWidget(new QGroupBox(Local("Search for: ", 3358), this), "F_FindContextFrame");
     F_FindContext = NameWidget(new QLineEdit(F_FindContextFrame), "F_FindContext");
     connect(F_FindContext, &QLineEdit::returnPressed, this, [this] { DispatchSearch(); });
     (new QVBoxLayout(F_FindContextFrame))->addWidget(F_FindContext);
-    layout->addWidget(F_FindContextFrame);
+    return F_FindContextFrame;
+}
 
+QHBoxLayout* SRCHMAIN::BuildMessageLine() {
     auto* line = new QHBoxLayout;
     F_MsgLine = NameWidget(new QLabel(" ", this), "F_MsgLine");
     F_MsgLine->setTextFormat(Qt::PlainText);
@@ -165,16 +179,15 @@ void SRCHMAIN::BuildWidgets() {
     connect(F_FindNow, &QPushButton::clicked, this, [this] { ClickFindNow(); });
     line->addWidget(F_MsgLine, 1);
     line->addWidget(F_FindNow);
-    layout->addLayout(line);
+    return line;
+}
 
+QGroupBox* SRCHMAIN::BuildResultsFrame() {
     F_ResultsFrame = NameWidget(new QGroupBox(Local("Results: ", 991108), this), "F_ResultsFrame");
     F_BrowseList[2]->setParent(F_ResultsFrame);
     F_BrowseList[2]->SetVisibleRows(kResultRows);
     (new QVBoxLayout(F_ResultsFrame))->addWidget(F_BrowseList[2]);
-    layout->addWidget(F_ResultsFrame, 3);
-    setTabOrder(F_FindContext, F_FindNow);
-    setTabOrder(F_FindNow, F_BrowseList[2]);
-    setMinimumWidth(kWindowWidth / kTwipsPerPixel);
+    return F_ResultsFrame;
 }
 
 void SRCHMAIN::ResetFormState() {

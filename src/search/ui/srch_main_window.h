@@ -17,6 +17,7 @@
 class QAction;
 class QDialog;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -61,6 +62,10 @@ class SRCHMAIN final : public common::ui::ServerMainWindow {
     class WindowScanPort;
 
     void BuildWidgets();
+    QGroupBox* BuildContextFrame();
+    QGroupBox* BuildFindFrame();
+    QHBoxLayout* BuildMessageLine();
+    QGroupBox* BuildResultsFrame();
     void BuildMenus(QMenuBar* bar);
     void LayoutGrids();
     void ResetFormState();

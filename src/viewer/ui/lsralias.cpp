@@ -14,19 +14,13 @@
 #include "common/ui/localise_form.h"
 #include "platform/controls/text_bridge.h"
 #include "platform/controls/widget_setup.h"
+#include "viewer/ui/name_label.h"
 
 namespace viewer::ui {
 namespace {
 
 using controls::Button;
 using controls::NameWidget;
-
-QLabel* Value(QWidget* parent, const QString& name, const std::string& text) {
-    auto* label = NameWidget(new QLabel(controls::ToQt(text), parent), name);
-    label->setTextFormat(Qt::PlainText);
-    label->setStyleSheet("QLabel { color: yellow; background: #000080; padding: 1px 3px; }");
-    return label;
-}
 
 }  // namespace
 
@@ -39,9 +33,9 @@ LSRALIAS::LSRALIAS(common::ui::ServerContext& context, QWidget* owner, const Ali
     auto* partFrame = NameWidget(new QGroupBox("Part: ", this), "F_Part");
     auto* names = new QGridLayout(partFrame);
     names->addWidget(new QLabel("Name : ", partFrame), 0, 0);
-    names->addWidget(Value(partFrame, "F_DevName(1)", part.Name), 0, 1);
+    names->addWidget(NameLabel(partFrame, "F_DevName(1)", controls::ToQt(part.Name)), 0, 1);
     names->addWidget(new QLabel("Library :", partFrame), 1, 0);
-    names->addWidget(Value(partFrame, "F_DevName(3)", part.Library), 1, 1);
+    names->addWidget(NameLabel(partFrame, "F_DevName(3)", controls::ToQt(part.Library)), 1, 1);
     names->setColumnStretch(1, 1);
     layout->addWidget(partFrame);
     auto* aliasFrame = NameWidget(new QGroupBox("Possible Aliases: ", this), "F_Aliases");

@@ -20,19 +20,13 @@
 #include "viewer/pad_rows.h"
 #include "viewer/pane_listing.h"
 #include "viewer/ui/lsrvlibs.h"
+#include "viewer/ui/name_label.h"
 
 namespace viewer::ui {
 namespace {
 
 using controls::Button;
 using controls::NameWidget;
-
-QLabel* NameLabel(QWidget* parent, const char* name) {
-    auto* label = NameWidget(new QLabel(parent), name);
-    label->setTextFormat(Qt::PlainText);
-    label->setStyleSheet("QLabel { color: yellow; background: #000080; padding: 1px 3px; }");
-    return label;
-}
 
 }  // namespace
 

@@ -37,6 +37,7 @@
 #include "viewer/part_groups.h"
 #include "viewer/ui/lsrpadif.h"
 #include "viewer/ui/lsrvdirs.h"
+#include "viewer/ui/name_label.h"
 
 namespace viewer::ui {
 namespace {
@@ -51,11 +52,10 @@ constexpr std::int32_t kSchematicBackground = 31;
 constexpr std::int32_t kLayoutBackground = 63;
 constexpr std::int32_t kFirstMapIndex = 32;
 
-QLabel* NameLabel(QWidget* parent, const QString& name) {
-    auto* label = NameWidget(new QLabel(parent), name);
-    label->setTextFormat(Qt::PlainText);
+/// A pane's name box: wide enough for a library's name.
+QLabel* PaneLabel(QWidget* parent, const QString& name) {
+    QLabel* label = NameLabel(parent, name);
     label->setAutoFillBackground(true);
-    label->setStyleSheet("QLabel { color: yellow; background: #000080; padding: 1px 3px; }");
     label->setMinimumWidth(110);
     return label;
 }
@@ -90,36 +90,47 @@ void LSRVLIBS::BuildWidgets() {
 }
 
 void LSRVLIBS::BuildMenus(QMenuBar* bar) {
-    auto action = [this](QMenu* menu, const QString& name, std::string_view text, int id) {
-        return controls::MenuItem(menu, name, controls::ToQt(Text(text, id)));
-    };
+    BuildFileMenu(bar);
+    BuildSearchMenu(bar);
+    BuildPrefixMenu(bar);
+    BuildUsageMenu(bar);
+    BuildBarCommands(bar);
+}
+
+QAction* LSRVLIBS::Item(QMenu* menu, const QString& name, std::string_view text, int id) {
+    return controls::MenuItem(menu, name, controls::ToQt(Text(text, id)));
+}
+
+void LSRVLIBS::BuildFileMenu(QMenuBar* bar) {
     fileMenu_ = NameWidget(bar->addMenu(controls::ToQt(Text("&File", 9939))), "M_File");
     const std::pair<std::string_view, int> pathTexts[] = {
         {"Dir. for &Part Libs", 1271}, {"Dir. for &Symbol Libs", 1273}, {"Dir. for Pac&kage Libs", 1272}};
     for (int p = 0; p < 3; ++p) {
-        F_Path[p] = action(fileMenu_, IndexedName("F_Path", p), pathTexts[p].first, pathTexts[p].second);
+        F_Path[p] = Item(fileMenu_, IndexedName("F_Path", p), pathTexts[p].first, pathTexts[p].second);
         connect(F_Path[p], &QAction::triggered, this, [this, p] { ClickFolders(p); });
     }
     fileMenu_->addSeparator();
-    M_ViewPads = action(fileMenu_, "M_ViewPads", "View Padstack Lib.", 12222);
+    M_ViewPads = Item(fileMenu_, "M_ViewPads", "View Padstack Lib.", 12222);
     M_ViewPads->setCheckable(true);
     connect(M_ViewPads, &QAction::triggered, this, [this] { ClickViewPadstacks(); });
-    M_SimList = action(fileMenu_, "M_SimList", "Simulation Primitive List", 12195);
+    M_SimList = Item(fileMenu_, "M_SimList", "Simulation Primitive List", 12195);
     connect(M_SimList, &QAction::triggered, this, [this] { ClickSimList(); });
     fileMenu_->addSeparator();
-    M_AssEIC = action(fileMenu_, "M_AssEIC", "&Associate External Index Codes ", 122);
-    M_LibDu[0] = action(fileMenu_, "M_LibDu(0)", "&Create Template Files", 129);
-    M_LibDu[1] = action(fileMenu_, "M_LibDu(1)", "&Update Part Library", 1216);
+    M_AssEIC = Item(fileMenu_, "M_AssEIC", "&Associate External Index Codes ", 122);
+    M_LibDu[0] = Item(fileMenu_, "M_LibDu(0)", "&Create Template Files", 129);
+    M_LibDu[1] = Item(fileMenu_, "M_LibDu(1)", "&Update Part Library", 1216);
     connect(M_AssEIC, &QAction::triggered, this, [this] { ClickIndexUpdate(); });
     for (int i = 0; i < 2; ++i)
         connect(M_LibDu[i], &QAction::triggered, this, [this, i] { ClickMassUpdate(i); });
     fileMenu_->addSeparator();
-    F_Cancel = action(fileMenu_, "F_Cancel", "E&xit", 99593);
+    F_Cancel = Item(fileMenu_, "F_Cancel", "E&xit", 99593);
     connect(F_Cancel, &QAction::triggered, this, [this] { close(); });
+}
 
+void LSRVLIBS::BuildSearchMenu(QMenuBar* bar) {
     searchMenu_ = NameWidget(bar->addMenu(controls::ToQt(Text("&Search", 1214))), "M_Search");
-    F_DUP[0] = action(searchMenu_, "F_DUP(0)", "Selected Library", 12183);
-    F_DUP[1] = action(searchMenu_, "F_DUP(1)", "All Libraries", 1239);
+    F_DUP[0] = Item(searchMenu_, "F_DUP(0)", "Selected Library", 12183);
+    F_DUP[1] = Item(searchMenu_, "F_DUP(1)", "All Libraries", 1239);
     for (int i = 0; i < 2; ++i) {
         F_DUP[i]->setCheckable(true);
         connect(F_DUP[i], &QAction::triggered, this, [this, i] {
@@ -133,21 +144,25 @@ void LSRVLIBS::BuildMenus(QMenuBar* bar) {
     const std::pair<std::string_view, int> kindTexts[] = {
         {"&Part", 9931}, {"&Symbol", 9975}, {"Pac&kage", 1211}};
     for (int p = 0; p < 3; ++p) {
-        F_Find[p] = action(searchMenu_, IndexedName("F_Find", p), kindTexts[p].first, kindTexts[p].second);
+        F_Find[p] = Item(searchMenu_, IndexedName("F_Find", p), kindTexts[p].first, kindTexts[p].second);
         connect(F_Find[p], &QAction::triggered, this, [this, p] { ClickFind(p); });
     }
+}
 
+void LSRVLIBS::BuildPrefixMenu(QMenuBar* bar) {
     prefixMenu_ = NameWidget(bar->addMenu(controls::ToQt(Text("&Prefix", 1212))), "M_Prefix");
-    F_PrfxD = action(prefixMenu_, "F_PrfxD", "View &Parts [all]", 12215);
-    F_PrfxS = action(prefixMenu_, "F_PrfxS", "View &Symbols [all]", 12217);
-    F_PrfxL = action(prefixMenu_, "F_PrfxL", "View Pac&kages [all]", 12216);
+    F_PrfxD = Item(prefixMenu_, "F_PrfxD", "View &Parts [all]", 12215);
+    F_PrfxS = Item(prefixMenu_, "F_PrfxS", "View &Symbols [all]", 12217);
+    F_PrfxL = Item(prefixMenu_, "F_PrfxL", "View Pac&kages [all]", 12216);
     connect(F_PrfxD, &QAction::triggered, this, [this] { ClickPrefix(kPartPane); });
     connect(F_PrfxS, &QAction::triggered, this, [this] { ClickPrefix(kSymbolPane); });
     connect(F_PrfxL, &QAction::triggered, this, [this] { ClickPrefix(kPackagePane); });
+}
 
+void LSRVLIBS::BuildUsageMenu(QMenuBar* bar) {
     usageMenu_ = NameWidget(bar->addMenu(controls::ToQt(Text("&Usage", 1217))), "M_Usage");
-    M_SLib[0] = action(usageMenu_, "M_SLib(0)", "Selected Library", 12183);
-    M_SLib[1] = action(usageMenu_, "M_SLib(1)", "All Libraries", 1239);
+    M_SLib[0] = Item(usageMenu_, "M_SLib(0)", "Selected Library", 12183);
+    M_SLib[1] = Item(usageMenu_, "M_SLib(1)", "All Libraries", 1239);
     for (int i = 0; i < 2; ++i) {
         M_SLib[i]->setCheckable(true);
         connect(M_SLib[i], &QAction::triggered, this, [this, i] {
@@ -158,24 +173,26 @@ void LSRVLIBS::BuildMenus(QMenuBar* bar) {
     }
     M_SLib[0]->setChecked(true);
     usageMenu_->addSeparator();
-    M_USG[0] = action(usageMenu_, "M_USG(0)", "&Symbol", 9975);
-    M_USG[1] = action(usageMenu_, "M_USG(1)", "Pac&kage", 1211);
+    M_USG[0] = Item(usageMenu_, "M_USG(0)", "&Symbol", 9975);
+    M_USG[1] = Item(usageMenu_, "M_USG(1)", "Pac&kage", 1211);
     for (int i = 0; i < 2; ++i)
         connect(M_USG[i], &QAction::triggered, this, [this, i] {
             SetHelp(4, i + 3);
             ScanUsage(static_cast<UsageKind>(i));
         });
     usageMenu_->addSeparator();
-    M_SimCodes = action(usageMenu_, "M_SimCodes", "Simulation Codes", 12193);
+    M_SimCodes = Item(usageMenu_, "M_SimCodes", "Simulation Codes", 12193);
     connect(M_SimCodes, &QAction::triggered, this, [this] { ClickSimCodes(); });
     // The library fix is a maintenance command that the window keeps hidden.
     auto* fixMenu = NameWidget(bar->addMenu(controls::ToQt(Text("Fix", 1299))), "M_FixMenu");
-    M_Fix = action(fixMenu, "M_Fix", "Fix", 1299);
+    M_Fix = Item(fixMenu, "M_Fix", "Fix", 1299);
     connect(M_Fix, &QAction::triggered, this, [this] { ClickFix(); });
     M_Fix->setEnabled(false);
     fixMenu->menuAction()->setVisible(false);
     fixMenu->setEnabled(false);
+}
 
+void LSRVLIBS::BuildBarCommands(QMenuBar* bar) {
     M_Alias = controls::MenuItem(bar, "M_Alias", controls::ToQt(Text("&Alias Parts", 121)));
     connect(M_Alias, &QAction::triggered, this, [this] { ClickAlias(); });
     M_Help = controls::MenuItem(bar, "M_Help", controls::ToQt(Text("&?Help", 993)));
@@ -200,9 +217,22 @@ QGroupBox* LSRVLIBS::BuildPane(int pane) {
     auto* frame = F_SelFrame[pane] =
         NameWidget(new QGroupBox(captions[pane][0], this), IndexedName("F_SelFrame", pane));
     auto* row = new QHBoxLayout(frame);
+    row->addLayout(BuildFileColumn(pane));
+    row->addLayout(BuildElementColumn(pane));
+    auto* buttons = new QVBoxLayout;
+    if (pane == kPartPane)
+        row->addLayout(BuildPartGrid(buttons));
+    else
+        row->addWidget(BuildPicture(pane, buttons));
+    BuildPaneButtons(pane, buttons);
+    row->addLayout(buttons);
+    return frame;
+}
 
+QVBoxLayout* LSRVLIBS::BuildFileColumn(int pane) {
+    QGroupBox* frame = F_SelFrame[pane];
     auto* files = new QVBoxLayout;
-    F_Lib[pane] = NameLabel(frame, IndexedName("F_Lib", pane));
+    F_Lib[pane] = PaneLabel(frame, IndexedName("F_Lib", pane));
     F_Lib[pane]->setFrameShape(QFrame::Box);
     F_Count[pane] = NameWidget(new QLabel(frame), IndexedName("F_Count", pane));
     F_Files[pane] = NameWidget(new controls::FileList(frame), IndexedName("F_Files", pane));
@@ -212,10 +242,13 @@ QGroupBox* LSRVLIBS::BuildPane(int pane) {
     files->addWidget(F_Lib[pane]);
     files->addWidget(F_Count[pane]);
     files->addWidget(F_Files[pane]);
-    row->addLayout(files);
+    return files;
+}
 
+QVBoxLayout* LSRVLIBS::BuildElementColumn(int pane) {
+    QGroupBox* frame = F_SelFrame[pane];
     auto* elements = new QVBoxLayout;
-    F_Sname[pane] = NameLabel(frame, IndexedName("F_Sname", pane));
+    F_Sname[pane] = PaneLabel(frame, IndexedName("F_Sname", pane));
     F_BrowseList[pane] = NameWidget(new QListWidget(frame), IndexedName("F_BrowseList", pane));
     F_BrowseList[pane]->setSelectionMode(QAbstractItemView::ExtendedSelection);
     F_BrowseList[pane]->setMinimumWidth(150);
@@ -225,43 +258,50 @@ QGroupBox* LSRVLIBS::BuildPane(int pane) {
     controls::ChooseOnKeys(F_BrowseList[pane], [this, pane](int) { ClickElement(pane); });
     elements->addWidget(F_Sname[pane]);
     elements->addWidget(F_BrowseList[pane]);
-    row->addLayout(elements);
+    return elements;
+}
 
-    auto* buttons = new QVBoxLayout;
-    if (pane == kPartPane) {
-        auto* grid = new QVBoxLayout;
-        F_Device = NameWidget(new controls::Grid(frame), "F_Device");
-        F_Device->setMinimumWidth(260);
-        F_Device->setFixedHeight(130);
-        connect(F_Device, &controls::Grid::Clicked, this, [this](int r, int) { ClickPartGrid(r); });
-        auto* packageRow = new QHBoxLayout;
-        packageRow->addWidget(NameWidget(new QLabel("Package:", frame), "F_PackageLabel", "12113"));
-        F_LaySmb = NameLabel(frame, "F_LaySmb");
-        packageRow->addWidget(F_LaySmb, 1);
-        grid->addLayout(packageRow);
-        grid->addWidget(F_Device);
-        row->addLayout(grid);
-        F_View = Button(frame, "F_View", "View ", "1957");
-        F_EDIT[0] = Button(frame, "F_EDIT(0)", "Edit", "99594");
-        buttons->addWidget(F_View);
-        buttons->addWidget(F_EDIT[0]);
-        connect(F_EDIT[0], &QPushButton::clicked, this, [this] { ClickEdit(kPartPane); });
-        connect(F_View, &QPushButton::clicked, this, [this] { ClickView(); });
-    } else {
-        const int i = pane - 1;
-        ViewPicture[i] = NameWidget(
-            new common::ui::PreviewPicture(common::PreviewKind::LibraryPane, {i == 1 ? 4 : 0, 1, 1}, frame),
-            IndexedName("ViewPicture", i));
-        ViewPicture[i]->setFixedSize(260, 150);
-        // The viewer shows elements whole: the layers the editor last showed do not hide any.
-        ViewPicture[i]->SetAllLayers(true);
-        row->addWidget(ViewPicture[i]);
-        if (pane == kSymbolPane) {
-            F_EDIT[1] = Button(frame, "F_EDIT(1)", "Edit", "99594");
-            buttons->addWidget(F_EDIT[1]);
-            connect(F_EDIT[1], &QPushButton::clicked, this, [this] { ClickEdit(kSymbolPane); });
-        }
+QVBoxLayout* LSRVLIBS::BuildPartGrid(QVBoxLayout* buttons) {
+    QGroupBox* frame = F_SelFrame[kPartPane];
+    auto* grid = new QVBoxLayout;
+    F_Device = NameWidget(new controls::Grid(frame), "F_Device");
+    F_Device->setMinimumWidth(260);
+    F_Device->setFixedHeight(130);
+    connect(F_Device, &controls::Grid::Clicked, this, [this](int r, int) { ClickPartGrid(r); });
+    auto* packageRow = new QHBoxLayout;
+    packageRow->addWidget(NameWidget(new QLabel("Package:", frame), "F_PackageLabel", "12113"));
+    F_LaySmb = PaneLabel(frame, "F_LaySmb");
+    packageRow->addWidget(F_LaySmb, 1);
+    grid->addLayout(packageRow);
+    grid->addWidget(F_Device);
+    F_View = Button(frame, "F_View", "View ", "1957");
+    F_EDIT[0] = Button(frame, "F_EDIT(0)", "Edit", "99594");
+    buttons->addWidget(F_View);
+    buttons->addWidget(F_EDIT[0]);
+    connect(F_EDIT[0], &QPushButton::clicked, this, [this] { ClickEdit(kPartPane); });
+    connect(F_View, &QPushButton::clicked, this, [this] { ClickView(); });
+    return grid;
+}
+
+QWidget* LSRVLIBS::BuildPicture(int pane, QVBoxLayout* buttons) {
+    QGroupBox* frame = F_SelFrame[pane];
+    const int i = pane - 1;
+    ViewPicture[i] = NameWidget(
+        new common::ui::PreviewPicture(common::PreviewKind::LibraryPane, {i == 1 ? 4 : 0, 1, 1}, frame),
+        IndexedName("ViewPicture", i));
+    ViewPicture[i]->setFixedSize(260, 150);
+    // The viewer shows elements whole: the layers the editor last showed do not hide any.
+    ViewPicture[i]->SetAllLayers(true);
+    if (pane == kSymbolPane) {
+        F_EDIT[1] = Button(frame, "F_EDIT(1)", "Edit", "99594");
+        buttons->addWidget(F_EDIT[1]);
+        connect(F_EDIT[1], &QPushButton::clicked, this, [this] { ClickEdit(kSymbolPane); });
     }
+    return ViewPicture[i];
+}
+
+void LSRVLIBS::BuildPaneButtons(int pane, QVBoxLayout* buttons) {
+    QGroupBox* frame = F_SelFrame[pane];
     F_Move[pane] = Button(frame, IndexedName("F_Move", pane), "Copy", "99491");
     F_Load[pane] = Button(frame, IndexedName("F_Load", pane), "Load", "99844");
     F_Delete[pane] = Button(frame, IndexedName("F_Delete", pane), "Delete", "99521");
@@ -280,7 +320,6 @@ QGroupBox* LSRVLIBS::BuildPane(int pane) {
         connect(F_Pinfo, &QPushButton::clicked, this, [this] { ClickInfo(); });
     }
     buttons->addStretch();
-    row->addLayout(buttons);
     connect(F_Load[pane], &QPushButton::clicked, this, [this, pane] { ClickLoad(pane); });
     connect(F_Move[pane], &QPushButton::pressed, this, [this, pane] {
         if (pane == kPackagePane && padstackMode_)
@@ -290,7 +329,6 @@ QGroupBox* LSRVLIBS::BuildPane(int pane) {
     });
     connect(F_Move[pane], &QPushButton::clicked, this, [this, pane] { ClickCopy(pane); });
     connect(F_Delete[pane], &QPushButton::clicked, this, [this, pane] { ClickDelete(pane); });
-    return frame;
 }
 
 void LSRVLIBS::UpdateCommands() {

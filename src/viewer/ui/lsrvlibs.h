@@ -24,6 +24,7 @@ class QListWidget;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QVBoxLayout;
 
 namespace common::ui {
 class DialogRunner;
@@ -143,7 +144,22 @@ class LSRVLIBS final : public common::ui::ServerMainWindow {
   private:
     void BuildWidgets();
     void BuildMenus(QMenuBar* bar);
+    void BuildFileMenu(QMenuBar* bar);
+    void BuildSearchMenu(QMenuBar* bar);
+    void BuildPrefixMenu(QMenuBar* bar);
+    void BuildUsageMenu(QMenuBar* bar);
+    /// Alias Parts, Help and the Cancel of a search: commands on the bar itself.
+    void BuildBarCommands(QMenuBar* bar);
+    /// A named item of a menu, in the user's language.
+    QAction* Item(QMenu* menu, const QString& name, std::string_view text, int id);
     QGroupBox* BuildPane(int pane);
+    QVBoxLayout* BuildFileColumn(int pane);
+    QVBoxLayout* BuildElementColumn(int pane);
+    /// The part pane's grid of groups with its package, and its View and Edit.
+    QVBoxLayout* BuildPartGrid(QVBoxLayout* buttons);
+    /// The preview of a symbol or package pane, and the symbol's Edit.
+    QWidget* BuildPicture(int pane, QVBoxLayout* buttons);
+    void BuildPaneButtons(int pane, QVBoxLayout* buttons);
     void SetupPartGrid();
     void ResetPartGrid();
     void SetHelp(std::int32_t menu, std::int32_t submenu, std::int32_t tool = 0, std::int32_t subtool = 0);

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +17,7 @@
 #include "../library_readback.h"
 #include "converter/app_messaging.h"
 #include "converter/ui/conv_main_window.h"
+#include "converter/ui/database_tab.h"
 #include "converter/ui/duvaro_tab.h"
 #include "converter/ui/library_tab.h"
 #include "converter/ui/overwrite_box.h"
@@ -171,9 +173,10 @@ TEST_F(MainWindowTest, StartsFromTheIniFileWithItsLayersAndHelpSwitch) {
     EXPECT_EQ(K16.E_GetString("KVXCONVT"), "Zuzud32- Conversion Manager, 0, 0, 0, 0");
     EXPECT_EQ(K16.O_GetName(K16.OA_Object(K16.DB_LayerArray(), 1)), "TOP SILK");
     EXPECT_EQ(K32.Objects.GetName(K32.Database.DataBase()), "Untitled");
+    EXPECT_GT(K32.Maps.FindName(K32.Database.FileMap(), "HIERSTCK"), 0);
     EXPECT_EQ(Child<QTabWidget>(&window, "tbConverter")->count(), 3);
     EXPECT_TRUE(Child<QPushButton>(&window, "cmdConvert")->isEnabled());
-    EXPECT_FALSE(Child<QPushButton>(&window, "cmdStartConv")->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(&window, "cmdSaveDbase")->isEnabled()) << "nothing converted to save";
     Child<QPushButton>(&window, "cmdHelp(2)")->click();
     ASSERT_EQ(help.Contents.size(), 1u);
     EXPECT_EQ(help.Contents[0], "/opt/zuz/KVXCONVT.HLP");
@@ -235,6 +238,81 @@ TEST_F(MainWindowTest, LibraryTabListsTheLegacyItemsOfEachKindAndConvertsTheChos
     tab->ClickFile(1);
     ASSERT_EQ(items->count(), 1);
     EXPECT_EQ(items->item(0)->text(), "AND");
+}
+
+TEST_F(MainWindowTest, DatabaseTabListsTheFirstFoldersDatabasesAndRefusesWhatItCannotLoad) {
+    std::ofstream(Folder() / "JOB1.QDB") << "not a legacy database\n";
+    const auto ini = Folder() / "zuzud32.ini";
+    std::ofstream(ini) << "[Zuzud32]\nLibDir=" << Folder().string() << "\n";
+    FrmQ32ConvMain window(Engine, prompts, help);
+    ASSERT_TRUE(window.Load({"/opt/zuz", {ini.string()}}));
+    auto* files = Child<controls::FileList>(&window, "FileDest");
+    ASSERT_EQ(files->count(), 1) << "the folder set at start-up lists its databases";
+    EXPECT_EQ(files->currentRow(), 0);
+    DatabaseTab* tab = window.Database();
+    auto* save = Child<QPushButton>(&window, "cmdSaveDbase");
+
+    // Nothing loaded: Start Conversion and Save Database do nothing.
+    tab->ClickStart();
+    tab->ClickSaveDbase();
+    EXPECT_TRUE(Boxes.Texts.empty());
+    EXPECT_FALSE(save->isEnabled());
+
+    tab->DblClickFile();
+    ASSERT_EQ(Boxes.Texts.size(), 1u);
+    EXPECT_EQ(Boxes.Texts[0], "Can't access the database");
+    EXPECT_FALSE(tab->DbaseLoaded());
+    EXPECT_EQ(K16.O_GetName(K16.DB_DataBase()), "Untitled") << "the work database stays";
+    EXPECT_FALSE(window.Busy());
+}
+
+TEST_F(MainWindowTest, DatabaseTabConvertsTheSampleDatabaseAndSavesItOnlyToAChosenName) {
+    const auto source =
+        std::filesystem::path(std::getenv("ZUZ_SOURCE_DIR")) / "data/samples/legacy/SAMPLE.QDB";
+    std::filesystem::copy_file(source, Folder() / "SAMPLE.QDB");
+    const auto ini = Folder() / "zuzud32.ini";
+    std::ofstream(ini) << "[Zuzud32]\nLibDir=" << Folder().string() << "\n";
+    FrmQ32ConvMain window(Engine, prompts, help);
+    ASSERT_TRUE(window.Load({"/opt/zuz", {ini.string()}}));
+    DatabaseTab* tab = window.Database();
+    auto* save = Child<QPushButton>(&window, "cmdSaveDbase");
+
+    tab->DblClickFile();
+    ASSERT_TRUE(Boxes.Texts.empty()) << Boxes.Texts.front();
+    ASSERT_TRUE(tab->DbaseLoaded());
+    EXPECT_EQ(K16.O_GetName(K16.DB_DataBase()), "SAMPLE");
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_EQ(Child<QComboBox>(&window, "cmbPage")->currentText(), "MAINPAGE");
+
+    tab->ClickStart();  // the recorded boxes answer the save question with no Yes
+    ASSERT_EQ(Boxes.Texts, std::vector<std::string>{"Save converted Database"});
+    EXPECT_TRUE(save->isEnabled()) << "the answer No leaves it for a later save";
+    EXPECT_FALSE(window.Busy());
+    EXPECT_EQ(K32.Objects.GetName(K32.Database.DataBase()), "SAMPLE");
+    EXPECT_GT(K32.Maps.FindName(K32.Database.HierarchyMap(), "MAINHIER"), 0);
+    EXPECT_EQ(K32.Database.CurPage(), 1) << "the main page is current for the save";
+    kernel::MapCursor files = K32.Maps.GetFirst(K32.Database.FileMap());
+    EXPECT_NE(K32.Maps.SearchMask(K32.Database.FileMap(), files, 0, 0), 0) << "the file map came along";
+
+    // A cancel, or a save that fails, saves nothing and says so.
+    for (const std::optional<std::filesystem::path>& pick :
+         {std::optional<std::filesystem::path>{}, std::optional{Folder() / "missing" / "SAMPLE.QPB"}}) {
+        Boxes.Texts.clear();
+        prompts.PickFile(pick);
+        tab->ClickSaveDbase();
+        EXPECT_EQ(Boxes.Texts, std::vector<std::string>{"Database Not Saved"});
+    }
+    const auto saved = Folder() / "SAMPLE.QPB";
+    prompts.PickFile(saved);
+    Boxes.Texts.clear();
+    tab->ClickSaveDbase();
+    EXPECT_TRUE(Boxes.Texts.empty());
+    ASSERT_TRUE(std::filesystem::exists(saved));
+
+    // A library conversion replaces the work databases: nothing is left to save.
+    Child<QPushButton>(&window, "cmdConvert")->click();
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_FALSE(tab->DbaseLoaded());
 }
 
 }  // namespace

@@ -90,6 +90,49 @@ TEST(PartLibrary, SavesListsFindsAndLoadsIntoAnotherDesign) {
     EXPECT_EQ(prompts.Messages.back(), 19);
 }
 
+// A replacement whose copy fails puts the stored part back; when that fails too, the caller hears
+// of it and the part's copy stays in the design.
+TEST(PartStore, AFailedReplacementPutsTheStoredPartBackOrSaysItCouldNot) {
+    kernel::KernelState state;
+    kernel::DB_CreateDataBase("STORE", "TOP", "P1");
+    for (const bool restoreFails : {false, true}) {
+        SCOPED_TRACE(restoreFails ? "restore fails" : "restore works");
+        const kernel::DeviceId stored = MakePart("INV1", "DIP8");
+        const kernel::DeviceId work = MakePart("", "SO8");
+        const PartCopy failing = [&](kernel::DeviceId source, kernel::DeviceId& id, std::string_view name) {
+            if (source == kStagingPartId && id == stored) return false;
+            if (source == kBackupPartId && restoreFails) return false;
+            return common::RebuildDevice(source, id, name);
+        };
+        const ReplaceOutcome outcome = ReplacePart(work, stored, "INV1", failing);
+        kernel::DeviceRec rec{};
+        if (restoreFails) {
+            EXPECT_EQ(outcome, ReplaceOutcome::NotRestored);
+            EXPECT_FALSE(kernel::D_ReadDevice(stored, rec));
+            ASSERT_TRUE(kernel::D_ReadDevice(kBackupPartId, rec));
+        } else {
+            EXPECT_EQ(outcome, ReplaceOutcome::Kept);
+            ASSERT_TRUE(kernel::D_ReadDevice(stored, rec));
+            EXPECT_EQ(common::FindDeviceId("INV1"), stored);
+            EXPECT_FALSE(kernel::D_ReadDevice(kBackupPartId, rec));
+            ASSERT_TRUE(kernel::D_ReadDevice(stored, rec));
+        }
+        EXPECT_EQ(common::PtrToStr(rec.Text), "DIP8");
+        EXPECT_EQ(rec.GroupCount, 1);
+        EXPECT_EQ(rec.SupplyPinCount, 1);
+        EXPECT_FALSE(kernel::D_ReadDevice(kStagingPartId, rec));
+        DeletePartIfPresent(stored);
+        DeletePartIfPresent(work);
+    }
+    // A replacement that works leaves neither copy behind.
+    const kernel::DeviceId stored = MakePart("INV1", "DIP8");
+    EXPECT_EQ(StorePart(MakePart("", "SO8"), "INV1", stored).Id, stored);
+    kernel::DeviceRec rec{};
+    ASSERT_TRUE(kernel::D_ReadDevice(stored, rec));
+    EXPECT_EQ(common::PtrToStr(rec.Text), "SO8");
+    EXPECT_FALSE(kernel::D_ReadDevice(kBackupPartId, rec));
+}
+
 TEST(PartLibrary, TargetLibraryNames) {
     const std::pair<const char*, std::optional<std::string>> cases[] = {
         {"LOGIC", "LOGIC.PART"}, {"logic.lib more", "logic.PART"}, {".PART", std::nullopt},

@@ -11,6 +11,11 @@
 #include "platform/controls/widget_setup.h"
 
 namespace editor::dialogs::ui {
+namespace {
+
+using controls::NameWidget;
+
+}  // namespace
 
 ActiveLayersDialog::ActiveLayersDialog(const common::LayerTable& layers, UsedLayers usedLayers,
                                        LocalMessage local, QWidget* parent)
@@ -18,8 +23,7 @@ ActiveLayersDialog::ActiveLayersDialog(const common::LayerTable& layers, UsedLay
     setObjectName("LAYACTIV");
     setWindowTitle("Select Active Layers");
     common::ui::SetTag(this, "991169");
-    grid_ = new controls::Grid(this);
-    grid_->setObjectName("F_Layer");
+    grid_ = NameWidget(new controls::Grid(this), "F_Layer");
     auto& model = grid_->Model();
     model.SetHeading(true);
     model.SetCols(3);

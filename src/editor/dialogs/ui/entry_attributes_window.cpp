@@ -25,14 +25,9 @@
 namespace editor::dialogs::ui {
 namespace {
 
-using controls::Button;
+using controls::NameWidget;
 
-QLabel* Label(QWidget* parent, const char* name, const char* caption, const char* tag) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    common::ui::SetTag(label, tag);
-    return label;
-}
+using controls::Button;
 
 }  // namespace
 
@@ -44,24 +39,19 @@ EntryAttributesWindow::EntryAttributesWindow(EntryAttributesSetup setup, control
     setObjectName("LIBAENTR");
     setWindowTitle("Set Entry Attributes");
     common::ui::SetTag(this, "11120");
-    nameBox_ = new QLineEdit(this);
-    nameBox_->setObjectName("F_Ename");
-    simBox_ = new QComboBox(this);
-    simBox_->setObjectName("F_SimNames");
+    nameBox_ = NameWidget(new QLineEdit(this), "F_Ename");
+    simBox_ = NameWidget(new QComboBox(this), "F_SimNames");
     controls::MakeTypedList(simBox_);
-    swapBox_ = new QLineEdit(this);
-    swapBox_->setObjectName("F_Slevel");
-    pinout_ = new QCheckBox("Visible Pinout", this);
-    pinout_->setObjectName("F_Pinout");
-    common::ui::SetTag(pinout_, "11148");
+    swapBox_ = NameWidget(new QLineEdit(this), "F_Slevel");
+    pinout_ = NameWidget(new QCheckBox("Visible Pinout", this), "F_Pinout", "11148");
     for (QWidget* box : {static_cast<QWidget*>(nameBox_), static_cast<QWidget*>(simBox_->lineEdit()),
                          static_cast<QWidget*>(swapBox_)})
         box->installEventFilter(this);
 
     auto* form = new QFormLayout;
-    form->addRow(Label(this, "Label1", "Entry Name:", "1161"), nameBox_);
-    form->addRow(Label(this, "Label2", "Sim. Name:", "11124"), simBox_);
-    form->addRow(Label(this, "Label3", "Swap Level: ", "11133"), swapBox_);
+    form->addRow(NameWidget(new QLabel("Entry Name:", this), "Label1", "1161"), nameBox_);
+    form->addRow(NameWidget(new QLabel("Sim. Name:", this), "Label2", "11124"), simBox_);
+    form->addRow(NameWidget(new QLabel("Swap Level: ", this), "Label3", "11133"), swapBox_);
     form->addRow(pinout_);
     auto* accept = Button(this, "F_Accept", "Accept", "99177");
     auto* restore = Button(this, "F_Restore", "Restore", "11108");

@@ -11,8 +11,14 @@
 #include "platform/controls/list_keys.h"
 #include "platform/controls/sorted_list.h"
 #include "platform/controls/text_bridge.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::dialogs::ui {
+namespace {
+
+using controls::NameWidget;
+
+}  // namespace
 
 std::string Localised(Caption caption, EditorPrompts& prompts) {
     return prompts.Local(caption.Text, caption.Id);
@@ -25,15 +31,11 @@ int EntryListWidth(const QListWidget& list) {
 }
 
 QPushButton* EntryButton(QWidget* parent, const char* name, Caption caption, EditorPrompts& prompts) {
-    auto* button = new QPushButton(controls::ToQt(Localised(caption, prompts)), parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
+    return controls::Button(parent, name, controls::ToQt(Localised(caption, prompts)));
 }
 
 QGroupBox* EntryFrame(QWidget* parent, const char* name, Caption caption, EditorPrompts& prompts) {
-    auto* frame = new QGroupBox(controls::ToQt(Localised(caption, prompts)), parent);
-    frame->setObjectName(name);
+    auto* frame = NameWidget(new QGroupBox(controls::ToQt(Localised(caption, prompts)), parent), name);
     new QVBoxLayout(frame);
     return frame;
 }
@@ -49,11 +51,9 @@ LibraryFrame MakeLibraryFrame(QWidget* dialog, controls::Prompts& boxes, Browser
 EntryListFrame MakeEntryListFrame(QWidget* dialog, Caption caption, bool marks,
                                   const std::function<void(int)>& preview, EditorPrompts& prompts) {
     auto* frame = EntryFrame(dialog, "F_BrowseFrame", caption, prompts);
-    auto* list = new controls::SortedList(marks, frame);
-    list->setObjectName("F_BrowseList");
+    auto* list = NameWidget(new controls::SortedList(marks, frame), "F_BrowseList");
     list->setMinimumWidth(EntryListWidth(*list));
-    auto* count = new QLabel(frame);
-    count->setObjectName("F_Count");
+    auto* count = NameWidget(new QLabel(frame), "F_Count");
     frame->layout()->addWidget(list);
     frame->layout()->addWidget(count);
     QObject::connect(list, &controls::SortedList::Chosen, list, preview);

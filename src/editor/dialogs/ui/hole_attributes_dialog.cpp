@@ -26,11 +26,8 @@ constexpr std::int32_t kMaxCategory = 7;
 
 QLineEdit* Box(QWidget* parent, QVBoxLayout* layout, const char* frameName, const char* caption,
                const char* tag, const char* name) {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(frameName);
-    common::ui::SetTag(frame, tag);
-    auto* box = new QLineEdit(frame);
-    box->setObjectName(name);
+    auto* frame = controls::NameWidget(new QGroupBox(caption, parent), frameName, tag);
+    auto* box = controls::NameWidget(new QLineEdit(frame), name);
     (new QVBoxLayout(frame))->addWidget(box);
     layout->addWidget(frame);
     return box;

@@ -15,9 +15,12 @@
 #include "platform/controls/folder_lists.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/text_bridge.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::dialogs::ui {
 namespace {
+
+using controls::NameWidget;
 
 std::string ReadMountTable() {
     std::ifstream file("/proc/self/mounts");
@@ -33,28 +36,23 @@ std::filesystem::path HomeFolder() {
 
 LibraryBrowser::LibraryBrowser(controls::Prompts& prompts, BrowserOptions options, QWidget* parent)
     : QWidget(parent), prompts_(prompts), options_(options) {
-    drive_ = new QComboBox(this);
-    drive_->setObjectName("F_Drive");
+    drive_ = NameWidget(new QComboBox(this), "F_Drive");
     // A long folder path is cut in the box, not the dialog widened past the screen; the list shows it whole.
     drive_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     drive_->setMinimumContentsLength(24);
-    folders_ = new controls::FolderList(this);
-    folders_->setObjectName("F_Dir");
-    files_ = new controls::FileList(this);
-    files_->setObjectName("F_Files");
+    folders_ = NameWidget(new controls::FolderList(this), "F_Dir");
+    files_ = NameWidget(new controls::FileList(this), "F_Files");
     files_->SetPattern("*.zzz");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(drive_);
     layout->addWidget(folders_, 1);
     if (options.Name == NameBox::Typed) {
-        nameBox_ = new QLineEdit(this);
-        nameBox_->setObjectName("F_Lib");
+        nameBox_ = NameWidget(new QLineEdit(this), "F_Lib");
         nameBox_->installEventFilter(this);
         layout->addWidget(nameBox_);
     } else if (options.Name == NameBox::Label) {
-        nameLabel_ = new QLabel(this);
-        nameLabel_->setObjectName("F_Lib");
+        nameLabel_ = NameWidget(new QLabel(this), "F_Lib");
         nameLabel_->setTextFormat(Qt::PlainText);
         nameLabel_->setStyleSheet("QLabel { background: #000080; color: #FFFF00; border: 1px solid black; }");
         layout->addWidget(nameLabel_);

@@ -56,7 +56,6 @@ PadstackSelectDialog::PadstackSelectDialog(const PadstackSelectRequest& request,
     setWindowTitle("Zuzud32 - Create / Select Padstack");
     common::ui::SetTag(this, "99630");
     result_.PadstackLibPath = request.PadstackLibPath;
-    const bool selectMode = request.PadstackSelectMode == 1;
 
     auto* current = controls::NameWidget(new QLabel("Current Library:", this), "Label2", "1139");
     libLabel_ = controls::NameWidget(new QLabel(this), "F_Lib");
@@ -64,55 +63,10 @@ PadstackSelectDialog::PadstackSelectDialog(const PadstackSelectRequest& request,
     selFrame_ = controls::NameWidget(new QGroupBox("Select Library: ", this), "F_SelFrame", "991181");
     browser_ = new LibraryBrowser(boxes, {}, selFrame_);
     (new QVBoxLayout(selFrame_))->addWidget(browser_);
-
-    auto* modeFrame = controls::NameWidget(new QGroupBox("Select Mode: ", this), "F_BrowseFrame", "991182");
-    sources_[0] =
-        controls::NameWidget(new QRadioButton("Padstack Library", modeFrame), "F_LibSel(0)", "991004");
-    sources_[1] = controls::NameWidget(new QRadioButton("Package", modeFrame), "F_LibSel(1)", "991283");
-    packages_ = controls::NameWidget(new controls::SortedList(false, modeFrame), "F_BrowseList");
-    auto* modeLayout = new QVBoxLayout(modeFrame);
-    modeLayout->addWidget(sources_[0]);
-    modeLayout->addWidget(sources_[1]);
-    modeLayout->addWidget(packages_, 1);
-
-    auto* padFrame =
-        controls::NameWidget(new QGroupBox("Select Padstack: ", this), "F_BrowseFrameP", "991188");
-    count_ = controls::NameWidget(new QLabel(padFrame), "F_Count");
-    padstacks_ = controls::NameWidget(new controls::SortedList(false, padFrame), "F_BrowseListP");
-    auto* padLayout = new QVBoxLayout(padFrame);
-    padLayout->addWidget(count_);
-    padLayout->addWidget(padstacks_, 1);
-
-    auto* smbFrame = controls::NameWidget(new QGroupBox("Padstack: ", this), "F_SmbFrame", "991005");
-    selectedLabel_ = controls::NameWidget(new QLabel(smbFrame), "F_Slibname");
-    selectedLabel_->setTextFormat(Qt::PlainText);
-    preview_ = new PreviewPicture(common::PreviewKind::Padstack, {0, 1, 1}, smbFrame);
-    preview_->setFixedSize(kPreviewSize);
-    preview_->SetBackgroundColour(kLayoutBackground, request.Background);
-    preview_->SetMarks([this] { DrawMarks(); });
-    hole_ = controls::NameWidget(new QLabel(smbFrame), "F_Hdiam");
-    category_ = controls::NameWidget(new QLabel(smbFrame), "F_Hcat");
-    auto* smbLayout = new QGridLayout(smbFrame);
-    smbLayout->addWidget(selectedLabel_, 0, 0, 1, 2);
-    smbLayout->addWidget(preview_, 1, 0, 1, 2, Qt::AlignCenter);
-    smbLayout->addWidget(controls::NameWidget(new QLabel("Hole Diam:", smbFrame), "Label1", "99755"), 2, 0);
-    smbLayout->addWidget(hole_, 2, 1);
-    smbLayout->addWidget(controls::NameWidget(new QLabel("Hole Cat:", smbFrame), "Label3", "99753"), 3, 0);
-    smbLayout->addWidget(category_, 3, 1);
-
-    edit_ = Button(this, "F_Edit", "Edit", "99594");
-    select_ = Button(this, "F_Select", "Select", "991166");
-    auto* info = Button(this, "F_Info", "Info", "99774");
-    save_ = Button(this, "F_Save", "Save", "991128");
-    copy_ = Button(this, "F_Move", "Copy", "99491");
-    delete_ = Button(this, "F_Delete", "Delete", "99521");
-    editNew_ = Button(this, "F_NewEdit", "Edit New", "1151");
-    deleteUnused_ = Button(this, "F_DeleteUn", "Delete Unused", "99533");
-    auto* cancel = Button(this, "F_Cancel", "Cancel", "99388");
-    // One row: the buttons each mode hides leave no holes between the others.
-    auto* buttons = new QHBoxLayout;
-    for (auto* button : {edit_, select_, info, save_, copy_, delete_, editNew_, deleteUnused_, cancel})
-        buttons->addWidget(button);
+    auto* modeFrame = BuildModeFrame();
+    auto* padFrame = BuildPadstackFrame();
+    auto* smbFrame = BuildPreviewFrame();
+    auto* buttons = BuildButtons();
 
     auto* head = new QHBoxLayout;
     head->addWidget(current);
@@ -128,12 +82,68 @@ PadstackSelectDialog::PadstackSelectDialog(const PadstackSelectRequest& request,
     layout->addLayout(buttons);
     common::ui::LocaliseForm(this, common::ui::SelectUIFont());
 
-    connect(sources_[0], &QRadioButton::clicked, this, [this] { SwitchSource(0); });
-    connect(sources_[1], &QRadioButton::clicked, this, [this] { SwitchSource(1); });
-    connect(packages_, &controls::SortedList::Chosen, this, &PadstackSelectDialog::ChoosePackage);
-    connect(padstacks_, &controls::SortedList::Chosen, this, &PadstackSelectDialog::ChoosePadstack);
-    controls::ChooseOnKeys(packages_, [this](int row) { ChoosePackage(row); });
-    controls::ChooseOnKeys(padstacks_, [this](int row) { ChoosePadstack(row); });
+    ConnectLists();
+    ShowLibrary();
+    ConnectBrowser();
+    ShowMode();
+}
+
+QGroupBox* PadstackSelectDialog::BuildModeFrame() {
+    auto* frame = controls::NameWidget(new QGroupBox("Select Mode: ", this), "F_BrowseFrame", "991182");
+    sources_[0] = controls::NameWidget(new QRadioButton("Padstack Library", frame), "F_LibSel(0)", "991004");
+    sources_[1] = controls::NameWidget(new QRadioButton("Package", frame), "F_LibSel(1)", "991283");
+    packages_ = controls::NameWidget(new controls::SortedList(false, frame), "F_BrowseList");
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(sources_[0]);
+    layout->addWidget(sources_[1]);
+    layout->addWidget(packages_, 1);
+    return frame;
+}
+
+QGroupBox* PadstackSelectDialog::BuildPadstackFrame() {
+    auto* frame = controls::NameWidget(new QGroupBox("Select Padstack: ", this), "F_BrowseFrameP", "991188");
+    count_ = controls::NameWidget(new QLabel(frame), "F_Count");
+    padstacks_ = controls::NameWidget(new controls::SortedList(false, frame), "F_BrowseListP");
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(count_);
+    layout->addWidget(padstacks_, 1);
+    return frame;
+}
+
+QGroupBox* PadstackSelectDialog::BuildPreviewFrame() {
+    auto* frame = controls::NameWidget(new QGroupBox("Padstack: ", this), "F_SmbFrame", "991005");
+    selectedLabel_ = controls::NameWidget(new QLabel(frame), "F_Slibname");
+    selectedLabel_->setTextFormat(Qt::PlainText);
+    preview_ = new PreviewPicture(common::PreviewKind::Padstack, {0, 1, 1}, frame);
+    preview_->setFixedSize(kPreviewSize);
+    preview_->SetBackgroundColour(kLayoutBackground, request_.Background);
+    preview_->SetMarks([this] { DrawMarks(); });
+    hole_ = controls::NameWidget(new QLabel(frame), "F_Hdiam");
+    category_ = controls::NameWidget(new QLabel(frame), "F_Hcat");
+    auto* layout = new QGridLayout(frame);
+    layout->addWidget(selectedLabel_, 0, 0, 1, 2);
+    layout->addWidget(preview_, 1, 0, 1, 2, Qt::AlignCenter);
+    layout->addWidget(controls::NameWidget(new QLabel("Hole Diam:", frame), "Label1", "99755"), 2, 0);
+    layout->addWidget(hole_, 2, 1);
+    layout->addWidget(controls::NameWidget(new QLabel("Hole Cat:", frame), "Label3", "99753"), 3, 0);
+    layout->addWidget(category_, 3, 1);
+    return frame;
+}
+
+QHBoxLayout* PadstackSelectDialog::BuildButtons() {
+    edit_ = Button(this, "F_Edit", "Edit", "99594");
+    select_ = Button(this, "F_Select", "Select", "991166");
+    auto* info = Button(this, "F_Info", "Info", "99774");
+    save_ = Button(this, "F_Save", "Save", "991128");
+    copy_ = Button(this, "F_Move", "Copy", "99491");
+    delete_ = Button(this, "F_Delete", "Delete", "99521");
+    editNew_ = Button(this, "F_NewEdit", "Edit New", "1151");
+    deleteUnused_ = Button(this, "F_DeleteUn", "Delete Unused", "99533");
+    auto* cancel = Button(this, "F_Cancel", "Cancel", "99388");
+    // One row: the buttons each mode hides leave no holes between the others.
+    auto* buttons = new QHBoxLayout;
+    for (auto* button : {edit_, select_, info, save_, copy_, delete_, editNew_, deleteUnused_, cancel})
+        buttons->addWidget(button);
     connect(edit_, &QPushButton::clicked, this, &PadstackSelectDialog::Edit);
     connect(select_, &QPushButton::clicked, this, &PadstackSelectDialog::Select);
     connect(info, &QPushButton::clicked, this, &PadstackSelectDialog::Info);
@@ -146,11 +156,27 @@ PadstackSelectDialog::PadstackSelectDialog(const PadstackSelectRequest& request,
         FillPadstackList(ListPackagePadstacks(result_.PadstackPackageId));
     });
     connect(cancel, &QPushButton::clicked, this, &PadstackSelectDialog::reject);
+    return buttons;
+}
 
-    libLabel_->setText(controls::PathToQt(request.PadstackLibPath));
+void PadstackSelectDialog::ConnectLists() {
+    connect(sources_[0], &QRadioButton::clicked, this, [this] { SwitchSource(0); });
+    connect(sources_[1], &QRadioButton::clicked, this, [this] { SwitchSource(1); });
+    connect(packages_, &controls::SortedList::Chosen, this, &PadstackSelectDialog::ChoosePackage);
+    connect(padstacks_, &controls::SortedList::Chosen, this, &PadstackSelectDialog::ChoosePadstack);
+    controls::ChooseOnKeys(packages_, [this](int row) { ChoosePackage(row); });
+    controls::ChooseOnKeys(padstacks_, [this](int row) { ChoosePadstack(row); });
+}
+
+void PadstackSelectDialog::ShowLibrary() {
+    libLabel_->setText(controls::PathToQt(request_.PadstackLibPath));
     browser_->SetPattern("*.PADSTACK");
-    browser_->SetFolder(request.LibDirPath);
-    // Only the user's choice of a file changes the library in use.
+    browser_->SetFolder(request_.LibDirPath);
+}
+
+void PadstackSelectDialog::ConnectBrowser() {
+    // Connected once the request's folder is shown: only the user's choice of a file changes the
+    // library in use.
     connect(browser_, &LibraryBrowser::LibraryChosen, this, [this](const std::filesystem::path& library) {
         if (library.empty() || library == result_.PadstackLibPath) return;
         ClearSelection();
@@ -158,6 +184,10 @@ PadstackSelectDialog::PadstackSelectDialog(const PadstackSelectRequest& request,
         result_.PadstackLibPath = library;
         if (result_.PadstackSourceMode == 0) SwitchSource(0);
     });
+}
+
+void PadstackSelectDialog::ShowMode() {
+    const bool selectMode = request_.PadstackSelectMode == 1;
     FillPackageList();
     const bool hasPackage = packages_->Names().Count() > 0;
     edit_->setVisible(!selectMode);

@@ -15,6 +15,7 @@
 #include "editor/workspace/editor_settings.h"
 
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -85,6 +86,15 @@ class PadstackSelectDialog : public QDialog {
     void reject() override;
 
   private:
+    QGroupBox* BuildModeFrame();
+    QGroupBox* BuildPadstackFrame();
+    QGroupBox* BuildPreviewFrame();
+    QHBoxLayout* BuildButtons();
+    void ConnectLists();
+    void ShowLibrary();
+    void ConnectBrowser();
+    /// Fills the package list and shows the buttons and the source of the request's mode.
+    void ShowMode();
     void ClearSelection();
     void Caption();
     void SwitchSource(int index);

@@ -15,9 +15,13 @@
 #include "platform/controls/grid.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/text_bridge.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::dialogs::ui {
 namespace {
+
+using controls::Button;
+using controls::NameWidget;
 
 constexpr int kValueCol = 1;
 constexpr int kTypedLength = 15;
@@ -46,29 +50,19 @@ PropertiesWindow::PropertiesWindow(kernel::SymbolId symbol, PropertiesSetup setu
     setObjectName("LIBITMED");
     setWindowTitle("Properties");
     common::ui::SetTag(this, "991084");
-    grid_ = new controls::Grid(this);
-    grid_->setObjectName("F_GD");
+    grid_ = NameWidget(new controls::Grid(this), "F_GD");
     grid_->Model().SetCols(2);
     grid_->Model().SetColWidth(0, kLabelTwips);
     grid_->Model().SetColWidth(kValueCol, kValueTwips);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text_ = new QLineEdit(this);
-    text_->setObjectName("F_TXT");
+    text_ = NameWidget(new QLineEdit(this), "F_TXT");
     text_->setMaxLength(kTypedLength);
     text_->installEventFilter(this);
-    list_ = new QListWidget(this);
-    list_->setObjectName("F_Tsize");
-    undo_ = new QPushButton("Undo", this);
-    undo_->setObjectName("F_UNDO");
-    common::ui::SetTag(undo_, "991358");
-    cancel_ = new QPushButton("Cancel", this);
-    cancel_->setObjectName("F_Cncl");
-    common::ui::SetTag(cancel_, "99388");
-    for (auto* button : {undo_, cancel_}) {
-        button->setAutoDefault(false);
-        button->setFocusPolicy(Qt::TabFocus);
-    }
+    list_ = NameWidget(new QListWidget(this), "F_Tsize");
+    undo_ = Button(this, "F_UNDO", "Undo", "991358");
+    cancel_ = Button(this, "F_Cncl", "Cancel", "99388");
+    for (auto* button : {undo_, cancel_}) button->setFocusPolicy(Qt::TabFocus);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(undo_);

@@ -23,17 +23,12 @@
 namespace editor::dialogs::ui {
 namespace {
 
+using controls::NameWidget;
+
 using controls::Button;
 
 constexpr int kNameLength = 15;
 constexpr QSize kPreviewSize{173, 123};
-
-QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, const char* tag) {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(name);
-    common::ui::SetTag(frame, tag);
-    return frame;
-}
 
 }  // namespace
 
@@ -49,14 +44,11 @@ SymbolSelectDialog::SymbolSelectDialog(const SymbolSelectRequest& request, Edito
     common::ui::SetTag(this, "99631");
     const bool symbols = request.EditDomain != kDomainLayout;
 
-    auto* newFrame = Frame(this, "Frame3D1", "New: ", "1187");
-    newNameBox_ = new QLineEdit(newFrame);
-    newNameBox_->setObjectName("F_NewName");
+    auto* newFrame = NameWidget(new QGroupBox("New: ", this), "Frame3D1", "1187");
+    newNameBox_ = NameWidget(new QLineEdit(newFrame), "F_NewName");
     newNameBox_->setMaxLength(kNameLength);
     newNameBox_->installEventFilter(this);
-    newPad_ = new QCheckBox("Lib. Padstack", newFrame);
-    newPad_->setObjectName("F_NewPad");
-    common::ui::SetTag(newPad_, "1175");
+    newPad_ = NameWidget(new QCheckBox("Lib. Padstack", newFrame), "F_NewPad", "1175");
     auto* manual = Button(newFrame, "F_NewEdit", "Manual", "99871");
     auto* autoButton = Button(newFrame, "cmdAuto", "Auto", "11264");
     auto* newLayout = new QGridLayout(newFrame);
@@ -65,20 +57,17 @@ SymbolSelectDialog::SymbolSelectDialog(const SymbolSelectRequest& request, Edito
     newLayout->addWidget(manual, 2, 0);
     newLayout->addWidget(autoButton, 2, 1);
 
-    auto* browse = Frame(this, "F_BrowseFrame", "Local Symbol Library: ", "99853");
-    list_ = new controls::SortedList(false, browse);
-    list_->setObjectName("F_BrowseList");
-    count_ = new QLabel(browse);
-    count_->setObjectName("F_Count");
+    auto* browse = NameWidget(new QGroupBox("Local Symbol Library: ", this), "F_BrowseFrame", "99853");
+    list_ = NameWidget(new controls::SortedList(false, browse), "F_BrowseList");
+    count_ = NameWidget(new QLabel(browse), "F_Count");
     auto* deleteUnused = Button(browse, "F_DeleteUn", "Delete Unused", "99533");
     auto* browseLayout = new QVBoxLayout(browse);
     browseLayout->addWidget(list_, 1);
     browseLayout->addWidget(count_);
     browseLayout->addWidget(deleteUnused);
 
-    symbolFrame_ = Frame(this, "F_SmbFrame", "Package: ", "99803");
-    selectedLabel_ = new QLabel(symbolFrame_);
-    selectedLabel_->setObjectName("F_Slibname");
+    symbolFrame_ = NameWidget(new QGroupBox("Package: ", this), "F_SmbFrame", "99803");
+    selectedLabel_ = NameWidget(new QLabel(symbolFrame_), "F_Slibname");
     selectedLabel_->setTextFormat(Qt::PlainText);
     preview_ = new PreviewPicture(common::PreviewKind::Symbol, {request.DrawModeBase, -1, -1}, symbolFrame_);
     preview_->setFixedSize(kPreviewSize);

@@ -21,6 +21,8 @@
 namespace editor::dialogs::ui {
 namespace {
 
+using controls::NameWidget;
+
 constexpr int kTextSizes = 15;
 
 /// The text box shows LF; the block travels with CR LF.
@@ -51,15 +53,10 @@ TextBlockDialog::TextBlockDialog(const TextBlockRequest& request, const EditorSe
     result_.TextSizeChoice = request.TextSizeChoice;
     result_.TextLineGap = request.TextLineGap;
 
-    auto* panel = new QWidget(this);
-    panel->setObjectName("F_MenuPan");
-    auto* frame = new QGroupBox("Text Size and Pitch: ", panel);
-    frame->setObjectName("Frame3D1");
-    common::ui::SetTag(frame, "991311");
-    sizes_ = new QComboBox(frame);
-    sizes_->setObjectName("F_Tsize");
-    pitch_ = new QLineEdit(frame);
-    pitch_->setObjectName("F_Pitch");
+    auto* panel = NameWidget(new QWidget(this), "F_MenuPan");
+    auto* frame = NameWidget(new QGroupBox("Text Size and Pitch: ", panel), "Frame3D1", "991311");
+    sizes_ = NameWidget(new QComboBox(frame), "F_Tsize");
+    pitch_ = NameWidget(new QLineEdit(frame), "F_Pitch");
     pitch_->installEventFilter(this);
     auto* frameLayout = new QHBoxLayout(frame);
     frameLayout->addWidget(sizes_);
@@ -72,8 +69,7 @@ TextBlockDialog::TextBlockDialog(const TextBlockRequest& request, const EditorSe
     panelLayout->addWidget(accept);
     panelLayout->addWidget(cancel);
 
-    text_ = new QPlainTextEdit(this);
-    text_->setObjectName("F_TxtBuffer");
+    text_ = NameWidget(new QPlainTextEdit(this), "F_TxtBuffer");
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(panel);

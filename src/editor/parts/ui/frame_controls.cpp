@@ -2,12 +2,12 @@
 
 #include <QGroupBox>
 
+#include "platform/controls/widget_setup.h"
+
 namespace editor::parts::ui {
 
 QGroupBox* MakeFrame(const QString& title, const QString& name, QWidget* parent) {
-    auto* frame = new QGroupBox(title, parent);
-    frame->setObjectName(name);
-    return frame;
+    return controls::NameWidget(new QGroupBox(title, parent), name);
 }
 
 }  // namespace editor::parts::ui

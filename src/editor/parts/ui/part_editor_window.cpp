@@ -17,19 +17,19 @@
 #include "editor/parts/ui/part_text_window.h"
 #include "kernel/kernel.h"
 #include "platform/controls/sorted_list.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::parts::ui {
 
 namespace {
 
+using controls::IndexedName;
+using controls::MenuItem;
+using controls::NameWidget;
+
 enum List { kPackages = 0, kSymbols = 1, kParts = 2 };
 constexpr std::int32_t kPartMenu = 5;
 constexpr std::int32_t kPartSubmenu = 1;
-
-struct HelpPosition {
-    std::int32_t Tool = 0;
-    std::int32_t Subtool = 0;
-};
 
 QString Q(std::string_view text) {
     return base::ToQString(text);
@@ -69,35 +69,40 @@ void PartEditorWindow::AnnounceHelp(std::int32_t tool, std::int32_t subtool) {
 
 void PartEditorWindow::BuildMenus() {
     auto* menus = static_cast<QMenuBar*>(layout()->menuBar());
-    // Every command but Exit announces its help topic (tool, subtool) before it runs.
-    auto action = [this](QMenu* menu, const QString& text, const QString& name, HelpPosition help,
-                         auto handler) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, [this, help, handler] {
-            if (help.Tool > 0) AnnounceHelp(help.Tool, help.Subtool);
-            handler();
-        });
-        return a;
-    };
-    QMenu* file = menus->addMenu(L("&File", "9939"));
-    file->setObjectName("M_File");
-    F_NewEdit = action(file, L("&New", "9957"), "F_NewEdit", {1, 1}, [this] {
+    BuildFileMenu(NameWidget(menus->addMenu(L("&File", "9939")), "M_File"));
+    BuildReferencesMenu(NameWidget(menus->addMenu(L("&References", "1111")), "M_References"));
+    M_Edit = NameWidget(menus->addMenu(L("&Edit", "9933")), "M_Edit");
+    BuildEditMenu();
+}
+
+QAction* PartEditorWindow::Command(QMenu* menu, const QString& text, const QString& name, HelpTopic help,
+                                   std::function<void()> handler) {
+    QAction* item = MenuItem(menu, name, text);
+    connect(item, &QAction::triggered, this, [this, help, handler = std::move(handler)] {
+        if (help.Tool > 0) AnnounceHelp(help.Tool, help.Subtool);
+        handler();
+    });
+    return item;
+}
+
+void PartEditorWindow::BuildFileMenu(QMenu* file) {
+    F_NewEdit = Command(file, L("&New", "9957"), "F_NewEdit", {1, 1}, [this] {
         editor_.NewPart();
         Refresh();
     });
     const std::array<std::pair<const char*, const char*>, 3> loads{
         {{"Load Part(s)", "1177"}, {"Load Symbol(s)", "1180"}, {"Load Package(s)", "1179"}}};
     for (int k = 0; k < 3; ++k)
-        F_Load[k] = action(file, L(loads[k].first, loads[k].second), QString("F_Load(%1)").arg(k), {1, k + 2},
-                           [this, k] { AfterLoad(k); });
-    F_Return = action(file, L("&Exit", "9937"), "F_Return", {}, [this] { reject(); });
-    QMenu* refs = menus->addMenu(L("&References", "1111"));
-    refs->setObjectName("M_References");
+        F_Load[k] = Command(file, L(loads[k].first, loads[k].second), IndexedName("F_Load", k), {1, k + 2},
+                            [this, k] { AfterLoad(k); });
+    F_Return = Command(file, L("&Exit", "9937"), "F_Return", {}, [this] { reject(); });
+}
+
+void PartEditorWindow::BuildReferencesMenu(QMenu* refs) {
     for (int i = 0; i < 2; ++i) {
-        F_Show[i] = action(
+        F_Show[i] = Command(
             refs, i == 0 ? L("Show Usage (&Sch.)", "11123") : L("Show Usage (&Lay.)", "11122"),
-            QString("F_Show(%1)").arg(i), {2, i + 1}, [this, i] {
+            IndexedName("F_Show", i), {2, i + 1}, [this, i] {
                 const auto& s = editor_.State();
                 const kernel::DeviceId part = s.SourcePartId;
                 hooks_.ShowInfo(PartUsageReport(
@@ -106,21 +111,22 @@ void PartEditorWindow::BuildMenus() {
             });
         F_Show[i]->setEnabled(static_cast<bool>(hooks_.ShowInfo));
     }
-    F_DeleteUn = action(refs, L("Delete &Unused", "1140"), "F_DeleteUn", {2, 3}, [this] {
+    F_DeleteUn = Command(refs, L("Delete &Unused", "1140"), "F_DeleteUn", {2, 3}, [this] {
         if (editor_.DeleteUnused() > 0) FillBrowseList(kParts);
     });
-    M_Edit = menus->addMenu(L("&Edit", "9933"));
-    M_Edit->setObjectName("M_Edit");
-    action(M_Edit, L("&Text Edit", "1114"), "F_TextEdit", {3, 1}, [this] { TextEdit(); });
-    F_Restore = action(M_Edit, L("&Restore", "9970"), "F_Restore", {3, 2}, [this] {
+}
+
+void PartEditorWindow::BuildEditMenu() {
+    Command(M_Edit, L("&Text Edit", "1114"), "F_TextEdit", {3, 1}, [this] { TextEdit(); });
+    F_Restore = Command(M_Edit, L("&Restore", "9970"), "F_Restore", {3, 2}, [this] {
         editor_.Restore();
         Refresh();
     });
-    action(M_Edit, L("&Copy", "113"), "F_Copy", {3, 3}, [this] {
+    Command(M_Edit, L("&Copy", "113"), "F_Copy", {3, 3}, [this] {
         if (editor_.CopyPart()) FillBrowseList(kParts);
         Refresh();
     });
-    action(M_Edit, L("&Delete", "9928"), "F_Delete", {3, 4}, [this] {
+    Command(M_Edit, L("&Delete", "9928"), "F_Delete", {3, 4}, [this] {
         if (editor_.DeletePart()) FillBrowseList(kParts);
         Refresh();
     });
@@ -130,7 +136,7 @@ void PartEditorWindow::BuildMenus() {
          {"&Simulation Reference", "9980", "Quelsim Reference:", "99604"}}};
     for (int i = 1; i <= 3; ++i) {
         const auto& info = infos[static_cast<std::size_t>(i - 1)];
-        action(M_Edit, L(info[0], info[1]), QString("F_Info(%1)").arg(i), {3, i + 4}, [this, i, info] {
+        Command(M_Edit, L(info[0], info[1]), IndexedName("F_Info", i), {3, i + 4}, [this, i, info] {
             const auto& list = editor_.State().Info;
             const std::string current = i <= list.Count() ? list.Info(i) : "";
             const auto answer = prompts_.InputBox(
@@ -140,11 +146,11 @@ void PartEditorWindow::BuildMenus() {
             Refresh();
         });
     }
-    action(M_Edit, L("Cance&l Edit", "112"), "F_Cancel", {3, 8}, [this] {
+    Command(M_Edit, L("Cance&l Edit", "112"), "F_Cancel", {3, 8}, [this] {
         editor_.ResetEditor();
         Refresh();
     });
-    action(M_Edit, L("&End Edit", "114"), "F_Accept", {3, 9}, [this] { EndEdit(); });
+    Command(M_Edit, L("&End Edit", "114"), "F_Accept", {3, 9}, [this] { EndEdit(); });
 }
 
 void PartEditorWindow::EndEdit() {
@@ -182,9 +188,9 @@ QWidget* PartEditorWindow::BuildLists() {
     for (int k : {kParts, kSymbols, kPackages}) {
         QWidget* owner = k == kParts ? column : static_cast<QWidget*>(F_LibFrame);
         F_BrowseFrame[k] =
-            MakeFrame(L(titles[k].first, titles[k].second), QString("F_BrowseFrame(%1)").arg(k), owner);
-        F_BrowseList[k] = new controls::SortedList(false, F_BrowseFrame[k]);
-        F_BrowseList[k]->setObjectName(QString("F_BrowseList(%1)").arg(k));
+            MakeFrame(L(titles[k].first, titles[k].second), IndexedName("F_BrowseFrame", k), owner);
+        F_BrowseList[k] =
+            NameWidget(new controls::SortedList(false, F_BrowseFrame[k]), IndexedName("F_BrowseList", k));
         (new QVBoxLayout(F_BrowseFrame[k]))->addWidget(F_BrowseList[k]);
         connect(F_BrowseList[k], &controls::SortedList::Chosen, this,
                 [this, k](int row) { ChooseFromList(k, row); });

@@ -61,7 +61,19 @@ class PartEditorWindow : public QDialog, public common::ui::HostClosable {
     void showEvent(QShowEvent* event) override;
 
   private:
+    /// The tool and subtool of a command's help topic; none for 0.
+    struct HelpTopic {
+        std::int32_t Tool = 0;
+        std::int32_t Subtool = 0;
+    };
+
     void BuildMenus();
+    void BuildFileMenu(QMenu* file);
+    void BuildReferencesMenu(QMenu* refs);
+    void BuildEditMenu();
+    /// A menu command that announces its help topic before it runs.
+    QAction* Command(QMenu* menu, const QString& text, const QString& name, HelpTopic help,
+                     std::function<void()> handler);
     /// Announces the help topic of a command of the Part menu: tool and subtool.
     void AnnounceHelp(std::int32_t tool, std::int32_t subtool);
     void EndEdit();

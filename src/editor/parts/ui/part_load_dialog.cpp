@@ -18,9 +18,13 @@
 #include "editor/parts/part_store.h"
 #include "kernel/kernel.h"
 #include "platform/controls/prompts.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::parts::ui {
 namespace {
+
+using controls::IndexedName;
+using controls::NameWidget;
 
 using dialogs::ui::Caption;
 
@@ -77,14 +81,12 @@ std::string PartEntryKind::Extension() const {
 
 void PartEntryKind::BuildPane(QGroupBox& pane) {
     auto* sch = dialogs::ui::EntryFrame(&pane, "F_SchFrame", {"Groups: ", "99736"}, prompts_);
-    groups_ = new QComboBox(sch);
-    groups_->setObjectName("F_Groups");
+    groups_ = NameWidget(new QComboBox(sch), "F_Groups");
     pictures_[1] = new common::ui::PreviewPicture(common::PreviewKind::Symbol, {0, 1, 1}, sch);
     sch->layout()->addWidget(groups_);
     sch->layout()->addWidget(pictures_[1]);
     auto* lay = dialogs::ui::EntryFrame(&pane, "F_LayFrame", {"Package: ", "99803"}, prompts_);
-    package_ = new QLabel(lay);
-    package_->setObjectName("F_Slay");
+    package_ = NameWidget(new QLabel(lay), "F_Slay");
     package_->setTextFormat(Qt::PlainText);
     pictures_[0] = new common::ui::PreviewPicture(common::PreviewKind::Symbol, {4, 1, 1}, lay);
     lay->layout()->addWidget(package_);
@@ -94,7 +96,7 @@ void PartEntryKind::BuildPane(QGroupBox& pane) {
         if (packageLayers_) PublishActiveLayers(*packageLayers_);
     });
     for (std::size_t i = 0; i < pictures_.size(); ++i) {
-        pictures_[i]->setObjectName(QString("ViewPicture(%1)").arg(i));
+        pictures_[i]->setObjectName(IndexedName("ViewPicture", i));
         pictures_[i]->setMinimumSize(180, 130);
     }
     auto* row = new QHBoxLayout;

@@ -21,6 +21,9 @@
 namespace editor::parts::ui {
 namespace {
 
+using controls::IndexedName;
+using controls::NameWidget;
+
 constexpr int kVisibleGroupRows = 4;
 
 QString Q(std::string_view text) {
@@ -28,8 +31,7 @@ QString Q(std::string_view text) {
 }
 
 controls::Grid* TwoColumnGrid(const QString& name, QWidget* parent) {
-    auto* grid = new controls::Grid(parent);
-    grid->setObjectName(name);
+    auto* grid = controls::NameWidget(new controls::Grid(parent), name);
     grid->Model().SetCols(2);
     grid->Model().SetHeading(true);
     grid->Model().SetRows(2);
@@ -45,8 +47,8 @@ void FitColumns(controls::Grid* grid) {
 }
 
 common::ui::PreviewPicture* Picture(const QString& name, std::int32_t drawMode, QWidget* parent) {
-    auto* picture = new common::ui::PreviewPicture(common::PreviewKind::Symbol, {drawMode, 1, 1}, parent);
-    picture->setObjectName(name);
+    auto* picture = controls::NameWidget(
+        new common::ui::PreviewPicture(common::PreviewKind::Symbol, {drawMode, 1, 1}, parent), name);
     picture->setMinimumSize(200, 130);
     return picture;
 }
@@ -68,8 +70,8 @@ PartPanel::PartPanel(PartEditor& editor, EditorPrompts& prompts, bool pinoutOffe
     setTitle(L("Part: ", "99562"));
     auto* grid = new QGridLayout(this);
     for (int i = 0; i < 7; ++i) {
-        F_Name[i] = new controls::ValueField(controls::ValueField::Kind::Text, this);
-        F_Name[i]->setObjectName(QString("F_Name(%1)").arg(i));
+        F_Name[i] = NameWidget(new controls::ValueField(controls::ValueField::Kind::Text, this),
+                               IndexedName("F_Name", i));
     }
     grid->addWidget(F_Name[0], 0, 0, 1, 2);
     grid->addWidget(BuildPackage(), 1, 0);
@@ -90,8 +92,7 @@ QString PartPanel::L(std::string_view text, std::string_view id) const {
 QWidget* PartPanel::BuildPackage() {
     auto* layFrame = MakeFrame(L("Package: ", "99803"), "F_LayFrame", this);
     auto* lay = new QGridLayout(layFrame);
-    auto* prefixLabel = new QLabel(L("Prefix: ", "991068"), layFrame);
-    prefixLabel->setObjectName("Label1");
+    auto* prefixLabel = NameWidget(new QLabel(L("Prefix: ", "991068"), layFrame), "Label1");
     lay->addWidget(F_Name[1], 0, 0);
     lay->addWidget(prefixLabel, 0, 1);
     lay->addWidget(F_Name[2], 0, 2);
@@ -143,8 +144,8 @@ QWidget* PartPanel::BuildGroups() {
     // The names need the room; the pin numbers are short.
     for (controls::Grid* pins : F_Pins) pins->Model().SetColWidth(0, pins->Model().ColWidth(0) * 5 / 2);
     for (controls::Grid* table : {F_Pins[0], F_Pins[1], F_Groups}) FitColumns(table);
-    F_Match = new QLabel(L("Unassigned or entry names mismatch!", "991353"), F_PinFrame[1]);
-    F_Match->setObjectName("F_Match");
+    F_Match =
+        NameWidget(new QLabel(L("Unassigned or entry names mismatch!", "991353"), F_PinFrame[1]), "F_Match");
     F_Match->setStyleSheet("QLabel { color: red; }");
     // Its room stays when it is hidden, so that the buttons above do not move under the mouse.
     QSizePolicy keepRoom = F_Match->sizePolicy();

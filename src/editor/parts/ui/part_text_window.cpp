@@ -13,6 +13,11 @@
 #include "platform/controls/widget_setup.h"
 
 namespace editor::parts::ui {
+namespace {
+
+using controls::NameWidget;
+
+}  // namespace
 
 PartTextWindow::PartTextWindow(const QString& caption, const std::string& text, TextReader reader,
                                QWidget* parent)
@@ -20,8 +25,7 @@ PartTextWindow::PartTextWindow(const QString& caption, const std::string& text, 
     setObjectName("LIBDTEXT");
     setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    F_TxtBuffer = new QPlainTextEdit(this);
-    F_TxtBuffer->setObjectName("F_TxtBuffer");
+    F_TxtBuffer = NameWidget(new QPlainTextEdit(this), "F_TxtBuffer");
     F_TxtBuffer->setLineWrapMode(QPlainTextEdit::NoWrap);
     F_TxtBuffer->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     // The selection of a refused span stays visible while a message box has the focus.
@@ -33,8 +37,7 @@ PartTextWindow::PartTextWindow(const QString& caption, const std::string& text, 
     F_TxtBuffer->setPalette(palette);
     F_TxtBuffer->setPlainText(base::ToQString(text).replace("\r\n", "\n"));
 
-    auto* frame = new QFrame(this);
-    frame->setObjectName("F_FClose");
+    auto* frame = NameWidget(new QFrame(this), "F_FClose");
     F_Accept = controls::Button(frame, "F_Accept", tr("Accept"), "99177");
     F_Return = controls::Button(frame, "F_Return", tr("Cancel"), "99388");
     auto* buttons = new QHBoxLayout(frame);

@@ -84,6 +84,12 @@ class LibMain : public common::ui::ServerMainWindow {
     void EndEditCommand();
     void RestoreCommand();
     void ApplyState();
+    /// The View menu's display options, the Preferences and Unit menus, then the colour, style
+    /// and layer choices, each through `on`.
+    template <typename On>
+    void WireViewMenus(const On& on);
+    template <typename On>
+    void WirePreferenceMenus(const On& on);
     template <typename On>
     void WireOptionMenus(const On& on);
     /// Captions the layer items with the design's layer names.

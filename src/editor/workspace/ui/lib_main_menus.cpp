@@ -46,6 +46,13 @@ void LibMain::WireMenus() {
     }
     on("M_EndEdit", [this] { EndEditCommand(); });
     on("M_Restore", [this] { RestoreCommand(); });
+    WireViewMenus(on);
+    WirePreferenceMenus(on);
+    WireOptionMenus(on);
+}
+
+template <typename On>
+void LibMain::WireViewMenus(const On& on) {
     DisplayOptions& o = state_.Options;
     on("M_TrueSize", [this, &o] {
         o.LayoutViewFlags ^= kTrueSizeOff;
@@ -81,6 +88,11 @@ void LibMain::WireMenus() {
         o.ShowNumbers = o.ShowPadNumbers;
         ApplyState();
     });
+}
+
+template <typename On>
+void LibMain::WirePreferenceMenus(const On& on) {
+    DisplayOptions& o = state_.Options;
     on("M_PlayerTop", [this, &o] {
         o.ActiveLayerOnTop = 1 - o.ActiveLayerOnTop;
         ApplyState();
@@ -113,7 +125,6 @@ void LibMain::WireMenus() {
     });
     on("M_Inches", [this] { SetUnit(kUnitInch); });
     on("M_Mm", [this] { SetUnit(kUnitMm); });
-    WireOptionMenus(on);
 }
 
 template <typename On>

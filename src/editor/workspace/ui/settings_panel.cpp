@@ -11,9 +11,12 @@
 #include "editor/workspace/units.h"
 #include "platform/controls/text_bridge.h"
 #include "platform/controls/value_field.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor {
 namespace {
+
+using controls::NameWidget;
 
 QStringList ToQt(const std::vector<std::string>& texts) {
     QStringList list;
@@ -34,10 +37,8 @@ SettingsPanel::SettingsPanel(EditorState& state, controls::Prompts& prompts, QWi
     lineSize_ = AddField("F_Tsizes", tr("Lsizes:"), true);
     airgap_ = AddField("F_Tgap", tr("Agap:"), false);
     airgapLabel_ = findChild<QLabel*>("F_TgapL");
-    auto* textLabel = new QLabel(tr("Txtsizes:"), this);
-    textLabel->setObjectName("Label5");
-    textSize_ = new QComboBox(this);
-    textSize_->setObjectName("F_Tsize");
+    auto* textLabel = NameWidget(new QLabel(tr("Txtsizes:"), this), "Label5");
+    textSize_ = NameWidget(new QComboBox(this), "F_Tsize");
     textSize_->setMinimumContentsLength(8);
     textSize_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     layout->addWidget(textLabel);
@@ -122,9 +123,10 @@ controls::ValueField* SettingsPanel::AddField(const char* name, const QString& l
                                                             : field + "_L");
         layout()->addWidget(caption);
     }
-    auto* value = new controls::ValueField(
-        combo ? controls::ValueField::Kind::Combo : controls::ValueField::Kind::Text, this);
-    value->setObjectName(name);
+    auto* value =
+        NameWidget(new controls::ValueField(
+                       combo ? controls::ValueField::Kind::Combo : controls::ValueField::Kind::Text, this),
+                   name);
     value->SetPrompts(&prompts_);
     // Room for the longest value of either unit, "25.400mm" or "0.0000\"", uncut.
     if (QComboBox* box = value->Combo()) {

@@ -6,19 +6,22 @@
 #include "editor/workspace/view_geometry.h"
 #include "kernel/kernel.h"
 #include "platform/controls/text_bridge.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor {
+namespace {
+
+using controls::NameWidget;
+
+}  // namespace
 
 StatusLine::StatusLine(const EditorState& state, QWidget* parent) : QWidget(parent), state_(state) {
     auto* status = new QHBoxLayout(this);
     status->setContentsMargins(0, 0, 0, 0);
-    msgLine_ = new QLabel(this);
-    msgLine_->setObjectName("F_MsgLine");
+    msgLine_ = NameWidget(new QLabel(this), "F_MsgLine");
     msgLine_->setTextFormat(Qt::PlainText);
-    xPos_ = new QLabel(this);
-    xPos_->setObjectName("F_Xpos");
-    yPos_ = new QLabel(this);
-    yPos_->setObjectName("F_Ypos");
+    xPos_ = NameWidget(new QLabel(this), "F_Xpos");
+    yPos_ = NameWidget(new QLabel(this), "F_Ypos");
     status->addWidget(msgLine_, 1);
     status->addWidget(xPos_);
     status->addWidget(yPos_);

@@ -16,13 +16,15 @@
 #include "editor/workspace/view_geometry.h"
 #include "platform/controls/text_bridge.h"
 #include "platform/controls/value_field.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor {
 namespace {
 
+using controls::NameWidget;
+
 QToolButton* Magnifier(const char* name, const char* text, const QString& tip, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
+    auto* button = NameWidget(new QToolButton(parent), name);
     button->setText(text);
     button->setToolTip(tip);
     return button;
@@ -39,23 +41,18 @@ ZoomPanel::ZoomPanel(EditorState& state, controls::Prompts& desktopPrompts, Edit
     rows->setContentsMargins(0, 0, 0, 0);
     auto* panel = new QHBoxLayout;
     rows->addLayout(panel);
-    auto* zoomLabel = new QLabel(tr("Zoom  Precision"), this);
-    zoomLabel->setObjectName("Label1");
-    zoomCombo_ = new QComboBox(this);
-    zoomCombo_->setObjectName("ZoomCombo");
+    auto* zoomLabel = NameWidget(new QLabel(tr("Zoom  Precision"), this), "Label1");
+    zoomCombo_ = NameWidget(new QComboBox(this), "ZoomCombo");
     controls::MakeTypedList(zoomCombo_);
     zoomCombo_->setMinimumContentsLength(10);
     zoomCombo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    auto* redraw = new QPushButton(tr("Redra&w"), this);
-    redraw->setObjectName("RedrawBtn");
+    auto* redraw = NameWidget(new QPushButton(tr("Redra&w"), this), "RedrawBtn");
     redraw->setAutoDefault(false);
-    zoomMode_ = new QComboBox(this);
-    zoomMode_->setObjectName("ZoomMode");
+    zoomMode_ = NameWidget(new QComboBox(this), "ZoomMode");
     zoomMode_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* magnifyIn = Magnifier("cmdMagnify(0)", "+", tr("Zoom in"), this);
     auto* magnifyOut = Magnifier("cmdMagnify(1)", "-", tr("Zoom out"), this);
-    gridCheck_ = new QCheckBox(tr("Grid:"), this);
-    gridCheck_->setObjectName("GridCheck3D");
+    gridCheck_ = NameWidget(new QCheckBox(tr("Grid:"), this), "GridCheck3D");
     for (QWidget* w :
          std::initializer_list<QWidget*>{zoomLabel, zoomCombo_, redraw, zoomMode_, magnifyIn, magnifyOut}) {
         panel->addWidget(w);

@@ -81,18 +81,16 @@ Array L_CompTextArray(ComponentId id) {
     return TextsOf(FindComponent(true, id));
 }
 
-// Designs have no branches yet.
-Array B_BranchTextArray(std::int32_t) {
-    return Array{};
-}
-
 Object T_LayoutText(std::int32_t n) {
     impl::Hierarchy* hier = CurrentHierarchy();
     impl::Item* item = hier ? Element(hier->LayoutTexts, n) : nullptr;
     return item ? LiveStore()->HandleOf(*item) : Object{};
 }
 
-void N_SetNodeView(std::int32_t) {}
+void N_SetNodeView(std::int32_t view) {
+    Store* store = LiveStore();
+    if (store && store->Open()) store->Open()->LayoutNodeView = view != 0;
+}
 
 std::int32_t H_DispTopic(QWidget* window, std::string_view helpFile, std::int32_t topic) {
     KernelImpl* kernel = CurrentKernel();

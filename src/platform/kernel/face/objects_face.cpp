@@ -185,9 +185,4 @@ std::int32_t O_Mask(Object object, std::int32_t value, std::int32_t mask) {
     return found->Status;
 }
 
-void O_ChangePosition(Object entry, std::int32_t x, std::int32_t y) {
-    // The pinout text is placed relative to the entry, so it follows by itself.
-    if (auto* found = FindObject<impl::Entry>(entry, impl::ObjKind::Entry)) found->X = x, found->Y = y;
-}
-
 }  // namespace kernel

@@ -22,6 +22,7 @@ struct Design final : Obj {
     ObjArray<Layer> Layers;
     ObjMap<FileEntry> Files;  // the file map, one for the whole design
     HierarchyId CurrentHier = 0;
+    bool LayoutNodeView = false;  // which nodes the net calls see: layout or schematic
     // The next fresh ids: above every id this design has used.
     SymbolId NextSymbol = 1;
     DeviceId NextDevice = 1;

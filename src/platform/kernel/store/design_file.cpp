@@ -24,6 +24,7 @@ enum Section : std::uint32_t {
     kDevices = 6,
     kPadStacks = 7,
     kHierarchies = 8,
+    kConnectivity = 9,  // per hierarchy: nets, buses, vias, bend points, traces, junctions, branches
     kFileMap = 20,
 };
 
@@ -73,6 +74,106 @@ std::unique_ptr<Hierarchy> ReadHierarchy(InBytes& in) {
                                [](InBytes& i) { return ReadComponent(i, ObjKind::LayComponent); }) &&
                        ReadItems(in, hier->LayoutTexts);
     return whole ? std::move(hier) : nullptr;
+}
+
+void WriteNet(OutBytes& out, const Net& net) {
+    out.I32(net.Status);
+    out.Text(net.Name);
+    out.U32(static_cast<std::uint32_t>(net.Nodes.size()));
+    for (const auto& node : net.Nodes) {
+        out.I32(node->Id);
+        out.I32(node->Status);
+        for (const std::int32_t value : node->Values) out.I32(value);
+        out.I32(node->X), out.I32(node->Y);
+    }
+    out.U32(static_cast<std::uint32_t>(net.Members.size()));
+    for (const auto& [number, netId] : net.Members) out.I32(number), out.I32(netId);
+}
+
+std::unique_ptr<Net> ReadNet(InBytes& in, ObjKind kind) {
+    auto net = std::make_unique<Net>(kind);
+    net->Status = in.I32();
+    net->Name = in.Text();
+    const std::uint32_t nodes = in.Count(32);
+    for (std::uint32_t i = 0; i < nodes && in.Good(); ++i) {
+        auto node = std::make_unique<NetNode>();
+        node->Id = in.I32();
+        node->Status = in.I32();
+        for (std::int32_t& value : node->Values) value = in.I32();
+        node->X = in.I32(), node->Y = in.I32();
+        net->Nodes.push_back(std::move(node));
+    }
+    const std::uint32_t members = in.Count(8);
+    for (std::uint32_t i = 0; i < members && in.Good(); ++i) {
+        const std::int32_t number = in.I32();
+        if (!net->Members.emplace(number, in.I32()).second) in.Fail();
+    }
+    return in.Good() ? std::move(net) : nullptr;
+}
+
+void WritePoint(OutBytes& out, const DesignPoint& point) {
+    for (const std::int32_t value :
+         {point.Status, point.X, point.Y, point.Value1, point.Value2, point.PageId})
+        out.I32(value);
+}
+
+std::unique_ptr<DesignPoint> ReadPoint(InBytes& in, ObjKind kind) {
+    auto point = std::make_unique<DesignPoint>(kind);
+    for (std::int32_t* field :
+         {&point->Status, &point->X, &point->Y, &point->Value1, &point->Value2, &point->PageId})
+        *field = in.I32();
+    return in.Good() ? std::move(point) : nullptr;
+}
+
+void WritePath(OutBytes& out, const DesignPath& path) {
+    out.I32(path.Status), out.I32(path.Value1), out.I32(path.PageId), out.I32(path.LastRecord);
+    out.U32(static_cast<std::uint32_t>(path.Records.size()));
+    for (const auto& [no, r] : path.Records) {
+        out.I32(no);
+        for (const std::int32_t value : {r.Kind, r.X, r.Y, r.Value1, r.Value2, r.Width, r.Gap,
+                                         std::int32_t{r.Arc}, r.VectorX, r.VectorY, r.ArcValue})
+            out.I32(value);
+    }
+    WriteItems(out, path.Texts);
+}
+
+std::unique_ptr<DesignPath> ReadPath(InBytes& in, ObjKind kind) {
+    auto path = std::make_unique<DesignPath>(kind);
+    path->Status = in.I32(), path->Value1 = in.I32(), path->PageId = in.I32(), path->LastRecord = in.I32();
+    const std::uint32_t records = in.Count(48);
+    for (std::uint32_t i = 0; i < records && in.Good(); ++i) {
+        const std::int32_t no = in.I32();
+        PathRecord r;
+        std::int32_t arc = 0;
+        for (std::int32_t* field : {&r.Kind, &r.X, &r.Y, &r.Value1, &r.Value2, &r.Width, &r.Gap, &arc,
+                                    &r.VectorX, &r.VectorY, &r.ArcValue})
+            *field = in.I32();
+        r.Arc = arc != 0;
+        if (no < 1 || !path->Records.emplace(no, r).second) in.Fail();
+    }
+    if (!in.Good() || !ReadItems(in, path->Texts)) return nullptr;
+    return path;
+}
+
+void WriteConnectivity(OutBytes& out, const Hierarchy& hier) {
+    WriteMap(out, hier.Nets, WriteNet);
+    WriteMap(out, hier.Buses, WriteNet);
+    WriteMap(out, hier.Vias, WritePoint);
+    WriteMap(out, hier.BendPoints, WritePoint);
+    WriteMap(out, hier.Traces, WritePath);
+    WriteMap(out, hier.Junctions, WritePoint);
+    WriteMap(out, hier.Branches, WritePath);
+}
+
+bool ReadConnectivity(InBytes& in, Hierarchy& hier) {
+    const auto of = [](ObjKind kind, auto read) { return [=](InBytes& i) { return read(i, kind); }; };
+    return ReadMap(in, hier.Nets, of(ObjKind::Net, ReadNet)) &&
+           ReadMap(in, hier.Buses, of(ObjKind::Bus, ReadNet)) &&
+           ReadMap(in, hier.Vias, of(ObjKind::Via, ReadPoint)) &&
+           ReadMap(in, hier.BendPoints, of(ObjKind::BendPoint, ReadPoint)) &&
+           ReadMap(in, hier.Traces, of(ObjKind::Trace, ReadPath)) &&
+           ReadMap(in, hier.Junctions, of(ObjKind::Junction, ReadPoint)) &&
+           ReadMap(in, hier.Branches, of(ObjKind::Branch, ReadPath));
 }
 
 // Writes the objects of a design-wide map, work ids left out.
@@ -139,6 +240,18 @@ bool ReadSection(InBytes& in, std::uint32_t id, DesignImage& image, bool& sawHea
             return ReadMap(in, design.PadStacks, [](InBytes& i) { return ReadPadStack(i); });
         case kHierarchies:
             return ReadMap(in, design.Hierarchies, [](InBytes& i) { return ReadHierarchy(i); });
+        case kConnectivity: {
+            // One block per hierarchy that has any, after the hierarchies themselves.
+            const std::uint32_t count = in.Count(8);
+            for (std::uint32_t n = 0; n < count && in.Good(); ++n) {
+                const auto found = design.Hierarchies.Elements.find(in.I32());
+                InBytes block = in.Block();
+                if (found == design.Hierarchies.Elements.end() || !in.Good() ||
+                    !ReadConnectivity(block, *found->second))
+                    return false;
+            }
+            return in.Good();
+        }
         case kFileMap:
             return ReadFileMap(in, design.Files);
         default:
@@ -195,6 +308,15 @@ std::vector<std::byte> EncodeDesign(const Design& design, const SystemTables& ta
     });
     WriteSection(out, kHierarchies, [&](OutBytes& o) {
         WriteMap(o, design.Hierarchies, [](OutBytes& w, const Hierarchy& h) { WriteHierarchy(w, h); });
+    });
+    WriteSection(out, kConnectivity, [&](OutBytes& o) {
+        o.U32(static_cast<std::uint32_t>(design.Hierarchies.Elements.size()));
+        for (const auto& [id, hier] : design.Hierarchies.Elements) {
+            o.I32(id);
+            const std::size_t block = o.Begin();
+            WriteConnectivity(o, *hier);
+            o.End(block);
+        }
     });
     WriteSection(out, kFileMap, [&](OutBytes& o) { WriteFileMap(o, design.Files); });
     out.U32(Crc(out.Bytes()));

@@ -192,6 +192,10 @@ void WriteComponent(OutBytes& out, const Component& component) {
                                      component.X, component.Y, component.Angle, component.Mirror})
         out.I32(value);
     WriteItems(out, component.Texts);
+    out.I32(component.Attr1);
+    out.I32(component.Attr2);
+    out.U32(static_cast<std::uint32_t>(component.SchCompIds.size()));
+    for (const std::int32_t id : component.SchCompIds) out.I32(id);
     out.End(block);
 }
 
@@ -202,9 +206,15 @@ std::unique_ptr<Component> ReadComponent(InBytes& outer, ObjKind kind) {
     for (std::int32_t* field : {&component->PartId, &component->SymbolOrPackageId, &component->PageId,
                                 &component->X, &component->Y, &component->Angle, &component->Mirror})
         *field = in.I32();
-    // Fields a later version adds after the texts are passed over with the rest of the block.
     if (!ReadItems(in, component->Texts) || !outer.Good()) return nullptr;
-    return component;
+    // Files of the first form end the block here.
+    if (in.AtEnd()) return component;
+    component->Attr1 = in.I32();
+    component->Attr2 = in.I32();
+    const std::uint32_t links = in.Count(4);
+    for (std::uint32_t i = 0; i < links && in.Good(); ++i) component->SchCompIds.push_back(in.I32());
+    // Fields a later version adds after these are passed over with the rest of the block.
+    return in.Good() ? std::move(component) : nullptr;
 }
 
 }  // namespace kernel::impl

@@ -123,8 +123,17 @@ void Store::Forget(Obj& object) {
             auto& hier = static_cast<Hierarchy&>(object);
             ForgetAll(hier.Pages), ForgetAll(hier.SchComponents), ForgetAll(hier.LayComponents);
             ForgetAll(hier.LayoutTexts);
+            ForgetAll(hier.Nets), ForgetAll(hier.Buses), ForgetAll(hier.Vias), ForgetAll(hier.BendPoints);
+            ForgetAll(hier.Traces), ForgetAll(hier.Junctions), ForgetAll(hier.Branches);
             break;
         }
+        case ObjKind::Net:
+            for (auto& node : static_cast<Net&>(object).Nodes) Forget(*node);
+            break;
+        case ObjKind::Trace:
+        case ObjKind::Branch:
+            ForgetAll(static_cast<DesignPath&>(object).Texts);
+            break;
         default:
             break;
     }

@@ -90,6 +90,17 @@ std::string LSRVSED::Text(std::string_view defaultText, std::int32_t id) const {
 void LSRVSED::BuildWindow() {
     setWindowTitle("Zuzud32 - Library  Symbol Update");
     common::ui::SetTag(this, "99623");
+    BuildDrawing();
+    BuildSimCodePanel();
+    BuildEntryInfoPanel();
+    BuildCommands();
+    LayOut();
+    SetTips();
+    ConnectCommands();
+    ConnectDrawing();
+}
+
+void LSRVSED::BuildDrawing() {
     ViewPicture = NameWidget(new controls::DrawingSurface(this), "ViewPicture(0)");
     ViewPicture->setFixedSize(420, 340);
     ViewPicture->setMouseTracking(true);
@@ -102,7 +113,9 @@ void LSRVSED::BuildWindow() {
     F_TH = NameWidget(new QLabel(this), "F_TH");
     F_TH->setTextFormat(Qt::PlainText);
     F_TH->setMinimumWidth(600);
+}
 
+void LSRVSED::BuildSimCodePanel() {
     F_SPan = NameWidget(new QGroupBox("Sim Code", this), "F_SPan", "12190");
     F_Simcode[0] = NameWidget(new QLabel(F_SPan), "F_Simcode(0)");
     F_Simcode[1] = NameWidget(new QLabel(F_SPan), "F_Simcode(1)");
@@ -114,7 +127,10 @@ void LSRVSED::BuildWindow() {
     codeRow->addWidget(F_Simcode[1], 1);
     spanLayout->addLayout(codeRow);
     spanLayout->addWidget(F_Simlist, 1);
+    F_SPan->setEnabled(false);
+}
 
+void LSRVSED::BuildEntryInfoPanel() {
     F_EATT = NameWidget(new QGroupBox("Entry Info", this), "F_EATT", "1290");
     F_PAU[0] = NameWidget(new QRadioButton("Inches", F_EATT), "F_PAU(0)", "99771");
     F_PAU[1] = NameWidget(new QRadioButton("mm", F_EATT), "F_PAU(1)", "99896");
@@ -139,6 +155,20 @@ void LSRVSED::BuildWindow() {
     fields->addWidget(F_PAFIX[1], 0, 2);
     fields->addWidget(F_PAFIX[0], 1, 2);
     fields->addWidget(F_ESWP, 2, 2);
+    QGroupBox* paf = BuildPaVisibleFrame();
+    auto* eattLayout = new QVBoxLayout(F_EATT);
+    auto* unitRow = new QHBoxLayout;
+    unitRow->addWidget(F_PAU[0]);
+    unitRow->addWidget(F_PAU[1]);
+    unitRow->addStretch(1);
+    eattLayout->addLayout(unitRow);
+    eattLayout->addLayout(fields);
+    eattLayout->addWidget(paf);
+    eattLayout->addStretch(1);
+    F_EATT->setEnabled(false);
+}
+
+QGroupBox* LSRVSED::BuildPaVisibleFrame() {
     auto* paf = NameWidget(new QGroupBox("PA Visible", F_EATT), "F_PAF", "12151");
     F_PAO[0] = NameWidget(new QRadioButton("True", paf), "F_PAO(0)", "991340");
     F_PAO[1] = NameWidget(new QRadioButton("False", paf), "F_PAO(1)", "99682");
@@ -151,25 +181,19 @@ void LSRVSED::BuildWindow() {
     pafLayout->addWidget(F_PAO[1], 1, 0);
     pafLayout->addWidget(F_PAVC[0], 0, 1);
     pafLayout->addWidget(F_PAVC[1], 1, 1);
-    auto* eattLayout = new QVBoxLayout(F_EATT);
-    auto* unitRow = new QHBoxLayout;
-    unitRow->addWidget(F_PAU[0]);
-    unitRow->addWidget(F_PAU[1]);
-    unitRow->addStretch(1);
-    eattLayout->addLayout(unitRow);
-    eattLayout->addLayout(fields);
-    eattLayout->addWidget(paf);
-    eattLayout->addStretch(1);
-    F_SPan->setEnabled(false);
-    F_EATT->setEnabled(false);
+    return paf;
+}
 
+void LSRVSED::BuildCommands() {
     F_EDO[0] = NameWidget(new QRadioButton("Edit SimCode", this), "F_EDO(0)", "1278");
     F_EDO[1] = NameWidget(new QRadioButton("Edit PA Shift", this), "F_EDO(1)", "1275");
     F_Asimc = Button(this, "F_Asimc", "Assign Sim.Code", "1241");
     F_REDRAW = Button(this, "F_REDRAW", "ReDraw", "991095");
     F_Save = Button(this, "F_Save", "Save", "991128");
     F_EXIT = Button(this, "F_EXIT", "Close", "99422");
+}
 
+void LSRVSED::LayOut() {
     auto* left = new QVBoxLayout;
     left->addWidget(ViewPicture);
     left->addWidget(F_MsgLine);
@@ -190,7 +214,9 @@ void LSRVSED::BuildWindow() {
     layout->addWidget(F_TH);
     F_SPan->setMinimumWidth(300);
     F_EATT->setMinimumWidth(300);
+}
 
+void LSRVSED::SetTips() {
     const std::array<std::tuple<QWidget*, const char*, std::int32_t>, 16> tips{{
         {F_Asimc, "Select Simulatiion Code ", 12178},
         {F_EDO[0], " Change Simulation Parameters ", 1255},
@@ -218,7 +244,9 @@ void LSRVSED::BuildWindow() {
         widget->setProperty("zuzTip", QString());
         widget->installEventFilter(this);
     }
+}
 
+void LSRVSED::ConnectCommands() {
     connect(F_EDO[0], &QRadioButton::clicked, this, [this] { SetMode(kSimCodeMode); });
     connect(F_EDO[1], &QRadioButton::clicked, this, [this] { SetMode(kPaShiftMode); });
     connect(F_Simlist, &QListWidget::itemClicked, this,
@@ -239,7 +267,9 @@ void LSRVSED::BuildWindow() {
     });
     connect(F_Save, &QPushButton::clicked, this, [this] { Save(); });
     connect(F_EXIT, &QPushButton::clicked, this, [this] { CloseWindow(); });
+}
 
+void LSRVSED::ConnectDrawing() {
     connect(ViewPicture, &controls::DrawingSurface::MouseMoved, this,
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPointF pixel) {
                 F_TH->clear();

@@ -68,6 +68,16 @@ class LSRVSED final : public QDialog {
 
   private:
     void BuildWindow();
+    void BuildDrawing();
+    void BuildSimCodePanel();
+    void BuildEntryInfoPanel();
+    QGroupBox* BuildPaVisibleFrame();
+    void BuildCommands();
+    void LayOut();
+    /// The message line's text for each control the pointer comes to.
+    void SetTips();
+    void ConnectCommands();
+    void ConnectDrawing();
     void Draw();
     void OpenViewDC();
     kernel::PointRec ToDatabase(QPointF pixel);

@@ -14,9 +14,12 @@
 #include "editor/wizards/package/package_layout.h"
 #include "editor/wizards/package/ui/wizard_controls.h"
 #include "editor/wizards/package/ui/wizard_units.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::wizards::ui {
 namespace {
+
+using controls::NameWidget;
 
 constexpr std::array<const char*, 12> kPictures{"00_dip.svg",
                                                 "01_sip.svg",
@@ -88,8 +91,7 @@ DimensionsPage::DimensionsPage(WizardState& state, EditorPrompts& prompts, const
     connect(orientation_, &QComboBox::activated, this, &DimensionsPage::OrientationChosen);
     grid->addWidget(orientLabel_, 6, 0);
     grid->addWidget(orientation_, 6, 1);
-    picture_ = new QLabel(this);
-    picture_->setObjectName("PicPreview");
+    picture_ = NameWidget(new QLabel(this), "PicPreview");
     picture_->setFixedSize(190, 200);
     picture_->setAlignment(Qt::AlignCenter);
     picture_->setStyleSheet("background: white; border: 1px solid gray;");

@@ -18,9 +18,13 @@
 #include "editor/wizards/package/package_checks.h"
 #include "editor/wizards/package/ui/wizard_controls.h"
 #include "editor/workspace/padstack_services.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::wizards::ui {
 namespace {
+
+using controls::IndexedName;
+using controls::NameWidget;
 
 constexpr std::array<Caption, kPackageTypeCount> kTypeNames{{{"Dual-In-Line-Package", "11252"},
                                                              {"Single-In-Line-Package", "11253"},
@@ -47,16 +51,15 @@ NamePage::NamePage(WizardState& state, EditorPrompts& prompts, QWidget* parent)
     grid->addWidget(pins_, 1, 1);
     grid->addWidget(Label(this, "Label2", "Select type of package", "11184"), 2, 0);
     grid->addWidget(type_, 2, 1);
-    auto* kind = new QGroupBox(this);
-    kind->setObjectName("F_PadKind");
+    auto* kind = NameWidget(new QGroupBox(this), "F_PadKind");
     auto* kindRow = new QVBoxLayout(kind);
     padKind_ = new QButtonGroup(this);
     const std::array<Caption, 2> kinds{
         {{"Library padstack     ", "11185"}, {"Create pad explicitly", "11186"}}};
     for (int i = 0; i < 2; ++i) {
-        auto* option = new QRadioButton(QString::fromLatin1(kinds[static_cast<std::size_t>(i)].Text), kind);
-        option->setObjectName(QStringLiteral("F_LibPstack(%1)").arg(i));
-        common::ui::SetTag(option, kinds[static_cast<std::size_t>(i)].Id);
+        auto* option =
+            NameWidget(new QRadioButton(QString::fromLatin1(kinds[static_cast<std::size_t>(i)].Text), kind),
+                       IndexedName("F_LibPstack", i), kinds[static_cast<std::size_t>(i)].Id);
         padKind_->addButton(option, i);
         kindRow->addWidget(option);
     }

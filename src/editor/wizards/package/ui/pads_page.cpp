@@ -16,9 +16,12 @@
 #include "editor/wizards/package/ui/wizard_controls.h"
 #include "editor/wizards/package/ui/wizard_units.h"
 #include "platform/controls/grid.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::wizards::ui {
 namespace {
+
+using controls::NameWidget;
 
 constexpr std::array<int, 16> kRotations{0,   30,  45,  60,  90,  120, 135, 150,
                                          180, 210, 225, 240, 270, 300, 315, 330};
@@ -36,20 +39,17 @@ PadsPage::PadsPage(WizardState& state, EditorPrompts& prompts, const WizardUnits
     : QWidget(parent), state_(state), prompts_(prompts), units_(units), choosePadstack_(choosePadstack) {
     setObjectName("F_LayParamFrm");
     auto* layout = new QHBoxLayout(this);
-    grid_ = new controls::Grid(this);
-    grid_->setObjectName("F_EntryPads");
+    grid_ = NameWidget(new controls::Grid(this), "F_EntryPads");
     grid_->Model().SetCols(kGridColumns);
     grid_->Model().SetHeading(true);
     layout->addWidget(grid_, 1);
     auto* side = new QVBoxLayout;
-    auto* rotFrame = new QGroupBox(QString::fromLatin1("Select pad rotation angle "), this);
-    rotFrame->setObjectName("F_RotFrame");
-    common::ui::SetTag(rotFrame, "11305");
+    auto* rotFrame = NameWidget(new QGroupBox(QString::fromLatin1("Select pad rotation angle "), this),
+                                "F_RotFrame", "11305");
     auto* rotRow = new QVBoxLayout(rotFrame);
     rotation_ = Combo(rotFrame, "F_Padrot", true);
     rotRow->addWidget(rotation_);
-    auto* psFrame = new QGroupBox(this);
-    psFrame->setObjectName("F_PstackFrame");
+    auto* psFrame = NameWidget(new QGroupBox(this), "F_PstackFrame");
     auto* psRow = new QVBoxLayout(psFrame);
     change_ = Button(psFrame, "F_ChangePStack", "ChangePadStack", "11198");
     create_ = Button(psFrame, "F_CreatePStack", "CreatePadStack", "11199");

@@ -8,13 +8,18 @@
 #include "common/ui/localise_form.h"
 #include "editor/wizards/package/ui/package_preview.h"
 #include "editor/wizards/package/ui/wizard_controls.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::wizards::ui {
+namespace {
+
+using controls::NameWidget;
+
+}  // namespace
 
 PreviewPage::PreviewPage(const EditorSettings& settings, QWidget* parent)
     : QGroupBox(QString::fromLatin1("Preview"), parent) {
-    setObjectName("F_Previewfrm");
-    common::ui::SetTag(this, "991075");
+    NameWidget(this, "F_Previewfrm", "991075");
     auto* layout = new QHBoxLayout(this);
     picture_ = new PackagePreview(view_, settings, this);
     layout->addWidget(picture_, 1);
@@ -23,9 +28,7 @@ PreviewPage::PreviewPage(const EditorSettings& settings, QWidget* parent)
     auto* zoomOut = Button(this, "F_Zoom(1)", "Zoom Down", "11180");
     auto* redraw = Button(this, "F_Redraw", "Redraw", "991095");
     for (QPushButton* b : {zoomIn, zoomOut, redraw}) side->addWidget(b);
-    auto* options = new QGroupBox(QString::fromLatin1("Options"), this);
-    options->setObjectName("F_Options");
-    common::ui::SetTag(options, "11194");
+    auto* options = NameWidget(new QGroupBox(QString::fromLatin1("Options"), this), "F_Options", "11194");
     auto* optionRows = new QVBoxLayout(options);
     trueSize_ = Option(options, "F_TrueSizes", "True Size", "991341");
     padNumbers_ = Option(options, "F_PadNumbers", "Pad Numbers", "11195");
@@ -42,8 +45,7 @@ PreviewPage::PreviewPage(const EditorSettings& settings, QWidget* parent)
 }
 
 QCheckBox* PreviewPage::Option(QWidget* group, const char* name, const char* text, const char* id) {
-    auto* check = new QCheckBox(QString::fromLatin1(text), group);
-    check->setObjectName(name);
+    auto* check = NameWidget(new QCheckBox(QString::fromLatin1(text), group), name);
     common::ui::SetTag(check, id);
     connect(check, &QCheckBox::clicked, this, &PreviewPage::OptionClicked);
     return check;

@@ -13,28 +13,18 @@
 
 namespace editor::wizards::ui {
 
-QPushButton* Button(QWidget* parent, const char* name, const char* text, const char* id) {
-    return controls::Button(parent, name, QString::fromLatin1(text), id);
-}
-
 QLabel* Label(QWidget* parent, const char* name, const char* text, const char* id) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
-    label->setObjectName(name);
-    common::ui::SetTag(label, id);
-    return label;
+    return controls::NameWidget(new QLabel(QString::fromLatin1(text), parent), name, id);
 }
 
 QComboBox* Combo(QWidget* parent, const char* name, bool editable) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
+    auto* combo = controls::NameWidget(new QComboBox(parent), name);
     if (editable) controls::MakeTypedList(combo);
     return combo;
 }
 
 QLineEdit* Edit(QWidget* parent, const char* name) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    return edit;
+    return controls::NameWidget(new QLineEdit(parent), name);
 }
 
 QString LocalText(EditorPrompts& prompts, const Caption& caption) {

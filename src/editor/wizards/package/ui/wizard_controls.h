@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "platform/controls/widget_setup.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -21,7 +23,7 @@ struct Caption {
     const char* Id;
 };
 
-QPushButton* Button(QWidget* parent, const char* name, const char* text, const char* id);
+using controls::Button;
 QLabel* Label(QWidget* parent, const char* name, const char* text, const char* id);
 QComboBox* Combo(QWidget* parent, const char* name, bool editable);
 QLineEdit* Edit(QWidget* parent, const char* name);

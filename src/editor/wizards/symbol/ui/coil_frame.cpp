@@ -9,9 +9,12 @@
 #include "editor/workspace/units.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/value_field.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::wizard::ui {
 namespace {
+
+using controls::NameWidget;
 
 enum CoilColumn { kColNumber = 0, kColNames = 1, kColTurns = 2, kColSide = 3, kColPolarity = 4 };
 
@@ -30,8 +33,7 @@ CoilFrame::CoilFrame(WizardContext& context, QWidget* parent) : QGroupBox(parent
     setObjectName("F_Transfrm");
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    count_ = new controls::ValueField(controls::ValueField::Kind::Text, this);
-    count_->setObjectName("F_txtcoils");
+    count_ = NameWidget(new controls::ValueField(controls::ValueField::Kind::Text, this), "F_txtcoils");
     count_->SetPrompts(&context.ControlPrompts);
     count_->SetAcceptor([this](const std::string& text) { return TakeCoilCount(text); });
     core_ = MakeList(this, "F_CoreCombo", context,
@@ -41,8 +43,7 @@ CoilFrame::CoilFrame(WizardContext& context, QWidget* parent) : QGroupBox(parent
                       {"Powdered Iron Core", "11292"}});
     connect(core_, &QComboBox::activated, this,
             [this](int position) { context_.Model.Transformer.CoreType = position; });
-    lineSize_ = new controls::ValueField(controls::ValueField::Kind::Combo, this);
-    lineSize_->setObjectName("F_Lsize");
+    lineSize_ = NameWidget(new controls::ValueField(controls::ValueField::Kind::Combo, this), "F_Lsize");
     lineSize_->SetPrompts(&context.ControlPrompts);
     lineSize_->SetAcceptor([this](const std::string& text) { return TakeLineSize(text); });
     std::vector<std::string> widths;
@@ -53,8 +54,7 @@ CoilFrame::CoilFrame(WizardContext& context, QWidget* parent) : QGroupBox(parent
     form->addRow(MakeLabel(this, {"Line Size :", "11279"}), lineSize_);
     layout->addLayout(form);
 
-    grid_ = new controls::Grid(this);
-    grid_->setObjectName("F_Transpar");
+    grid_ = NameWidget(new controls::Grid(this), "F_Transpar");
     grid_->Model().SetHeading(true);
     grid_->Model().SetCols(5);
     grid_->SetVisibleRows(6);

@@ -13,9 +13,12 @@
 #include "editor/wizards/symbol/side_dealing.h"
 #include "editor/workspace/comma_tokens.h"
 #include "platform/controls/grid.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::wizard::ui {
 namespace {
+
+using controls::NameWidget;
 
 enum EntryColumn { kColNumber, kColName, kColSide, kColInverted, kColPinout, kColSwap, kColSimName };
 
@@ -38,11 +41,9 @@ const controls::CellAlign kAligns[] = {controls::CellAlign::Right,  controls::Ce
 
 EntryPage::EntryPage(WizardContext& context, QWidget* parent)
     : QGroupBox(QStringLiteral("Entry Attributes: "), parent), context_(context) {
-    setObjectName("F_EntryFrm");
-    common::ui::SetTag(this, "11172");
+    NameWidget(this, "F_EntryFrm", "11172");
     auto* layout = new QVBoxLayout(this);
-    grid_ = new controls::Grid(this);
-    grid_->setObjectName("F_Entries");
+    grid_ = NameWidget(new controls::Grid(this), "F_Entries");
     grid_->Model().SetHeading(true);
     grid_->Model().SetCols(7);
     for (int c = 0; c < 7; ++c) {
@@ -62,8 +63,7 @@ EntryPage::EntryPage(WizardContext& context, QWidget* parent)
     side_ = MakeList(editor_, "F_Orient", context, kSideCaptions);
     yesNo_ = MakeList(editor_, "F_InvPa", context, {kYes, kNo});
     swap_ = MakeEdit(editor_, "F_SwapInput");
-    simNames_ = new QComboBox(editor_);
-    simNames_->setObjectName("F_SimEnames");
+    simNames_ = NameWidget(new QComboBox(editor_), "F_SimEnames");
     for (QWidget* w : std::initializer_list<QWidget*>{name_, side_, yesNo_, swap_, simNames_})
         editorLayout->addWidget(w);
     connect(name_, &QLineEdit::returnPressed, this, &EntryPage::TakeName);
@@ -75,10 +75,10 @@ EntryPage::EntryPage(WizardContext& context, QWidget* parent)
     layout->addWidget(editor_);
 
     auto* buttons = new QHBoxLayout;
-    auto* visible = MakeButton(this, "F_PInVisible", {"All PinOut Visible", "11174"});
-    auto* invisible = MakeButton(this, "F_PinInvisible", {"All PinOut Invisible", "11175"});
-    autoFill_ = MakeButton(this, "F_EntrySimMap", {"AutoFill Simnames", "11176"});
-    simToNames_ = MakeButton(this, "F_SimEntryMap", {"Simnames->EntryNames", "11177"});
+    auto* visible = Button(this, "F_PInVisible", "All PinOut Visible", "11174");
+    auto* invisible = Button(this, "F_PinInvisible", "All PinOut Invisible", "11175");
+    autoFill_ = Button(this, "F_EntrySimMap", "AutoFill Simnames", "11176");
+    simToNames_ = Button(this, "F_SimEntryMap", "Simnames->EntryNames", "11177");
     for (QPushButton* b : {visible, invisible, autoFill_, simToNames_}) buttons->addWidget(b);
     connect(visible, &QPushButton::clicked, this, [this] { SetAllPinouts(true); });
     connect(invisible, &QPushButton::clicked, this, [this] { SetAllPinouts(false); });

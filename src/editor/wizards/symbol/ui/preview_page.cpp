@@ -12,9 +12,12 @@
 #include "editor/wizards/symbol/input_rules.h"
 #include "editor/wizards/symbol/side_dealing.h"
 #include "editor/wizards/symbol/ui/wizard_preview.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::wizard::ui {
 namespace {
+
+using controls::NameWidget;
 
 const std::vector<Caption> kPlaces{{"Top", "11220"}, {"Bottom", "11221"}, {"Middle", "11286"}};
 
@@ -22,8 +25,7 @@ const std::vector<Caption> kPlaces{{"Top", "11220"}, {"Bottom", "11221"}, {"Midd
 
 PreviewPage::PreviewPage(WizardContext& context, QWidget* parent)
     : QGroupBox(QStringLiteral("Preview: "), parent), context_(context) {
-    setObjectName("F_PreviewForm");
-    common::ui::SetTag(this, "11178");
+    NameWidget(this, "F_PreviewForm", "11178");
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     preview_ = new WizardPreview(context.Model.View, context.Settings, this);
@@ -46,10 +48,10 @@ QWidget* PreviewPage::BuildViewButtons(const char* apply, const char* redraw, co
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* applyButton = MakeButton(row, apply, {"Apply", "11281"});
-    auto* redrawButton = MakeButton(row, redraw, {"Redraw", "991095"});
-    auto* in = MakeButton(row, zoomIn, {"Zoom Up", "11179"});
-    auto* out = MakeButton(row, zoomOut, {"Zoom Down", "11180"});
+    auto* applyButton = Button(row, apply, "Apply", "11281");
+    auto* redrawButton = Button(row, redraw, "Redraw", "991095");
+    auto* in = Button(row, zoomIn, "Zoom Up", "11179");
+    auto* out = Button(row, zoomOut, "Zoom Down", "11180");
     for (QPushButton* b : {applyButton, redrawButton, in, out}) layout->addWidget(b);
     connect(applyButton, &QPushButton::clicked, this, [this] { Apply(); });
     connect(redrawButton, &QPushButton::clicked, this, &PreviewPage::Redraw);
@@ -64,14 +66,13 @@ QWidget* PreviewPage::BuildSpacing() {
     layout->addWidget(MakeLabel(spacing_, {"Insert spacing ( pin , pin , npitch )", "11280"}));
     auto* row = new QHBoxLayout;
     spacingText_ = MakeEdit(spacing_, "txtBlank");
-    auto* add = MakeButton(spacing_, "F_Addblank", {">>", ""});
-    auto* remove = MakeButton(spacing_, "F_Remblank", {"<<", ""});
+    auto* add = Button(spacing_, "F_Addblank", ">>");
+    auto* remove = Button(spacing_, "F_Remblank", "<<");
     row->addWidget(spacingText_);
     row->addWidget(add);
     row->addWidget(remove);
     layout->addLayout(row);
-    spacingList_ = new QListWidget(spacing_);
-    spacingList_->setObjectName("lstBlank");
+    spacingList_ = NameWidget(new QListWidget(spacing_), "lstBlank");
     spacingList_->setMaximumHeight(110);
     layout->addWidget(spacingList_);
     connect(spacingText_, &QLineEdit::returnPressed, this, &PreviewPage::AddSpacing);
@@ -98,14 +99,13 @@ QWidget* PreviewPage::BuildTaps() {
     layout->addWidget(MakeLabel(taps_, {"Tap at (CoilNo , TurnNo , EntryName)", "11282"}));
     auto* row = new QHBoxLayout;
     tapText_ = MakeEdit(taps_, "F_Taptext");
-    auto* add = MakeButton(taps_, "F_AddListT", {">>", ""});
-    auto* remove = MakeButton(taps_, "F_RemListT", {"<<", ""});
+    auto* add = Button(taps_, "F_AddListT", ">>");
+    auto* remove = Button(taps_, "F_RemListT", "<<");
     row->addWidget(tapText_);
     row->addWidget(add);
     row->addWidget(remove);
     layout->addLayout(row);
-    tapList_ = new QListWidget(taps_);
-    tapList_->setObjectName("F_Taplist");
+    tapList_ = NameWidget(new QListWidget(taps_), "F_Taplist");
     tapList_->setMaximumHeight(110);
     layout->addWidget(tapList_);
     auto* form = new QFormLayout;
@@ -113,10 +113,8 @@ QWidget* PreviewPage::BuildTaps() {
                            {{"Default", "11289"}, {"Filled Cirle", "11299"}, {"Cirle", "11300"}});
     form->addRow(MakeLabel(taps_, {"Tapping Style:", "11283"}), style);
     layout->addLayout(form);
-    shield_ = new QCheckBox(QStringLiteral("Magnetic Shield"), taps_);
-    shield_->setObjectName("chkMagShield");
-    align_ = new QCheckBox(QStringLiteral("Allign"), taps_);
-    align_->setObjectName("chkAllign");
+    shield_ = NameWidget(new QCheckBox(QStringLiteral("Magnetic Shield"), taps_), "chkMagShield");
+    align_ = NameWidget(new QCheckBox(QStringLiteral("Allign"), taps_), "chkAllign");
     layout->addWidget(shield_);
     layout->addWidget(align_);
     connect(tapText_, &QLineEdit::returnPressed, this, &PreviewPage::AddTap);

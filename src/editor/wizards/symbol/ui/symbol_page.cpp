@@ -13,9 +13,12 @@
 #include "editor/wizards/symbol/ui/coil_frame.h"
 #include "editor/workspace/units.h"
 #include "platform/controls/value_field.h"
+#include "platform/controls/widget_setup.h"
 
 namespace editor::wizard::ui {
 namespace {
+
+using controls::NameWidget;
 
 const std::vector<Caption> kStyles{{"Auto", "11264"},
                                    {"All Pins Left", "11223"},
@@ -36,8 +39,7 @@ const std::vector<Caption> kStyles{{"Auto", "11264"},
 
 controls::ValueField* Field(QWidget* parent, const char* name, WizardContext& context,
                             controls::ValueField::Kind kind = controls::ValueField::Kind::Text) {
-    auto* field = new controls::ValueField(kind, parent);
-    field->setObjectName(name);
+    auto* field = NameWidget(new controls::ValueField(kind, parent), name);
     field->SetPrompts(&context.ControlPrompts);
     return field;
 }
@@ -46,8 +48,7 @@ controls::ValueField* Field(QWidget* parent, const char* name, WizardContext& co
 
 SymbolPage::SymbolPage(WizardContext& context, QWidget* parent)
     : QGroupBox(QStringLiteral("Symbol Parameters: "), parent), context_(context) {
-    setObjectName("F_SymbolFrm");
-    common::ui::SetTag(this, "11160");
+    NameWidget(this, "F_SymbolFrm", "11160");
     auto* layout = new QVBoxLayout(this);
     auto* head = new QFormLayout;
     name_ = Field(this, "F_Name", context);
@@ -86,9 +87,8 @@ QWidget* SymbolPage::BuildGeneral() {
     style_ = MakeList(orientation, "F_AllignCombo", context_, kStyles);
     connect(style_, &QComboBox::activated, this,
             [this](int position) { context_.Model.SetPlacementStyle(position); });
-    pinNames_ = new QCheckBox(QStringLiteral("Add Entry names as Pin name text"), orientation);
-    pinNames_->setObjectName("F_EntryPinMatch");
-    common::ui::SetTag(pinNames_, "11169");
+    pinNames_ = NameWidget(new QCheckBox(QStringLiteral("Add Entry names as Pin name text"), orientation),
+                           "F_EntryPinMatch", "11169");
     pinNames_->setChecked(true);
     connect(pinNames_, &QCheckBox::clicked, this,
             [this](bool on) { context_.Model.General.PinNameTexts = on ? 1 : 0; });
@@ -102,12 +102,10 @@ QWidget* SymbolPage::BuildGeneral() {
 QWidget* SymbolPage::BuildSimulation(QWidget* parent) {
     auto* frame = MakeFrame(parent, "F_SimFrm", {"Mixed Mode Simulation Parameters :", "11165"});
     auto* grid = new QGridLayout(frame);
-    simCode_ = MakeButton(frame, "F_SimCode", {"Select Simulation Code", "11167"});
-    clearSim_ = MakeButton(frame, "F_ClearSimcode", {"Clear Simulation Info:", "11170"});
-    simCodeLabel_ = new QLabel(frame);
-    simCodeLabel_->setObjectName("F_SimCodeL");
-    simModelLabel_ = new QLabel(frame);
-    simModelLabel_->setObjectName("F_SimCodeName");
+    simCode_ = Button(frame, "F_SimCode", "Select Simulation Code", "11167");
+    clearSim_ = Button(frame, "F_ClearSimcode", "Clear Simulation Info:", "11170");
+    simCodeLabel_ = NameWidget(new QLabel(frame), "F_SimCodeL");
+    simModelLabel_ = NameWidget(new QLabel(frame), "F_SimCodeName");
     simModelLabel_->setTextFormat(Qt::PlainText);
     grid->addWidget(simCode_, 0, 0);
     grid->addWidget(simCodeLabel_, 0, 1);

@@ -37,14 +37,14 @@ SymbolWizardWindow::SymbolWizardWindow(const SymbolWizardRequest& request, QWidg
     entryPage_ = new EntryPage(context_, this);
     previewPage_ = new PreviewPage(context_, this);
 
-    auto* cancel0 = MakeButton(this, "F_Cancel(0)", {"Cancel", "99388"});
-    auto* next = MakeButton(this, "F_NextSetEntries", {"Next >>", "11171"});
-    auto* previous0 = MakeButton(this, "F_Previous(0)", {"<< Previous", "11173"});
-    auto* cancel1 = MakeButton(this, "F_Cancel(1)", {"Cancel", "99388"});
-    auto* finish0 = MakeButton(this, "F_Finish(0)", {"Next >>", "11171"});
-    auto* previous1 = MakeButton(this, "F_Previous(1)", {"<< Previous", "11173"});
-    auto* cancel2 = MakeButton(this, "F_Cancel(2)", {"Cancel", "99388"});
-    auto* finish1 = MakeButton(this, "F_Finish(1)", {"Finish >>", "11181"});
+    auto* cancel0 = Button(this, "F_Cancel(0)", "Cancel", "99388");
+    auto* next = Button(this, "F_NextSetEntries", "Next >>", "11171");
+    auto* previous0 = Button(this, "F_Previous(0)", "<< Previous", "11173");
+    auto* cancel1 = Button(this, "F_Cancel(1)", "Cancel", "99388");
+    auto* finish0 = Button(this, "F_Finish(0)", "Next >>", "11171");
+    auto* previous1 = Button(this, "F_Previous(1)", "<< Previous", "11173");
+    auto* cancel2 = Button(this, "F_Cancel(2)", "Cancel", "99388");
+    auto* finish1 = Button(this, "F_Finish(1)", "Finish >>", "11181");
 
     stack_ = new QStackedWidget(this);
     pages_[kSymbols] = Page(symbolPage_, {cancel0, next});

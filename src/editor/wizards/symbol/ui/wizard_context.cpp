@@ -19,37 +19,27 @@ std::string WizardContext::Length(std::int32_t units) const {
     return LengthText(Settings, units);
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, Caption caption) {
-    return controls::Button(parent, name, QString::fromLatin1(caption.Text),
-                            caption.Id[0] != '\0' ? caption.Id : nullptr);
-}
-
 QLabel* MakeLabel(QWidget* parent, Caption caption) {
     auto* label = new QLabel(QString::fromLatin1(caption.Text), parent);
-    if (caption.Id[0] != '\0') common::ui::SetTag(label, caption.Id);
+    if (caption.Id[0] != '\0') controls::SetTag(label, caption.Id);
     return label;
 }
 
 QGroupBox* MakeFrame(QWidget* parent, const char* name, Caption caption) {
-    auto* frame = new QGroupBox(QString::fromLatin1(caption.Text), parent);
-    frame->setObjectName(name);
-    if (caption.Id[0] != '\0') common::ui::SetTag(frame, caption.Id);
-    return frame;
+    return controls::NameWidget(new QGroupBox(QString::fromLatin1(caption.Text), parent), name,
+                                caption.Id[0] != '\0' ? caption.Id : nullptr);
 }
 
 QComboBox* MakeList(QWidget* parent, const char* name, const WizardContext& context,
                     const std::vector<Caption>& items) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(name);
+    auto* list = controls::NameWidget(new QComboBox(parent), name);
     for (const Caption& item : items) list->addItem(context.Text(item));
     list->setCurrentIndex(0);
     return list;
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    return edit;
+    return controls::NameWidget(new QLineEdit(parent), name);
 }
 
 }  // namespace editor::wizard::ui

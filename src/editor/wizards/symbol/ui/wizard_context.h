@@ -16,6 +16,7 @@
 #include "editor/wizards/symbol/wizard_model.h"
 #include "editor/workspace/editor_prompts.h"
 #include "editor/workspace/editor_settings.h"
+#include "platform/controls/widget_setup.h"
 
 namespace controls {
 class Prompts;
@@ -45,7 +46,7 @@ struct WizardContext {
     void Beep() const { Prompts.Beep(); }
 };
 
-QPushButton* MakeButton(QWidget* parent, const char* name, Caption caption);
+using controls::Button;
 QLabel* MakeLabel(QWidget* parent, Caption caption);
 QGroupBox* MakeFrame(QWidget* parent, const char* name, Caption caption);
 QComboBox* MakeList(QWidget* parent, const char* name, const WizardContext& context,
