@@ -50,7 +50,8 @@ def import_samples(journey, program):
     session.screenshot(os.path.join(journey.folder, "duvaro_tab.png"))
 
     session.click(window, *CLOSE)
-    wait_for(lambda: find_anywhere(session, CONVERSION_MANAGER) is None, 10, "the conversion manager to close")
+    wait_for(lambda: find_anywhere(session, CONVERSION_MANAGER) is None, 10,
+             "the conversion manager to close")
     wait_for(lambda: not os.path.exists(f"/proc/{pid}"), 10, "the conversion program to end")
 
 

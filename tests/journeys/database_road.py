@@ -64,7 +64,8 @@ def convert_database(journey, program, target):
     wait_for(lambda: save_dialog(session, pid, window) is None, 10, "the Save As dialog to close")
     session.screenshot(os.path.join(journey.folder, "2-converted.png"))
     session.click(window, *CLOSE)
-    wait_for(lambda: find_anywhere(session, CONVERSION_MANAGER) is None, 10, "the conversion manager to close")
+    wait_for(lambda: find_anywhere(session, CONVERSION_MANAGER) is None, 10,
+             "the conversion manager to close")
 
 
 def open_in_editor(journey, program):
@@ -85,7 +86,8 @@ def open_in_editor(journey, program):
     journey.menu(program, editor, "alt+e", "t")
     parts = session.settled(session.wait_window(program.pid, PART_EDITOR))
     session.click(parts, *PART_ROW)
-    wait_for(lambda: session.title(parts).startswith(f"Part: {PART}"), 10, f"{PART} opened in the part editor")
+    wait_for(lambda: session.title(parts).startswith(f"Part: {PART}"), 10,
+             f"{PART} opened in the part editor")
     session.screenshot(os.path.join(journey.folder, "4-part.png"))
     # The design places the part, so End Edit asks whether to update a part in use; No would keep
     # it open, Yes stores it as it was opened.
