@@ -67,3 +67,16 @@ def part_groups(record):
     fields = record.split(b"\0")
     return [(field[2:].decode("cp1252"), fields[i + 1].strip().decode("cp1252"))
             for i, field in enumerate(fields) if field.startswith(b"!G") and i + 1 < len(fields)]
+
+
+def part_pinout(record):
+    """A part's signal pins group by group: each group's name with its pins' entries by number."""
+    pinout, group = {}, None
+    for field in record.split(b"\0"):
+        if field.startswith(b"!G"):
+            group = field[2:].decode("cp1252")
+            pinout[group] = {}
+        elif group is not None and field.startswith(b"#"):
+            number, _, entry = field[1:].partition(b",")
+            pinout[group][int(number)] = entry.decode("cp1252")
+    return pinout

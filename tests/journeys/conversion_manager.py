@@ -3,13 +3,15 @@ imported on its DUVARO tab into 32-bit libraries of the user's library folder, a
 
 import os
 
-from checks import expect
+from checks import expect, library_entries
 from xsession import wait_for
 
 CONVERSION_MANAGER = "Zuzud32- Conversion Manager"
-SAMPLES = (("SAMPLE.TDV", "SAMPLE.PART", b"7400"),
-           ("SAMPLE.TSS", "SAMPLE.SYMBOL", b"NAND2"),
-           ("SAMPLE.TSL", "SAMPLE.PACKAGE", b"DIP14"))
+# Each sample with its library and the elements it holds. The part library is the user's sample
+# library, which holds 7400 already: the import adds RNET4 and writes 7400 over it.
+SAMPLES = (("SAMPLE.TDV", "SAMPLE.PART", {"7400", "RNET4"}),
+           ("SAMPLE.TSS", "SAMPLE.SYMBOL", {"NAND2", "RES"}),
+           ("SAMPLE.TSL", "SAMPLE.PACKAGE", {"DIP14", "DIP8", "SOT23"}))
 
 # Places in the window, from its top left corner: the DUVARO tab, the three library types, the
 # first input file, and Convert.
@@ -27,10 +29,9 @@ def find_anywhere(session, title):
     return ids[0] if ids else None
 
 
-def run(journey):
-    journey.require("Kvxconvt")
+def import_samples(journey, program):
+    """The three DUVARO samples imported and the conversion manager closed."""
     session = journey.session
-    program = journey.start_program()
     session.keys(program.wait_launcher(), "alt+c")
     window = wait_for(lambda: find_anywhere(session, CONVERSION_MANAGER), 15, "the conversion manager")
     pid = session.run("xdotool", "getwindowpid", window).strip()
@@ -39,18 +40,24 @@ def run(journey):
     session.screenshot(os.path.join(journey.folder, "database_tab.png"))
 
     session.click(window, *DUVARO_TAB)
-    for kind, (source, target, name) in enumerate(SAMPLES):
+    for kind, (source, target, names) in enumerate(SAMPLES):
         session.click(window, *LIBRARY_TYPES[kind])
         session.click(window, *FIRST_INPUT_FILE)
         session.click(window, *CONVERT)
         library = os.path.join(journey.home.lib_dir, target)
-        # The library exists from its first write on: wait for the item, not just the file.
-        wait_for(lambda: os.path.isfile(library), 10, f"{target} from {source}")
-        wait_for(lambda: name in open(library, "rb").read(), 10, f"{target} to hold {name.decode()}")
+        wait_for(lambda: os.path.isfile(library) and names <= set(library_entries(library)), 10,
+                 f"{', '.join(sorted(names))} in {target} from {source}")
     session.screenshot(os.path.join(journey.folder, "duvaro_tab.png"))
 
     session.click(window, *CLOSE)
-    wait_for(lambda: find_anywhere(session, CONVERSION_MANAGER) is None, 10, "the conversion manager to close")
+    wait_for(lambda: find_anywhere(session, CONVERSION_MANAGER) is None, 10,
+             "the conversion manager to close")
     wait_for(lambda: not os.path.exists(f"/proc/{pid}"), 10, "the conversion program to end")
+
+
+def run(journey):
+    journey.require("Kvxconvt")
+    program = journey.start_program()
+    import_samples(journey, program)
     expect(program.running(), "the host ended with the conversion manager")
     expect(program.exit_from_launcher() == 0, "the host's exit code")

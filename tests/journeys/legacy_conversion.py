@@ -1,13 +1,15 @@
 """The conversion manager's library tab: the items of the sample legacy schematic, layout and part
 libraries converted into 32-bit libraries of the user's library folder, each named in the Save As
 dialog; then the library viewer opens the converted symbol library and draws its first symbol, and
-shows the converted part library's first part with its package."""
+shows the converted part library's first part with its package; the editor loads a converted
+symbol into the design and opens it for editing."""
 
 import os
 import struct
 
 from checks import expect, expect_equal, library_entries
 from conversion_manager import CONVERSION_MANAGER, find_anywhere
+from symbol_road import edit_library_symbol
 from viewer import PART_FILE, PREVIEWS, VIEWER, drawn_pixels
 from xsession import wait_for
 
@@ -62,7 +64,7 @@ def entry_count(library):
 
 
 def run(journey):
-    journey.require("Kvxconvt", "Kvxlibsv.so")
+    journey.require("Kvxconvt", "Kvxlibsv.so", "Kvxlibed.so")
     session = journey.session
     program = journey.start_program()
     session.keys(program.wait_launcher(), "alt+c")
@@ -91,4 +93,9 @@ def run(journey):
     session.screenshot(os.path.join(journey.folder, "viewer.png"))
     session.keys(viewer, "alt+f", "x")
     session.wait_gone(program.pid, VIEWER)
+
+    # The converted symbol library comes first in the editor's Load Symbol(s) window; RESISTOR is
+    # none of the sample symbols.
+    edit_library_symbol(journey, program, "RESISTOR")
+    session.screenshot(os.path.join(journey.folder, "editor.png"))
     expect_equal(program.exit_from_launcher(), 0, "the exit code")

@@ -23,15 +23,20 @@ FURTHER_GROUPS = (550, 124, 215, 60)
 FIFTH_GROUP = (552, 188, 200, 10)
 
 
+def choose_part(session, viewer, name):
+    """The sample part library in the viewer's part pane, and a click on its first part, then the
+    part's name typed, as a user looks a part up in a long list."""
+    session.click(viewer, *PART_FILE)
+    session.click(viewer, *FIRST_PART)
+    session.run("xdotool", "type", "--delay", "30", name)
+
+
 def browse_in_viewer(journey, program):
     session = journey.session
     session.keys(program.wait_launcher(), "alt+v")
     viewer = session.wait_window(program.pid, VIEWER)
     wait_for(lambda: session.geometry(viewer)[2] > 600, 10, "the viewer laid out")
-    session.click(viewer, *PART_FILE)
-    # A click on the first part, then its name typed, as a user looks a part up in a long list.
-    session.click(viewer, *FIRST_PART)
-    session.run("xdotool", "type", "--delay", "30", PART)
+    choose_part(session, viewer, PART)
     # Choosing the part lists its groups and shows the symbol of its first group and its package.
     for name, box in {**PREVIEWS, "further groups": FURTHER_GROUPS}.items():
         wait_for(lambda box=box: drawn_pixels(session, viewer, box) > 200, 10, f"the {name} drawn")

@@ -34,9 +34,20 @@ def others(entries):
     return {name: data for name, data in entries.items() if name != PART}
 
 
-def open_update(session, program, viewer):
+def open_update(session, program, viewer, part=PART):
     session.click(viewer, *EDIT_PART)
-    return session.wait_window(program.pid, f"Part: {PART}( .*)?")
+    return session.wait_window(program.pid, f"Part: {part}( .*)?")
+
+
+def save_update(journey, program, update, part=PART):
+    """Save, and Yes to the question whether the part is to be written over its entry."""
+    session = journey.session
+    known = {wid for wid, _ in session.windows(program.pid)}
+    session.keys(update, "alt+s")
+    question = new_window(session, program, known)
+    session.screenshot(os.path.join(journey.folder, f"{part}-question.png"))
+    session.keys(question, "alt+y")
+    wait_for(lambda: session.find_window(program.pid, f"Part: {part}.*") is None, 10, "the window to close")
 
 
 def run(journey):
@@ -61,12 +72,7 @@ def run(journey):
     session.keys(box, "Return")
     wait_for(lambda: FULL_NAME in session.title(update), 10, "the caption with the new full name")
 
-    known = {wid for wid, _ in session.windows(program.pid)}
-    session.keys(update, "alt+s")
-    question = new_window(session, program, known)
-    session.screenshot(os.path.join(journey.folder, "part-update-question.png"))
-    session.keys(question, "alt+y")
-    wait_for(lambda: session.find_window(program.pid, f"Part: {PART}.*") is None, 10, "the window to close")
+    save_update(journey, program, update)
 
     after = library_entries(library)
     package, information = part_information(after[PART])

@@ -6,6 +6,7 @@ The windows have no window manager around them; the places clicked are relative 
 its layout puts the controls at its size under the machine's fonts."""
 
 import os
+import re
 import time
 
 from checks import expect, expect_equal
@@ -22,6 +23,9 @@ SHORT_HOME = True
 
 # Places inside the windows.
 SELECT_FIRST_ROW, SELECT_EDIT = (40, 47), (348, 296)
+# The Load Symbol(s) window opens on the first library of the folder: its first symbol, Load and Close.
+LOAD = r"Load Symbol: .*"
+LOAD_FIRST_ROW, LOAD_BUTTON, LOAD_CLOSE = (316, 47), (618, 200), (802, 552)
 # The save window is as wide as the folder's path makes it; it is given one width before its clicks.
 SAVE_SIZE = (1000, 511)
 SAVE_NAME, SAVE_FIRST_ROW, SAVE_SELECTED, SAVE_CLOSE = (200, 278), (435, 47), (502, 476), (948, 488)
@@ -71,6 +75,28 @@ def edit_and_save(journey, program):
     session.click(save, *SAVE_CLOSE)
     session.wait_gone(program.pid, SAVE)
     return library
+
+
+def edit_library_symbol(journey, program, name):
+    """The symbol loaded into the design from the first library of the Load Symbol(s) window, then
+    chosen under Edit > Symbol: the editor's window while it is under edit."""
+    session = journey.session
+    session.keys(program.wait_launcher(), "alt+e")
+    editor = session.settled(session.wait_window(program.pid, EDITOR))
+    journey.menu(program, editor, "alt+f", "Return")
+    load = session.settled(session.wait_window(program.pid, LOAD))
+    choose_in_list(session, load, LOAD_FIRST_ROW, name)
+    wait_for(lambda: session.title(load) == f"Load Symbol: {name}", 10, f"{name} chosen to load")
+    session.click(load, *LOAD_BUTTON)
+    session.click(load, *LOAD_CLOSE)
+    session.wait_gone(program.pid, LOAD)
+
+    journey.menu(program, editor, "alt+e", "s")
+    select = session.settled(session.wait_window(program.pid, SELECT))
+    choose_in_list(session, select, SELECT_FIRST_ROW, name)
+    session.click(select, *SELECT_EDIT)
+    session.wait_window(program.pid, rf"Zuzud32 - Editing Symbol \({re.escape(name)}\).*")
+    return editor
 
 
 def list_symbols(journey, program):

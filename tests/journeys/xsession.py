@@ -177,9 +177,14 @@ class XSession:
         self.run("xdotool", "type", "--clearmodifiers", "--delay", "10", text)
 
     def click(self, wid, x, y, button=1):
-        """Clicks at (x, y) inside the window."""
-        self.run("xdotool", "mousemove", "--sync", "--window", wid, str(x), str(y),
-                 "click", str(button))
+        """Clicks at (x, y) inside the window. A pointer that is there already is not moved: a
+        move waited for would wait until xdotool gives up, for no motion ever comes."""
+        left, top, _, _ = self.geometry(wid)
+        out = self.run("xdotool", "getmouselocation", "--shell")
+        pointer = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        if (int(pointer["X"]), int(pointer["Y"])) != (left + x, top + y):
+            self.run("xdotool", "mousemove", "--sync", "--window", wid, str(x), str(y))
+        self.run("xdotool", "click", str(button))
 
     def screenshot(self, path):
         self.run("import", "-window", "root", path, check=False)
