@@ -15,6 +15,7 @@
 #include "converter/engine.h"
 #include "converter/ui/conv_main_window.h"
 #include "converter/ui/database_converter_standin.h"
+#include "converter/ui/database_tab.h"
 #include "converter/ui/overwrite_box.h"
 #include "kernel/kernel.h"
 #include "platform/controls/scripted_prompts.h"
@@ -50,7 +51,7 @@ class ConverterScreens : public ::testing::Test {
         const fs::path lib = folder_.Path() / "LIB";
         fs::create_directories(lib);
         for (const char* file : {"SAMPLE.QDL", "SAMPLE.QSL", "SAMPLE.QLL", "SAMPLE.QPL", "SAMPLE.SML",
-                                 "SAMPLE.MPL", "SAMPLE.TSL", "SAMPLE.TSS", "SAMPLE.TDV"})
+                                 "SAMPLE.MPL", "SAMPLE.TSL", "SAMPLE.TSS", "SAMPLE.TDV", "SAMPLE.QDB"})
             fs::copy_file(bin_ / "LIB" / file, lib / file);
         ini_ = folder_.Path() / "zuzud32.ini";
         std::ofstream{ini_, std::ios::binary} << "[Zuzud32]\r\nLibDir=" << lib.string() << "\r\n";
@@ -82,6 +83,8 @@ TEST_F(ConverterScreens, MainWindowOnEveryTabTheOverwriteQuestionAndTheDatabaseC
     const char* shots[] = {"converter-library", "converter-database", "converter-duvaro"};
     for (int i = 0; i < 3; ++i) {
         tabs->setCurrentIndex(i);
+        // The database tab is shown with the sample database loaded into its preview.
+        if (i == 1) window.Database()->DblClickFile();
         EXPECT_TRUE(screens::Grab(window, shots[i]));
     }
 
