@@ -16,6 +16,7 @@
 
 #include "platform/legacy16/legacy_drawing.h"
 #include "platform/legacy16/legacy_files.h"
+#include "platform/legacy16/legacy_handles.h"
 #include "platform/legacy16/legacy_library.h"
 #include "platform/legacy16/legacy_objects.h"
 #include "platform/legacy16/legacy_tables.h"
@@ -299,7 +300,7 @@ class LegacyKernel {
         Handle Library = 0;
         std::size_t Entry = 0;
     };
-    using ObjectMap = std::map<Id16, LegacyObject*>;
+    using ObjectMap = LegacyObjectMap;
 
     [[nodiscard]] LegacySymbol* FindSymbol(Id16 id) const;
     Id16 SearchComponent(Handle map, LegacyCursor& cursor, Id16 LegacyComponent::*field, Id16 wanted) const;
@@ -316,6 +317,8 @@ class LegacyKernel {
     Handle Register(LegacyObject& object);
     [[nodiscard]] LegacyObject* Find(Handle object) const;
     [[nodiscard]] const ObjectMap* FindMap(Handle map) const;
+    [[nodiscard]] const LegacyObjectArray* FindArray(Handle array) const;
+    void ForgetArray(Handle array);
     [[nodiscard]] Hierarchy* CurrentHierarchy() const;
     struct Placement;
     void DrawItem(const LegacyItemRec& item, const Placement& at);
@@ -343,9 +346,7 @@ class LegacyKernel {
     std::map<std::string, std::string, std::less<>> strings_;
     std::unique_ptr<Database> database_;
     // Handles are never reused, so one kept past a discard finds nothing.
-    std::unordered_map<Handle, LegacyObject*> objects_;
-    std::unordered_map<Handle, const ObjectMap*> maps_;
-    std::unordered_map<Handle, std::vector<LegacyObject*>> arrays_;
+    LegacyHandles handles_;
     std::unordered_map<Handle, Library> libraries_;
     ReadFile lastRead_;
     std::unordered_map<Handle, Reader> readers_;
