@@ -144,9 +144,15 @@ LegacyCursor LegacyKernel::OM_GetFirst(Handle map) const {
 Id16 LegacyKernel::OM_SearchMask(Handle map, LegacyCursor& cursor, Id16 value, Id16 mask) const {
     const ObjectMap* objects = FindMap(map);
     if (!objects || cursor.Map != map) return 0;
-    // Positive ids ascending, then the others from -1 downwards; each step finds its place anew,
-    // so the walk survives objects added or removed behind the cursor.
+    // Positive ids ascending, then the others from -1 downwards. A step goes on from the entry it
+    // stood at while no entry was removed since; otherwise it finds its place anew, so the walk
+    // survives objects added or removed behind the cursor.
     auto next = [&]() -> ObjectMap::const_iterator {
+        if (cursor.Started && cursor.HasAt && cursor.AtRemovals == removals_) {
+            if (cursor.LastKey < 0)
+                return cursor.At == objects->begin() ? objects->end() : std::prev(cursor.At);
+            if (auto it = std::next(cursor.At); cursor.LastKey > 0 && it != objects->end()) return it;
+        }
         if (!cursor.Started) {
             auto it = objects->upper_bound(0);
             if (it != objects->end()) return it;
@@ -164,10 +170,14 @@ Id16 LegacyKernel::OM_SearchMask(Handle map, LegacyCursor& cursor, Id16 value, I
     for (auto it = next(); it != objects->end(); it = next()) {
         cursor.Started = true;
         cursor.LastKey = it->first;
+        cursor.At = it;
+        cursor.AtRemovals = removals_;
+        cursor.HasAt = true;
         if ((it->second->Status & mask) == value) return it->first;
     }
     cursor.Started = true;
     cursor.LastKey = 0;
+    cursor.HasAt = false;
     return 0;
 }
 
@@ -242,6 +252,7 @@ Id16 LegacyKernel::OM_SearchName(Handle map, LegacyCursor& cursor, std::string_v
 
 Id16 LegacyKernel::OM_Delete(Handle map, Id16 id) {
     if (!database_) return 0;
+    ++removals_;
     if (map == database_->SymbolMapHandle) {
         const auto found = database_->Symbols.find(id);
         if (found == database_->Symbols.end()) return 0;
@@ -294,6 +305,7 @@ Handle LegacyKernel::RegisterPins(LegacyPinList& list) {
 void LegacyKernel::RegisterSymbol(LegacySymbol& symbol) {
     Register(symbol);
     RegisterItems(symbol.Items);
+    ++removals_;
     symbol.PadStackIndex.clear();
     for (auto& [key, padstack] : symbol.PadStacks) {
         Register(*padstack);

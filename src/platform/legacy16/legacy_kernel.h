@@ -30,6 +30,10 @@ struct LegacyCursor {
     Handle Map = 0;
     std::int32_t LastKey = 0;
     bool Started = false;
+    /// The entry of LastKey, trusted only while no entry has left any map since it was taken.
+    LegacyObjectMap::const_iterator At{};
+    std::uint32_t AtRemovals = 0;
+    bool HasAt = false;
 };
 
 class LegacyKernel {
@@ -351,6 +355,8 @@ class LegacyKernel {
     ReadFile lastRead_;
     std::unordered_map<Handle, Reader> readers_;
     Handle nextHandle_ = 1;
+    // Counts the removals of map entries, so that a walk knows when its place may be gone.
+    std::uint32_t removals_ = 0;
     Id16 nodeView_ = 0;
     struct DrawContext;
     std::unique_ptr<DrawContext> dc_;
