@@ -361,9 +361,7 @@ Id16 LegacyKernel::DB_ReadDataBase(std::string_view text, std::size_t* faultLine
     }
     DB_DiscardDataBase();
     database_ = std::move(scratch.database_);
-    objects_ = std::move(scratch.objects_);
-    maps_ = std::move(scratch.maps_);
-    arrays_ = std::move(scratch.arrays_);
+    handles_ = std::move(scratch.handles_);
     nextHandle_ = scratch.nextHandle_;
     return 1;
 }

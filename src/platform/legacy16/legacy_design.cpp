@@ -18,13 +18,13 @@ bool IsStorableName(std::string_view name) {
 
 Handle LegacyKernel::NewMap(const ObjectMap& index) {
     const Handle handle = nextHandle_++;
-    maps_[handle] = &index;
+    handles_.At(handle).Map = &index;
     return handle;
 }
 
 Handle LegacyKernel::NewArray(LegacyItemList& list) {
     list.ArrayHandle = nextHandle_++;
-    arrays_[list.ArrayHandle];
+    handles_.ArrayAt(list.ArrayHandle);
     return list.ArrayHandle;
 }
 
@@ -35,7 +35,7 @@ Id16 LegacyKernel::AppendItem(LegacyItemList& list, const LegacyItemRec& rec) {
     item->Rec = rec;
     item->Status = rec.Status;
     Register(*item);
-    arrays_[list.ArrayHandle].push_back(item.get());
+    handles_.ArrayAt(list.ArrayHandle).push_back(item.get());
     list.Items.push_back(std::move(item));
     return static_cast<Id16>(list.Items.size());
 }
@@ -69,13 +69,13 @@ Id16 LegacyKernel::DB_CreateHierarchy(Id16 id, std::string_view name, Id16 statu
          {&hier->Nets.MapHandle, &hier->Buses.MapHandle, &hier->Vias.MapHandle, &hier->BendPoints.MapHandle,
           &hier->Traces.MapHandle, &hier->Junctions.MapHandle, &hier->Branches.MapHandle})
         *map = nextHandle_++;
-    maps_[hier->Nets.MapHandle] = &hier->Nets.Index;
-    maps_[hier->Buses.MapHandle] = &hier->Buses.Index;
-    maps_[hier->Vias.MapHandle] = &hier->Vias.Index;
-    maps_[hier->BendPoints.MapHandle] = &hier->BendPoints.Index;
-    maps_[hier->Traces.MapHandle] = &hier->Traces.Index;
-    maps_[hier->Junctions.MapHandle] = &hier->Junctions.Index;
-    maps_[hier->Branches.MapHandle] = &hier->Branches.Index;
+    handles_.At(hier->Nets.MapHandle).Map = &hier->Nets.Index;
+    handles_.At(hier->Buses.MapHandle).Map = &hier->Buses.Index;
+    handles_.At(hier->Vias.MapHandle).Map = &hier->Vias.Index;
+    handles_.At(hier->BendPoints.MapHandle).Map = &hier->BendPoints.Index;
+    handles_.At(hier->Traces.MapHandle).Map = &hier->Traces.Index;
+    handles_.At(hier->Junctions.MapHandle).Map = &hier->Junctions.Index;
+    handles_.At(hier->Branches.MapHandle).Map = &hier->Branches.Index;
     NewArray(hier->LayoutTexts);
     database_->HierarchyIndex[id] = &hier->Self;
     database_->Hierarchies[id] = std::move(hier);

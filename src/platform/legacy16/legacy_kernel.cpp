@@ -34,7 +34,7 @@ std::optional<std::string> LegacyKernel::E_GetString(std::string_view key) const
 
 Handle LegacyKernel::Register(LegacyObject& object) {
     object.Self = nextHandle_++;
-    objects_[object.Self] = &object;
+    handles_.At(object.Self).Object = &object;
     return object.Self;
 }
 
@@ -69,9 +69,7 @@ Id16 LegacyKernel::DB_CreateEmptyDataBase(std::string_view name) {
 }
 
 void LegacyKernel::DB_DiscardDataBase() {
-    objects_.clear();
-    maps_.clear();
-    arrays_.clear();
+    handles_.Clear();
     database_.reset();
 }
 
@@ -121,13 +119,22 @@ Id16 LegacyKernel::DB_SetCurPage(Id16 id) {
 }
 
 const LegacyKernel::ObjectMap* LegacyKernel::FindMap(Handle map) const {
-    const auto found = maps_.find(map);
-    return found == maps_.end() ? nullptr : found->second;
+    const LegacyHandleSlot* slot = handles_.Find(map);
+    return slot ? slot->Map : nullptr;
 }
 
 LegacyObject* LegacyKernel::Find(Handle object) const {
-    const auto found = objects_.find(object);
-    return found == objects_.end() ? nullptr : found->second;
+    const LegacyHandleSlot* slot = handles_.Find(object);
+    return slot ? slot->Object : nullptr;
+}
+
+const LegacyObjectArray* LegacyKernel::FindArray(Handle array) const {
+    const LegacyHandleSlot* slot = handles_.Find(array);
+    return slot ? slot->Array.get() : nullptr;
+}
+
+void LegacyKernel::ForgetArray(Handle array) {
+    if (LegacyHandleSlot* slot = handles_.Find(array)) slot->Array.reset();
 }
 
 LegacyCursor LegacyKernel::OM_GetFirst(Handle map) const {
@@ -137,9 +144,15 @@ LegacyCursor LegacyKernel::OM_GetFirst(Handle map) const {
 Id16 LegacyKernel::OM_SearchMask(Handle map, LegacyCursor& cursor, Id16 value, Id16 mask) const {
     const ObjectMap* objects = FindMap(map);
     if (!objects || cursor.Map != map) return 0;
-    // Positive ids ascending, then the others from -1 downwards; each step finds its place anew,
-    // so the walk survives objects added or removed behind the cursor.
+    // Positive ids ascending, then the others from -1 downwards. A step goes on from the entry it
+    // stood at while no entry was removed since; otherwise it finds its place anew, so the walk
+    // survives objects added or removed behind the cursor.
     auto next = [&]() -> ObjectMap::const_iterator {
+        if (cursor.Started && cursor.HasAt && cursor.AtRemovals == removals_) {
+            if (cursor.LastKey < 0)
+                return cursor.At == objects->begin() ? objects->end() : std::prev(cursor.At);
+            if (auto it = std::next(cursor.At); cursor.LastKey > 0 && it != objects->end()) return it;
+        }
         if (!cursor.Started) {
             auto it = objects->upper_bound(0);
             if (it != objects->end()) return it;
@@ -157,10 +170,14 @@ Id16 LegacyKernel::OM_SearchMask(Handle map, LegacyCursor& cursor, Id16 value, I
     for (auto it = next(); it != objects->end(); it = next()) {
         cursor.Started = true;
         cursor.LastKey = it->first;
+        cursor.At = it;
+        cursor.AtRemovals = removals_;
+        cursor.HasAt = true;
         if ((it->second->Status & mask) == value) return it->first;
     }
     cursor.Started = true;
     cursor.LastKey = 0;
+    cursor.HasAt = false;
     return 0;
 }
 
@@ -190,16 +207,15 @@ Handle LegacyKernel::OM_Object(Handle map, Id16 id) const {
 }
 
 Id16 LegacyKernel::OA_GetCount(Handle array) const {
-    if (const auto found = arrays_.find(array); found != arrays_.end())
-        return static_cast<Id16>(found->second.size());
+    if (const LegacyObjectArray* found = FindArray(array)) return static_cast<Id16>(found->size());
     const ObjectMap* objects = database_ && array == database_->LayerArrayHandle ? FindMap(array) : nullptr;
     return objects ? static_cast<Id16>(objects->size()) : 0;
 }
 
 Handle LegacyKernel::OA_Object(Handle array, Id16 i) const {
-    if (const auto found = arrays_.find(array); found != arrays_.end())
-        return i >= 1 && static_cast<std::size_t>(i) <= found->second.size()
-                   ? found->second[static_cast<std::size_t>(i - 1)]->Self
+    if (const LegacyObjectArray* found = FindArray(array))
+        return i >= 1 && static_cast<std::size_t>(i) <= found->size()
+                   ? (*found)[static_cast<std::size_t>(i - 1)]->Self
                    : 0;
     return OA_GetCount(array) > 0 ? OM_Object(array, i) : 0;
 }
@@ -236,6 +252,7 @@ Id16 LegacyKernel::OM_SearchName(Handle map, LegacyCursor& cursor, std::string_v
 
 Id16 LegacyKernel::OM_Delete(Handle map, Id16 id) {
     if (!database_) return 0;
+    ++removals_;
     if (map == database_->SymbolMapHandle) {
         const auto found = database_->Symbols.find(id);
         if (found == database_->Symbols.end()) return 0;
@@ -262,12 +279,12 @@ void LegacyKernel::OM_DeleteAll(Handle map) {
 }
 
 void LegacyKernel::Forget(const LegacyObject& object) {
-    objects_.erase(object.Self);
+    if (LegacyHandleSlot* slot = handles_.Find(object.Self)) slot->Object = nullptr;
 }
 
 Handle LegacyKernel::RegisterItems(LegacyItemList& list) {
     list.ArrayHandle = nextHandle_++;
-    std::vector<LegacyObject*>& array = arrays_[list.ArrayHandle];
+    LegacyObjectArray& array = handles_.ArrayAt(list.ArrayHandle);
     for (const auto& item : list.Items) {
         Register(*item);
         array.push_back(item.get());
@@ -277,7 +294,7 @@ Handle LegacyKernel::RegisterItems(LegacyItemList& list) {
 
 Handle LegacyKernel::RegisterPins(LegacyPinList& list) {
     list.ArrayHandle = nextHandle_++;
-    std::vector<LegacyObject*>& array = arrays_[list.ArrayHandle];
+    LegacyObjectArray& array = handles_.ArrayAt(list.ArrayHandle);
     for (const auto& pin : list.Pins) {
         Register(*pin);
         array.push_back(pin.get());
@@ -288,6 +305,7 @@ Handle LegacyKernel::RegisterPins(LegacyPinList& list) {
 void LegacyKernel::RegisterSymbol(LegacySymbol& symbol) {
     Register(symbol);
     RegisterItems(symbol.Items);
+    ++removals_;
     symbol.PadStackIndex.clear();
     for (auto& [key, padstack] : symbol.PadStacks) {
         Register(*padstack);
@@ -295,19 +313,19 @@ void LegacyKernel::RegisterSymbol(LegacySymbol& symbol) {
         symbol.PadStackIndex[key] = padstack.get();
     }
     symbol.PadStackMapHandle = nextHandle_++;
-    maps_[symbol.PadStackMapHandle] = &symbol.PadStackIndex;
+    handles_.At(symbol.PadStackMapHandle).Map = &symbol.PadStackIndex;
 }
 
 void LegacyKernel::ForgetSymbol(const LegacySymbol& symbol) {
     Forget(symbol);
     for (const auto& item : symbol.Items.Items) Forget(*item);
-    arrays_.erase(symbol.Items.ArrayHandle);
+    ForgetArray(symbol.Items.ArrayHandle);
     for (const auto& [key, padstack] : symbol.PadStacks) {
         Forget(*padstack);
         for (const auto& item : padstack->Shapes.Items) Forget(*item);
-        arrays_.erase(padstack->Shapes.ArrayHandle);
+        ForgetArray(padstack->Shapes.ArrayHandle);
     }
-    maps_.erase(symbol.PadStackMapHandle);
+    if (LegacyHandleSlot* slot = handles_.Find(symbol.PadStackMapHandle)) slot->Map = nullptr;
 }
 
 void LegacyKernel::RegisterDevice(LegacyDevice& device) {
@@ -320,7 +338,7 @@ void LegacyKernel::ForgetDevice(const LegacyDevice& device) {
     Forget(device);
     const auto forgetPins = [this](const LegacyPinList& list) {
         for (const auto& pin : list.Pins) Forget(*pin);
-        arrays_.erase(list.ArrayHandle);
+        ForgetArray(list.ArrayHandle);
     };
     forgetPins(device.SupplyPins);
     for (const LegacyGroup& group : device.Groups) forgetPins(group.Pins);

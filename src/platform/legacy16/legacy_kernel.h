@@ -16,6 +16,7 @@
 
 #include "platform/legacy16/legacy_drawing.h"
 #include "platform/legacy16/legacy_files.h"
+#include "platform/legacy16/legacy_handles.h"
 #include "platform/legacy16/legacy_library.h"
 #include "platform/legacy16/legacy_objects.h"
 #include "platform/legacy16/legacy_tables.h"
@@ -29,6 +30,10 @@ struct LegacyCursor {
     Handle Map = 0;
     std::int32_t LastKey = 0;
     bool Started = false;
+    /// The entry of LastKey, trusted only while no entry has left any map since it was taken.
+    LegacyObjectMap::const_iterator At{};
+    std::uint32_t AtRemovals = 0;
+    bool HasAt = false;
 };
 
 class LegacyKernel {
@@ -299,7 +304,7 @@ class LegacyKernel {
         Handle Library = 0;
         std::size_t Entry = 0;
     };
-    using ObjectMap = std::map<Id16, LegacyObject*>;
+    using ObjectMap = LegacyObjectMap;
 
     [[nodiscard]] LegacySymbol* FindSymbol(Id16 id) const;
     Id16 SearchComponent(Handle map, LegacyCursor& cursor, Id16 LegacyComponent::*field, Id16 wanted) const;
@@ -316,6 +321,8 @@ class LegacyKernel {
     Handle Register(LegacyObject& object);
     [[nodiscard]] LegacyObject* Find(Handle object) const;
     [[nodiscard]] const ObjectMap* FindMap(Handle map) const;
+    [[nodiscard]] const LegacyObjectArray* FindArray(Handle array) const;
+    void ForgetArray(Handle array);
     [[nodiscard]] Hierarchy* CurrentHierarchy() const;
     struct Placement;
     void DrawItem(const LegacyItemRec& item, const Placement& at);
@@ -343,13 +350,13 @@ class LegacyKernel {
     std::map<std::string, std::string, std::less<>> strings_;
     std::unique_ptr<Database> database_;
     // Handles are never reused, so one kept past a discard finds nothing.
-    std::unordered_map<Handle, LegacyObject*> objects_;
-    std::unordered_map<Handle, const ObjectMap*> maps_;
-    std::unordered_map<Handle, std::vector<LegacyObject*>> arrays_;
+    LegacyHandles handles_;
     std::unordered_map<Handle, Library> libraries_;
     ReadFile lastRead_;
     std::unordered_map<Handle, Reader> readers_;
     Handle nextHandle_ = 1;
+    // Counts the removals of map entries, so that a walk knows when its place may be gone.
+    std::uint32_t removals_ = 0;
     Id16 nodeView_ = 0;
     struct DrawContext;
     std::unique_ptr<DrawContext> dc_;

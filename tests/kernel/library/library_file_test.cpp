@@ -198,6 +198,19 @@ TEST_F(LibraryFileTest, AnOpenLibrarySeesChangesMadeThroughAnotherOpening) {
     }
 }
 
+TEST_F(LibraryFileTest, HasFollowsOtherOpeningsAndAReadAfterItGetsTheReplacement) {
+    auto mine = Open();
+    auto theirs = Open();
+    ASSERT_TRUE(mine->Save("A", Bytes("a1")));
+    EXPECT_TRUE(theirs->Has("A"));
+    ASSERT_TRUE(mine->Save("A", Bytes("a2, appended past the end theirs knows")));  // only the slot changes
+    EXPECT_TRUE(theirs->Has("A"));
+    EXPECT_EQ(Text(*theirs->Read("A")), "a2, appended past the end theirs knows");
+    ASSERT_TRUE(mine->Delete("A"));
+    EXPECT_FALSE(theirs->Has("A"));
+    EXPECT_FALSE(theirs->Read("A"));
+}
+
 TEST_F(LibraryFileTest, AReadOnlyOpeningChangesNothing) {
     ASSERT_TRUE(Open());
     auto lib = Open(false);

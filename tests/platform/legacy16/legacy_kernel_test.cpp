@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace kvxkern16to32 {
 namespace {
 
@@ -51,6 +55,28 @@ TEST(LegacyKernel, MapWalkGivesEveryEntryOnceThenEnds) {
     cursor = k16.OM_GetFirst(map);
     EXPECT_EQ(k16.OM_SearchMask(map, cursor, 2, 2), 5);
     EXPECT_EQ(k16.OM_SearchMask(map, cursor, 2, 2), 0);
+}
+
+TEST(LegacyKernel, MapWalkSurvivesEntriesRemovedAndAddedOnTheWay) {
+    LegacyKernel k16;
+    ASSERT_NE(k16.DB_CreateDataBase("Untitled", "MAINHIER", "MAINPAGE"), 0);
+    const auto add = [&](Id16 id) {
+        auto symbol = std::make_unique<LegacySymbol>();
+        symbol->Name = "S" + std::to_string(id);
+        return k16.S_AddSymbol(id, std::move(symbol));
+    };
+    for (Id16 id : {1, 2, 4, -1, -3}) ASSERT_EQ(add(id), id);
+    const Handle map = k16.DB_SymbMap();
+    LegacyCursor cursor = k16.OM_GetFirst(map);
+    std::vector<Id16> walked;
+    for (Id16 id = k16.OM_SearchMask(map, cursor, 0, 0); id != 0; id = k16.OM_SearchMask(map, cursor, 0, 0)) {
+        walked.push_back(id);
+        if (id == 1) ASSERT_NE(k16.OM_Delete(map, 1), 0);  // the entry the walk stands at
+        if (id == 2) ASSERT_NE(k16.OM_Delete(map, 4), 0);  // one ahead
+        if (id == 2) ASSERT_EQ(add(3), 3);                 // a new one ahead
+        if (id == -1) ASSERT_NE(k16.OM_Delete(map, -1), 0);
+    }
+    EXPECT_EQ(walked, (std::vector<Id16>{1, 2, 3, -1, -3}));
 }
 
 TEST(LegacyKernel, StringStoreAndTablesNeedNoDatabase) {

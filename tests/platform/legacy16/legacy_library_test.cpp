@@ -117,7 +117,12 @@ TEST_F(LegacyLibraryTest, SymbolEntryLoadsWithPadsItemsAndPadstackShapes) {
 
     // Deleting the symbol leaves its handles finding nothing.
     const Handle firstItem = k16_.S_SymbolItem(-20, 1);
+    const Handle items = k16_.S_SymbolItemArray(-20);
     ASSERT_NE(k16_.OM_Delete(k16_.DB_SymbMap(), -20), 0);
+    EXPECT_EQ(k16_.OA_GetCount(items), 0);
+    EXPECT_EQ(k16_.OA_Object(items, 1), 0);
+    EXPECT_EQ(k16_.OM_GetFirst(padstacks).Map, 0);
+    EXPECT_EQ(k16_.OM_Object(padstacks, 5), 0);
     EXPECT_EQ(k16_.OM_Delete(k16_.DB_SymbMap(), -20), 0);
     EXPECT_EQ(k16_.I_ReadItem(firstItem, item), 0);
     EXPECT_EQ(k16_.S_ReadPadStack(padstack, hole), 0);

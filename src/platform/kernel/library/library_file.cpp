@@ -196,13 +196,13 @@ bool LibraryFile::Replaced() const {
     return ::stat(path_.c_str(), &st) != 0 || Identity{st.st_dev, st.st_ino} != identity_;
 }
 
-bool LibraryFile::Refresh() {
+bool LibraryFile::Refresh(bool growth) {
     if (batch_) return true;  // nobody else changes the file while the batch holds its lock
     if (Replaced()) return Attach();
     LibraryHeader header;
     if (!ReadHeader(header)) return false;
     if (header != header_) return LoadDirectory();
-    size_ = std::max(size_, io_.Size(fd_));  // the file only grows
+    if (growth) size_ = std::max(size_, io_.Size(fd_));  // the file only grows
     return true;
 }
 
@@ -240,7 +240,9 @@ std::optional<std::size_t> LibraryFile::FindFresh(std::string_view name) {
 }
 
 bool LibraryFile::Has(std::string_view name) {
-    return FindFresh(name).has_value();
+    // Which names there are shows in the header: a replacement elsewhere keeps its name and rewrites
+    // only its own slot, which a read checks before it trusts the slot.
+    return Refresh(false) && Find(name).has_value();
 }
 
 std::optional<std::vector<std::byte>> LibraryFile::Read(std::string_view name) {

@@ -82,8 +82,9 @@ class LibraryFile {
     bool LoadDirectory();
     bool ReadHeader(LibraryHeader& header);
     /// Brings the cached directory up to date with the disk as far as the header tells. A slot
-    /// replaced elsewhere shows only in the slot itself.
-    bool Refresh();
+    /// replaced elsewhere shows only in the slot itself. Without `growth` the known size stays as it
+    /// is, which is enough to tell which names there are.
+    bool Refresh(bool growth = true);
     LibDirEntry Slot(std::size_t i) const;
     std::vector<LibDirEntry> Slots() const;
     std::optional<std::size_t> Find(std::string_view name);
