@@ -7,6 +7,7 @@
 #include <string>
 
 #include "converter/database_steps.h"
+#include "converter/ui/tab_host.h"
 
 class QPushButton;
 class QVBoxLayout;
@@ -20,14 +21,9 @@ class Prompts;
 
 namespace converter::ui {
 
-/// What the tab needs of its window.
-struct DatabaseTabHost {
-    /// Marks the window busy and disables its tabs; false while it already is.
-    std::function<bool()> BeginConversion;
-    std::function<void()> EndConversion;
+/// What the tab needs of its window, beyond what every tab does.
+struct DatabaseTabHost : TabHost {
     std::function<void(const std::string&)> SetStatus;
-    std::function<void()> Help;
-    std::function<void()> Close;
     /// The folder the Save As dialog starts in: the user's job folder.
     std::function<std::filesystem::path()> JobFolder;
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "converter/duvaro_import.h"
+#include "converter/ui/tab_host.h"
 
 class QGroupBox;
 class QLabel;
@@ -24,15 +25,10 @@ class Prompts;
 
 namespace converter::ui {
 
-/// What the tab needs of its window.
-struct DuvaroTabHost {
-    /// Marks the window busy and disables its tabs; false while it already is.
-    std::function<bool()> BeginConversion;
-    std::function<void()> EndConversion;
+/// What the tab needs of its window, beyond what every tab does.
+struct DuvaroTabHost : TabHost {
     /// Starts the database import ("KVXFMQWT") or export ("KVXTOQWT").
     std::function<void(const char* id)> StartConverter;
-    std::function<void()> Help;
-    std::function<void()> Close;
 };
 
 class DuvaroTab final : public QWidget, public ImportPanel {

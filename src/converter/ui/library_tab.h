@@ -10,6 +10,7 @@
 
 #include "converter/library_items.h"
 #include "converter/ui/overwrite_box.h"
+#include "converter/ui/tab_host.h"
 
 class QLabel;
 class QListWidget;
@@ -31,14 +32,9 @@ class Prompts;
 
 namespace converter::ui {
 
-/// What the tab needs of its window.
-struct LibraryTabHost {
-    /// Marks the window busy and disables its tabs; false while it already is.
-    std::function<bool()> BeginConversion;
-    std::function<void()> EndConversion;
+/// What the tab needs of its window, beyond what every tab does.
+struct LibraryTabHost : TabHost {
     std::function<void(const std::string&)> SetStatus;
-    std::function<void()> Help;
-    std::function<void()> Close;
     /// Told when a Convert has replaced both work databases.
     std::function<void()> WorkDatabasesReplaced;
     OverwriteFlags* Overwrite = nullptr;
