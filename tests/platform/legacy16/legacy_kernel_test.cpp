@@ -71,10 +71,14 @@ TEST(LegacyKernel, MapWalkSurvivesEntriesRemovedAndAddedOnTheWay) {
     std::vector<Id16> walked;
     for (Id16 id = k16.OM_SearchMask(map, cursor, 0, 0); id != 0; id = k16.OM_SearchMask(map, cursor, 0, 0)) {
         walked.push_back(id);
-        if (id == 1) ASSERT_NE(k16.OM_Delete(map, 1), 0);  // the entry the walk stands at
-        if (id == 2) ASSERT_NE(k16.OM_Delete(map, 4), 0);  // one ahead
-        if (id == 2) ASSERT_EQ(add(3), 3);                 // a new one ahead
-        if (id == -1) ASSERT_NE(k16.OM_Delete(map, -1), 0);
+        if (id == 1) {
+            ASSERT_NE(k16.OM_Delete(map, 1), 0);  // the entry the walk stands at
+        } else if (id == 2) {
+            ASSERT_NE(k16.OM_Delete(map, 4), 0);  // one ahead
+            ASSERT_EQ(add(3), 3);                 // a new one ahead
+        } else if (id == -1) {
+            ASSERT_NE(k16.OM_Delete(map, -1), 0);
+        }
     }
     EXPECT_EQ(walked, (std::vector<Id16>{1, 2, 3, -1, -3}));
 }
