@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <map>
 
@@ -8,6 +12,21 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Gives up the rights to pass over file modes, which root has: then a folder's bits hold for this
+// process as they do for any user. True when done, or when there were none to give up.
+bool KeepToFileModes() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    if (::syscall(SYS_capget, &header, data) != 0) return false;
+    for (const int right : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+        const auto bit = 1u << (right % 32);
+        data[right / 32].effective &= ~bit;
+        data[right / 32].permitted &= ~bit;
+        data[right / 32].inheritable &= ~bit;
+    }
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
 
 host::UserFolders Folders(const std::map<std::string, std::string>& env, std::string& error) {
     return host::FindUserFolders(
@@ -87,12 +106,22 @@ TEST_F(FirstRun, LaterRunsLeaveTheUsersFilesAlone) {
 }
 
 TEST_F(FirstRun, AnUnwritableHomeGetsAClearMessage) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
     fs::create_directories(temp_.Path() / "home");
     fs::permissions(temp_.Path() / "home", fs::perms::owner_read | fs::perms::owner_exec);
-    const auto result = host::PrepareUserFiles(folders_, temp_.Path() / "samples");
-    EXPECT_FALSE(result.Ok);
-    EXPECT_NE(result.Error.find("Can't create the folder"), std::string::npos) << result.Error;
+    // The first run goes in a child that, even as root, keeps to the folder's own bits.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!KeepToFileModes()) ::_exit(2);
+        const auto result = host::PrepareUserFiles(folders_, temp_.Path() / "samples");
+        if (result.Ok) ::_exit(3);
+        ::_exit(result.Error.find("Can't create the folder") == std::string::npos ? 4 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "2: the child kept its rights; 3: the run went on; 4: another message";
 }
 
 TEST_F(FirstRun, AHomeThatIsAFileGetsAClearMessage) {
