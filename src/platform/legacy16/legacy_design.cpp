@@ -121,43 +121,35 @@ Id16 LegacyKernel::S_AddPadStack(Id16 key, std::unique_ptr<LegacyPadStack> padst
 }
 
 Handle LegacyKernel::DB_NetMap() const {
-    const Hierarchy* hier = CurrentHierarchy();
-    return hier ? hier->Nets.MapHandle : 0;
+    return HandleIn(CurrentHierarchy(), [](const auto& h) { return h.Nets.MapHandle; });
 }
 
 Handle LegacyKernel::DB_BusMap() const {
-    const Hierarchy* hier = CurrentHierarchy();
-    return hier ? hier->Buses.MapHandle : 0;
+    return HandleIn(CurrentHierarchy(), [](const auto& h) { return h.Buses.MapHandle; });
 }
 
 Handle LegacyKernel::DB_ViaMap() const {
-    const Hierarchy* hier = CurrentHierarchy();
-    return hier ? hier->Vias.MapHandle : 0;
+    return HandleIn(CurrentHierarchy(), [](const auto& h) { return h.Vias.MapHandle; });
 }
 
 Handle LegacyKernel::DB_BendPointMap() const {
-    const Hierarchy* hier = CurrentHierarchy();
-    return hier ? hier->BendPoints.MapHandle : 0;
+    return HandleIn(CurrentHierarchy(), [](const auto& h) { return h.BendPoints.MapHandle; });
 }
 
 Handle LegacyKernel::DB_TraceMap() const {
-    const Hierarchy* hier = CurrentHierarchy();
-    return hier ? hier->Traces.MapHandle : 0;
+    return HandleIn(CurrentHierarchy(), [](const auto& h) { return h.Traces.MapHandle; });
 }
 
 Handle LegacyKernel::DB_JunctMap() const {
-    const Hierarchy* hier = CurrentHierarchy();
-    return hier ? hier->Junctions.MapHandle : 0;
+    return HandleIn(CurrentHierarchy(), [](const auto& h) { return h.Junctions.MapHandle; });
 }
 
 Handle LegacyKernel::DB_BranchMap() const {
-    const Hierarchy* hier = CurrentHierarchy();
-    return hier ? hier->Branches.MapHandle : 0;
+    return HandleIn(CurrentHierarchy(), [](const auto& h) { return h.Branches.MapHandle; });
 }
 
 Handle LegacyKernel::DB_LayoutTextArray() const {
-    const Hierarchy* hier = CurrentHierarchy();
-    return hier ? hier->LayoutTexts.ArrayHandle : 0;
+    return HandleIn(CurrentHierarchy(), [](const auto& h) { return h.LayoutTexts.ArrayHandle; });
 }
 
 Handle LegacyKernel::DB_PadStackMap() const {

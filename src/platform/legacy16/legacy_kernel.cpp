@@ -82,8 +82,7 @@ Handle LegacyKernel::DB_HierarchyMap() const {
 }
 
 Handle LegacyKernel::DB_PageMap() const {
-    const Hierarchy* hier = CurrentHierarchy();
-    return hier ? hier->PageMapHandle : 0;
+    return HandleIn(CurrentHierarchy(), [](const auto& h) { return h.PageMapHandle; });
 }
 
 Handle LegacyKernel::DB_LayerArray() const {
@@ -509,13 +508,11 @@ Id16 LegacyKernel::D_LoadDevice(Id16 id, Handle reader) {
 }
 
 Handle LegacyKernel::DB_SchCompMap() const {
-    const Hierarchy* hier = CurrentHierarchy();
-    return hier ? hier->SchCompMapHandle : 0;
+    return HandleIn(CurrentHierarchy(), [](const auto& h) { return h.SchCompMapHandle; });
 }
 
 Handle LegacyKernel::DB_LayCompMap() const {
-    const Hierarchy* hier = CurrentHierarchy();
-    return hier ? hier->LayCompMapHandle : 0;
+    return HandleIn(CurrentHierarchy(), [](const auto& h) { return h.LayCompMapHandle; });
 }
 
 Handle LegacyKernel::C_Component(Id16 id) const {

@@ -56,6 +56,12 @@ struct LegacyKernel::Hierarchy {
     LegacyItemList LayoutTexts;
 };
 
+/// A handle that the current hierarchy holds, or 0 without one.
+template <class H, class Of>
+Handle HandleIn(const H* hierarchy, Of handleOf) {
+    return hierarchy ? handleOf(*hierarchy) : 0;
+}
+
 struct LegacyKernel::Database {
     LegacyObject Self;
     std::map<Id16, std::unique_ptr<Hierarchy>> Hierarchies;
