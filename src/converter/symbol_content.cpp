@@ -27,7 +27,9 @@ void CopyPadEntry(KernelLayEntryData& data, const kvxkern16to32::LegacyPadEntryR
     data.PadStackKey = rec.PadStackKey;
 }
 
-void CopyLineItem(KernelGraphicItemData& data, const kvxkern16to32::LegacyItemRec& rec) {
+// The fields a line and a text share, in the same places of the item.
+template <class Data>
+void CopyItemHead(Data& data, const kvxkern16to32::LegacyItemRec& rec) {
     data.ItemType = rec.ItemType;
     data.Status = rec.Status;
     data.Link = rec.Link;
@@ -39,22 +41,16 @@ void CopyLineItem(KernelGraphicItemData& data, const kvxkern16to32::LegacyItemRe
     data.Angle = rec.Angle;
     data.P1 = rec.P1;
     data.P2 = rec.P2;
+}
+
+void CopyLineItem(KernelGraphicItemData& data, const kvxkern16to32::LegacyItemRec& rec) {
+    CopyItemHead(data, rec);
     data.P3 = rec.P3;
     data.P4 = rec.P4;
 }
 
 void CopyTextItem(KernelTextItemData& data, const kvxkern16to32::LegacyItemRec& rec) {
-    data.ItemType = rec.ItemType;
-    data.Status = rec.Status;
-    data.Link = rec.Link;
-    data.Position = {rec.X, rec.Y};
-    data.Layer = rec.Layer;
-    data.Flags = rec.Flags;
-    data.Width = rec.Width;
-    data.Gap = rec.Gap;
-    data.Angle = rec.Angle;
-    data.P1 = rec.P1;
-    data.P2 = rec.P2;
+    CopyItemHead(data, rec);
     data.Text = rec.Text;
 }
 
