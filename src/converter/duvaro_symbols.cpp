@@ -92,7 +92,7 @@ class SymbolImport {
         QWTSymbol = 0;
         panel_.LockQWTControls(true);
         std::string_view line;
-        common::TokenList fields;
+        LineFields fields;
         while (!file->AtEnd()) {
             panel_.Yield();
             if (!file->Next(line)) break;
@@ -109,7 +109,7 @@ class SymbolImport {
 
   private:
     // False ends the import, after its failure was shown.
-    bool Handle(const common::TokenList& f) {
+    bool Handle(const LineFields& f) {
         const std::string_view keyword = f.Text(1);
         const int n = f.Count();
         if (keyword == "@SYMBOL") return Begin(f);
@@ -145,7 +145,7 @@ class SymbolImport {
         return false;
     }
 
-    bool Begin(const common::TokenList& f) {
+    bool Begin(const LineFields& f) {
         inPadStack_ = false;
         DropWorkSymbol32(k32_);
         QWTSymName.clear();
@@ -175,7 +175,7 @@ class SymbolImport {
         return true;
     }
 
-    bool QWTCreatePad32(const common::TokenList& f) {
+    bool QWTCreatePad32(const LineFields& f) {
         const auto number = Whole(f.Value(2));
         const auto status = Whole(f.Value(3));
         const auto x = Mils(f.Value(4));
@@ -192,7 +192,7 @@ class SymbolImport {
         return true;
     }
 
-    bool QWTCreatePadstack(const common::TokenList& f) {
+    bool QWTCreatePadstack(const LineFields& f) {
         const auto key = Whole(f.Value(2));
         const auto diameter = Mils(f.Value(3));
         const auto category = Whole(f.Value(4));
@@ -206,7 +206,7 @@ class SymbolImport {
         return true;
     }
 
-    bool QWTCreateEntry(const common::TokenList& f) {
+    bool QWTCreateEntry(const LineFields& f) {
         const auto x = Whole(f.Value(4));
         const auto y = Whole(f.Value(5));
         const auto number = Whole(f.Value(2));
@@ -230,7 +230,7 @@ class SymbolImport {
     }
 
     // Fills the common fields of a package item; nothing when a value is out of range.
-    bool LayoutItem(const common::TokenList& f) {
+    bool LayoutItem(const LineFields& f) {
         KernelGraphicItemData& item = item_;
         item.ItemType = 0;
         item.Angle = 0;
@@ -290,7 +290,7 @@ class SymbolImport {
     }
 
     // The shape fields from `first` on, by keyword and exact count; the type stays 0 otherwise.
-    bool Shape(const common::TokenList& f, int first) {
+    bool Shape(const LineFields& f, int first) {
         KernelGraphicItemData& item = item_;
         const std::string_view keyword = f.Text(1);
         const int n = f.Count();
@@ -387,7 +387,7 @@ class SymbolImport {
         return index > 0 && index <= INT16_MAX;
     }
 
-    bool SchematicItem(const common::TokenList& f) {
+    bool SchematicItem(const LineFields& f) {
         item_ = KernelGraphicItemData{};
         KernelGraphicItemData& item = item_;
         if (f.Count() <= 7 || QWTSymbol == 0) return true;

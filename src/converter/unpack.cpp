@@ -1,82 +1,99 @@
 #include "converter/unpack.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "base/number_reading.h"
 #include "base/plain_whole.h"
 
 namespace converter {
 
-void Unpack(std::string_view line, common::TokenList& list) {
-    // The fields of the last line keep their room: a file of like lines allocates next to nothing.
-    std::size_t used = 1;
-    // A field cut at commas holds none, so its number needs no decimal comma turned round.
-    auto add = [&list, &used](std::string_view field, bool quoted = false) {
-        double number = 0;
-        if (quoted)
-            number = common::ValText(field);
-        else if (!base::ReadPlainWhole(field, number))
-            number = base::ReadLeadingNumber(field).value_or(0.0);
-        const auto value = static_cast<float>(number);
-        if (used < list.TokenText.size()) {
-            // Into the room the field had on the last line: a copy, most often without an allocation.
-            std::string& text = list.TokenText[used];
-            text.resize(field.size());
-            if (!field.empty()) std::memcpy(text.data(), field.data(), field.size());
-            list.TokenValue[used] = value;
-        } else {
-            list.TokenText.emplace_back(field);
-            list.TokenValue.push_back(value);
-        }
-        ++used;
-    };
-    if (list.TokenText.empty()) {
-        list.TokenText.emplace_back();
-        list.TokenValue.push_back(0.0f);
+namespace {
+
+// A field cut at commas holds none, so its number needs no decimal comma turned round.
+float FieldNumber(std::string_view field, bool quoted) {
+    double number = 0;
+    if (quoted)
+        number = common::ValText(field);
+    else if (!base::ReadPlainWhole(field, number))
+        number = base::ReadLeadingNumber(field).value_or(0.0);
+    return static_cast<float>(number);
+}
+
+// The unquoted field from `start` to the next comma or the end; most fields of a DUVARO line are
+// plain whole numbers, read here in the same pass that finds their end.
+std::size_t PlainField(std::string_view line, std::size_t start, float& value) {
+    constexpr std::size_t kMostDigits = 15;  // as many as `base::ReadPlainWhole` reads exactly
+    std::size_t i = start;
+    const bool negative = i < line.size() && line[i] == '-';
+    if (negative || (i < line.size() && line[i] == '+')) ++i;
+    const std::size_t first = i;
+    std::int64_t whole = 0;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9' && i - first < kMostDigits)
+        whole = whole * 10 + (line[i++] - '0');
+    if (i > first && (i == line.size() || line[i] == ',')) {
+        value = static_cast<float>(negative ? -static_cast<double>(whole) : static_cast<double>(whole));
+        return i;
     }
-    list.TokenText[0].clear();
+    const std::size_t comma = line.find(',', i);
+    const std::size_t end = comma == std::string_view::npos ? line.size() : comma;
+    value = FieldNumber(line.substr(start, end - start), false);
+    return end;
+}
+
+}  // namespace
+
+void Unpack(std::string_view line, LineFields& fields) {
+    std::vector<std::string_view>& text = fields.text_;
+    std::vector<float>& value = fields.value_;
+    // Cleared, not freed: a file of like lines allocates next to nothing.
+    text.clear();
+    value.clear();
+    text.emplace_back();
+    value.push_back(0.0f);
     const std::size_t length = line.size();
-    std::size_t start = 0;  // from 0 here
+    std::size_t start = 0;
     while (true) {
         if (start < length && line[start] == '"' && start + 1 < length) {
             const std::size_t close = line.find('"', start + 1);
             if (close == std::string_view::npos) {
-                add(line.substr(start + 1), true);
+                text.push_back(line.substr(start + 1));
+                value.push_back(FieldNumber(text.back(), true));
                 break;
             }
             const std::size_t comma = line.find(',', close + 1);
             // The field ends before the last byte of the line, or before the byte ahead of the comma.
             const std::size_t end = comma == std::string_view::npos ? length - 1 : comma - 1;
-            add(line.substr(start + 1, end - start - 1), true);
+            text.push_back(line.substr(start + 1, end - start - 1));
+            value.push_back(FieldNumber(text.back(), true));
             if (comma == std::string_view::npos || comma + 1 >= length) break;
             start = comma + 1;
             continue;
         }
-        const std::size_t comma = line.find(',', start);
-        if (comma == std::string_view::npos) {
-            add(start < length ? line.substr(start) : std::string_view());
-            break;
-        }
-        add(line.substr(start, comma - start));
-        start = comma + 1;
-        if (start >= length) {
-            add(std::string_view());
+        float number = 0;
+        const std::size_t end = PlainField(line, start, number);
+        text.push_back(line.substr(start, end - start));
+        value.push_back(number);
+        if (end == length) break;
+        start = end + 1;
+        if (start == length) {
+            text.emplace_back();
+            value.push_back(0.0f);
             break;
         }
     }
-    list.TokenText.resize(used);
-    list.TokenValue.resize(used);
-    list.TokenValue[0] = static_cast<float>(list.Count());
+    value[0] = static_cast<float>(fields.Count());
 }
 
 common::TokenList Unpack(std::string_view line) {
+    LineFields fields;
+    Unpack(line, fields);
     common::TokenList list;
-    // Room for every field at once: a comma gives at most one more.
-    const auto fields = std::size_t(std::count(line.begin(), line.end(), ',')) + 2;
-    list.TokenText.reserve(fields);
-    list.TokenValue.reserve(fields);
-    Unpack(line, list);
+    const auto count = static_cast<std::size_t>(fields.Count()) + 1;
+    list.TokenText.resize(count);
+    list.TokenValue.resize(count);
+    for (std::size_t i = 1; i < count; ++i) {
+        list.TokenText[i] = fields.Text(static_cast<int>(i));
+        list.TokenValue[i] = fields.Value(static_cast<int>(i));
+    }
+    list.TokenValue[0] = fields.Value(0);
     return list;
 }
 
