@@ -12,6 +12,11 @@
 
 namespace kernel::impl {
 
+namespace {
+// A batch writes what it gathered once this much is waiting.
+constexpr std::size_t kGatheredMax = std::size_t(1) << 20;
+}  // namespace
+
 bool LibraryFile::BeginBatch() {
     if (!Lock()) return false;
     if (!RestorePending() || !Refresh()) {
@@ -45,7 +50,6 @@ bool LibraryFile::BeginBatch() {
 
 bool LibraryFile::WriteAt(std::span<const std::byte> bytes, std::int64_t at) {
     if (!batch_) return io_.WriteAt(fd_, bytes, at);
-    constexpr std::size_t kGatheredMax = std::size_t(1) << 20;
     Gather(bytes, at);
     return gatheredBytes_ < kGatheredMax || WriteGathered();
 }
@@ -67,6 +71,9 @@ void LibraryFile::Gather(std::span<const std::byte> bytes, std::int64_t at) {
             std::vector<std::byte>& run = before->second;
             const auto offset = std::size_t(at - before->first);
             const std::size_t over = std::min(bytes.size(), run.size() - offset);
+            // The run at the end grows save by save: its room is made once, not doubled step by step.
+            if (run.capacity() < run.size() + bytes.size() - over)
+                run.reserve(std::max(run.size() + bytes.size() - over, kGatheredMax));
             std::copy_n(bytes.begin(), over, run.begin() + std::ptrdiff_t(offset));
             run.insert(run.end(), bytes.begin() + std::ptrdiff_t(over), bytes.end());
             gatheredBytes_ += bytes.size() - over;
