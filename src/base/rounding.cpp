@@ -7,10 +7,4 @@ std::optional<std::int32_t> ToInt32Exact(double value) {
     return RoundHalfEven<std::int32_t>(value);
 }
 
-std::optional<std::int32_t> ToInt32(std::int64_t value) {
-    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return static_cast<std::int32_t>(value);
-}
-
 }  // namespace base

@@ -33,6 +33,10 @@ template <typename Int>
 [[nodiscard]] std::optional<std::int32_t> ToInt32Exact(double value);
 
 /// A 64-bit count or offset as 32 bits, when it fits.
-[[nodiscard]] std::optional<std::int32_t> ToInt32(std::int64_t value);
+[[nodiscard]] inline std::optional<std::int32_t> ToInt32(std::int64_t value) {
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
 
 }  // namespace base

@@ -59,10 +59,4 @@ std::optional<std::int32_t> AngleTo32(std::int32_t angle) {
     return base::ToInt32(a * 1000);
 }
 
-std::optional<std::int32_t> ScaleChecked(std::int64_t value, std::int32_t factor) {
-    // Both are within 32 bits, so the product is exact in 64 bits.
-    if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
-    return base::ToInt32(value * factor);
-}
-
 }  // namespace converter

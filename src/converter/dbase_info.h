@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/rounding.h"
 #include "converter/engine.h"
 
 namespace converter {
@@ -25,6 +26,10 @@ std::int32_t GetDbaseInfo32(ConversionEngine& engine);
 [[nodiscard]] std::optional<std::int32_t> AngleTo32(std::int32_t angle);
 
 /// A legacy length times its factor; nothing when the product leaves 32 bits.
-[[nodiscard]] std::optional<std::int32_t> ScaleChecked(std::int64_t value, std::int32_t factor);
+[[nodiscard]] inline std::optional<std::int32_t> ScaleChecked(std::int64_t value, std::int32_t factor) {
+    // Both are within 32 bits, so the product is exact in 64 bits.
+    if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+    return base::ToInt32(value * factor);
+}
 
 }  // namespace converter
