@@ -21,6 +21,8 @@ void SortedList::Rebuild() {
     for (const std::string& name : order_.Names()) labels.push_back(ToQt(name));
     // All rows in one insertion: row by row, the view takes each as a change of its own.
     addItems(labels);
+    // The view lays the new rows out after this anyway: a change of each row's flags needs no news.
+    const QSignalBlocker quiet(model());
     for (int row = 0; row < count(); ++row) item(row)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
 }
 
