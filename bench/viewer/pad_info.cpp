@@ -59,5 +59,6 @@ int main() {
     c.Limit = 12;
     c.Work = [&] { Fill(-20, units); };
     c.Floor = [&] { Fill(-21, units); };
+    c.Rounds = 25;  // rounds of a few milliseconds: more of them keep a stray one out of the median
     return bench::Run(c);
 }
