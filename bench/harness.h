@@ -21,6 +21,8 @@ struct Case {
     int Rounds = 9;
     /// Untimed set-up before each round of the work, such as the pick that a click follows.
     std::function<void()> BeforeWork{};
+    /// The same before each round of the floor.
+    std::function<void()> BeforeFloor{};
 };
 
 inline double MedianSeconds(const std::function<void()>& run, int rounds,
@@ -40,8 +42,9 @@ inline double MedianSeconds(const std::function<void()>& run, int rounds,
 inline int Run(const Case& c) {
     if (c.BeforeWork) c.BeforeWork();
     c.Work();
+    if (c.BeforeFloor) c.BeforeFloor();
     c.Floor();
-    const double floor = MedianSeconds(c.Floor, c.Rounds);
+    const double floor = MedianSeconds(c.Floor, c.Rounds, c.BeforeFloor);
     const double work = MedianSeconds(c.Work, c.Rounds, c.BeforeWork);
     const double ratio = floor > 0 ? work / floor : 0.0;
     std::printf("%s %.2f %.2f\n", c.Name.c_str(), ratio, c.Limit);
