@@ -1,5 +1,7 @@
 #include "converter/unpack.h"
 
+#include <algorithm>
+
 #include "base/number_reading.h"
 #include "base/plain_whole.h"
 
@@ -41,45 +43,53 @@ std::size_t PlainField(std::string_view line, std::size_t start, float& value) {
 }  // namespace
 
 void Unpack(std::string_view line, LineFields& fields) {
-    std::vector<std::string_view>& text = fields.text_;
-    std::vector<float>& value = fields.value_;
-    // Cleared, not freed: a file of like lines allocates next to nothing.
-    text.clear();
-    value.clear();
-    text.emplace_back();
-    value.push_back(0.0f);
+    // A comma gives at most one more field. The room stays from line to line, so a file of like
+    // lines allocates nothing after its first.
+    const auto most = static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 2;
+    if (fields.text_.size() < most) {
+        fields.text_.resize(most);
+        fields.value_.resize(most);
+    }
+    std::string_view* text = fields.text_.data();
+    float* value = fields.value_.data();
+    std::size_t used = 1;
+    const auto add = [&](std::string_view field, float number) {
+        text[used] = field;
+        value[used] = number;
+        ++used;
+    };
     const std::size_t length = line.size();
     std::size_t start = 0;
     while (true) {
         if (start < length && line[start] == '"' && start + 1 < length) {
             const std::size_t close = line.find('"', start + 1);
             if (close == std::string_view::npos) {
-                text.push_back(line.substr(start + 1));
-                value.push_back(FieldNumber(text.back(), true));
+                const std::string_view field = line.substr(start + 1);
+                add(field, FieldNumber(field, true));
                 break;
             }
             const std::size_t comma = line.find(',', close + 1);
             // The field ends before the last byte of the line, or before the byte ahead of the comma.
             const std::size_t end = comma == std::string_view::npos ? length - 1 : comma - 1;
-            text.push_back(line.substr(start + 1, end - start - 1));
-            value.push_back(FieldNumber(text.back(), true));
+            const std::string_view field = line.substr(start + 1, end - start - 1);
+            add(field, FieldNumber(field, true));
             if (comma == std::string_view::npos || comma + 1 >= length) break;
             start = comma + 1;
             continue;
         }
         float number = 0;
         const std::size_t end = PlainField(line, start, number);
-        text.push_back(line.substr(start, end - start));
-        value.push_back(number);
+        add(line.substr(start, end - start), number);
         if (end == length) break;
         start = end + 1;
         if (start == length) {
-            text.emplace_back();
-            value.push_back(0.0f);
+            add(std::string_view(), 0.0f);
             break;
         }
     }
-    value[0] = static_cast<float>(fields.Count());
+    fields.count_ = static_cast<int>(used) - 1;
+    text[0] = std::string_view();
+    value[0] = static_cast<float>(fields.count_);
 }
 
 common::TokenList Unpack(std::string_view line) {

@@ -12,21 +12,22 @@ namespace converter {
 /// is empty and its value the number of fields. Valid while the line is.
 class LineFields {
   public:
-    [[nodiscard]] int Count() const { return static_cast<int>(text_.size()) - 1; }
+    [[nodiscard]] int Count() const { return count_; }
     /// Field i, or the empty text when there is no such field.
     [[nodiscard]] std::string_view Text(int i) const {
-        return i >= 0 && i < static_cast<int>(text_.size()) ? text_[static_cast<std::size_t>(i)]
-                                                            : std::string_view();
+        return i >= 0 && i <= count_ ? text_[static_cast<std::size_t>(i)] : std::string_view();
     }
     /// The number in field i as a `common::TokenList` holds it, or 0 when there is no such field.
     [[nodiscard]] float Value(int i) const {
-        return i >= 0 && i < static_cast<int>(value_.size()) ? value_[static_cast<std::size_t>(i)] : 0.0f;
+        return i >= 0 && i <= count_ ? value_[static_cast<std::size_t>(i)] : 0.0f;
     }
 
   private:
     friend void Unpack(std::string_view line, LineFields& fields);
-    std::vector<std::string_view> text_;
-    std::vector<float> value_;
+    // Room for the longest line so far; this line's fields are 0 to `count_`.
+    std::vector<std::string_view> text_{std::string_view()};
+    std::vector<float> value_{0.0f};
+    int count_ = 0;
 };
 
 /// Splits a line at commas. A field that opens with a double quote runs to its closing quote and
