@@ -10,12 +10,14 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "common/help_context.h"
@@ -42,7 +44,7 @@ constexpr std::uint64_t kDefaultSeed = 20261229;
 constexpr long kDefaultEvents = 3000;
 // Closing every window at the end takes a few steps; far more is a window that will not close.
 constexpr int kMaxUnwindSteps = 2000;
-constexpr int kFavourWeight = 2;
+constexpr int kFavourWeight = 4;
 
 std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
     const char* text = std::getenv(name);
@@ -64,6 +66,11 @@ std::vector<QWidget*> Walkable() {
             top->windowType() != Qt::Popup)
             windows.push_back(top);
     }
+    // The application keeps its windows in no fixed order; a seed walks the same way in a fixed one.
+    std::ranges::stable_sort(windows, {}, [](const QWidget* top) {
+        return std::tuple(top->objectName(), QString::fromLatin1(top->metaObject()->className()),
+                          top->windowTitle());
+    });
     return windows;
 }
 
@@ -135,6 +142,10 @@ TEST(RandomWalk, EveryWindowOfTheConversionManagerLeavesTheLibrariesWhole) {
     for (const char* file : {"SAMPLE.QDL", "SAMPLE.QSL", "SAMPLE.QLL", "SAMPLE.QPL", "SAMPLE.SML",
                              "SAMPLE.MPL", "SAMPLE.QDB", "SAMPLE.TSL", "SAMPLE.TSS", "SAMPLE.TDV"})
         fs::copy_file(programFolder / "LIB" / file, lib / file, fs::copy_options::overwrite_existing);
+    // A database cut off halfway: a load that fails, after which the tab works on the untitled
+    // database it made for the load.
+    fs::copy_file(lib / "SAMPLE.QDB", lib / "HALF.QDB", fs::copy_options::overwrite_existing);
+    fs::resize_file(lib / "HALF.QDB", fs::file_size(lib / "HALF.QDB") / 2);
     const fs::path ini = home / "convwalk.ini";
     std::ofstream(ini, std::ios::binary) << "[Zuzud32]\r\nLibDir=" << lib.string() << "\r\n";
 
