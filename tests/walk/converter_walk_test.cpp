@@ -1,7 +1,8 @@
 // A seeded random walk over the conversion manager, in a kernel of its own as the program has one:
 // its three tabs, the overwrite question, the message boxes and the DUVARO database converter
 // windows, with file dialogs answered inside the walk's home. Afterwards every library below the
-// walk's folders still loads. ZUZ_WALK_SEED and ZUZ_WALK_EVENTS choose the walk here too.
+// walk's folders still loads, and so does every database the walk converted and saved. ZUZ_WALK_SEED and
+// ZUZ_WALK_EVENTS choose the walk here too.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,15 +10,19 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "common/help_context.h"
 #include "common/ui/prompt_boxes.h"
+#include "converter/database_steps.h"
 #include "converter/engine.h"
 #include "converter/ui/conv_main_window.h"
 #include "kernel/kernel.h"
@@ -39,6 +44,7 @@ constexpr std::uint64_t kDefaultSeed = 20261229;
 constexpr long kDefaultEvents = 3000;
 // Closing every window at the end takes a few steps; far more is a window that will not close.
 constexpr int kMaxUnwindSteps = 2000;
+constexpr int kFavourWeight = 4;
 
 std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
     const char* text = std::getenv(name);
@@ -60,6 +66,11 @@ std::vector<QWidget*> Walkable() {
             top->windowType() != Qt::Popup)
             windows.push_back(top);
     }
+    // The application keeps its windows in no fixed order; a seed walks the same way in a fixed one.
+    std::ranges::stable_sort(windows, {}, [](const QWidget* top) {
+        return std::tuple(top->objectName(), QString::fromLatin1(top->metaObject()->className()),
+                          top->windowTitle());
+    });
     return windows;
 }
 
@@ -126,10 +137,15 @@ TEST(RandomWalk, EveryWindowOfTheConversionManagerLeavesTheLibrariesWhole) {
     const fs::path programFolder = std::getenv("ZUZ_BIN_DIR");
     const fs::path home = std::getenv("HOME");
     const fs::path lib = home / "CONVLIB";
+    const fs::path scratch = home / "CONVWALK";
     fs::create_directories(lib);
     for (const char* file : {"SAMPLE.QDL", "SAMPLE.QSL", "SAMPLE.QLL", "SAMPLE.QPL", "SAMPLE.SML",
-                             "SAMPLE.MPL", "SAMPLE.TSL", "SAMPLE.TSS", "SAMPLE.TDV"})
+                             "SAMPLE.MPL", "SAMPLE.QDB", "SAMPLE.TSL", "SAMPLE.TSS", "SAMPLE.TDV"})
         fs::copy_file(programFolder / "LIB" / file, lib / file, fs::copy_options::overwrite_existing);
+    // A database cut off halfway: a load that fails, after which the tab works on the untitled
+    // database it made for the load.
+    fs::copy_file(lib / "SAMPLE.QDB", lib / "HALF.QDB", fs::copy_options::overwrite_existing);
+    fs::resize_file(lib / "HALF.QDB", fs::file_size(lib / "HALF.QDB") / 2);
     const fs::path ini = home / "convwalk.ini";
     std::ofstream(ini, std::ios::binary) << "[Zuzud32]\r\nLibDir=" << lib.string() << "\r\n";
 
@@ -145,7 +161,10 @@ TEST(RandomWalk, EveryWindowOfTheConversionManagerLeavesTheLibrariesWhole) {
         converter::ConversionEngine engine{k16, k32, boxes, {}, {}, {}, {}};
         std::mt19937_64 random(seed);
         WidgetActions actions(random);
-        DialogAnswers answers(home / "CONVWALK", lib);
+        // Loading a legacy database, converting and saving it take a step in the database tab each;
+        // the tabs and those controls come up often enough to reach the end in a short walk.
+        actions.Favour({"qt_tabwidget_tabbar", "FileDest", "cmdStart", "cmdSaveDbase"}, kFavourWeight);
+        DialogAnswers answers(scratch, lib);
         bool finished = false;
         // Each run of the program ends when its window closes; the user then starts it again.
         for (int run = 0; !finished && log.Count() < events + kMaxUnwindSteps; ++run) {
@@ -162,6 +181,18 @@ TEST(RandomWalk, EveryWindowOfTheConversionManagerLeavesTheLibrariesWhole) {
         int checked = 0;
         for (const std::string& line : BrokenLibraries(home, checked)) ADD_FAILURE() << "broken: " << line;
         EXPECT_GT(checked, 0) << "the walk converted nothing";
+        // What the database tab saved opens on the main page, as the conversion left it.
+        int databases = 0;
+        for (const fs::path& folder : {scratch, lib}) {
+            for (const std::string& line :
+                 BrokenDatabases(folder, converter::kMainHier, converter::kMainPage, databases))
+                ADD_FAILURE() << "broken: " << line;
+        }
+        std::fprintf(stderr, "walk: %d converted databases saved\n", databases);
+        // A walk as long as CI's goes down to the end of the database tab on every seed tried.
+        if (events >= kDefaultEvents) {
+            EXPECT_GT(databases, 0) << "the walk saved no converted database";
+        }
         if (HasFailure()) log.Dump("a check after the walk failed");
     }
     log.Finished();

@@ -25,9 +25,14 @@ std::string FileStart(const fs::path& path) {
     return start;
 }
 
-bool HasLibraryExtension(const fs::path& path) {
+std::string UpperExtension(const fs::path& path) {
     std::string extension = path.extension().string();
     for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return extension;
+}
+
+bool HasLibraryExtension(const fs::path& path) {
+    const std::string extension = UpperExtension(path);
     for (const auto wanted : kLibraryExtensions) {
         if (extension == wanted) return true;
     }
@@ -61,7 +66,56 @@ void CheckEntries(kernel::Library library, std::string_view tag, const fs::path&
     }
 }
 
+template <class F>
+void ForEachKey(kernel::Map map, F&& f) {
+    kernel::MapCursor cursor = kernel::OM_GetFirst(map);
+    for (kernel::Key key = kernel::OM_SearchMask(map, cursor, 0, 0); key != 0;
+         key = kernel::OM_SearchMask(map, cursor, 0, 0))
+        f(key);
+}
+
+std::string NameOf(kernel::Map map, kernel::Key key) {
+    return std::string(kernel::E_Text(kernel::O_GetName(kernel::OM_Object(map, key))));
+}
+
+// What the open design lacks: a symbol or part that does not read, or the hierarchy and page it
+// should open on.
+void CheckDesign(const fs::path& path, const std::string& hierarchy, const std::string& page,
+                 std::vector<std::string>& broken) {
+    const kernel::HierarchyId hier = kernel::DB_CurHier();
+    if (hier == 0 || NameOf(kernel::DB_HierarchyMap(), hier) != hierarchy)
+        broken.push_back(path.string() + ": does not open on hierarchy " + hierarchy);
+    else if (kernel::DB_CurPage() == 0 || NameOf(kernel::DB_PageMap(), kernel::DB_CurPage()) != page)
+        broken.push_back(path.string() + ": does not open on page " + page);
+    ForEachKey(kernel::DB_SymbMap(), [&](kernel::Key key) {
+        kernel::SymbolHeaderRec rec;
+        if (kernel::S_ReadSymbol(key, rec) == 0)
+            broken.push_back(path.string() + ": symbol " + std::to_string(key) + " does not read");
+    });
+    ForEachKey(kernel::DB_DeviceMap(), [&](kernel::Key key) {
+        kernel::DeviceRec rec;
+        if (kernel::D_ReadDevice(key, rec) == 0)
+            broken.push_back(path.string() + ": part " + std::to_string(key) + " does not read");
+    });
+}
+
 }  // namespace
+
+std::vector<std::string> BrokenDatabases(const fs::path& folder, const std::string& hierarchy,
+                                         const std::string& page, int& checked) {
+    std::vector<std::string> broken;
+    std::error_code ec;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, ec)) {
+        if (!entry.is_regular_file(ec) || UpperExtension(entry.path()) != ".QPB") continue;
+        ++checked;
+        if (kernel::DB_LoadDataBase(entry.path()) == 0) {
+            broken.push_back(entry.path().string() + ": does not load");
+            continue;
+        }
+        CheckDesign(entry.path(), hierarchy, page, broken);
+    }
+    return broken;
+}
 
 std::vector<std::string> BrokenLibraries(const fs::path& folder, int& checked) {
     std::vector<std::string> broken;
@@ -90,15 +144,13 @@ std::vector<std::string> WorkObjectsLeft() {
     std::vector<std::string> left;
     const std::pair<const char*, kernel::Map> maps[] = {{"symbol", kernel::DB_SymbMap()},
                                                         {"part", kernel::DB_DeviceMap()}};
-    for (const auto& [kind, map] : maps) {
-        kernel::MapCursor cursor = kernel::OM_GetFirst(map);
-        for (kernel::Key key = kernel::OM_SearchMask(map, cursor, 0, 0); key != 0;
-             key = kernel::OM_SearchMask(map, cursor, 0, 0)) {
+    for (const auto& kindAndMap : maps) {
+        const std::string kind = kindAndMap.first;
+        const kernel::Map map = kindAndMap.second;
+        ForEachKey(map, [&](kernel::Key key) {
             if (key < 0 && key > -100)
-                left.push_back(std::string(kind) + " " + std::to_string(key) + " \"" +
-                               std::string(kernel::E_Text(kernel::O_GetName(kernel::OM_Object(map, key)))) +
-                               "\"");
-        }
+                left.push_back(kind + " " + std::to_string(key) + " \"" + NameOf(map, key) + "\"");
+        });
     }
     return left;
 }

@@ -1,8 +1,10 @@
-// The checks the walk makes at its end must see a damaged library and a work object left behind.
+// The checks the walk makes at its end must see a damaged library or database and a work object
+// left behind.
 #include "walk/library_check.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -49,6 +51,32 @@ TEST_F(LibraryCheckTest, FindsTheDamagedLibrariesAndOnlyThose) {
     }
     EXPECT_GT(halves, 0) << "the halved library";
     EXPECT_EQ(empties, 1) << "the empty file with a library's name";
+}
+
+TEST_F(LibraryCheckTest, FindsTheDatabasesThatDoNotLoadOrOpenElsewhere) {
+    const auto save = [this](const char* file, const char* hierarchy, const char* page) {
+        ASSERT_NE(kernel::DB_CreateDataBase("JOB", hierarchy, page), 0);
+        ASSERT_NE(kernel::S_CreateSymbol(1, "NAND"), 0);
+        ASSERT_NE(kernel::DB_SaveDataBase(folder_ / file), 0);
+    };
+    save("JOB.QPB", "MAINHIER", "MAINPAGE");
+    save("OTHER.QPB", "MAIN", "MAINPAGE");
+    save("ASIDE.qpb", "MAINHIER", "SECOND");
+    int checked = 0;
+    auto broken = BrokenDatabases(folder_, "MAINHIER", "MAINPAGE", checked);
+    std::ranges::sort(broken);
+    EXPECT_EQ(broken, (std::vector<std::string>{
+                          (folder_ / "ASIDE.qpb").string() + ": does not open on page MAINPAGE",
+                          (folder_ / "OTHER.QPB").string() + ": does not open on hierarchy MAINHIER"}));
+    EXPECT_EQ(checked, 3) << "the libraries beside them are no databases";
+
+    fs::resize_file(folder_ / "JOB.QPB", fs::file_size(folder_ / "JOB.QPB") / 2);
+    fs::remove(folder_ / "OTHER.QPB");
+    fs::remove(folder_ / "ASIDE.qpb");
+    checked = 0;
+    EXPECT_EQ(BrokenDatabases(folder_, "MAINHIER", "MAINPAGE", checked),
+              std::vector<std::string>{(folder_ / "JOB.QPB").string() + ": does not load"});
+    EXPECT_EQ(checked, 1);
 }
 
 TEST_F(LibraryCheckTest, NamesTheWorkObjectsLeftButNotTheDesignsOwn) {

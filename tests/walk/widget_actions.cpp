@@ -86,6 +86,11 @@ void WidgetActions::ActIn(QWidget* window, WalkLog& log) {
     log.Add(ActOn(widget));
 }
 
+void WidgetActions::Favour(std::set<std::string> names, int weight) {
+    favoured_ = std::move(names);
+    favourWeight_ = weight;
+}
+
 QWidget* WidgetActions::PickWidget(QWidget* window) {
     std::vector<QWidget*> choices{window};
     for (QWidget* child : window->findChildren<QWidget*>()) {
@@ -93,6 +98,8 @@ QWidget* WidgetActions::PickWidget(QWidget* window) {
         choices.push_back(child);
         // The controls a user aims at come up more often than frames and labels.
         if (IsInteractive(child)) choices.insert(choices.end(), 3, child);
+        if (!favoured_.empty() && favoured_.contains(child->objectName().toStdString()))
+            choices.insert(choices.end(), static_cast<std::size_t>(4 * favourWeight_), child);
     }
     return choices[random_() % choices.size()];
 }

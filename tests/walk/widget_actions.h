@@ -5,6 +5,7 @@
 #include <QPoint>
 
 #include <random>
+#include <set>
 #include <string>
 
 class QWidget;
@@ -23,6 +24,9 @@ class WidgetActions {
     explicit WidgetActions(std::mt19937_64& random) : random_(random) {}
 
     void ActIn(QWidget* window, WalkLog& log);
+    /// Widgets of these names come up as often as `weight` other controls each, so that a short
+    /// walk still goes down the paths that take several steps behind them.
+    void Favour(std::set<std::string> names, int weight);
 
   private:
     [[nodiscard]] QWidget* PickWidget(QWidget* window);
@@ -39,6 +43,8 @@ class WidgetActions {
     [[nodiscard]] bool Chance(int percent) { return static_cast<int>(random_() % 100) < percent; }
 
     std::mt19937_64& random_;
+    std::set<std::string> favoured_;
+    int favourWeight_ = 0;
 };
 
 }  // namespace walk
