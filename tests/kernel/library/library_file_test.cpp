@@ -94,6 +94,15 @@ TEST_F(LibraryFileTest, NamesAreExactAndNeverCut) {
     EXPECT_FALSE(lib->Has("SIXTEEN_BYTES_1"));
     EXPECT_FALSE(lib->Delete("NOPE"));
     EXPECT_EQ(lib->Count(), 3u);
+    // A name is found whole, never as the start or the end of a longer one, nor a longer one in it.
+    EXPECT_TRUE(lib->Save("R10", Bytes("ten")));
+    EXPECT_FALSE(lib->Has("R"));
+    EXPECT_FALSE(lib->Has("FIFTEEN_BYTES1"));
+    EXPECT_FALSE(lib->Has("IFTEEN_BYTES15"));
+    EXPECT_FALSE(lib->Has("R100"));
+    EXPECT_EQ(Text(*lib->Read("R10")), "ten");
+    EXPECT_EQ(Text(*lib->Read("FIFTEEN_BYTES15")), "x");
+    EXPECT_EQ(Text(*lib->Read("R1")), "upper");
 }
 
 TEST_F(LibraryFileTest, ForeignOrDamagedFilesAreRefusedAndLeftAlone) {

@@ -217,11 +217,22 @@ std::optional<std::size_t> LibraryFile::Find(std::string_view name) {
         if (it == index_.end()) return std::nullopt;
         return it->second;
     }
-    // A plain scan costs less than building the index for the few searches of one save.
+    // A plain scan costs less than building the index for the few searches of one save. A slot
+    // holds the name when its name field has the name's bytes and then a NUL, or the name fills the
+    // field: both compare a word at a time, the bytes that do not count masked off.
+    constexpr std::size_t kField = kLibNameMax + 1;
+    static_assert(kField == 2 * sizeof(std::uint64_t));
+    if (name.size() > kField) return std::nullopt;
+    std::byte key[kField]{}, mask[kField]{};
+    std::memcpy(key, name.data(), name.size());
+    std::fill_n(mask, std::min(name.size() + 1, kField), std::byte{0xFF});
+    std::uint64_t keyWords[2], maskWords[2];
+    std::memcpy(keyWords, key, kField);
+    std::memcpy(maskWords, mask, kField);
     for (std::size_t i = 0; i < Count(); ++i) {
-        const std::byte* slot = &rawSlots_[i * kLibSlotSize];
-        if (std::memcmp(slot, name.data(), name.size()) == 0 &&
-            (name.size() == kLibNameMax + 1 || slot[name.size()] == std::byte{0}))
+        std::uint64_t field[2];
+        std::memcpy(field, &rawSlots_[i * kLibSlotSize], kField);
+        if ((((field[0] ^ keyWords[0]) & maskWords[0]) | ((field[1] ^ keyWords[1]) & maskWords[1])) == 0)
             return i;
     }
     return std::nullopt;
