@@ -24,6 +24,6 @@ int main() {
     };
     int bigRound = 0, smallRound = 0;
     bench::Case c{"library-growth", 1.5, [&] { save(big, bigRound); }, [&] { save(small, smallRound); }};
-    c.Rounds = 41;
+    c.Rounds = 101;
     return bench::Run(c);
 }
