@@ -54,7 +54,7 @@ bool Printer::Setup(QWidget* owner, PrintSettings& settings) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(OrientationOf(settings.Orientation));
     printer.setCopyCount(settings.Copies);
-    if (!Installed()) printer.setOutputFormat(QPrinter::PdfFormat);
+    if (ToPdf()) printer.setOutputFormat(QPrinter::PdfFormat);
     // On the heap and watched: the owner may be closed while the dialog is open.
     QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, owner);
     dialog->setObjectName(QStringLiteral("PrintSetup"));
@@ -76,7 +76,7 @@ std::unique_ptr<PrintJob> Printer::Prepare(const std::string& title, const Print
     printer->setPageOrientation(OrientationOf(settings.Orientation));
     printer->setCopyCount(std::clamp(settings.Copies, 1, kMaxCopies));
     printer->setDocName(ToQt(title));
-    if (!Installed()) printer->setOutputFormat(QPrinter::PdfFormat);
+    if (ToPdf()) printer->setOutputFormat(QPrinter::PdfFormat);
     return std::unique_ptr<PrintJob>(new PrintJob(std::move(printer), title));
 }
 

@@ -60,9 +60,14 @@ class PrintJob : public kernel::DrawTarget {
     bool finished_ = false;
 };
 
+/// Where a printer's jobs go: to the desktop's printer when it has one (else to a PDF), or always
+/// to a PDF the user names.
+enum class PrintDestination { Desktop, Pdf };
+
 class Printer {
   public:
-    explicit Printer(Prompts& prompts) : prompts_(prompts) {}
+    explicit Printer(Prompts& prompts, PrintDestination destination = PrintDestination::Desktop)
+        : prompts_(prompts), destination_(destination) {}
 
     /// True when the desktop has a printer; without one jobs go to PDF.
     static bool Installed();
@@ -79,7 +84,10 @@ class Printer {
     const std::filesystem::path& LastPdf() const { return lastPdf_; }
 
   private:
+    [[nodiscard]] bool ToPdf() const { return destination_ == PrintDestination::Pdf || !Installed(); }
+
     Prompts& prompts_;
+    PrintDestination destination_;
     std::filesystem::path lastPdf_;
 };
 

@@ -41,10 +41,12 @@ void CancelAfter(int afterPages) {
     });
 }
 
+// Never the desktop's printer, whether or not the machine has one.
+constexpr auto kToPdf = controls::PrintDestination::Pdf;
+
 class ViewPrinterTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (controls::Printer::Installed()) GTEST_SKIP() << "jobs would go to the desktop's printer";
         ASSERT_NE(kernel::DB_CreateDataBase("TEST", "MAIN", "1"), 0);
         const kernel::SymbolId id = kernel::S_CreateSymbol(0, "PKG");
         kernel::O_Mask(kernel::S_Symbol(id), 3, -1);
@@ -82,17 +84,20 @@ class ViewPrinterTest : public ::testing::Test {
 };
 
 TEST_F(ViewPrinterTest, PrintsEveryPageOfTheChosenScale) {
-    ViewPrinter printer(state_, prompts_, FourPages);
+    ViewPrinter printer(state_, prompts_, FourPages, kToPdf);
     prompts_.PickFile(pdf_);
     EXPECT_EQ(printer.Print(nullptr), 4);
     EXPECT_EQ(PdfPages(pdf_), 4);
 }
 
 TEST_F(ViewPrinterTest, CancelEndsTheDocumentAfterThePagesDone) {
-    ViewPrinter printer(state_, prompts_, [](auto&&... args) {
-        CancelAfter(2);
-        return FourPages(std::forward<decltype(args)>(args)...);
-    });
+    ViewPrinter printer(
+        state_, prompts_,
+        [](auto&&... args) {
+            CancelAfter(2);
+            return FourPages(std::forward<decltype(args)>(args)...);
+        },
+        kToPdf);
     prompts_.PickFile(pdf_);
     EXPECT_EQ(printer.Print(nullptr), 2);
     EXPECT_EQ(PdfPages(pdf_), 2) << "the document is whole, with the pages printed before Cancel";
@@ -102,7 +107,7 @@ TEST_F(ViewPrinterTest, OnlyTheProgressBoxActsWhilePagesAreDrawn) {
     QWidget owner;
     std::vector<std::string> lines;
     std::vector<bool> ownerEnabled;
-    ViewPrinter printer(state_, prompts_, FourPages);
+    ViewPrinter printer(state_, prompts_, FourPages, kToPdf);
     printer.SetMessages([](std::string_view text, std::string_view) { return std::string(text); },
                         [&](const std::string& text) {
                             lines.push_back(text);
@@ -117,7 +122,8 @@ TEST_F(ViewPrinterTest, OnlyTheProgressBoxActsWhilePagesAreDrawn) {
 }
 
 TEST_F(ViewPrinterTest, ACancelledScaleBeginsNoDocument) {
-    ViewPrinter printer(state_, prompts_, [](auto...) { return false; });
+    ViewPrinter printer(
+        state_, prompts_, [](auto...) { return false; }, kToPdf);
     prompts_.PickFile(pdf_);
     EXPECT_EQ(printer.Print(nullptr), 0);
     EXPECT_EQ(prompts_.Count(controls::PromptKind::File), 0) << "no file is asked for";

@@ -15,12 +15,10 @@ namespace {
 using support::PdfPages;
 
 struct PrinterFixture : ::testing::Test {
-    void SetUp() override {
-        if (Printer::Installed()) GTEST_SKIP() << "a printer is installed: jobs would not go to PDF";
-    }
     support::TempFolder folder;
     ScriptedPrompts prompts;
-    Printer printer{prompts};
+    // Never the desktop's printer, whether or not the machine has one.
+    Printer printer{prompts, PrintDestination::Pdf};
 };
 
 TEST_F(PrinterFixture, DrawnPagesGoToThePdfTheUserNames) {

@@ -57,11 +57,10 @@ TEST(SurfaceWithKernel, TheKernelDrawsTheSceneAndPaintsItsOverlayAbove) {
 }
 
 TEST(PrintJobWithKernel, PagesAreDrawnWithTheJobsOnePainter) {
-    if (Printer::Installed()) GTEST_SKIP() << "a printer is installed: the job would not go to PDF";
     kernel::KernelState state;
     support::TempFolder folder;
     ScriptedPrompts prompts;
-    Printer printer(prompts);
+    Printer printer(prompts, PrintDestination::Pdf);
     prompts.PickFile(folder.Path() / "pages.pdf");
     auto job = printer.Begin(nullptr, "Symbol Printout", {});
     ASSERT_TRUE(job);

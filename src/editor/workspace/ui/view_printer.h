@@ -30,8 +30,9 @@ void DressAsPrintCancelBox(controls::ProgressBox& box);
 
 class ViewPrinter {
   public:
-    ViewPrinter(EditorState& state, controls::Prompts& prompts, PrintScaleChooser chooseScale = AskPrintScale)
-        : state_(state), printer_(prompts), chooseScale_(std::move(chooseScale)) {}
+    ViewPrinter(EditorState& state, controls::Prompts& prompts, PrintScaleChooser chooseScale = AskPrintScale,
+                controls::PrintDestination destination = controls::PrintDestination::Desktop)
+        : state_(state), printer_(prompts, destination), chooseScale_(std::move(chooseScale)) {}
 
     /// The printer dialog; a cancel keeps the settings.
     void Setup(QWidget* owner) { printer_.Setup(owner, settings_); }
