@@ -9,19 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ui/part_form.h"
 #include "editor/parts/part_editor.h"
-
-class QLabel;
-class QPushButton;
-
-namespace controls {
-class Grid;
-class ValueField;
-}  // namespace controls
-
-namespace common::ui {
-class PreviewPicture;
-}
 
 namespace editor::parts::ui {
 
@@ -44,8 +33,6 @@ class PartPanel : public QGroupBox {
   private:
     enum Command { kAdd, kChange, kDelete, kInsert };
 
-    [[nodiscard]] QWidget* BuildPackage();
-    [[nodiscard]] QWidget* BuildGroups();
     void Connect();
     void ShowPreview(int i);
     void FillGroupGrid();
@@ -54,24 +41,14 @@ class PartPanel : public QGroupBox {
     void GroupCommand(Command command);
     [[nodiscard]] bool CurrentGroupVisible() const;
     [[nodiscard]] QString L(std::string_view text, std::string_view id) const;
+    /// The texts of the editor's language.
+    [[nodiscard]] common::ui::LocalText Local() const;
 
     PartEditor& editor_;
     EditorPrompts& prompts_;
     bool pinoutOffered_;
 
-    QGroupBox* F_SchFrame = nullptr;
-    QGroupBox* F_GroupFrame = nullptr;
-    std::array<QGroupBox*, 2> F_PinFrame{};
-    std::array<controls::ValueField*, 7> F_Name{};
-    std::array<controls::Grid*, 2> F_Pins{};
-    controls::Grid* F_Groups = nullptr;
-    std::array<common::ui::PreviewPicture*, 2> ViewPicture{};
-    std::array<QPushButton*, 2> F_Add{};
-    std::array<QPushButton*, 2> F_Change{};
-    std::array<QPushButton*, 2> F_Dlt{};
-    QPushButton* F_Insert = nullptr;
-    QPushButton* F_Pinout = nullptr;
-    QLabel* F_Match = nullptr;
+    common::ui::PartForm form_;
     /// The row last chosen in each pin grid (0 supply, 1 signal); only the supply row is acted on.
     std::array<int, 2> PinGridRow{};
     /// The pin of each supply grid row: a shown pin-grid name may stand for another pad.

@@ -1,8 +1,6 @@
 #include "viewer/update/ui/lsvdedt.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -27,30 +25,25 @@
 namespace viewer::update::ui {
 namespace {
 
-constexpr int kVisibleGroupRows = 4;
-constexpr int kVisiblePinRows = 6;
 constexpr int kLayoutBackground = 63;
 constexpr int kSchematicBackground = 31;
-constexpr std::int32_t kLayoutTrueSize = 36;
-constexpr std::int32_t kSchematicMode = 0;
+
+/// The update window's form: the groups beside the part name, the package preview below the supply
+/// pins, fixed previews and the group buttons in a column.
+constexpr common::ui::PartFormLayout kLayout{.NameOverBoth = false,
+                                             .PackagePreviewFirst = false,
+                                             .PreviewSize = {QSize(300, 220), QSize(240, 170)},
+                                             .PreviewsGrow = false,
+                                             .VisiblePinRows = 6,
+                                             .GroupButtonsBeside = true,
+                                             .MatchAbovePins = true};
 
 QString Q(std::string_view text) {
     return controls::ToQt(text);
 }
 
-QGroupBox* Frame(QWidget* parent, const char* name, const QString& title, const char* tag) {
-    auto* frame = controls::NameWidget(new QGroupBox(title, parent), name, tag);
-    return frame;
-}
-
-controls::Grid* TwoColumnGrid(QWidget* parent, const char* name, int visibleRows) {
-    auto* grid = controls::NameWidget(new controls::Grid(parent), name);
-    auto& model = grid->Model();
-    model.SetCols(2);
-    model.SetHeading(true);
-    model.SetRows(2);
-    grid->SetVisibleRows(visibleRows + 1);
-    return grid;
+std::string LocalMessage(std::string_view text, std::string_view id) {
+    return common::GetLocalMessage(text, id);
 }
 
 /// The frame's title up to its first colon.
@@ -96,12 +89,12 @@ LSVDEDT::LSVDEDT(PartUpdateRequest request, QWidget* parent)
     common::ui::SetTag(this, "1285");
     common::ui::LocaliseForm(this, request_.Context.Font);
     for (const auto& [view, index] : {std::pair{0, kLayoutBackground}, std::pair{1, kSchematicBackground}})
-        ViewPicture[view]->SetBackgroundColour(
+        form_.ViewPicture[view]->SetBackgroundColour(
             common::ColourMapIndex(index),
             static_cast<std::uint32_t>(request_.Tables.ViewColourMap[index].Colour));
     Connect();
     ClearPartWindow();
-    F_Pinout->setEnabled(static_cast<bool>(request_.ShowPinout));
+    form_.F_Pinout->setEnabled(static_cast<bool>(request_.ShowPinout));
     F_Restore->setEnabled(false);
     common::ui::InstallHelpKeys(this, request_.Context.Help);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -110,7 +103,7 @@ LSVDEDT::LSVDEDT(PartUpdateRequest request, QWidget* parent)
 }
 
 LSVDEDT::~LSVDEDT() {
-    for (auto* view : ViewPicture) view->Clear();
+    for (auto* view : form_.ViewPicture) view->Clear();
 }
 
 std::string LSVDEDT::Text(std::string_view defaultText, std::int32_t id) const {
@@ -122,114 +115,13 @@ void LSVDEDT::BuildWindow() {
     auto* bar = new QMenuBar(this);
     bar->setNativeMenuBar(false);
     outer->setMenuBar(bar);
-    F_DevFrame = Frame(this, "F_DevFrame", "Part: ", "99562");
-    for (int i = 0; i < 7; ++i) {
-        F_Name[i] = new controls::ValueField(controls::ValueField::Kind::Text, F_DevFrame);
-        F_Name[i]->setObjectName(controls::IndexedName("F_Name", i));
-        F_Name[i]->SetPrompts(request_.Context.Prompts.get());
-    }
-    auto* halves = new QHBoxLayout(F_DevFrame);
-    auto* left = new QVBoxLayout;
-    left->addWidget(F_Name[0]);
-    left->addWidget(BuildPackageSide(), 1);
-    halves->addLayout(left);
-    halves->addWidget(BuildGroupSide());
-    outer->addWidget(F_DevFrame);
+    // The window is localised as a whole once it is built.
+    auto* devFrame = new QGroupBox(this);
+    form_ = common::ui::BuildPartForm(
+        *devFrame, kLayout, [](std::string_view text, std::string_view) { return std::string(text); });
+    for (controls::ValueField* field : form_.F_Name) field->SetPrompts(request_.Context.Prompts.get());
+    outer->addWidget(devFrame);
     BuildMenus();
-}
-
-QWidget* LSVDEDT::BuildPackageSide() {
-    F_LayFrame = Frame(F_DevFrame, "F_LayFrame", "Package: ", "99803");
-    auto* lay = new QGridLayout(F_LayFrame);
-    auto* prefixLabel = controls::NameWidget(new QLabel("Prefix: ", F_LayFrame), "Label1", "991068");
-    lay->addWidget(F_Name[1], 0, 0);
-    lay->addWidget(prefixLabel, 0, 1);
-    lay->addWidget(F_Name[2], 0, 2);
-
-    F_PinFrame[0] = Frame(F_LayFrame, "F_PinFrame(0)", "Supply Pins: ", "991270");
-    auto* supply = new QGridLayout(F_PinFrame[0]);
-    F_Pins[0] = TwoColumnGrid(F_PinFrame[0], "F_Pins(0)", kVisiblePinRows);
-    supply->addWidget(F_Pins[0], 0, 0, 1, 3);
-    supply->addWidget(F_Name[3], 1, 0, 1, 2);
-    supply->addWidget(F_Name[4], 1, 2);
-    F_Add[0] = controls::Button(F_PinFrame[0], "F_Add(0)", "Add", "99179");
-    F_Change[0] = controls::Button(F_PinFrame[0], "F_Change(0)", "Change", "99403");
-    F_Dlt[0] = controls::Button(F_PinFrame[0], "F_Dlt(0)", "Delete", "99521");
-    supply->addWidget(F_Add[0], 2, 0);
-    supply->addWidget(F_Change[0], 2, 1);
-    supply->addWidget(F_Dlt[0], 2, 2);
-    lay->addWidget(F_PinFrame[0], 1, 0, 1, 3);
-
-    ViewPicture[0] = controls::NameWidget(
-        new common::ui::PreviewPicture(common::PreviewKind::Symbol, {kLayoutTrueSize, 1, 1}, F_LayFrame),
-        "ViewPicture(0)");
-    ViewPicture[0]->setFixedSize(300, 220);
-    lay->addWidget(ViewPicture[0], 2, 0, 1, 3);
-    return F_LayFrame;
-}
-
-QWidget* LSVDEDT::BuildGroupSide() {
-    F_SchFrame = Frame(F_DevFrame, "F_SchFrame", "Groups: ", "99736");
-    auto* sch = new QVBoxLayout(F_SchFrame);
-    F_Groups = TwoColumnGrid(F_SchFrame, "F_Groups", kVisibleGroupRows);
-    sch->addWidget(F_Groups);
-
-    F_GroupFrame = Frame(F_SchFrame, "F_GroupFrame", "Group: ", "99735");
-    auto* group = new QGridLayout(F_GroupFrame);
-    group->addWidget(F_Name[5], 0, 0);
-    group->addWidget(F_Name[6], 0, 1);
-    ViewPicture[1] = controls::NameWidget(
-        new common::ui::PreviewPicture(common::PreviewKind::Symbol, {kSchematicMode, 1, 1}, F_GroupFrame),
-        "ViewPicture(1)");
-    ViewPicture[1]->setFixedSize(240, 170);
-    group->addWidget(ViewPicture[1], 1, 0, 1, 2);
-    F_Add[1] = controls::Button(F_GroupFrame, "F_Add(1)", "Add", "99179");
-    F_Insert = controls::Button(F_GroupFrame, "F_Insert", "Insert", "99777");
-    F_Change[1] = controls::Button(F_GroupFrame, "F_Change(1)", "Change", "99403");
-    F_Dlt[1] = controls::Button(F_GroupFrame, "F_Dlt(1)", "Delete", "99521");
-    F_Pinout = controls::Button(F_GroupFrame, "F_Pinout", "Pinout", "991044");
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {F_Add[1], F_Insert, F_Change[1], F_Dlt[1], F_Pinout}) {
-        // Hidden buttons keep their room, so that the others stay under the mouse.
-        QSizePolicy keep = b->sizePolicy();
-        keep.setRetainSizeWhenHidden(true);
-        b->setSizePolicy(keep);
-        buttons->addWidget(b);
-    }
-    buttons->addStretch(1);
-    group->addLayout(buttons, 1, 2);
-    sch->addWidget(F_GroupFrame);
-
-    F_PinFrame[1] = Frame(F_SchFrame, "F_PinFrame(1)", "Signal Pins: ", "991213");
-    auto* signal = new QVBoxLayout(F_PinFrame[1]);
-    F_Match = controls::NameWidget(new QLabel("Unassigned or entry names mismatch!", F_PinFrame[1]),
-                                   "F_Match", "991353");
-    F_Match->setStyleSheet("QLabel { color: red; }");
-    QSizePolicy keep = F_Match->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    F_Match->setSizePolicy(keep);
-    signal->addWidget(F_Match);
-    F_Pins[1] = TwoColumnGrid(F_PinFrame[1], "F_Pins(1)", kVisiblePinRows);
-    signal->addWidget(F_Pins[1]);
-    sch->addWidget(F_PinFrame[1], 1);
-
-    // The names need the room; the pin numbers are short.
-    for (controls::Grid* pins : F_Pins) {
-        auto& model = pins->Model();
-        model.SetColWidth(0, model.ColWidth(0) * 5 / 2);
-        model.SetColAlign(0, controls::CellAlign::Left);
-        model.SetColAlign(1, controls::CellAlign::Centre);
-    }
-    auto& groups = F_Groups->Model();
-    groups.SetColWidth(0, groups.ColWidth(0) * 2);
-    groups.SetColWidth(1, groups.ColWidth(1) * 3);
-    groups.SetColAlign(0, controls::CellAlign::Left);
-    groups.SetColAlign(1, controls::CellAlign::Left);
-    for (controls::Grid* grid : {F_Pins[0], F_Pins[1], F_Groups}) {
-        grid->setMinimumWidth(grid->sizeHint().width());
-        grid->SetFillColumn(0);
-    }
-    return F_SchFrame;
 }
 
 void LSVDEDT::BuildMenus() {
@@ -252,25 +144,25 @@ void LSVDEDT::BuildMenus() {
 
 void LSVDEDT::Connect() {
     for (int field : {kPartNameField, kPackageField, kPrefixField, kGroupSymbolField}) {
-        F_Name[field]->SetAcceptor([this, field](const std::string&) {
+        form_.F_Name[field]->SetAcceptor([this, field](const std::string&) {
             CommitNameField(field);
             return true;
         });
     }
-    connect(F_Add[0], &QPushButton::clicked, this, [this] { ClickSupply(kAdd); });
-    connect(F_Change[0], &QPushButton::clicked, this, [this] { ClickSupply(kChange); });
-    connect(F_Dlt[0], &QPushButton::clicked, this, [this] { ClickSupply(kDelete); });
-    connect(F_Add[1], &QPushButton::clicked, this, [this] { ClickGroup(kAdd); });
-    connect(F_Insert, &QPushButton::clicked, this, [this] { ClickGroup(kInsert); });
-    connect(F_Change[1], &QPushButton::clicked, this, [this] { ClickGroup(kChange); });
-    connect(F_Dlt[1], &QPushButton::clicked, this, [this] { ClickGroup(kDelete); });
-    connect(F_Pinout, &QPushButton::clicked, this, &LSVDEDT::ClickPinout);
-    connect(F_Groups, &controls::Grid::Clicked, this, [this](int row, int) { ClickGroupRow(row); });
-    connect(F_Pins[0], &controls::Grid::Clicked, this, [this](int row, int) { ClickSupplyRow(row); });
-    connect(F_Pins[1], &controls::Grid::Clicked, this, [this](int row, int) {
-        auto& model = F_Pins[1]->Model();
+    connect(form_.F_Add[0], &QPushButton::clicked, this, [this] { ClickSupply(kAdd); });
+    connect(form_.F_Change[0], &QPushButton::clicked, this, [this] { ClickSupply(kChange); });
+    connect(form_.F_Dlt[0], &QPushButton::clicked, this, [this] { ClickSupply(kDelete); });
+    connect(form_.F_Add[1], &QPushButton::clicked, this, [this] { ClickGroup(kAdd); });
+    connect(form_.F_Insert, &QPushButton::clicked, this, [this] { ClickGroup(kInsert); });
+    connect(form_.F_Change[1], &QPushButton::clicked, this, [this] { ClickGroup(kChange); });
+    connect(form_.F_Dlt[1], &QPushButton::clicked, this, [this] { ClickGroup(kDelete); });
+    connect(form_.F_Pinout, &QPushButton::clicked, this, &LSVDEDT::ClickPinout);
+    connect(form_.F_Groups, &controls::Grid::Clicked, this, [this](int row, int) { ClickGroupRow(row); });
+    connect(form_.F_Pins[0], &controls::Grid::Clicked, this, [this](int row, int) { ClickSupplyRow(row); });
+    connect(form_.F_Pins[1], &controls::Grid::Clicked, this, [this](int row, int) {
+        auto& model = form_.F_Pins[1]->Model();
         model.SetSelection({row, 0, row, 1});
-        F_Pins[1]->Refresh();
+        form_.F_Pins[1]->Refresh();
         pinGridRow_[1] = row;
     });
 }
@@ -282,17 +174,17 @@ void LSVDEDT::Open() {
 
 void LSVDEDT::CommitNameField(int field) {
     const PartUpdateState& s = update_->State();
-    const bool taken = update_->CommitNameField(field, F_Name[field]->Value());
+    const bool taken = update_->CommitNameField(field, form_.F_Name[field]->Value());
     switch (field) {
         case kPartNameField:
-            F_Name[field]->SetValue(s.Tables.PartName);
+            form_.F_Name[field]->SetValue(s.Tables.PartName);
             break;
         case kPrefixField:
-            F_Name[field]->SetValue(s.Tables.PartPrefix);
+            form_.F_Name[field]->SetValue(s.Tables.PartPrefix);
             break;
         case kPackageField:
             if (!taken) {
-                F_Name[field]->SetValue(s.ViewSymbolNames[kPackageView]);
+                form_.F_Name[field]->SetValue(s.ViewSymbolNames[kPackageView]);
                 break;
             }
             ShowPackage();
@@ -302,7 +194,7 @@ void LSVDEDT::CommitNameField(int field) {
             if (taken)
                 ShowGroup();
             else
-                F_Name[field]->SetValue(s.ViewSymbolNames[kGroupSymbolView]);
+                form_.F_Name[field]->SetValue(s.ViewSymbolNames[kGroupSymbolView]);
             break;
         default:
             break;
@@ -310,34 +202,34 @@ void LSVDEDT::CommitNameField(int field) {
 }
 
 void LSVDEDT::CommitFields() {
-    for (controls::ValueField* field : F_Name) (void)field->CommitPending();
+    for (controls::ValueField* field : form_.F_Name) (void)field->CommitPending();
 }
 
 void LSVDEDT::ClearPartWindow() {
-    for (auto* view : ViewPicture) view->Clear();
+    for (auto* view : form_.ViewPicture) view->Clear();
     update_->Clear();
     ShowPart();
 }
 
 void LSVDEDT::ShowPart() {
     const PartUpdateState& s = update_->State();
-    F_DevFrame->setEnabled(s.Loaded());
+    form_.F_DevFrame->setEnabled(s.Loaded());
     if (!s.SourcePartName.empty()) F_Restore->setEnabled(true);
-    F_Name[kPartNameField]->SetValue(s.Loaded() ? s.Tables.PartName : "");
-    F_Name[kPrefixField]->SetValue(s.Loaded() ? s.Tables.PartPrefix : "");
-    for (int f : {kSupplyNameField, kSupplyPinField, kGroupNameField}) F_Name[f]->SetValue("");
+    form_.F_Name[kPartNameField]->SetValue(s.Loaded() ? s.Tables.PartName : "");
+    form_.F_Name[kPrefixField]->SetValue(s.Loaded() ? s.Tables.PartPrefix : "");
+    for (int f : {kSupplyNameField, kSupplyPinField, kGroupNameField}) form_.F_Name[f]->SetValue("");
     FillGroupList();
     ShowPackage();
     ShowGroup();
     if (!s.Loaded()) {
-        F_SchFrame->setTitle(Q(Text("Groups: ", 99736)));
-        for (auto* frame : F_PinFrame) frame->setTitle(TitleHead(frame) + " ");
+        form_.F_SchFrame->setTitle(Q(Text("Groups: ", 99736)));
+        for (auto* frame : form_.F_PinFrame) frame->setTitle(TitleHead(frame) + " ");
     }
     setWindowTitle(Q(update_->Caption()));
 }
 
 void LSVDEDT::ShowPackage() {
-    F_Name[kPackageField]->SetValue(update_->State().ViewSymbolNames[kPackageView]);
+    form_.F_Name[kPackageField]->SetValue(update_->State().ViewSymbolNames[kPackageView]);
     FillPinList(0);
     ShowView(kPackageView);
 }
@@ -345,58 +237,39 @@ void LSVDEDT::ShowPackage() {
 void LSVDEDT::ShowGroup() {
     const PartUpdateState& s = update_->State();
     const bool filled = s.GroupShown();
-    F_Name[kGroupSymbolField]->SetValue(s.ViewSymbolNames[kGroupSymbolView]);
+    form_.F_Name[kGroupSymbolField]->SetValue(s.ViewSymbolNames[kGroupSymbolView]);
     if (s.NewGroupPending) {
-        F_GroupFrame->setTitle(Q(Text("New Group: ", 99934)));
+        form_.F_GroupFrame->setTitle(Q(Text("New Group: ", 99934)));
         FillPinList(-1);
     } else if (filled) {
-        F_Name[kGroupNameField]->SetValue(
+        form_.F_Name[kGroupNameField]->SetValue(
             common::FirstWord(s.Tables.PartGroups[static_cast<std::size_t>(s.CurrentGroup)].Name));
-        F_GroupFrame->setTitle(Q(Text("Group number: (", 99734) + common::WithBlank(s.CurrentGroup) + ")"));
+        form_.F_GroupFrame->setTitle(
+            Q(Text("Group number: (", 99734) + common::WithBlank(s.CurrentGroup) + ")"));
         FillPinList(s.CurrentGroup);
-        auto& model = F_Groups->Model();
-        model.SetCurrent(s.CurrentGroup, 0);
-        model.SetSelection({s.CurrentGroup, 0, s.CurrentGroup, 1});
-        F_Groups->Refresh();
+        form_.SelectGroupRow(s.CurrentGroup);
     } else {
-        F_Name[kGroupNameField]->SetValue("");
-        F_GroupFrame->setTitle(Q(Text("Group: ", 99735)));
+        form_.F_Name[kGroupNameField]->SetValue("");
+        form_.F_GroupFrame->setTitle(Q(Text("Group: ", 99735)));
         FillPinList(-1);
     }
-    F_Dlt[1]->setVisible(filled);
-    F_Pinout->setVisible(filled);
-    F_Match->setVisible(s.MatchFailed);
+    form_.F_Dlt[1]->setVisible(filled);
+    form_.F_Pinout->setVisible(filled);
+    form_.F_Match->setVisible(s.MatchFailed);
     ShowView(kGroupSymbolView);
 }
 
 void LSVDEDT::FillGroupList() {
     const PartUpdateState& s = update_->State();
-    auto& model = F_Groups->Model();
-    const std::int32_t groups = s.Loaded() ? s.Tables.GroupCount() : 0;
-    model.SetRows(std::max(2, groups + 1));
-    model.setCell(0, 0, Text(" Group Name ", 99733));
-    model.setCell(0, 1, Text(" Symbol ", 991152));
-    model.setCell(1, 0, "");
-    model.setCell(1, 1, "");
-    for (std::int32_t g = 1; g <= groups; ++g) {
-        const common::PartGroupRec& group = s.Tables.PartGroups[static_cast<std::size_t>(g)];
-        model.setCell(g, 0, common::FirstWord(group.Name));
-        model.setCell(g, 1, common::FirstWord(group.Symbol));
-    }
-    F_Groups->Refresh();
-    F_SchFrame->setTitle(Q(Text("Groups: (", 99737) + common::WithBlank(groups) + ")"));
+    form_.FillGroupList(s.Tables, s.Loaded() ? s.Tables.GroupCount() : 0, LocalMessage);
 }
 
 void LSVDEDT::FillPinList(std::int32_t group) {
     const PartUpdateState& s = update_->State();
     const int k = group == 0 ? 0 : 1;
     const std::int32_t required = group == 0 ? common::kSupplyPin : common::kSignalPin;
-    auto& model = F_Pins[k]->Model();
-    model.SetRows(2);
-    model.setCell(0, 0, k == 0 ? Text("Gnd/Vcc Name", 99723) : Text("Entry Name", 99657));
-    model.setCell(0, 1, Text("Pin No.", 991039));
-    model.setCell(1, 0, "");
-    model.setCell(1, 1, "");
+    auto& model = form_.F_Pins[k]->Model();
+    form_.ClearPinList(k, LocalMessage);
     if (k == 0) supplyRowPins_.assign(1, 0);
     int rows = 0;
     for (std::int32_t i = 1; i <= s.Tables.PinCount(); ++i) {
@@ -409,20 +282,20 @@ void LSVDEDT::FillPinList(std::int32_t group) {
         if (k == 0) supplyRowPins_.push_back(i);
     }
     if (rows == 0) model.SetRows(2);
-    F_Pins[k]->Refresh();
-    F_PinFrame[k]->setTitle(TitleHead(F_PinFrame[k]) + Q(" (" + common::WithBlank(rows) + ")"));
+    form_.F_Pins[k]->Refresh();
+    form_.F_PinFrame[k]->setTitle(TitleHead(form_.F_PinFrame[k]) + Q(" (" + common::WithBlank(rows) + ")"));
     if (k == 0) SelectSupplyRow(1);
 }
 
 void LSVDEDT::SelectSupplyRow(int row) {
-    auto& model = F_Pins[0]->Model();
+    auto& model = form_.F_Pins[0]->Model();
     if (row < 1 || row >= model.Rows()) return;
     model.SetCurrent(row, 0);
     model.SetSelection({row, 0, row, 1});
-    F_Pins[0]->Refresh();
+    form_.F_Pins[0]->Refresh();
     pinGridRow_[0] = row;
-    F_Name[kSupplyNameField]->SetValue(model.cell(row, 0));
-    F_Name[kSupplyPinField]->SetValue(model.cell(row, 1));
+    form_.F_Name[kSupplyNameField]->SetValue(model.cell(row, 0));
+    form_.F_Name[kSupplyPinField]->SetValue(model.cell(row, 1));
 }
 
 void LSVDEDT::ClickSupplyRow(int row) {
@@ -432,16 +305,16 @@ void LSVDEDT::ClickSupplyRow(int row) {
 void LSVDEDT::ClickGroupRow(int row) {
     update_->SelectGroup(row);
     ShowGroup();
-    auto& model = F_Groups->Model();
+    auto& model = form_.F_Groups->Model();
     if (row >= 1 && row < model.Rows()) {
         model.SetSelection({row, 0, row, 1});
-        F_Groups->Refresh();
+        form_.F_Groups->Refresh();
     }
 }
 
 void LSVDEDT::ShowView(int view) {
     const kernel::SymbolId id = update_->State().ViewSymbolIds[static_cast<std::size_t>(view)];
-    ViewPicture[view]->ShowSymbol(id);
+    form_.ViewPicture[view]->ShowSymbol(id);
 }
 
 void LSVDEDT::SetHelp(std::int32_t tool) {
@@ -450,9 +323,9 @@ void LSVDEDT::SetHelp(std::int32_t tool) {
 
 void LSVDEDT::ClickSupply(Command command) {
     if (!update_->State().Loaded()) return;
-    const std::string net = F_Name[kSupplyNameField]->Value();
+    const std::string net = form_.F_Name[kSupplyNameField]->Value();
     if (command == kAdd) {
-        if (update_->AddSupplyPin(F_Name[kSupplyPinField]->Value(), net)) FillPinList(0);
+        if (update_->AddSupplyPin(form_.F_Name[kSupplyPinField]->Value(), net)) FillPinList(0);
         return;
     }
     const int row = pinGridRow_[0];
@@ -469,10 +342,10 @@ void LSVDEDT::ClickGroup(Command command) {
     if (!update_->State().Loaded()) return;
     const std::array<std::int32_t, 4> tools{1, 3, 4, 2};
     SetHelp(tools[command]);
-    auto& model = F_Groups->Model();
+    auto& model = form_.F_Groups->Model();
     const std::int32_t top = model.TopRow();
-    const std::string name = F_Name[kGroupNameField]->Value();
-    const std::string symbol = F_Name[kGroupSymbolField]->Value();
+    const std::string name = form_.F_Name[kGroupNameField]->Value();
+    const std::string symbol = form_.F_Name[kGroupSymbolField]->Value();
     bool done = false;
     switch (command) {
         case kAdd:
@@ -494,7 +367,7 @@ void LSVDEDT::ClickGroup(Command command) {
     const std::int32_t current = update_->State().CurrentGroup;
     const std::int32_t newTop = command == kAdd ? current - 3 : command == kChange ? top : current - 2;
     model.SetTopRow(std::max(1, newTop));
-    F_Groups->Refresh();
+    form_.F_Groups->Refresh();
 }
 
 void LSVDEDT::ClickPinout() {
@@ -530,11 +403,12 @@ void LSVDEDT::Save() {
     const std::string target = update_->State().TargetLibFile;
     const SaveResult result = update_->Save(folder);
     for (int field : result.EmptyFields)
-        if (F_Name[field]->isEnabled() && F_Name[field]->isVisible()) F_Name[field]->setFocus();
+        if (form_.F_Name[field]->isEnabled() && form_.F_Name[field]->isVisible())
+            form_.F_Name[field]->setFocus();
     if (result.Outcome != SaveOutcome::Closed) {
         const PartUpdateState& s = update_->State();
-        F_Name[kPartNameField]->SetValue(s.Tables.PartName);
-        F_Name[kPrefixField]->SetValue(s.Tables.PartPrefix);
+        form_.F_Name[kPartNameField]->SetValue(s.Tables.PartName);
+        form_.F_Name[kPrefixField]->SetValue(s.Tables.PartPrefix);
         ShowGroup();
         return;
     }
@@ -546,7 +420,7 @@ void LSVDEDT::Save() {
 }
 
 void LSVDEDT::Restore() {
-    for (auto* view : ViewPicture) view->Clear();
+    for (auto* view : form_.ViewPicture) view->Clear();
     update_->Restore();
     ShowPart();
 }

@@ -11,23 +11,15 @@
 #include <vector>
 
 #include "common/design_services.h"
+#include "common/ui/part_form.h"
 #include "common/ui/server_context.h"
 #include "viewer/read_slots.h"
 #include "viewer/update/part_update.h"
 
 class QAction;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-
-namespace controls {
-class Grid;
-class ValueField;
-}  // namespace controls
 
 namespace common::ui {
 class DialogRunner;
-class PreviewPicture;
 }  // namespace common::ui
 
 namespace viewer::update::ui {
@@ -87,8 +79,6 @@ class LSVDEDT final : public QDialog {
     class Prompts;
 
     void BuildWindow();
-    [[nodiscard]] QWidget* BuildPackageSide();
-    [[nodiscard]] QWidget* BuildGroupSide();
     void BuildMenus();
     void Connect();
     void CommitNameField(int field);
@@ -118,21 +108,7 @@ class LSVDEDT final : public QDialog {
     /// The viewer was published busy around the pinout window.
     bool publishedBusy_ = false;
 
-    QGroupBox* F_DevFrame = nullptr;
-    QGroupBox* F_LayFrame = nullptr;
-    QGroupBox* F_SchFrame = nullptr;
-    QGroupBox* F_GroupFrame = nullptr;
-    std::array<QGroupBox*, 2> F_PinFrame{};
-    std::array<controls::ValueField*, 7> F_Name{};
-    std::array<controls::Grid*, 2> F_Pins{};
-    controls::Grid* F_Groups = nullptr;
-    std::array<common::ui::PreviewPicture*, 2> ViewPicture{};
-    std::array<QPushButton*, 2> F_Add{};
-    std::array<QPushButton*, 2> F_Change{};
-    std::array<QPushButton*, 2> F_Dlt{};
-    QPushButton* F_Insert = nullptr;
-    QPushButton* F_Pinout = nullptr;
-    QLabel* F_Match = nullptr;
+    common::ui::PartForm form_;
     std::array<QAction*, 4> M_Info{};
     QAction* F_Restore = nullptr;
     QAction* F_Accept = nullptr;
