@@ -9,6 +9,19 @@
 #include "kernel/kernel_state.h"
 #include "shots.h"
 
+namespace {
+
+/// Each test starts over an empty design, so that no window finds the symbols and parts an earlier
+/// test made there before the libraries' own.
+class FreshDesign : public ::testing::EmptyTestEventListener {
+  public:
+    void OnTestStart(const ::testing::TestInfo&) override {
+        if (kernel::DB_CreateDataBase("SAMPLE", "MAIN", "1") == 0) ADD_FAILURE() << "no design";
+    }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // The pictures are taken on the smallest screen the windows must fit: 1366x768 less a panel,
     // in device-independent pixels, so that at 200 % it has twice as many pixels.
@@ -29,8 +42,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setPalette(screens::RunPalette());
     kernel::KernelState kernel;
-    // The editor and the list generator come up only over an open design.
-    if (kernel::DB_CreateDataBase("SAMPLE", "MAIN", "1") == 0) return 1;
     ::testing::InitGoogleTest(&argc, argv);
+    // The editor and the list generator come up only over an open design.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshDesign);
     return RUN_ALL_TESTS();
 }

@@ -88,6 +88,8 @@ LSVDEDT::LSVDEDT(PartUpdateRequest request, QWidget* parent)
     BuildWindow();
     common::ui::SetTag(this, "1285");
     common::ui::LocaliseForm(this, request_.Context.Font);
+    // The viewer shows the part's symbols whole: the layers the editor last showed do not hide any.
+    for (auto* view : form_.ViewPicture) view->SetAllLayers(true);
     for (const auto& [view, index] : {std::pair{0, kLayoutBackground}, std::pair{1, kSchematicBackground}})
         form_.ViewPicture[view]->SetBackgroundColour(
             common::ColourMapIndex(index),

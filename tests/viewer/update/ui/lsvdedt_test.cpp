@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <array>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -223,6 +225,46 @@ TEST_F(PartUpdateWindow, AFailedLoadStopsTheEdit) {
     EXPECT_EQ(opened_, 0);
     ASSERT_FALSE(prompts_->Shown().empty());
     EXPECT_NE(prompts_->Shown().back().Text.find("Can't load Part: R1"), std::string::npos);
+}
+
+TEST_F(PartUpdateWindow, ThePackageShowsWhateverLayersTheEditorLastMadeVisible) {
+    // The sample packages draw their outlines and pads on layers of their own.
+    std::filesystem::copy_file(std::filesystem::path(std::getenv("ZUZ_BIN_DIR")) / "LIB" / "PACKAGES.PACKAGE",
+                               folder_ / "P.PACKAGE", std::filesystem::copy_options::overwrite_existing);
+    WritePartLibrary(folder_ / "A.PART", {{"7400", "DIP14 Quad NAND", {{"A", "NAND2"}}}});
+    viewer_->ClearReadSlots();
+    ChooseFile("A.PART");
+    ChoosePart("7400");
+    const auto masks = [] {
+        std::array<std::byte, 4> bytes{};
+        kernel::E_MemCopy(bytes, kernel::E_SysTable(11));
+        return bytes;
+    };
+    struct PutBack {
+        std::array<std::byte, 4> Masks;
+        ~PutBack() { kernel::E_MemCopy(kernel::E_SysTable(11), Masks); }
+    } const allShown{masks()};
+    const auto package = [this](QImage& image) {
+        return [this, &image](LSVDEDT& w) {
+            image = Child<common::ui::PreviewPicture>("ViewPicture(0)")->grab().toImage();
+            w.CancelWindow();
+        };
+    };
+    QImage whole;
+    Edit(package(whole));
+    const QRgb background = whole.pixel(0, 0);
+    int drawn = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x) drawn += whole.pixel(x, y) != background ? 1 : 0;
+    ASSERT_GT(drawn, 100) << "the package was drawn";
+
+    // The editor showed an outline on the component print layer alone.
+    const std::array<std::byte, 4> printOnly{std::byte{1}, {}, {}, {}};
+    kernel::E_MemCopy(kernel::E_SysTable(11), printOnly);
+    QImage narrowed;
+    Edit(package(narrowed));
+    EXPECT_EQ(narrowed, whole) << "the preview lost its pads";
+    EXPECT_EQ(masks(), printOnly) << "the editor's layers were not put back";
 }
 
 TEST_F(PartUpdateWindow, ThePinoutWindowMayLeaveAnotherGroupAndTheViewerIsNotBusyOnceClosed) {
