@@ -39,6 +39,9 @@ class PinoutSide : public QObject {
     /// The pick tolerance of `pixels`, in database units at the view's scale.
     [[nodiscard]] std::int32_t Aperture(std::int32_t pixels) const;
 
+    /// Frames and draws on every layer, whatever layers another window made visible.
+    void SetAllLayers(bool all) { allLayers_ = all; }
+
     /// Shows the whole of `symbol`, its items and entries; an empty frame for none.
     void Fit(kernel::SymbolId symbol);
     /// Zooms about the point where the mouse last was.
@@ -66,6 +69,7 @@ class PinoutSide : public QObject {
     std::int32_t drawMode_ = 0;
     std::int32_t fitMargin_ = 0;
     int background_ = 0;
+    bool allLayers_ = false;
     common::PinoutView view_{};
     kernel::PointRec mousePos_{};
 };

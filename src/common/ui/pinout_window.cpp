@@ -55,6 +55,7 @@ PinoutStyle ViewerPinoutStyle() {
     style.Lookup = common::PinLookup::AnyPin;
     style.PackageTextSizeIndex = 0;
     style.GroupHeader = " Group Name ";
+    style.AllLayers = true;
     return style;
 }
 
@@ -116,6 +117,7 @@ QLayout* PinoutWindow::BuildViews() {
         side = std::make_unique<PinoutSide>(
             this, QString("ViewPicture(%1)").arg(v), viewTables_, backgrounds[static_cast<std::size_t>(v)],
             v == kSymbolView ? 0 : common::kPinoutLayoutMode, request_.Style.FitMargin);
+        side->SetAllLayers(request_.Style.AllLayers);
         views->addWidget(side->Picture(), 1);
         connect(side.get(), &PinoutSide::Hovered, this, [this, v] { mouseView_ = v; });
         connect(

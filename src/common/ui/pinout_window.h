@@ -56,9 +56,12 @@ struct PinoutStyle {
     std::int32_t PackageTextSizeIndex = 16;
     /// The default heading of the pin grid's group column.
     const char* GroupHeader = "Group Name";
+    /// The package shows on every layer, not only those the design makes visible.
+    bool AllLayers = false;
 };
 
-/// The viewer's style: a smaller margin, a wider aperture and pads hit at their position only.
+/// The viewer's style: a smaller margin, a wider aperture, pads hit at their position only and
+/// the package whole, whatever layers the editor last showed.
 [[nodiscard]] PinoutStyle ViewerPinoutStyle();
 
 /// What the opener hands over, and gets back changed: the tables, the group shown and the

@@ -2,6 +2,7 @@
 // that View opens, and the assignment window in the viewer's style that the part update opens.
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "common/design_services.h"
+#include "common/library_access.h"
 #include "common/pinout_assignment.h"
 #include "common/pinout_drawing.h"
 #include "kernel/database.h"
@@ -21,6 +23,7 @@
 #include "platform/controls/grid.h"
 #include "platform/controls/scripted_prompts.h"
 #include "platform/controls/text_bridge.h"
+#include "viewer/layer_masks.h"
 #include "viewer/library_fixture.h"
 #include "viewer/pinout/ui/lsvdpin.h"
 #include "viewer/pinout/ui/pinout_viewer.h"
@@ -249,6 +252,26 @@ TEST_F(AssignmentWindow, AssignsInTheViewersStyle) {
     window_->NextGroup(-1);
     EXPECT_EQ(request_.PinoutGroup, 2);
     ExpectEditorWorkKept();
+}
+
+TEST_F(AssignmentWindow, ThePackageShowsWhateverLayersTheEditorLastMadeVisible) {
+    window_.reset();
+    kernel::SymbolId sample = package_;
+    ASSERT_TRUE(common::LoadSymFromLib(sample, SamplePackages(), "DIP14"));
+    const KeptLayerMasks allShown;
+    const auto package = [this] {
+        common::ui::PinoutWindow window(request_, *pinoutPrompts_);
+        EXPECT_TRUE(window.Open());
+        window.show();
+        QApplication::processEvents();
+        return Child<QWidget>(window, "ViewPicture(1)")->grab().toImage();
+    };
+    const QImage whole = package();
+    ASSERT_GT(DrawnPixels(whole), 100);
+
+    SetVisibleLayerMasks(kPrintLayerOnly);
+    EXPECT_EQ(package(), whole) << "the package lost its pads";
+    EXPECT_EQ(VisibleLayerMasks(), kPrintLayerOnly) << "the editor's layers were not put back";
 }
 
 TEST_F(AssignmentWindow, RunsWithTheViewerBusyAndHandsBackTheGroup) {

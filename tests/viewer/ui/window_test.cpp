@@ -30,6 +30,7 @@
 #include "platform/controls/scripted_prompts.h"
 #include "platform/controls/text_bridge.h"
 #include "support/modal_watcher.h"
+#include "viewer/layer_masks.h"
 #include "viewer/library_fixture.h"
 #include "viewer/pane_listing.h"
 #include "viewer/ui/lsrvlibs.h"
@@ -176,33 +177,24 @@ TEST_F(ViewerWindow, EachPreviewIsClearedInItsDomainsBackground) {
 }
 
 TEST_F(ViewerWindow, PadsShowWhateverLayersTheEditorLastMadeVisible) {
-    std::filesystem::copy_file(std::filesystem::path(std::getenv("ZUZ_BIN_DIR")) / "LIB" / "PACKAGES.PACKAGE",
-                               folder_ / "SAMPLE.PACKAGE");
+    std::filesystem::copy_file(SamplePackages(), folder_ / "SAMPLE.PACKAGE");
     window_->SetupPane(kPackagePane);
     ChooseFile(kPackagePane, "SAMPLE.PACKAGE");
     auto* preview = window_->findChild<common::ui::PreviewPicture*>("ViewPicture(1)");
-    const auto masks = [] {
-        std::array<std::byte, 4> bytes{};
-        kernel::E_MemCopy(bytes, kernel::E_SysTable(11));
-        return bytes;
-    };
-    const auto allShown = masks();
-    const std::unique_ptr<void, std::function<void(void*)>> restore(
-        &preview, [allShown](void*) { kernel::E_MemCopy(kernel::E_SysTable(11), allShown); });
+    const KeptLayerMasks allShown;
     ChooseElement(kPackagePane, "DIP14");
     const QImage whole = preview->grab().toImage();
+    ASSERT_GT(DrawnPixels(whole), 100);
 
-    // The editor showed an outline on the component print layer alone.
-    const std::array<std::byte, 4> printOnly{std::byte{1}, {}, {}, {}};
-    kernel::E_MemCopy(kernel::E_SysTable(11), printOnly);
+    SetVisibleLayerMasks(kPrintLayerOnly);
     ChooseElement(kPackagePane, "SO8");
     ChooseElement(kPackagePane, "DIP14");
     EXPECT_EQ(preview->grab().toImage(), whole) << "the preview lost its pads";
     window_->ClickInfo();
     ASSERT_NE(window_->PadWindow(), nullptr);
     EXPECT_NE(window_->PadWindow()->Grid()->cell(1, 4), "") << "the pad has no size";
-    EXPECT_EQ(masks(), printOnly) << "the editor's layers were not put back";
-    EXPECT_NE(masks(), allShown);
+    EXPECT_EQ(VisibleLayerMasks(), kPrintLayerOnly) << "the editor's layers were not put back";
+    EXPECT_NE(VisibleLayerMasks(), allShown.Kept());
     window_->PadWindow()->CloseWindow();
 }
 

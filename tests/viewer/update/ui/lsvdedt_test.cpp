@@ -10,8 +10,6 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <array>
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -31,6 +29,7 @@
 #include "platform/controls/grid.h"
 #include "platform/controls/scripted_prompts.h"
 #include "platform/controls/value_field.h"
+#include "viewer/layer_masks.h"
 #include "viewer/library_fixture.h"
 #include "viewer/pane_listing.h"
 #include "viewer/ui/lsrvlibs.h"
@@ -228,22 +227,13 @@ TEST_F(PartUpdateWindow, AFailedLoadStopsTheEdit) {
 }
 
 TEST_F(PartUpdateWindow, ThePackageShowsWhateverLayersTheEditorLastMadeVisible) {
-    // The sample packages draw their outlines and pads on layers of their own.
-    std::filesystem::copy_file(std::filesystem::path(std::getenv("ZUZ_BIN_DIR")) / "LIB" / "PACKAGES.PACKAGE",
-                               folder_ / "P.PACKAGE", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(SamplePackages(), folder_ / "P.PACKAGE",
+                               std::filesystem::copy_options::overwrite_existing);
     WritePartLibrary(folder_ / "A.PART", {{"7400", "DIP14 Quad NAND", {{"A", "NAND2"}}}});
     viewer_->ClearReadSlots();
     ChooseFile("A.PART");
     ChoosePart("7400");
-    const auto masks = [] {
-        std::array<std::byte, 4> bytes{};
-        kernel::E_MemCopy(bytes, kernel::E_SysTable(11));
-        return bytes;
-    };
-    struct PutBack {
-        std::array<std::byte, 4> Masks;
-        ~PutBack() { kernel::E_MemCopy(kernel::E_SysTable(11), Masks); }
-    } const allShown{masks()};
+    const KeptLayerMasks allShown;
     const auto package = [this](QImage& image) {
         return [this, &image](LSVDEDT& w) {
             image = Child<common::ui::PreviewPicture>("ViewPicture(0)")->grab().toImage();
@@ -252,19 +242,13 @@ TEST_F(PartUpdateWindow, ThePackageShowsWhateverLayersTheEditorLastMadeVisible) 
     };
     QImage whole;
     Edit(package(whole));
-    const QRgb background = whole.pixel(0, 0);
-    int drawn = 0;
-    for (int y = 0; y < whole.height(); ++y)
-        for (int x = 0; x < whole.width(); ++x) drawn += whole.pixel(x, y) != background ? 1 : 0;
-    ASSERT_GT(drawn, 100) << "the package was drawn";
+    ASSERT_GT(DrawnPixels(whole), 100);
 
-    // The editor showed an outline on the component print layer alone.
-    const std::array<std::byte, 4> printOnly{std::byte{1}, {}, {}, {}};
-    kernel::E_MemCopy(kernel::E_SysTable(11), printOnly);
+    SetVisibleLayerMasks(kPrintLayerOnly);
     QImage narrowed;
     Edit(package(narrowed));
     EXPECT_EQ(narrowed, whole) << "the preview lost its pads";
-    EXPECT_EQ(masks(), printOnly) << "the editor's layers were not put back";
+    EXPECT_EQ(VisibleLayerMasks(), kPrintLayerOnly) << "the editor's layers were not put back";
 }
 
 TEST_F(PartUpdateWindow, ThePinoutWindowMayLeaveAnotherGroupAndTheViewerIsNotBusyOnceClosed) {
