@@ -12,6 +12,7 @@
 #include "common/file_service.h"
 #include "common/part_tables.h"
 #include "common/ui/preview_picture.h"
+#include "kernel/records.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/value_field.h"
 #include "platform/controls/widget_setup.h"
@@ -21,8 +22,9 @@ namespace {
 
 using controls::NameWidget;
 
-/// The package is drawn at its true size, the group symbol as the schematic shows it.
-constexpr std::int32_t kPackageDrawMode = 0x24;
+/// The package is drawn in outline, every line one pixel wide; the group symbol as the schematic
+/// shows it.
+constexpr std::int32_t kPackageDrawMode = kernel::kModeLayout | kernel::kModeTrueSizeOff;
 constexpr std::int32_t kSymbolDrawMode = 0;
 
 /// Builds the controls of one form with the captions of its window.
