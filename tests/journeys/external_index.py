@@ -12,7 +12,7 @@ import time
 from checks import expect, expect_equal, library_entries, part_information
 from search_engine import PARTS, pick_first_hit, search
 from viewer import VIEWER
-from xsession import wait_for
+from xsession import Timeout, wait_for
 
 # The external index window shows the database's path, which wraps by its length: a home of the
 # same length everywhere.
@@ -122,9 +122,7 @@ def associate(journey, program, viewer):
     session.click(window, *OPEN_EID)
     name_file(journey, program, EID_DIALOG, os.path.join(journey.home.lib_dir, "SAMPLE.EID"))
     # The fields of the table Device: Code, then PartName.
-    known = {wid for wid, _ in session.windows(program.pid)}
-    session.click(window, *ASSOCIATE_FIELD)
-    journey.wait_new_window(program, known, "the list of the database's fields")
+    open_field_list(journey, program, window)
     session.run("xdotool", "key", "--delay", "80", "Down", "Return")
     session.click(window, *ASSOCIATE_LIBRARY)
     session.click(window, *ASSOCIATE_ALL)
@@ -133,6 +131,24 @@ def associate(journey, program, viewer):
     session.click(window, *ASSOCIATE_UPDATE)
     confirm(journey, program, UPDATE_BOX)
     return window
+
+
+def open_field_list(journey, program, window):
+    """Clicks the field box until its list shows. A click that comes while the window is still
+    busy with the database it has just opened can be lost, as a user's would be; the user then
+    clicks again."""
+    session = journey.session
+    known = {wid for wid, _ in session.windows(program.pid)}
+
+    def shown():
+        return next((wid for wid, _ in session.windows(program.pid) if wid not in known), None)
+    for _ in range(3):
+        session.click(window, *ASSOCIATE_FIELD)
+        try:
+            return wait_for(shown, 5, "the list of the database's fields")
+        except Timeout:
+            pass
+    return wait_for(shown, 15, "the list of the database's fields")
 
 
 def find(journey, program, engine, context_keys, text, wanted):
