@@ -10,14 +10,12 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
-#include <tuple>
 #include <vector>
 
 #include "common/help_context.h"
@@ -59,21 +57,6 @@ class NoHelp final : public common::HelpDisplay {
     void CallWinHelp(std::string_view, std::int32_t, std::string_view) override {}
 };
 
-std::vector<QWidget*> Walkable() {
-    std::vector<QWidget*> windows;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->isVisible() && top->isEnabled() && !top->isMinimized() && top->windowType() != Qt::ToolTip &&
-            top->windowType() != Qt::Popup)
-            windows.push_back(top);
-    }
-    // The application keeps its windows in no fixed order; a seed walks the same way in a fixed one.
-    std::ranges::stable_sort(windows, {}, [](const QWidget* top) {
-        return std::tuple(top->objectName(), QString::fromLatin1(top->metaObject()->className()),
-                          top->windowTitle());
-    });
-    return windows;
-}
-
 // Walks the program's windows until its window closes, or until the events are spent and every
 // window is closed (then `finished`).
 void WalkOneRun(QWidget& window, WalkLog& log, long events, std::mt19937_64& random, WidgetActions& actions,
@@ -97,7 +80,7 @@ void WalkOneRun(QWidget& window, WalkLog& log, long events, std::mt19937_64& ran
                 return;
             }
             if (top == nullptr) {
-                for (QWidget* open : Walkable())
+                for (QWidget* open : WalkableWindows())
                     if (open != &window) top = open;
             }
             if (top == nullptr) top = &window;
@@ -116,7 +99,7 @@ void WalkOneRun(QWidget& window, WalkLog& log, long events, std::mt19937_64& ran
             return;
         }
         if (top == nullptr) {
-            const auto open = Walkable();
+            const auto open = WalkableWindows();
             if (open.empty()) return;
             top = open[random() % open.size()];
         }

@@ -25,11 +25,6 @@ std::string Describe(const QWidget* widget) {
     return std::string(widget->metaObject()->className()) + (name.isEmpty() ? "" : " " + name.toStdString());
 }
 
-bool IsWalkable(const QWidget* window) {
-    return window->isVisible() && window->isEnabled() && !window->isMinimized() &&
-           !(window->windowType() == Qt::ToolTip) && !(window->windowType() == Qt::Popup);
-}
-
 }  // namespace
 
 Walker::Walker(WalkHost& host, WalkLog& log, std::uint64_t seed, long events)
@@ -167,8 +162,7 @@ bool Walker::MinimisedWindows() {
 
 QWidget* Walker::RandomWindow() {
     std::vector<QWidget*> windows;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (!IsWalkable(top)) continue;
+    for (QWidget* top : WalkableWindows()) {
         // The servers' own windows come up far more often than the host's help and text viewer.
         const bool hosts = top->objectName() == "HelpWindow" || top->objectName() == "KVXSPCVR";
         windows.insert(windows.end(), hosts ? 1 : 8, top);

@@ -13,7 +13,9 @@
 #include <QTabBar>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <array>
+#include <tuple>
 #include <vector>
 
 #include "walk/hostile_text.h"
@@ -71,6 +73,20 @@ bool IsInteractive(const QWidget* widget) {
 }
 
 }  // namespace
+
+std::vector<QWidget*> WalkableWindows() {
+    std::vector<QWidget*> windows;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->isEnabled() && !top->isMinimized() && top->windowType() != Qt::ToolTip &&
+            top->windowType() != Qt::Popup)
+            windows.push_back(top);
+    }
+    std::ranges::stable_sort(windows, {}, [](const QWidget* top) {
+        return std::tuple(top->objectName(), QString::fromLatin1(top->metaObject()->className()),
+                          top->windowTitle());
+    });
+    return windows;
+}
 
 void WidgetActions::ActIn(QWidget* window, WalkLog& log) {
     if (auto* menu = qobject_cast<QMenu*>(window)) {

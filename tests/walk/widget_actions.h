@@ -7,6 +7,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 class QWidget;
 class QMenu;
@@ -18,6 +19,11 @@ class QTabBar;
 namespace walk {
 
 class WalkLog;
+
+/// The top-level windows a user can act in (shown, enabled, not minimised, no tooltip or popup),
+/// in a fixed order: the application keeps its windows in none, and a seed must walk the same
+/// way every time.
+[[nodiscard]] std::vector<QWidget*> WalkableWindows();
 
 class WidgetActions {
   public:
