@@ -83,8 +83,7 @@ std::int32_t ConvertNets(ConversionEngine& engine) {
             if (k16.N_ReadNode(id, nodeId, legacy) == 0) return;
             Q32_kvxKernel::KernelNodeData node = CopyNode(legacy);
             const std::int32_t f = (node.Flags & 0x02) != 0 ? engine.Units.LayFactor : engine.Units.SchFactor;
-            node.Position.X = Scaled(node.Position.X, f);
-            node.Position.Y = Scaled(node.Position.Y, f);
+            ScalePoint(node.Position, f);
             const std::int32_t no =
                 k32.Nets.CreateNode(handle, nodeId, node.Value1, node.Value2, node.Value3, node.Value4);
             const std::int32_t object = k32.Nets.Node(handle, no);
@@ -117,8 +116,7 @@ std::int32_t ConvertVias(ConversionEngine& engine) {
         kvxkern16to32::LegacyViaRec rec;
         if (k16.V_ReadVia(id, rec) == 0) return;
         auto via = CopyVia(rec);
-        via.Position.X = Scaled(via.Position.X, engine.Units.LayFactor);
-        via.Position.Y = Scaled(via.Position.Y, engine.Units.LayFactor);
+        ScalePoint(via.Position, engine.Units.LayFactor);
         engine.K32.Vias.CreateVia(id, via.Status, via.Position.X, via.Position.Y, via.Value2, via.Value1);
     });
     return 0;
@@ -131,8 +129,7 @@ std::int32_t ConvertBendPoints(ConversionEngine& engine) {
         kvxkern16to32::LegacyViaRec rec;
         if (k16.T_ReadBendPoint(id, rec) == 0) return;
         auto point = CopyVia(rec);
-        point.Position.X = Scaled(point.Position.X, engine.Units.LayFactor);
-        point.Position.Y = Scaled(point.Position.Y, engine.Units.LayFactor);
+        ScalePoint(point.Position, engine.Units.LayFactor);
         const std::int32_t handle =
             k32.Traces.CreateBendPoint(id, point.Status, point.Position.X, point.Position.Y);
         k32.Objects.Mask(k32.Traces.BendPoint(handle), point.Status, point.Status);
@@ -152,8 +149,7 @@ std::int32_t ConvertLayComps(ConversionEngine& engine) {
         kvxkern16to32::LegacyLayCompRec rec;
         if (k16.L_ReadComponent(id, rec) == 0) continue;
         Q32_kvxKernel::KernelLayCompData comp = CopyLayComp(rec);
-        comp.Position.X = Scaled(comp.Position.X, engine.Units.LayFactor);
-        comp.Position.Y = Scaled(comp.Position.Y, engine.Units.LayFactor);
+        ScalePoint(comp.Position, engine.Units.LayFactor);
         comp.Angle = Turned(comp.Angle);
         const std::int32_t handle =
             k32.LayComps.CreateComponent(id, comp.Name, comp.Status, comp.Value2, comp.Value1, comp.Value3,
@@ -188,10 +184,8 @@ std::int32_t ConvertTraces(ConversionEngine& engine) {
             Q32_kvxKernel::KernelPoint at;
             if ((seg.Kind & 0x30) != 0) {
                 Q32_kvxKernel::KernelArcSegData arc = CopyArcSeg(seg);
-                arc.Position.X = Scaled(arc.Position.X, f);
-                arc.Position.Y = Scaled(arc.Position.Y, f);
-                arc.Vector.X = Scaled(arc.Vector.X, f);
-                arc.Vector.Y = Scaled(arc.Vector.Y, f);
+                ScalePoint(arc.Position, f);
+                ScalePoint(arc.Vector, f);
                 const std::int32_t unscaled = arc.ArcValue;
                 arc.ArcValue = Scaled(arc.ArcValue, f);
                 k32.Traces.PrepareArcRecord(handle, i, unscaled);
@@ -205,8 +199,7 @@ std::int32_t ConvertTraces(ConversionEngine& engine) {
                 Q32_kvxKernel::KernelTraceSegData line = CopyTraceSeg(seg);
                 line.Gap = Scaled(line.Gap, f);
                 line.Width = Scaled(line.Width, f);
-                line.Position.X = Scaled(line.Position.X, f);
-                line.Position.Y = Scaled(line.Position.Y, f);
+                ScalePoint(line.Position, f);
                 if (k32.Traces.InsertRecord(handle, i, line.Kind, line.Value1, line.Value2, line.Width) ==
                     0) {
                     ShowConvError(engine.Boxes, 48, "");
@@ -264,8 +257,7 @@ std::int32_t ConvertJunctions(ConversionEngine& engine, Id16 page, const PageObj
         kvxkern16to32::LegacyJunctionRec rec;
         if (k16.J_ReadJunction(id, rec) == 0 || rec.Page != page) continue;
         Q32_kvxKernel::KernelJunctionData junction = CopyJunction(rec);
-        junction.Position.X = Scaled(junction.Position.X, engine.Units.SchFactor);
-        junction.Position.Y = Scaled(junction.Position.Y, engine.Units.SchFactor);
+        ScalePoint(junction.Position, engine.Units.SchFactor);
         const std::int32_t handle =
             k32.Junctions.CreateJunction(id, junction.Status, junction.Position.X, junction.Position.Y);
         k32.Objects.ChangePage(k32.Junctions.Junction(handle), junction.Page);
@@ -280,8 +272,7 @@ std::int32_t ConvertSchComps(ConversionEngine& engine, Id16 page, const PageObje
         kvxkern16to32::LegacySchCompRec rec;
         if (k16.C_ReadComponent(id, rec) == 0 || rec.Page != page) continue;
         Q32_kvxKernel::KernelSchCompData comp = CopySchComp(rec);
-        comp.Position.X = Scaled(comp.Position.X, engine.Units.SchFactor);
-        comp.Position.Y = Scaled(comp.Position.Y, engine.Units.SchFactor);
+        ScalePoint(comp.Position, engine.Units.SchFactor);
         comp.Angle = Turned(comp.Angle);
         const std::int32_t handle =
             k32.SchComps.CreateComponent(id, comp.Name, comp.Status, comp.Value2, comp.Value1, comp.Value6,

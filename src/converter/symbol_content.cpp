@@ -82,8 +82,7 @@ std::int32_t Turned(std::int32_t angle) {
 }
 
 void ScaleGraphicItem(KernelGraphicItemData& data, std::int32_t f) {
-    data.Position.X = Scaled(data.Position.X, f);
-    data.Position.Y = Scaled(data.Position.Y, f);
+    ScalePoint(data.Position, f);
     data.Width = Scaled(data.Width, f);
     data.Gap = Scaled(data.Gap, f);
     data.Angle = Turned(data.Angle);
@@ -125,8 +124,7 @@ bool AppendItem(ConversionEngine& engine, std::int32_t array, std::int32_t item,
 }  // namespace
 
 bool AddText32(ConversionEngine& engine, std::int32_t array, KernelTextItemData data, std::int32_t f) {
-    data.Position.X = Scaled(data.Position.X, f);
-    data.Position.Y = Scaled(data.Position.Y, f);
+    ScalePoint(data.Position, f);
     data.Width = Scaled(data.Width, f);
     data.Gap = Scaled(data.Gap, f);
     data.P1 = Scaled(data.P1, f);
@@ -160,8 +158,7 @@ bool AddLayText32(ConversionEngine& engine, std::int32_t symbol, KernelTextItemD
 bool AddSchEntry32(ConversionEngine& engine, std::int32_t symbol, std::int32_t entryNo,
                    KernelSchEntryData data) {
     const std::int32_t f = engine.Units.SchFactor;
-    data.Position.X = Scaled(data.Position.X, f);
-    data.Position.Y = Scaled(data.Position.Y, f);
+    ScalePoint(data.Position, f);
     data.PaAngle = Turned(data.PaAngle);
     auto& symbols = engine.K32.Symbols;
     const std::int32_t n = symbols.InsertEntry(symbol, entryNo, data.Position.X, data.Position.Y);
@@ -177,8 +174,7 @@ bool AddSchEntry32(ConversionEngine& engine, std::int32_t symbol, std::int32_t e
 bool AddPadEntry32(ConversionEngine& engine, std::int32_t symbol, std::int32_t entryNo,
                    KernelLayEntryData data) {
     const std::int32_t f = engine.Units.LayFactor;
-    data.Position.X = Scaled(data.Position.X, f);
-    data.Position.Y = Scaled(data.Position.Y, f);
+    ScalePoint(data.Position, f);
     data.Rotation = Turned(data.Rotation);
     auto& symbols = engine.K32.Symbols;
     const std::int32_t n = symbols.InsertEntry(symbol, entryNo, data.Position.X, data.Position.Y);

@@ -53,6 +53,11 @@ void CopyPadstack(KernelPadstackData& data, const kvxkern16to32::LegacyPadStackR
 
 /// A legacy value times a factor; throws ConversionOverflow past 32 bits.
 [[nodiscard]] std::int32_t Scaled(std::int64_t value, std::int32_t factor);
+/// Scales both coordinates of a point in place, x first.
+inline void ScalePoint(Q32_kvxKernel::KernelPoint& point, std::int32_t factor) {
+    point.X = Scaled(point.X, factor);
+    point.Y = Scaled(point.Y, factor);
+}
 /// A legacy angle in thousandths; throws ConversionOverflow past 32 bits.
 [[nodiscard]] std::int32_t Turned(std::int32_t angle);
 /// Scales and turns a graphic item in place by its type, with factor f.
