@@ -17,26 +17,9 @@
 #include "platform/controls/ribbon_bar.h"
 #include "platform/controls/sorted_list.h"
 #include "platform/controls/value_field.h"
+#include "support/dark_palette.h"
 
 namespace {
-
-QPalette DarkPalette() {
-    QPalette p;
-    const QColor window(45, 45, 48), base(30, 30, 30), text(220, 220, 220);
-    p.setColor(QPalette::Window, window);
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Base, base);
-    p.setColor(QPalette::AlternateBase, window);
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::Button, window);
-    p.setColor(QPalette::ButtonText, text);
-    p.setColor(QPalette::Highlight, QColor(38, 79, 120));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::ToolTipBase, base);
-    p.setColor(QPalette::ToolTipText, text);
-    p.setColor(QPalette::Mid, QColor(80, 80, 80));
-    return p;
-}
 
 QGroupBox* Box(const QString& title, QWidget* content) {
     auto* box = new QGroupBox(title);
@@ -73,7 +56,7 @@ controls::Grid* MakeGrid() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
-    if (app.arguments().contains("--dark")) QApplication::setPalette(DarkPalette());
+    if (app.arguments().contains("--dark")) QApplication::setPalette(support::DarkPalette());
 
     QWidget window;
     window.setObjectName("Gallery");
