@@ -118,10 +118,11 @@ LayerTable BuildLayerTable() {
     return table;
 }
 
-AllLayersShown::AllLayersShown() : read_(CopyFromKernel(saved_, kernel::E_SysTable(kVisibleLayersTable))) {
+AllLayersShown::AllLayersShown(bool all)
+    : read_(all && CopyFromKernel(saved_, kernel::E_SysTable(kVisibleLayersTable))) {
     if (!read_) return;
-    const std::array<std::uint16_t, 2> all{0xFFFF, 0xFFFF};
-    (void)kernel::E_MemCopy(kernel::E_SysTable(kVisibleLayersTable), std::as_bytes(std::span(all)));
+    const std::array<std::uint16_t, 2> every{0xFFFF, 0xFFFF};
+    (void)kernel::E_MemCopy(kernel::E_SysTable(kVisibleLayersTable), std::as_bytes(std::span(every)));
 }
 
 AllLayersShown::~AllLayersShown() {

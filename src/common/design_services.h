@@ -55,10 +55,11 @@ using SimModelTable = std::vector<SimModelRec>;
 void LoadSysTables(ViewTables& tables);
 
 /// Shows every layer while it lives and then puts back the visible-layer masks, which the editor
-/// narrows to what it last showed: for views that publish no layers of their own.
+/// narrows to what it last showed: for views that publish no layers of their own. With `all`
+/// false it leaves the masks alone.
 class AllLayersShown {
   public:
-    AllLayersShown();
+    explicit AllLayersShown(bool all = true);
     ~AllLayersShown();
     AllLayersShown(const AllLayersShown&) = delete;
     AllLayersShown& operator=(const AllLayersShown&) = delete;

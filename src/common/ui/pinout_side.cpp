@@ -2,7 +2,6 @@
 
 #include <QWidget>
 #include <algorithm>
-#include <optional>
 
 #include "common/design_services.h"
 #include "common/pinout_drawing.h"
@@ -57,8 +56,7 @@ std::int32_t PinoutSide::Aperture(std::int32_t pixels) const {
 }
 
 void PinoutSide::Fit(kernel::SymbolId symbol) {
-    std::optional<common::AllLayersShown> layers;
-    if (allLayers_) layers.emplace();
+    const common::AllLayersShown layers(allLayers_);
     kernel::S_SetCompLocation(0, 0, 0, 0);
     kernel::ExtentRec items{}, entries{};
     if (symbol == 0 || !kernel::S_FrameSymbolItems(symbol, 0x401, items)) items = {};
@@ -96,8 +94,7 @@ void PinoutSide::Draw(kernel::SymbolId symbol, const std::function<void()>& draw
     // Colour indices from 32 on name the entries of the colour map: 32 + its entry.
     kernel::G_ClearDC(dc_, 32 + background_);
     if (symbol != 0) {
-        std::optional<common::AllLayersShown> layers;
-        if (allLayers_) layers.emplace();
+        const common::AllLayersShown layers(allLayers_);
         OpenContext();
         common::PlaceSymbol(symbol, 0, 0, 0, 0, 1025, kPinoutSelectedBit);
         drawOver();

@@ -1,7 +1,5 @@
 #include "common/ui/preview_picture.h"
 
-#include <optional>
-
 #include "common/design_services.h"
 #include "kernel/graphics.h"
 
@@ -34,14 +32,12 @@ void PreviewPicture::FrameSymbol() {
         frame_ = {};
         return;
     }
-    std::optional<AllLayersShown> layers;
-    if (allLayers_) layers.emplace();
+    const AllLayersShown layers(allLayers_);
     frame_ = FramePreview(symbol_, width(), height(), kind_);
 }
 
 void PreviewPicture::Draw() {
-    std::optional<AllLayersShown> layers;
-    if (allLayers_) layers.emplace();
+    const AllLayersShown layers(allLayers_);
     kernel::G_ClearDC(dc_, backgroundIndex_);
     if (symbol_ != 0) {
         if (beforeDraw_) beforeDraw_();
