@@ -1,5 +1,7 @@
 #include "common/part_build.h"
 
+#include <vector>
+
 #include "common/file_service.h"
 #include "kernel/kernel.h"
 
@@ -33,27 +35,44 @@ void DeletePartIfPresent(kernel::DeviceId id) {
 
 namespace {
 
-BuildFailure Build(const PartTables& tables, const PartInfoList& info, kernel::DeviceId id) {
+/// The pins that pass `takes`: first those `kept` names, in its order and each once, then the
+/// others in pin order.
+template <typename Takes>
+std::vector<std::int32_t> PinsInOrder(const PartTables& tables, const std::vector<std::int32_t>& kept,
+                                      Takes takes) {
+    std::vector<bool> placed(tables.PartPins.size(), false);
+    std::vector<std::int32_t> pins;
+    const auto place = [&](std::int32_t i) {
+        if (i < 1 || i > tables.PinCount() || placed[static_cast<std::size_t>(i)]) return;
+        if (!takes(tables.PartPins[static_cast<std::size_t>(i)])) return;
+        placed[static_cast<std::size_t>(i)] = true;
+        pins.push_back(i);
+    };
+    for (const std::int32_t i : kept) place(i);
+    for (std::int32_t i = 1; i <= tables.PinCount(); ++i) place(i);
+    return pins;
+}
+
+BuildFailure Build(const PartTables& tables, const PartInfoList& info, kernel::DeviceId id,
+                   const PinOrder& kept) {
     const std::string text = FirstWord(tables.PartPackageName) + JoinPartInfo(info);
     if (kernel::D_CreateDevice(id, "", FirstWord(tables.PartPrefix), text) != id)
         return {BuildStep::CreatePart, 0};
     const kernel::Array supply = kernel::D_SupplyPinArray(id);
-    for (std::int32_t i = 1; i <= tables.PinCount(); ++i) {
-        const PartPinRec& pin = tables.PartPins[static_cast<std::size_t>(i)];
-        if ((pin.Kind & kSupplyPin) && !kernel::D_AddPin(supply, i, FirstWord(pin.SupplyName)))
+    for (const std::int32_t i :
+         PinsInOrder(tables, kept.Supply, [](const PartPinRec& pin) { return (pin.Kind & kSupplyPin) != 0; }))
+        if (!kernel::D_AddPin(supply, i, FirstWord(tables.PartPins[static_cast<std::size_t>(i)].SupplyName)))
             return {BuildStep::SupplyPin, 0};
-    }
     for (std::int32_t g = 1; g <= tables.GroupCount(); ++g) {
         const PartGroupRec& group = tables.PartGroups[static_cast<std::size_t>(g)];
         const std::int32_t k = kernel::D_AddGroup(id, FirstWord(group.Name), FirstWord(group.Symbol));
         if (k == 0) return {BuildStep::Group, g};
         const kernel::Array pins = kernel::D_GroupPinArray(id, k);
-        for (std::int32_t i = 1; i <= tables.PinCount(); ++i) {
-            const PartPinRec& pin = tables.PartPins[static_cast<std::size_t>(i)];
-            if ((pin.Kind & kSignalPin) && pin.Group == g &&
-                !kernel::D_AddPin(pins, i, FirstWord(pin.EntryName)))
+        for (const std::int32_t i : PinsInOrder(tables, kept.Signal, [g](const PartPinRec& pin) {
+                 return (pin.Kind & kSignalPin) != 0 && pin.Group == g;
+             }))
+            if (!kernel::D_AddPin(pins, i, FirstWord(tables.PartPins[static_cast<std::size_t>(i)].EntryName)))
                 return {BuildStep::SignalPin, k};
-        }
     }
     return {};
 }
@@ -61,8 +80,13 @@ BuildFailure Build(const PartTables& tables, const PartInfoList& info, kernel::D
 }  // namespace
 
 BuildFailure BuildPart(const PartTables& tables, const PartInfoList& info, kernel::DeviceId id) {
+    return BuildPart(tables, info, id, {});
+}
+
+BuildFailure BuildPart(const PartTables& tables, const PartInfoList& info, kernel::DeviceId id,
+                       const PinOrder& kept) {
     DeletePartIfPresent(id);
-    const BuildFailure failure = Build(tables, info, id);
+    const BuildFailure failure = Build(tables, info, id, kept);
     if (failure.Failed()) DeletePartIfPresent(id);
     return failure;
 }

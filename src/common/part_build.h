@@ -51,6 +51,12 @@ void DeletePartIfPresent(kernel::DeviceId id);
 /// build leaves no part.
 [[nodiscard]] BuildFailure BuildPart(const PartTables& tables, const PartInfoList& info, kernel::DeviceId id);
 
+/// As above, but the pins of a part read from the design keep the order it held them in, so
+/// that an unchanged pinout is stored as it was: `kept` gives that order, and pins it does not
+/// name follow in pin order.
+[[nodiscard]] BuildFailure BuildPart(const PartTables& tables, const PartInfoList& info, kernel::DeviceId id,
+                                     const PinOrder& kept);
+
 struct BuildMessage {
     std::int32_t Code = 0;
     std::string Text;

@@ -113,6 +113,21 @@ bool ReadPartTables(kernel::DeviceId part, std::string_view name, PartTables& ta
     return true;
 }
 
+PinOrder ReadPinOrder(kernel::DeviceId part) {
+    PinOrder order;
+    kernel::DeviceRec rec{};
+    if (!kernel::D_ReadDevice(part, rec)) return order;
+    ReadPins(kernel::D_SupplyPinArray(part), rec.SupplyPinCount,
+             [&](std::int32_t number, const std::string&) { order.Supply.push_back(number); });
+    for (std::int32_t g = 1; g <= rec.GroupCount; ++g) {
+        kernel::DeviceGroupRec group{};
+        if (!kernel::D_ReadGroup(part, g, group)) break;
+        ReadPins(kernel::D_GroupPinArray(part, g), group.PinCount,
+                 [&](std::int32_t number, const std::string&) { order.Signal.push_back(number); });
+    }
+    return order;
+}
+
 std::vector<std::optional<std::string>> ReadEntryNames(kernel::SymbolId symbol) {
     std::vector<std::optional<std::string>> names;
     kernel::SymbolHeaderRec header{};

@@ -91,6 +91,16 @@ enum class PinRange { SkipOutside, RefuseOutside };
 [[nodiscard]] bool ReadPartTables(kernel::DeviceId part, std::string_view name, PartTables& tables,
                                   PinRange range = PinRange::SkipOutside);
 
+/// The order in which a stored part holds its pins: the pin numbers of its supply pins, and those
+/// of every group's signal pins one group after the other.
+struct PinOrder {
+    std::vector<std::int32_t> Supply;
+    std::vector<std::int32_t> Signal;
+};
+
+/// The pin order of a part of the design; empty when the kernel has no such part.
+[[nodiscard]] PinOrder ReadPinOrder(kernel::DeviceId part);
+
 /// The names of a symbol's entries 1 .. count; nullopt for an entry the kernel cannot read.
 [[nodiscard]] std::vector<std::optional<std::string>> ReadEntryNames(kernel::SymbolId symbol);
 

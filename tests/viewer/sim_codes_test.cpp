@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "common/design_services.h"
+#include "common/fakes.h"
+#include "common/file_service.h"
 #include "common/kernel_text.h"
 #include "common/lib_directory.h"
 #include "common/library_access.h"
@@ -59,6 +65,41 @@ TEST(SimCodes, SymbolsOfLibrariesWrittenByOurKernel) {
     std::vector<SimCodeSel> only{{12, "AMP", {}, {}}};
     ScanSymbolCodes(folder / "A.SYMBOL", only, false);
     EXPECT_EQ(only.size(), 1U);
+}
+
+TEST(SimCodes, TheShippedTablesAndSymbolsMakeAnalogModelsNegativeAndDigitalOnesPositive) {
+    EnsureKernel();
+    const std::filesystem::path shipped = std::filesystem::path(std::getenv("ZUZ_BIN_DIR")) / "LIB";
+    support::RecordingBoxes boxes;
+    common::FileState state;
+    common::FileService files{state, boxes};
+    common::SimModelTable both{{}};
+    for (const auto& [table, sign] : {std::pair{"ANALOG.DLL", -1}, std::pair{"DIGITAL.DLL", 1}}) {
+        const auto folder = FreshFolder(table);
+        std::filesystem::copy_file(shipped / table, folder / table);
+        const common::SimModelTable models = common::BuildSimModelTable(files, folder);
+        ASSERT_GT(models.size(), 1U) << table;
+        for (std::size_t i = 1; i < models.size(); ++i) {
+            EXPECT_GT(models[i].Code * sign, 0) << table << " " << models[i].Name;
+            both.push_back(models[i]);
+        }
+    }
+    // Every sample symbol's code names a model of the table of its kind.
+    std::vector<SimCodeSel> codes = SortedCodeChoices(both);
+    const std::size_t known = codes.size();
+    ScanSymbolCodes(shipped / "SYMBOLS.SYMBOL", codes, true);
+    EXPECT_EQ(codes.size(), known) << "a sample symbol has a code without a model";
+    for (const auto& [name, analog] : {std::pair{"R", true}, std::pair{"NPN", true}, std::pair{"OPAMP", true},
+                                       std::pair{"NAND2", false}, std::pair{"DFF", false}}) {
+        bool found = false;
+        for (const SimCodeSel& c : codes)
+            for (const std::string& symbol : c.Symbols)
+                if (symbol == name) {
+                    found = true;
+                    EXPECT_EQ(c.Code < 0, analog) << name << " has code " << c.Code;
+                }
+        EXPECT_TRUE(found) << name;
+    }
 }
 
 TEST(SimCodes, PrimitiveListAndSymbolInfo) {

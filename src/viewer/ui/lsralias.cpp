@@ -1,12 +1,16 @@
 #include "viewer/ui/lsralias.h"
 
-#include <QFontDatabase>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/number_format.h"
 #include "common/localisation.h"
@@ -22,7 +26,65 @@ namespace {
 using controls::Button;
 using controls::NameWidget;
 
+constexpr int kTabStopUnits = 90;
+
+/// Draws a row "name, tab, library" with the library at the list's tab stop.
+class TabbedRow final : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem row = option;
+        initStyleOption(&row, index);
+        const QString text = row.text;
+        const QWidget* widget = row.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &row, widget);
+        row.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &row, painter, widget);
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+        const QString name = tab < 0 ? text : text.left(tab);
+        const QFontMetrics metrics(row.font);
+        painter->save();
+        painter->setFont(row.font);
+        painter->setPen(row.palette.color(row.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                             : QPalette::Text));
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+        painter->drawText(area, flags, name);
+        if (tab >= 0)
+            painter->drawText(area.adjusted(AliasLibraryColumn(metrics, name), 0, 0, 0), flags,
+                              text.mid(tab + 1));
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+        if (tab < 0) return size;
+        const QFontMetrics metrics(option.font);
+        const QString name = text.left(tab);
+        size.setWidth(AliasLibraryColumn(metrics, name) + metrics.horizontalAdvance(text.mid(tab + 1)) +
+                      2 * metrics.averageCharWidth());
+        return size;
+    }
+};
+
 }  // namespace
+
+int AliasTabStop(const QFontMetrics& metrics) {
+    // A dialog unit across is a quarter of the font's mean letter width.
+    const int letters =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int mean = (letters / 26 + 1) / 2;
+    return std::max(1, kTabStopUnits * mean / 4);
+}
+
+int AliasLibraryColumn(const QFontMetrics& metrics, const QString& name) {
+    const int stop = AliasTabStop(metrics);
+    return (metrics.horizontalAdvance(name) / stop + 1) * stop;
+}
 
 LSRALIAS::LSRALIAS(common::ui::ServerContext& context, QWidget* owner, const AliasHit& part,
                    const std::vector<AliasHit>& aliases)
@@ -41,13 +103,9 @@ LSRALIAS::LSRALIAS(common::ui::ServerContext& context, QWidget* owner, const Ali
     auto* aliasFrame = NameWidget(new QGroupBox("Possible Aliases: ", this), "F_Aliases");
     auto* aliasLayout = new QVBoxLayout(aliasFrame);
     list_ = NameWidget(new QListWidget(aliasFrame), "F_AliasPossible");
-    list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    list_->setItemDelegate(new TabbedRow(list_));
     list_->setMinimumSize(360, 200);
-    for (const auto& alias : aliases) {
-        std::string row = alias.Name;
-        row.resize(std::max<std::size_t>(row.size() + 1, 17), ' ');  // the tab stop of the list
-        list_->addItem(controls::ToQt(row + alias.Library));
-    }
+    for (const auto& alias : aliases) list_->addItem(controls::ToQt(alias.Name + '\t' + alias.Library));
     auto* count = NameWidget(new QLabel(aliasFrame), "F_Count(0)");
     count->setText(controls::ToQt(base::WholeNumberText(static_cast<long long>(aliases.size())) +
                                   common::GetLocalMessage("  Item(s)", 99791)));

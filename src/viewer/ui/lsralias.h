@@ -7,9 +7,17 @@
 #include "common/ui/server_context.h"
 #include "viewer/usage_scan.h"
 
+class QFontMetrics;
 class QListWidget;
+class QString;
 
 namespace viewer::ui {
+
+/// The list's one tab stop, 90 dialog units of the list's font, in pixels.
+[[nodiscard]] int AliasTabStop(const QFontMetrics& metrics);
+
+/// Where the library of a row starts: the first tab stop past the part name.
+[[nodiscard]] int AliasLibraryColumn(const QFontMetrics& metrics, const QString& name);
 
 class LSRALIAS final : public QDialog {
   public:

@@ -30,11 +30,13 @@ using controls::NameWidget;
 
 }  // namespace
 
-LSRPADIF::LSRPADIF(common::ui::ServerContext& context, ViewerShared& shared, LSRVLIBS& main)
+LSRPADIF::LSRPADIF(common::ui::ServerContext& context, ViewerShared& shared, LSRVLIBS& main,
+                   QPointer<common::ui::LAYINFOB>& info)
     : QWidget(&main, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       context_(context),
       shared_(shared),
-      main_(main) {
+      main_(main),
+      info_(info) {
     NameWidget(this, "LSRPADIF", "1283");
     setWindowTitle("Zuzud32 - Pad Positions & Padstack Info");
     auto* layout = new QVBoxLayout(this);
@@ -87,10 +89,6 @@ LSRPADIF::LSRPADIF(common::ui::ServerContext& context, ViewerShared& shared, LSR
     FillPadGrid();
     adjustSize();
     common::ui::CentreForm(this);
-}
-
-LSRPADIF::~LSRPADIF() {
-    if (info_) info_->deleteLater();
 }
 
 void LSRPADIF::ClickUnit(std::int32_t unit) {
@@ -153,25 +151,28 @@ void LSRPADIF::ShowPadstackInfo(int row) {
     for (std::size_t n = 0; n < names.size(); ++n) names[n] = layers[n].Name;
     const std::string text = DescribePadPadstack(kPackageSlot, packageName_, row, names,
                                                  {context_.UnitSettings, shared_.UnitIndex});
+    // A window opened afresh goes to the screen's top-left; one already open stays where it is.
+    const bool fresh = !info_ || !info_->isVisible();
     if (!info_) {
-        info_ = new common::ui::LAYINFOB(context_, this);
+        info_ = new common::ui::LAYINFOB(context_, &main_);
         info_->setModal(false);
-        info_->SetText(text);
-        common::ui::PlaceTopLeft(info_);
-        info_->show();
-    } else {
-        info_->SetText(text);
-        info_->show();
     }
+    info_->SetText(text);
+    if (fresh) common::ui::PlaceTopLeft(info_);
+    info_->show();
     info_->raise();
 }
 
 void LSRPADIF::CloseWindow() {
-    shared_.PadInfoShown = false;
     if (info_) {
         info_->hide();
         info_->deleteLater();
     }
+    Unload();
+}
+
+void LSRPADIF::Unload() {
+    shared_.PadInfoShown = false;
     hide();
     deleteLater();
 }

@@ -23,14 +23,17 @@ class LSRVLIBS;
 
 class LSRPADIF final : public QWidget {
   public:
-    LSRPADIF(common::ui::ServerContext& context, ViewerShared& shared, LSRVLIBS& main);
-    ~LSRPADIF() override;
+    /// `info` is the viewer's padstack description window, which outlives this one.
+    LSRPADIF(common::ui::ServerContext& context, ViewerShared& shared, LSRVLIBS& main,
+             QPointer<common::ui::LAYINFOB>& info);
 
     void FillPadGrid();
     void ShowPadstackInfo(int row);
     void ClickUnit(std::int32_t unit);
     /// Closes the window and its information window.
     void CloseWindow();
+    /// Closes the window alone: the padstack description stays where the user has it.
+    void Unload();
 
     [[nodiscard]] controls::Grid* Grid() const { return F_PadInfoGd; }
     [[nodiscard]] common::ui::LAYINFOB* InfoWindow() const { return info_.data(); }
@@ -48,7 +51,7 @@ class LSRPADIF final : public QWidget {
     controls::Grid* F_PadInfoGd = nullptr;
     QRadioButton* F_Inch = nullptr;
     QRadioButton* F_Mill = nullptr;
-    QPointer<common::ui::LAYINFOB> info_;
+    QPointer<common::ui::LAYINFOB>& info_;
 };
 
 }  // namespace viewer::ui

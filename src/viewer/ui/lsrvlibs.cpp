@@ -378,6 +378,7 @@ bool LSRVLIBS::OnLoad() {
 void LSRVLIBS::OnUnload() {
     cancelFlag_ = true;
     ClosePadWindow();
+    if (padInfo_) padInfo_->close();
     // The external index window stands apart from this one, on the viewer's state: it goes first.
     if (shared_.CloseIndexUpdate) shared_.CloseIndexUpdate();
     ClearReadSlots();
@@ -785,7 +786,7 @@ std::vector<std::string> LSRVLIBS::SelectedNames(int pane) const {
 
 void LSRVLIBS::ShowPadWindow() {
     auto& c = Context();
-    padWindow_ = new LSRPADIF(c, shared_, *this);
+    padWindow_ = new LSRPADIF(c, shared_, *this, padInfo_);
     padWindow_->setAttribute(Qt::WA_DeleteOnClose);
     padWindow_->show();
     padWindow_->raise();
@@ -793,7 +794,7 @@ void LSRVLIBS::ShowPadWindow() {
 }
 
 void LSRVLIBS::ClosePadWindow() {
-    if (padWindow_) padWindow_->CloseWindow();
+    if (padWindow_) padWindow_->Unload();
     shared_.PadInfoShown = false;
 }
 

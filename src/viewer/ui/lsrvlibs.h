@@ -244,6 +244,8 @@ class LSRVLIBS final : public common::ui::ServerMainWindow {
     QAction* M_Fix = nullptr;
 
     QPointer<LSRPADIF> padWindow_;
+    /// The pad window's padstack description, which stays open while the pad window reloads.
+    QPointer<common::ui::LAYINFOB> padInfo_;
 };
 
 }  // namespace viewer::ui

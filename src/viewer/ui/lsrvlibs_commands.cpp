@@ -218,12 +218,8 @@ void LSRVLIBS::ClickLoad(int pane) {
         }
         ClearReadSlots();
     }
-    if (pane == kPartPane) {
-        if (!shared_.CurPartName.empty()) ListPartGroups();
-    } else if (!previewName_[pane - 1].empty()) {
-        previewSlot_[pane - 1] = pane == kSymbolPane ? kSymbolSlot : kPackageSlot;
-        (void)ShowPreview(pane - 1);
-    }
+    if (pane == kPartPane && !shared_.CurPartName.empty()) ListPartGroups();
+    RereadPreviews();
 }
 
 void LSRVLIBS::ClickCopy(int pane) {
@@ -299,12 +295,8 @@ void LSRVLIBS::ClickCopy(int pane, const std::filesystem::path& chosen) {
         ClearReadSlots();
         F_Files[pane]->Refresh();
     }
-    if (pane == kPartPane) {
-        if (!shared_.CurPartName.empty()) ListPartGroups();
-    } else if (!previewName_[pane - 1].empty()) {
-        previewSlot_[pane - 1] = pane == kSymbolPane ? kSymbolSlot : kPackageSlot;
-        (void)ShowPreview(pane - 1);
-    }
+    if (pane == kPartPane && !shared_.CurPartName.empty()) ListPartGroups();
+    RereadPreviews();
 }
 
 void LSRVLIBS::ClickDelete(int pane) {
@@ -336,6 +328,7 @@ void LSRVLIBS::ClickDelete(int pane) {
         ClearReadSlots();
     }
     ListLibrary(pane);
+    RereadPreviews();
 }
 
 void LSRVLIBS::ClickInfo() {

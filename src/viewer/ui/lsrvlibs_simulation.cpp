@@ -105,6 +105,7 @@ void LSRVLIBS::ClickFix() {
         F_Files[kSymbolPane]->setCurrentRow(remembered);
         ClickFiles(kSymbolPane);
     }
+    RereadPreviews();
 }
 
 }  // namespace viewer::ui

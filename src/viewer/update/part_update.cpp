@@ -61,6 +61,7 @@ void PartUpdate::Clear() {
     state_.GroupRowFilled = false;
     state_.Tables = common::PartTables{};
     state_.Info = common::PartInfoList{};
+    state_.LoadedPinOrder = common::PinOrder{};
 }
 
 bool PartUpdate::TakeViewerPart(std::string_view name, std::string_view libFile) {
@@ -92,6 +93,7 @@ bool PartUpdate::LoadPartToUpdate() {
         return false;
     }
     state_.Info = common::ReadPartInfo(kUpdatePartSlot);
+    state_.LoadedPinOrder = common::ReadPinOrder(kUpdatePartSlot);
     state_.ViewSymbolNames[kPackageView] = common::FirstWord(state_.Tables.PartPackageName);
     LoadUpdatePackage();
     state_.CurrentGroup = 0;
@@ -319,7 +321,8 @@ SaveResult PartUpdate::Save(const std::string& folder) {
         result.Outcome = SaveOutcome::Incomplete;
         return result;
     }
-    const common::BuildFailure failure = common::BuildPart(t, state_.Info, kUpdatePartSlot);
+    const common::BuildFailure failure =
+        common::BuildPart(t, state_.Info, kUpdatePartSlot, state_.LoadedPinOrder);
     if (failure.Failed()) {
         const common::BuildMessage message =
             common::BuildFailureMessage(failure, t, t.PartName, Local("(Temp)", 99120));

@@ -49,6 +49,8 @@ class PartUpdatePrompts {
 struct PartUpdateState {
     common::PartTables Tables;
     common::PartInfoList Info;
+    /// The order the loaded part held its pins in, which Save keeps.
+    common::PinOrder LoadedPinOrder;
     /// The work part while a part is loaded; 0 while the window is empty.
     kernel::DeviceId WorkPartId = 0;
     kernel::DeviceId SourcePartId = kPartSlot;

@@ -190,6 +190,22 @@ TEST_F(PinoutWindows, ViewRefusesWhatItCannotShow) {
     ExpectEditorWorkKept();
 }
 
+TEST_F(PinoutWindows, APartWithoutAUsableFirstGroupShowsNothingOfThePartBefore) {
+    ASSERT_TRUE(Viewer().Prepare(kPartSlot, "7400"));
+    LSRV& window = *Viewer().Window();
+    ASSERT_EQ(window.GroupSymbol(), kPinoutSymbolSlot);
+    window.CloseWindow();
+
+    MakePart({{"A", "", {1, 2, 3}}}, "DIP14");
+    prompts_->Reset();
+    ASSERT_TRUE(Viewer().Prepare(kPartSlot, "7400"));
+    EXPECT_EQ(prompts_->Count(controls::PromptKind::Beep), 1) << "the group without a symbol beeps";
+    EXPECT_EQ(window.GroupSymbol(), 0) << "no symbol of the part before is drawn";
+    EXPECT_EQ(Text(Child<QLabel>(window, "F_Simfo")), "");
+    EXPECT_EQ(controls::FromQt(window.windowTitle()), "Defined Pinouts for Group number # 1 (Smb: )");
+    EXPECT_EQ(Text(Child<QLabel>(window, "F_Dinfo")), "Part:7400");
+}
+
 class AssignmentWindow : public PinoutWindows {
   protected:
     void SetUp() override {

@@ -2,11 +2,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QTimer>
 #include <array>
 #include <cstdlib>
@@ -18,6 +21,7 @@
 
 #include "common/design_services.h"
 #include "common/library_access.h"
+#include "common/ui/info_window.h"
 #include "common/ui/preview_picture.h"
 #include "common/ui/server_frame.h"
 #include "kernel/database.h"
@@ -33,6 +37,7 @@
 #include "viewer/layer_masks.h"
 #include "viewer/library_fixture.h"
 #include "viewer/pane_listing.h"
+#include "viewer/ui/lsralias.h"
 #include "viewer/ui/lsrvlibs.h"
 
 namespace viewer::ui {
@@ -303,6 +308,84 @@ TEST_F(ViewerWindow, CopyAsksBeforeOverwritingAndDeleteRemovesFromTheLibrary) {
     EXPECT_EQ(Boxes().back(), "Delete Part: EMPTY in library: " + (folder_ / "A.PART").string());
 }
 
+TEST_F(ViewerWindow, EveryCommandThatEmptiesTheWorkSlotsReadsBothPreviewsAgain) {
+    struct Case {
+        const char* Name;
+        int Pane;
+        std::function<void()> Run;
+    };
+    const Case cases[] = {
+        {"Load", kSymbolPane, [this] { window_->ClickLoad(kSymbolPane); }},
+        {"Copy", kSymbolPane, [this] { window_->ClickCopy(kSymbolPane, folder_ / "C.SYMBOL"); }},
+        {"Delete", kSymbolPane,
+         [this] {
+             prompts_->Reply(controls::Answer::Yes);
+             window_->ClickDelete(kSymbolPane);
+         }},
+        {"Copy", kPackagePane, [this] { window_->ClickCopy(kPackagePane, folder_ / "C.PACKAGE"); }},
+        {"Delete", kPackagePane,
+         [this] {
+             prompts_->Reply(controls::Answer::Yes);
+             window_->ClickDelete(kPackagePane);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Name) + " in pane " + std::to_string(c.Pane));
+        WriteSymbolLibrary(folder_ / "B.SYMBOL", {{"NAND2", 3, 1, {{0, 0}, {0, 254000}}}, {"GAIN", 12}});
+        WriteSymbolLibrary(folder_ / "P.PACKAGE", {{"DIL14", 0, 2, {{0, 0}, {0, 254000}}}, {"R0805", 0, 2}});
+        ChooseFile(kSymbolPane, "B.SYMBOL");
+        ChooseFile(kPackagePane, "P.PACKAGE");
+        ChooseElement(kSymbolPane, "NAND2");
+        ChooseElement(kPackagePane, "DIL14");
+        c.Run();
+        // The pane the command did not act on shows what it names, and its commands act on it.
+        const int other = c.Pane == kSymbolPane ? kPackagePane : kSymbolPane;
+        const int i = other - 1;
+        const std::string named = other == kSymbolPane ? "NAND2" : "DIL14";
+        EXPECT_EQ(Label(other == kSymbolPane ? "F_Sname(1)" : "F_Sname(2)"), named);
+        EXPECT_EQ(window_->PreviewSlot(i), other == kSymbolPane ? kSymbolSlot : kPackageSlot);
+        EXPECT_NE(window_->findChild<common::ui::PreviewPicture*>(QString("ViewPicture(%1)").arg(i))->Shown(),
+                  0);
+        if (other == kPackagePane) {
+            window_->ClickInfo();
+            ASSERT_NE(window_->PadWindow(), nullptr);
+            EXPECT_EQ(window_->PadWindow()->Grid()->Model().Rows(), 3) << "the pad window lists both pads";
+            window_->PadWindow()->CloseWindow();
+        }
+        if (const auto loaded = common::FindSymbol(1, "NAND2"))
+            kernel::OM_Delete(kernel::DB_SymbMap(), *loaded);
+    }
+    EXPECT_EQ(Boxes().size(), 2U) << "only the two deletions asked";
+}
+
+TEST_F(ViewerWindow, ThePadstackDescriptionStaysOpenWhileAPackageClickReloadsThePadWindow) {
+    ChooseFile(kPackagePane, "P.PACKAGE");
+    ChooseElement(kPackagePane, "DIL14");
+    window_->ClickInfo();
+    ASSERT_NE(window_->PadWindow(), nullptr);
+    window_->PadWindow()->ShowPadstackInfo(1);
+    const QPointer<common::ui::LAYINFOB> info = window_->PadWindow()->InfoWindow();
+    ASSERT_NE(info, nullptr);
+    info->move(300, 200);
+    const QPoint placed = info->pos();
+
+    ChooseElement(kPackagePane, "R0805");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(window_->PadWindow(), nullptr) << "the pad window loads again";
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->isVisible());
+    ChooseElement(kPackagePane, "DIL14");
+    window_->PadWindow()->ShowPadstackInfo(2);
+    EXPECT_EQ(window_->PadWindow()->InfoWindow(), info.data())
+        << "the reloaded window writes into the same one";
+    EXPECT_EQ(info->pos(), placed) << "an open description stays where the user put it";
+    EXPECT_NE(info->F_TxtBuffer()->toPlainText().indexOf("DIL14"), -1);
+
+    window_->PadWindow()->CloseWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(info, nullptr) << "the pad window's own Close closes the description with it";
+}
+
 TEST_F(ViewerWindow, WithoutItsWindowsTheMassUpdateStaysDisabled) {
     EXPECT_FALSE(window_->findChild<QAction*>("M_LibDu(0)")->isEnabled());
     EXPECT_FALSE(window_->findChild<QAction*>("M_AssEIC")->isEnabled());
@@ -440,6 +523,35 @@ TEST_F(ViewerWindow, AliasesOfThePartChosen) {
     EXPECT_EQ(window_->LastAliases()[0].Library, "C.PART");
     EXPECT_EQ(watcher.Pending(), 0U);
     EXPECT_EQ(Label("F_Lib(0)"), "A.PART") << "the pane lists its library again";
+}
+
+TEST_F(ViewerWindow, TheAliasListLinesItsLibrariesUpAtTheTabStop) {
+    LSRALIAS dialog(window_->Context(), window_, {"7400", "A.PART"},
+                    {{"R2", "C.PART"}, {"SN74LS00NDIL14", "C.PART"}, {std::string(40, 'W'), "C.PART"}});
+    QListWidget* list = dialog.AliasList();
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(0)->text().toStdString(), "R2\tC.PART");
+    const QFontMetrics metrics(list->font());
+    const int stop = AliasTabStop(metrics);
+    EXPECT_EQ(AliasLibraryColumn(metrics, "R2"), stop);
+    EXPECT_EQ(AliasLibraryColumn(metrics, "SN74LS00NDIL14"), stop) << "a part name fits before the stop";
+    EXPECT_GT(AliasLibraryColumn(metrics, QString(40, 'W')), metrics.horizontalAdvance(QString(40, 'W')))
+        << "a name past the stop pushes the library to a later one";
+
+    // Drawn, the library of a short and of a long name cover the same pixels.
+    list->resize(900, 200);
+    dialog.show();
+    const QImage shown = list->viewport()->grab().toImage();
+    const QRect first = list->visualItemRect(list->item(0));
+    const QRect second = list->visualItemRect(list->item(1));
+    const int from = stop - 2;
+    const QImage a = shown.copy(from, first.top(), 300, first.height());
+    const QImage b = shown.copy(from, second.top(), 300, second.height());
+    EXPECT_EQ(a, b);
+    int inked = 0;
+    for (int x = 0; x < a.width(); ++x)
+        for (int y = 0; y < a.height(); ++y) inked += a.pixelColor(x, y) != a.pixelColor(a.width() - 1, 0);
+    EXPECT_GT(inked, 10) << "the library name is drawn";
 }
 
 TEST_F(ViewerWindow, TheCodeListingGoesToTheTextViewer) {

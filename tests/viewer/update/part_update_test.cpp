@@ -19,6 +19,7 @@
 #include "kernel/objects.h"
 #include "kernel/symbols.h"
 #include "viewer/library_fixture.h"
+#include "viewer/usage_scan.h"
 
 namespace viewer::update {
 namespace {
@@ -330,6 +331,39 @@ TEST_F(PartUpdateTest, ARenamedPartIsANewEntryAndRestoreBringsTheOldNameBack) {
     EXPECT_EQ(Update().Save(Folder()).Outcome, SaveOutcome::Closed);
     EXPECT_NE(StoredText("NEW1"), "");
     EXPECT_NE(StoredText("OTHER"), "") << "the old entry stays";
+}
+
+TEST_F(PartUpdateTest, SaveKeepsThePinOrderSoThatACopyStaysAnAliasOfItsTwin) {
+    // The part holds its supply and group pins out of number order, as a library may.
+    kernel::OM_Delete(kernel::DB_DeviceMap(), kPartSlot);
+    ASSERT_EQ(kernel::D_CreateDevice(kPartSlot, "U1", "U", "DIP6"), kPartSlot);
+    kernel::D_AddPin(kernel::D_SupplyPinArray(kPartSlot), 6, "GND");
+    kernel::D_AddPin(kernel::D_SupplyPinArray(kPartSlot), 5, "VCC");
+    for (const auto& [name, first] : {std::pair{"A", 1}, std::pair{"B", 3}}) {
+        const std::int32_t g = kernel::D_AddGroup(kPartSlot, name, "INV");
+        kernel::D_AddPin(kernel::D_GroupPinArray(kPartSlot, g), first + 1, "2");
+        kernel::D_AddPin(kernel::D_GroupPinArray(kPartSlot, g), first, "1");
+    }
+    ASSERT_TRUE(common::SaveDevToLib(folder_ / "T.PART", kPartSlot, "U1"));
+    Load();
+    ASSERT_TRUE(Update().CommitNameField(kPartNameField, "U1COPY"));
+    ASSERT_EQ(Update().Save(Folder()).WrittenName, "U1COPY");
+    const AliasProbe twin = ReadAliasProbe(folder_ / "T.PART", "U1");
+    ASSERT_TRUE(twin.Key);
+    EXPECT_EQ(ReadAliasProbe(folder_ / "T.PART", "U1COPY").Key, twin.Key);
+    const auto aliases = FindAliases(twin, folder_ / "T.PART", "U1");
+    ASSERT_EQ(aliases.size(), 1U);
+    EXPECT_EQ(aliases[0].Name, "U1COPY");
+
+    // A pin the window added goes after the pins the part held, in number order.
+    Load();
+    ASSERT_TRUE(Update().AddSupplyPin("1", "VPP"));
+    prompts_.Answers = {true};
+    ASSERT_EQ(Update().Save(Folder()).Outcome, SaveOutcome::Closed);
+    (void)StoredText("U1");
+    const common::PinOrder order = common::ReadPinOrder(kCheckPart);
+    EXPECT_EQ(order.Supply, (std::vector<std::int32_t>{6, 5, 1}));
+    EXPECT_EQ(order.Signal, (std::vector<std::int32_t>{2, 1, 4, 3}));
 }
 
 TEST_F(PartUpdateTest, MismatchedGroupsAskWhetherToGoOn) {

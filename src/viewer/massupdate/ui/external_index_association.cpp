@@ -121,6 +121,7 @@ void DEVUPDATEM::AssociateRows(bool emptyOnly) {
                                                {},
                                                controls::MessageButtons::Ok,
                                                controls::MessageIcon::None});
+        SetStatus({});  // the run has stopped: nothing is being waited for
         return;
     }
     SetStatus(GetLocalMessage(kReady));

@@ -143,6 +143,7 @@ QWidget* DEVUPDATEM::BuildLeftColumn() {
     libLayout->addWidget(F_LibName);
     libLayout->addWidget(F_LibFiles, 1);
     connect(F_LibFiles, &controls::FileList::Clicked, this, [this](int row) { ClickLibFile(row); });
+    connect(F_LibFiles, &controls::FileList::KeyChosen, this, [this](int row) { ClickLibFile(row); });
     layout->addWidget(libraries, 1);
     column->setFixedWidth(260);
     return column;
@@ -293,6 +294,8 @@ void DEVUPDATEM::ClickLibFile(int row) {
     PartLibPath = base::PathText(file);
     F_LibName->setText(QString::fromStdString(file.filename().string()));
     state_.SavedPartRows = BuildPartList(file).value_or(PartRowList(1));
+    // A row picked in the list before names another part, or none: the browser waits for a pick.
+    state_.TargetRow = 0;
     ShowSavedPartRows();
     RestorePartRows();
     SetStatus({});

@@ -115,10 +115,16 @@ bool LSRV::Open(PinoutViewPart part) {
     pinNames_.emplace(common::ReadPinGridNames(0, part_.Package));
     fitted_ = false;
     closed_ = false;
+    // Nothing of the part viewed before stays: a first group without a symbol name shows the new
+    // part with an empty view.
+    MarkEntries(false);
+    symbolId_ = 0;
+    symbolName_.clear();
+    group_ = part_.Tables.GroupCount() > 0 ? 1 : 0;
+    F_Simfo->clear();
     FillGroupList();
     if (part_.Tables.GroupCount() > 0) ShowGroup(1);
     if (closed_) return false;
-    // A first group without a symbol name leaves the symbol shown before.
     ShowGroupInfo();
     DrawView();
     return true;

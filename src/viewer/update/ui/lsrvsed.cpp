@@ -429,6 +429,8 @@ void LSRVSED::ShowSimNames() {
     F_Simlist->clear();
     if (symbol_ == 0 || header_.SimCode == 0) return;
     F_Simcode[0]->setText(QString::number(header_.SimCode));
+    // A code without a model names none, rather than the model of the code before it.
+    F_Simcode[1]->clear();
     const auto rows = ReadSimNameRows(header_.SimCode, request_.Shared.SimModels);
     if (!rows) return;
     F_Simcode[1]->setText(controls::ToQt(rows->ModelName));

@@ -16,6 +16,7 @@
 #include "common/ui/server_context.h"
 #include "kernel/env.h"
 #include "kernel/kernel_state.h"
+#include "platform/controls/folder_lists.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/scripted_prompts.h"
 #include "support/modal_watcher.h"
@@ -299,6 +300,55 @@ TEST_F(WindowsTest, TheBrowserPagesAllRecordsAndGivesAnAcceptedKeyToTheChosenRow
     browser->GridClick(0);
     browser->ClickAccept();
     EXPECT_EQ(Status(browser, "F_MsgLine"), " Cannot Accept this row ");
+}
+
+TEST_F(WindowsTest, ARecordGoesOnlyIntoARowPickedInTheListShown) {
+    const auto other = folder_.Path() / "ZZ.PART";
+    testing::WritePartLibrary(other,
+                              {{"4000", "DIP14"}, {"4001", "DIP14"}, {"4011", "DIP14 Gate" + kSep + "OLD"}});
+    auto window = ExternalIndex();
+    OpenEidAndLibrary(*window);
+    auto& grid = *Find<controls::Grid>(window.get(), "F_Grid");
+    grid.Model().SetCurrent(3, 0);
+    window->GridClick(3);
+    window->ClickSingle();
+    DEVASSOGRID* browser = window->Browser();
+    ASSERT_TRUE(browser);
+    browser->Grid()->Model().SetCurrent(1, 0);
+    browser->GridClick(1);
+    browser->ClickAccept();
+    EXPECT_EQ(grid.cell(3, 2), "K-7400") << "the row picked takes the record";
+
+    // Another library, chosen with the keys, with the browser still open and no row picked in it.
+    auto* files = Find<controls::FileList>(window.get(), "F_LibFiles");
+    files->setCurrentRow(0);  // where the click on the first library left it
+    QTest::keyClick(files, Qt::Key_Down);
+    EXPECT_EQ(base::FromQString(Find<QLabel>(window.get(), "F_LibName")->text()), "ZZ.PART");
+    ASSERT_EQ(grid.cell(1, 0), "4000") << "the keys load the list as a click does";
+    browser->ClickAccept();
+    EXPECT_EQ(Status(browser, "F_MsgLine"), " Select a row(part) from table");
+    EXPECT_EQ(grid.cell(3, 2), "OLD");
+    EXPECT_EQ(state_.PartRows[3].Changed, 0);
+    prompts_->Reply(Answer::Yes);
+    window->ClickUpdate();
+    EXPECT_EQ(PartText(other, "4011"), "DIP14 Gate" + kSep + "OLD")
+        << "nothing was saved into the unpicked row";
+
+    window->GridClick(2);
+    browser->ClickAccept();
+    EXPECT_EQ(grid.cell(2, 2), "K-7400");
+}
+
+TEST_F(WindowsTest, AnInvalidPatternEndsTheRunWithItsBoxAndNoWaitingStatus) {
+    testing::WritePartLibrary(ttl_, {{"74[00", "DIP14"}});
+    auto window = ExternalIndex();
+    OpenEidAndLibrary(*window);
+    window->ClickMode(0);
+    prompts_->Reply(Answer::Yes);
+    window->ClickAll();
+    ASSERT_EQ(Boxes().size(), 2U);
+    EXPECT_EQ(Boxes()[1], "Invalid pattern string: 74[00");
+    EXPECT_EQ(Status(window.get(), "F_MsgLine"), "");
 }
 
 TEST_F(WindowsTest, TheAssociationViewerShowsTheRecordOfAPartsCode) {

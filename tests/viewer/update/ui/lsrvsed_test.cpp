@@ -20,6 +20,7 @@
 #include "platform/controls/scripted_prompts.h"
 #include "platform/controls/text_bridge.h"
 #include "support/input.h"
+#include "support/modal_watcher.h"
 #include "viewer/library_fixture.h"
 
 namespace viewer::update::ui {
@@ -92,6 +93,21 @@ TEST_F(SymbolUpdateWindow, OpensFittedWithTheModelsNamesAndTheNameInTheTitle) {
     EXPECT_EQ(Child<QLabel>("F_Simcode(1)")->text(), "NAND");
     EXPECT_EQ(Child<QListWidget>("F_Simlist")->count(), 4) << "an empty row, then the model's pins";
     EXPECT_FALSE(Child<QGroupBox>("F_SPan")->isEnabled()) << "usable once an entry is picked";
+}
+
+TEST_F(SymbolUpdateWindow, ACodeWithoutAModelNamesNoneAndListsNoPins) {
+    support::ModalWatcher watcher;
+    watcher.Expect({"LSVSCODE", [](QWidget* dialog) {
+                        auto* current = dialog->findChild<QLineEdit*>("F_Current");
+                        current->selectAll();
+                        support::Type(current, "99");
+                        support::Click(dialog->findChild<QPushButton*>("F_Accept"));
+                    }});
+    window_->AssignSimCode();
+    EXPECT_EQ(watcher.Pending(), 0U);
+    EXPECT_EQ(Child<QLabel>("F_Simcode(0)")->text(), "99");
+    EXPECT_EQ(Child<QLabel>("F_Simcode(1)")->text(), "") << "NAND belongs to code 3";
+    EXPECT_EQ(Child<QListWidget>("F_Simlist")->count(), 0);
 }
 
 TEST_F(SymbolUpdateWindow, SimulationNamesGoToThePickedEntryAndAreSaved) {
