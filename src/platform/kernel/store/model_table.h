@@ -4,7 +4,7 @@
 //
 //     ZUZUD32 MODELS 1
 //     # code, name, item names
-//     12,R,1,2
+//     -12,R,1,2
 #pragma once
 
 #include <cstddef>
