@@ -512,7 +512,8 @@ void LSRVLIBS::ClickFiles(int pane) {
 
 void LSRVLIBS::ListLibrary(int pane) {
     auto& c = Context();
-    const std::string file = controls::FromQt(F_Lib[pane]->text());
+    // The library's name is the file system's own (UTF-8); only the entries are in the code page.
+    const std::filesystem::path file = controls::PathFromQt(F_Lib[pane]->text());
     F_BrowseList[pane]->clear();
     // An empty or unreadable library also forgets the element the pane showed, so that no command
     // acts on the previous library's element.
@@ -526,7 +527,7 @@ void LSRVLIBS::ListLibrary(int pane) {
         previewLibPath_[i].clear();
         ViewPicture[i]->Clear();
     }
-    if (file.find_first_not_of(' ') == std::string::npos) return;
+    if (file.string().find_first_not_of(' ') == std::string::npos) return;
     const std::filesystem::path library = PaneFolderPath(pane) / file;
     c.Files.CurrentFile = library.string();
     std::optional<PaneNames> names;

@@ -237,6 +237,23 @@ TEST_F(ViewerWindow, AnUnreadableLibraryForgetsThePreviousElement) {
     EXPECT_EQ(Label("F_Count(1)"), " 1 item(s)") << "the count keeps its text";
 }
 
+TEST_F(ViewerWindow, ALibraryNameIsTheFileSystemsUtf8AndItsEntriesStayInTheCodePage) {
+    const std::string file = "M\u00fcll\u20ac.SYMBOL";
+    WriteSymbolLibrary(folder_ / file, {{"\xC4"
+                                         "1",
+                                         0, 1}});  // "Ä1" in Windows-1252
+    window_->Files(kSymbolPane)->Refresh();
+    ChooseFile(kSymbolPane, file);
+    EXPECT_EQ(Names(kSymbolPane), (std::vector<std::string>{"\u00c4"
+                                                            "1"}));
+    EXPECT_EQ(window_->PreviewLibPath(0), (folder_ / file).string());
+    EXPECT_EQ(window_->PaneLibrary(kSymbolPane), (folder_ / file).string());
+    EXPECT_EQ(window_->PaneElement(kSymbolPane),
+              "\xC4"
+              "1");
+    EXPECT_EQ(window_->PreviewSlot(0), -10) << "the symbol is drawn";
+}
+
 TEST_F(ViewerWindow, LoadAsksBeforeReplacingAndKeepsTheIdOfThePartItReplaces) {
     ChooseFile(kPartPane, "A.PART");
     ChooseElement(kPartPane, "R1");
