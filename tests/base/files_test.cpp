@@ -59,6 +59,7 @@ TEST(RegularFile, RefusesPipesDevicesAndFoldersAtOnce) {
         EXPECT_FALSE(base::ReadRegularFile(c.Path, error)) << c.Path;
         EXPECT_EQ(error, std::make_error_code(c.Error)) << c.Path;
         EXPECT_FALSE(base::IsReadableRegularFile(c.Path)) << c.Path;
+        EXPECT_FALSE(base::IniFile::Load(c.Path)) << c.Path;
         base::InputFile in(c.Path);
         EXPECT_FALSE(in.IsOpen()) << c.Path;
         EXPECT_FALSE(in) << c.Path;
