@@ -47,10 +47,12 @@ bool DesignLock::LockDesignFile() {
     const int fd = base::OpenRegularFile(design_, O_RDONLY, error);
     if (fd < 0) return true;  // a design not yet saved, or no file a host could write over
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        error_ = errno == EWOULDBLOCK ? HeldElsewhere(design_)
-                                      : "can't lock " + design_.string() + ": " + std::strerror(errno);
+        // Only another holder refuses: where the file system can't lock a file opened to read,
+        // the lock file beside it still keeps hosts apart, as it always has.
+        const bool held = errno == EWOULDBLOCK;
         ::close(fd);
-        return false;
+        if (held) error_ = HeldElsewhere(design_);
+        return !held;
     }
     if (fileFd_ >= 0) ::close(fileFd_);
     fileFd_ = fd;

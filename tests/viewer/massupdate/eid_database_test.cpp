@@ -266,6 +266,15 @@ TEST_F(EidDatabaseTest, AWriteAheadDatabaseIsReadWithoutAFileMadeBesideIt) {
     EXPECT_EQ(db->CountRecords(), 4);
 }
 
+TEST_F(EidDatabaseTest, ANameWithBlanksSignsAndUtf8IsOpenedAsItStands) {
+    const auto path = folder_.Path() / "B\u00fcro 100% #1?.EID";
+    testing::MakeNumberedDatabase(path, 2);
+    std::string error;
+    const auto db = EidDatabase::Open(path, error);
+    ASSERT_TRUE(db) << error;
+    EXPECT_EQ(db->CountRecords(), 2);
+}
+
 TEST_F(EidDatabaseTest, APipeOrADeviceIsRefusedAtOnce) {
     ASSERT_EQ(::mkfifo(path_.c_str(), 0600), 0);  // nobody writes it: a blocking open would never end
     for (const std::filesystem::path& path : {path_, std::filesystem::path("/dev/zero")}) {
