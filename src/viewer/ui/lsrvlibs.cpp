@@ -479,8 +479,8 @@ void LSRVLIBS::SetupPane(int pane) {
     const std::string captions[] = {
         Text("Part Libs:", 99552), Text("Symbol Libs:", 991158),
         padstackMode_ ? Text("Padstack Libs:", 12154) : Text("Package libs:", 99817)};
-    F_SelFrame[pane]->setTitle(
-        controls::ToQt(captions[pane] + " " + c.Config.LibFolders[static_cast<std::size_t>(pane)]));
+    F_SelFrame[pane]->setTitle(controls::ToQt(captions[pane] + " ") +
+                               controls::PathToQt(c.Config.LibFolders[static_cast<std::size_t>(pane)]));
     const std::filesystem::path folder = PaneFolderPath(pane);
     F_Lib[pane]->clear();
     F_Count[pane]->clear();

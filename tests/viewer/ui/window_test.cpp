@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QTimer>
@@ -33,6 +34,7 @@
 #include "viewer/layer_masks.h"
 #include "viewer/library_fixture.h"
 #include "viewer/pane_listing.h"
+#include "viewer/ui/lsrvdirs.h"
 #include "viewer/ui/lsrvlibs.h"
 
 namespace viewer::ui {
@@ -252,6 +254,16 @@ TEST_F(ViewerWindow, ALibraryNameIsTheFileSystemsUtf8AndItsEntriesStayInTheCodeP
               "\xC4"
               "1");
     EXPECT_EQ(window_->PreviewSlot(0), -10) << "the symbol is drawn";
+}
+
+TEST_F(ViewerWindow, TheFolderDialogTakesAUtf8FolderAsItShowsIt) {
+    const auto folder = folder_ / "M\u00fcll\u20ac";
+    std::filesystem::create_directories(folder);
+    LSRVDIRS dialog(frame_->Context(), window_, folder.string(), false);
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("CurPath")->text(), QString::fromStdString(folder.string()));
+    dialog.ClickAccept();
+    EXPECT_TRUE(dialog.Accepted()) << (Boxes().empty() ? "" : Boxes().back());
+    EXPECT_EQ(dialog.Folder(), folder.string());
 }
 
 TEST_F(ViewerWindow, LoadAsksBeforeReplacingAndKeepsTheIdOfThePartItReplaces) {
