@@ -1,8 +1,8 @@
 #include "base/ini_file.h"
 
-#include <fstream>
-#include <sstream>
+#include <system_error>
 
+#include "base/regular_file.h"
 #include "base/text_lines.h"
 
 namespace base {
@@ -62,12 +62,10 @@ IniFile IniFile::Parse(std::string_view text) {
 }
 
 std::optional<IniFile> IniFile::Load(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (file.bad()) return std::nullopt;
-    return Parse(content.str());
+    std::error_code error;
+    const auto content = ReadRegularFile(path, error);
+    if (!content) return std::nullopt;
+    return Parse(*content);
 }
 
 std::optional<std::string> IniFile::Get(std::string_view section, std::string_view key) const {

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "base/paths.h"
+#include "base/regular_file.h"
 #include "base/text_1252.h"
 #include "base/text_lines.h"
 #include "common/lib_errors.h"
@@ -56,8 +57,8 @@ std::optional<int> FileService::Keep(std::unique_ptr<OpenFile> file, bool opened
 std::optional<int> FileService::OpenForInput(const std::filesystem::path& path) {
     auto file = std::make_unique<OpenFile>();
     errno = 0;
-    file->Input.open(base::FindIgnoringCase(path).value_or(path), std::ios::binary);
-    const bool opened = static_cast<bool>(file->Input);
+    const bool opened = file->Input.Open(base::FindIgnoringCase(path).value_or(path));
+    if (!opened) errno = file->Input.Error().value();
     return Keep(std::move(file), opened, true, path);
 }
 
@@ -96,14 +97,14 @@ std::optional<std::string> FileService::ReadTextLine(int number) {
     std::optional<std::string> line;
     // Reading past the end is no system error: the box must not name an earlier one.
     errno = 0;
-    if (it != files_.end() && it->second->Input.is_open()) line = base::ReadLine(it->second->Input);
+    if (it != files_.end() && it->second->Input.IsOpen()) line = base::ReadLine(it->second->Input);
     if (!line) ShowReadError(state_.CurrentFile, CurrentError());
     return line;
 }
 
 bool FileService::AtEnd(int number) {
     const auto it = files_.find(number);
-    if (it == files_.end() || !it->second->Input.is_open()) return true;
+    if (it == files_.end() || !it->second->Input.IsOpen()) return true;
     return it->second->Input.peek() == std::char_traits<char>::eof();
 }
 
@@ -192,9 +193,7 @@ bool FileService::CheckDir(const std::filesystem::path& path) {
 
 bool FileService::CheckFile(const std::filesystem::path& path) {
     const auto real = base::FindIgnoringCase(path);
-    if (!real) return false;
-    std::ifstream file(*real, std::ios::binary);
-    return file.is_open() && !std::filesystem::is_directory(*real);
+    return real && base::IsReadableRegularFile(*real);
 }
 
 std::string FileService::ErrorTitle(std::error_code error) const {

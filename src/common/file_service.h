@@ -11,6 +11,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "base/regular_file.h"
 #include "base/safe_write.h"
 #include "common/message_boxes.h"
 
@@ -64,7 +65,7 @@ class FileService {
 
     /// True when the folder is there; otherwise the path box.
     bool CheckDir(const std::filesystem::path& path);
-    /// True when the file can be opened for reading; no message.
+    /// True when the file is a regular one that can be opened for reading; no message.
     [[nodiscard]] static bool CheckFile(const std::filesystem::path& path);
 
     /// The read and write failure boxes, titled with the description of the failure's own error;
@@ -76,7 +77,7 @@ class FileService {
 
   private:
     struct OpenFile {
-        std::ifstream Input;
+        base::InputFile Input;
         std::unique_ptr<base::SafeFile> Output;
         std::fstream Random;
         std::int32_t RecordLength = 0;

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <utility>
 
+#include "base/regular_file.h"
+
 namespace common {
 namespace {
 
@@ -100,10 +102,11 @@ bool LibraryFile::ReadAt(std::uint64_t offset, std::size_t length, std::string& 
 }
 
 std::optional<LibraryFile> LibraryFile::Open(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::error_code error;
+    const int fd = base::OpenRegularFile(path, O_RDONLY, error);
     if (fd < 0) return std::nullopt;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0) {
         ::close(fd);
         return std::nullopt;
     }

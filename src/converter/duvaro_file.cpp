@@ -1,10 +1,10 @@
 #include "converter/duvaro_file.h"
 
-#include <fstream>
 #include <iterator>
 #include <system_error>
 
 #include "base/paths.h"
+#include "base/regular_file.h"
 #include "converter/conv_errors.h"
 
 namespace converter {
@@ -14,12 +14,9 @@ namespace {
 constexpr std::uintmax_t kMaxFile = std::uintmax_t{1} << 30;
 
 std::optional<std::string> ReadAll(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > kMaxFile) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    base::InputFile in(path);
+    const std::streamoff size = in.seekg(0, std::ios::end).tellg();
+    if (!in || size < 0 || static_cast<std::uintmax_t>(size) > kMaxFile || !in.seekg(0)) return std::nullopt;
     std::string text(static_cast<std::size_t>(size), '\0');
     if (size > 0 && !in.read(text.data(), static_cast<std::streamsize>(size))) return std::nullopt;
     return text;

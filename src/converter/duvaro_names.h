@@ -16,8 +16,9 @@ inline constexpr std::array<std::string_view, 3> QWTOutExt{".PART", ".SYMBOL", "
 /// (compared in upper case) replaced by the output one; the name unchanged otherwise.
 [[nodiscard]] std::string SuggestedLibName(std::string_view inputFile, int libType);
 
-/// The output library name formed from what was typed: cut before its first dot, it must have 1 to
-/// 8 characters and no "/" or "\"; then it gets the type's output extension. Nothing when refused.
+/// The output library name formed from what was typed (a UTF-8 file name): cut before its first dot,
+/// it must have 1 to 8 characters and no "/" or "\"; then it gets the type's output extension.
+/// Nothing when refused.
 [[nodiscard]] std::optional<std::string> CheckQWTLibName(std::string_view typed, int libType);
 
 }  // namespace converter

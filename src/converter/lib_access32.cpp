@@ -63,6 +63,8 @@ bool LibraryWriter32::Close() {
 
 template <class Save>
 bool LibraryWriter32::SaveEntry(std::string_view name, Save save) {
+    // The library would keep a name only up to a NUL: such a name is refused, as an empty one is.
+    if (name.find('\0') != std::string_view::npos) return false;
     // Opened at the first save, as each save would open it; a refusal is the save's failure.
     if (library_ <= 0) library_ = k32_.Libraries.OpenLibrary(path_, tag_, kernel::kLibBatch);
     if (library_ <= 0) return false;

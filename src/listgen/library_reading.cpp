@@ -1,8 +1,8 @@
 #include "listgen/library_reading.h"
 
-#include <fstream>
 #include <system_error>
 
+#include "base/regular_file.h"
 #include "base/text_1252.h"
 
 namespace listgen {
@@ -20,12 +20,9 @@ std::int32_t Int32At(std::string_view bytes, std::size_t pos) {
 // Only on the failure path: whether the directory is whole and merely holds no listed entry.
 bool IsEmptyLibrary(const std::filesystem::path& path) {
     std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) return false;
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    std::ifstream in{path, std::ios::binary};
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return false;
-    const auto table = common::ParseLibDirectory(bytes, bytes.size());
+    const auto bytes = base::ReadRegularFile(path, error);
+    if (!bytes) return false;
+    const auto table = common::ParseLibDirectory(*bytes, bytes->size());
     return table && (table->Count() < 1 || table->Entries[1].DataOffset == 0);
 }
 
@@ -39,7 +36,7 @@ ListedLibrary OpenListedLibrary(const std::filesystem::path& path) {
 }
 
 std::optional<std::int32_t> ReadEntryCount(const std::filesystem::path& path) {
-    std::ifstream in{path, std::ios::binary};
+    base::InputFile in{path};
     char header[common::kLibHeaderSize];
     if (!in.read(header, sizeof header)) return std::nullopt;
     return Int32At({header, sizeof header}, kCountAt);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "base/ini_file.h"
+#include "base/regular_file.h"
 #include "base/safe_write.h"
 #include "base/text_lines.h"
 #include "support_temp_dir.h"
@@ -37,6 +39,57 @@ TEST(TextLines, EndAtCrCrLfAndLf) {
     std::istringstream last("tail");
     EXPECT_EQ(base::ReadLine(last), "tail");
     EXPECT_FALSE(base::ReadLine(last));
+}
+
+TEST(RegularFile, RefusesPipesDevicesAndFoldersAtOnce) {
+    const support::TempDir dir;
+    const fs::path pipe = dir.Path() / "pipe.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);  // nobody writes it: a blocking read would never end
+    const struct {
+        fs::path Path;
+        std::errc Error;
+    } cases[] = {
+        {pipe, std::errc::no_such_device},
+        {"/dev/zero", std::errc::no_such_device},
+        {dir.Path(), std::errc::is_a_directory},
+        {dir.Path() / "missing.txt", std::errc::no_such_file_or_directory},
+    };
+    for (const auto& c : cases) {
+        std::error_code error;
+        EXPECT_FALSE(base::ReadRegularFile(c.Path, error)) << c.Path;
+        EXPECT_EQ(error, std::make_error_code(c.Error)) << c.Path;
+        EXPECT_FALSE(base::IsReadableRegularFile(c.Path)) << c.Path;
+        EXPECT_FALSE(base::IniFile::Load(c.Path)) << c.Path;
+        base::InputFile in(c.Path);
+        EXPECT_FALSE(in.IsOpen()) << c.Path;
+        EXPECT_FALSE(in) << c.Path;
+        EXPECT_EQ(in.Error(), std::make_error_code(c.Error)) << c.Path;
+        EXPECT_FALSE(base::ReadLine(in)) << c.Path;
+    }
+}
+
+TEST(RegularFile, ReadsAFileWholeOrAsAStream) {
+    const support::TempDir dir;
+    const fs::path path = dir.Path() / "lines.txt";
+    std::string text = "first\r\nsecond\n";
+    text += std::string(100000, 'x');  // more than one buffer
+    std::ofstream(path, std::ios::binary) << text;
+
+    std::error_code error;
+    EXPECT_EQ(base::ReadRegularFile(path, error), text);
+    EXPECT_FALSE(error);
+    base::InputFile in(path);
+    ASSERT_TRUE(in.IsOpen());
+    EXPECT_EQ(base::ReadLine(in), "first");
+    EXPECT_EQ(in.tellg(), 7);
+    EXPECT_EQ(base::ReadLine(in), "second");
+    EXPECT_EQ(base::ReadLine(in)->size(), 100000u);
+    EXPECT_FALSE(base::ReadLine(in));
+    in.clear();
+    in.seekg(2);
+    EXPECT_EQ(base::ReadLine(in), "rst");
+    in.seekg(-3, std::ios::end);
+    EXPECT_EQ(base::ReadLine(in), "xxx");
 }
 
 TEST(IniFile, ReadsAsTheSuiteDoes) {

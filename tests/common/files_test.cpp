@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -114,6 +115,19 @@ TEST_F(FilesTest, ChecksFoldersAndFilesWithoutMovingAnywhere) {
     EXPECT_TRUE(common::FileService::CheckFile(dir.Path() / "real.txt"));
     EXPECT_FALSE(common::FileService::CheckFile(dir.Path() / "none.txt"));
     EXPECT_FALSE(common::FileService::CheckFile(dir.Path()));
+}
+
+TEST_F(FilesTest, APipeOrADeviceIsRefusedAtOnceWithItsReason) {
+    const fs::path pipe = dir.Path() / "Pipe.TXT";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);  // nobody writes it: a blocking open would never end
+    for (const fs::path& path : {dir.Path() / "pipe.txt", fs::path("/dev/zero")}) {
+        EXPECT_FALSE(common::FileService::CheckFile(path)) << path;
+        boxes.Shown.clear();
+        EXPECT_FALSE(files.OpenForInput(path)) << path;
+        ASSERT_EQ(boxes.Shown.size(), 1u);
+        EXPECT_EQ(boxes.Shown[0].Text, "Can't read file: " + path.string());
+        EXPECT_EQ(boxes.Shown[0].Title, std::make_error_code(std::errc::no_such_device).message());
+    }
 }
 
 TEST_F(FilesTest, LibraryErrorsFollowTheirTable) {

@@ -54,6 +54,10 @@ TEST_F(PartImport, RefusedNamesAndNumbersAreShownAndEndTheImport) {
     };
     const Case cases[] = {
         {{"@DEVICE,SIXTEEN_BYTES_XX,U,DIP8()", "@END"}, "Can't save Device: SIXTEEN_BYTES_XX in lib: "},
+        {{"@DEVICE,,U,DIP8()", "@END"}, "Can't save Device:  in lib: "},
+        // A NUL would cut the name short in the library: it is refused as an empty name is.
+        {{std::string("@DEVICE,AB\0CD,U,DIP8()", 22), "@END"},
+         std::string("Can't save Device: AB\0CD in lib: ", 33)},
         {{"@DEVICE,P,U,DIP8(A:1e20)", "@END"}, "Can't create P/S pin in Device: P"},
         {{"@DEVICE,P,U,DIP8()", "G,S(A:9e99)", "@END"}, "Can't create signal pin in Device: P / 1"},
     };

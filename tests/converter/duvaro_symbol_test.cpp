@@ -62,6 +62,14 @@ TEST_F(SymbolImport, BuildsPinsItemsAndTexts) {
     EXPECT_EQ(items[2].X, 10 * 2540);
 }
 
+TEST_F(SymbolImport, ANameWithANulIsRefusedAndNothingIsSaved) {
+    EXPECT_EQ(Import({std::string("@SYMBOL,AB\0CD,0", 16), "@END"}), 0);
+    ASSERT_EQ(Boxes.Texts.size(), 1u);
+    EXPECT_TRUE(Boxes.Texts[0].starts_with(std::string("Can't save Symbol: AB\0CD in lib: ", 33)))
+        << Boxes.Texts[0];
+    EXPECT_TRUE(testing::EntryNames(paths.Library, kernel::kSymbolLibTag).empty());
+}
+
 TEST_F(SymbolImport, OutOfRangeLayersAndFlagsEndTheImport) {
     for (const char* line : {"@L,1,0,12,0,0,0,1,1", "@L,1,0,0,8,0,0,1,1", "@T,1,0,0,32,0,0,0,\"X\""}) {
         Boxes.Texts.clear();

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "host/temp_folder.h"
 #include "platform/host/design_keeper.h"
@@ -22,6 +24,14 @@ class FakeStore : public host::DesignStore {
             reason = "No space left on device";
             return false;
         }
+        // As the real store does when asked: a new file takes the old one's place.
+        if (ReplaceOnSave) {
+            auto temp = path;
+            temp += ".new";
+            test::WriteFile(temp, "DESIGN:" + Name);
+            fs::rename(temp, path);
+            return true;
+        }
         test::WriteFile(path, "DESIGN:" + Name);
         return true;
     }
@@ -31,6 +41,7 @@ class FakeStore : public host::DesignStore {
     }
     std::string Name;
     bool FailSaves = false;
+    bool ReplaceOnSave = false;
     int Saves = 0;
 };
 
@@ -111,6 +122,22 @@ TEST_F(Keeper, ASecondHostWorksReadOnly) {
     EXPECT_EQ(test::ReadFile(Design()), "DESIGN:FIRST");  // and never writes it
 }
 
+TEST_F(Keeper, AHardLinkMadeAfterASaveThatReplacedTheFileIsLockedToo) {
+    store_.ReplaceOnSave = true;
+    test::WriteFile(Design(), "DESIGN:FIRST");
+    host::DesignKeeper first(store_, Design(), Sample());
+    std::string notice, error;
+    ASSERT_TRUE(first.Open(notice));
+    ASSERT_TRUE(first.Save(error)) << error;
+    const fs::path other = temp_.Path() / "other.QPB";
+    fs::create_hard_link(Design(), other);
+
+    FakeStore otherStore;
+    host::DesignKeeper second(otherStore, other, Sample());
+    ASSERT_TRUE(second.Open(notice));
+    EXPECT_TRUE(second.ReadOnly()) << notice;
+}
+
 TEST_F(Keeper, AFailedSaveSaysSo) {
     host::DesignKeeper keeper(store_, Design(), Sample());
     std::string notice, error;
@@ -141,6 +168,30 @@ TEST(DesignLock, AHostOpenedThroughALinkLocksTheFileItNames) {
     const host::DesignLock first(design);
     ASSERT_TRUE(first.Held());
     EXPECT_FALSE(host::DesignLock(link).Held());
+}
+
+TEST(DesignLock, AHardLinkUnderAnotherNameIsTheSameFileAndLockedInEveryProcess) {
+    test::TempFolder temp;
+    const auto design = temp.Path() / "d.QPB";
+    test::WriteFile(design, "DESIGN:REAL");
+    fs::create_directories(temp.Path() / "elsewhere");
+    const auto link = temp.Path() / "elsewhere" / "same.QPB";
+    fs::create_hard_link(design, link);
+    {
+        const host::DesignLock first(design);
+        ASSERT_TRUE(first.Held());
+        const host::DesignLock second(link);
+        EXPECT_FALSE(second.Held());
+        EXPECT_NE(second.Error().find("another Zuzud32 keeps the design"), std::string::npos)
+            << second.Error();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) ::_exit(host::DesignLock(link).Held() ? 1 : 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another process got the lock";
+    }
+    EXPECT_TRUE(host::DesignLock(link).Held());  // the locks go with their owner
 }
 
 }  // namespace

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <linux/capability.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,25 +6,11 @@
 
 #include "host/temp_folder.h"
 #include "platform/host/first_run.h"
+#include "support/file_modes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Gives up the rights to pass over file modes, which root has: then a folder's bits hold for this
-// process as they do for any user. True when done, or when there were none to give up.
-bool KeepToFileModes() {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[2]{};
-    if (::syscall(SYS_capget, &header, data) != 0) return false;
-    for (const int right : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
-        const auto bit = 1u << (right % 32);
-        data[right / 32].effective &= ~bit;
-        data[right / 32].permitted &= ~bit;
-        data[right / 32].inheritable &= ~bit;
-    }
-    return ::syscall(SYS_capset, &header, data) == 0;
-}
 
 host::UserFolders Folders(const std::map<std::string, std::string>& env, std::string& error) {
     return host::FindUserFolders(
@@ -112,7 +96,7 @@ TEST_F(FirstRun, AnUnwritableHomeGetsAClearMessage) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        if (!KeepToFileModes()) ::_exit(2);
+        if (!support::KeepToFileModes()) ::_exit(2);
         const auto result = host::PrepareUserFiles(folders_, temp_.Path() / "samples");
         if (result.Ok) ::_exit(3);
         ::_exit(result.Error.find("Can't create the folder") == std::string::npos ? 4 : 0);

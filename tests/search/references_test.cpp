@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/fakes.h"
 #include "common/file_service.h"
@@ -111,6 +112,24 @@ TEST_F(FileTest, WithoutAnIndexTheHeadsOfTheFilesAreChecked) {
     // The missing index and the file that ends after its nodes are both reported.
     ASSERT_EQ(boxes_.Shown.size(), 2u);
     EXPECT_NE(boxes_.Shown[1].Text.find("CUT.SBC"), std::string::npos);
+}
+
+TEST_F(FileTest, AnIndexOrASubcircuitFileThatIsAPipeIsPassedOverAtOnce) {
+    const auto folder = FreshFolder("SIM");
+    // Nobody writes them: a blocking open would never end.
+    ASSERT_EQ(::mkfifo((folder / "SUBCIR.IDX").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((folder / "PIPE.SBC").c_str(), 0600), 0);
+    WriteText(folder / "OPAMP.SBC", kOpamp);
+    const auto index = BuildSubcircuitIndex({files_, state_, folder});
+    ASSERT_EQ(index.size(), 2u);
+    EXPECT_EQ(index[1].Model, "OPAMP");
+
+    const auto profiles = FreshFolder("SYS") / "elements.spc";
+    ASSERT_EQ(::mkfifo(profiles.c_str(), 0600), 0);
+    boxes_.Shown.clear();
+    EXPECT_FALSE(ParseElementProfiles(files_, state_, profiles, [](const std::string&) {}));
+    ASSERT_EQ(boxes_.Shown.size(), 1u);
+    EXPECT_NE(boxes_.Shown[0].Text.find("elements.spc"), std::string::npos);
 }
 
 TEST(SubcircuitWords, NormalisingAndSplitting) {

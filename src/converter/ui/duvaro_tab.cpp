@@ -42,8 +42,9 @@ void ShowFiles(controls::FileList* files, const std::filesystem::path& folder) {
     if (files->SetPath(folder)) files->clear();
 }
 
+// The tab keeps its file names as the file system has them (UTF-8), never in the code page.
 std::filesystem::path Joined(const std::filesystem::path& folder, const std::string& name) {
-    return folder / base::PathFromText(name);
+    return folder / std::filesystem::path(name);
 }
 
 }  // namespace
@@ -222,27 +223,27 @@ void DuvaroTab::ChangeFolder(bool input) {
 
 void DuvaroTab::ClickFile(int row) {
     const std::filesystem::path file = fFiles_->FileAt(row);
-    const std::string name = base::FromQString(QString::fromStdString(file.filename().string()));
-    fFile_->setText(base::ToQString(name));
+    const std::string name = file.filename().string();
+    fFile_->setText(QString::fromStdString(name));
     QWTInFile_ = std::string(base::TrimBlanks(name));
     if (QWTInFile_.empty()) return;
-    fLib_->setText(base::ToQString(SuggestedLibName(QWTInFile_, QWTLibType)));
+    fLib_->setText(QString::fromStdString(SuggestedLibName(QWTInFile_, QWTLibType)));
     CheckQWTLibName();
 }
 
 void DuvaroTab::ClickLib(int row) {
     const std::filesystem::path file = fLibs_->FileAt(row);
-    QWTOutLib_ = base::FromQString(QString::fromStdString(file.filename().string()));
-    fLib_->setText(base::ToQString(QWTOutLib_));
+    QWTOutLib_ = file.filename().string();
+    fLib_->setText(QString::fromStdString(QWTOutLib_));
 }
 
 void DuvaroTab::CheckQWTLibName() {
     QWTLibEdited = false;
-    if (auto formed = converter::CheckQWTLibName(base::FromQString(fLib_->text()), QWTLibType))
+    if (auto formed = converter::CheckQWTLibName(fLib_->text().toStdString(), QWTLibType))
         QWTOutLib_ = *formed;
     else
         prompts_.Beep();
-    fLib_->setText(base::ToQString(QWTOutLib_));
+    fLib_->setText(QString::fromStdString(QWTOutLib_));
 }
 
 void DuvaroTab::ClickConvert() {

@@ -5,12 +5,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <cerrno>
-#include <fstream>
 #include <new>
 #include <system_error>
 
 #include "base/paths.h"
 #include "base/qt_text.h"
+#include "base/regular_file.h"
 #include "base/text_lines.h"
 #include "common/file_service.h"
 #include "common/localisation.h"
@@ -184,7 +184,7 @@ void LDCMAIN::ClickPrint() {
 }
 
 bool LDCMAIN::PrintTextFile(const std::filesystem::path& path) {
-    std::ifstream in{path, std::ios::binary};
+    base::InputFile in{path};
     if (!in) return false;
     // Every line starts six character cells in, where the printout has always begun.
     const std::string indent(6, ' ');

@@ -56,7 +56,11 @@ bool DesignKeeper::Open(std::string& notice) {
 bool DesignKeeper::Save(std::string& error) {
     if (ReadOnly()) return true;
     std::string reason;
-    if (store_.Save(savePath_, reason)) return true;
+    if (store_.Save(savePath_, reason)) {
+        // The save put a new file under the name: a hard link made to it later is locked as well.
+        lock_.FollowSave();
+        return true;
+    }
     error = "Can't save the design as " + savePath_.string() + (reason.empty() ? "" : ": " + reason) +
             "; the file there is as it was.";
     return false;

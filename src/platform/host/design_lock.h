@@ -6,9 +6,10 @@
 
 namespace host {
 
-/// An exclusive lock on "<design>.lock" beside the file the path names through any links, held for
-/// the object's life. Locks of other processes and
-/// other DesignLock objects of this one exclude each other alike.
+/// An exclusive lock on "<design>.lock" beside the file the path names through any links, and on
+/// the design file itself when it is there, so that a hard link under another name is locked too;
+/// held for the object's life. Locks of other processes and other DesignLock objects of this one
+/// exclude each other alike.
 class DesignLock {
   public:
     DesignLock() = default;
@@ -21,11 +22,20 @@ class DesignLock {
 
     /// True when this host may write the design.
     [[nodiscard]] bool Held() const { return fd_ >= 0; }
+    /// Moves the lock on the design file to the file now under its name, which a save replaces;
+    /// false, with the lock on the file it had kept, when that file can't be locked.
+    bool FollowSave();
     /// Why the lock is not held: another host has it, or the lock file can't be made.
     [[nodiscard]] const std::string& Error() const { return error_; }
 
   private:
+    /// Locks the regular file under the design's name, or nothing when none is there.
+    bool LockDesignFile();
+    void Release();
+
+    std::filesystem::path design_;
     int fd_ = -1;
+    int fileFd_ = -1;
     std::string error_;
 };
 

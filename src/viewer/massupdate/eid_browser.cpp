@@ -20,6 +20,7 @@ BrowserPage EidPageScan::NextPage(std::size_t pageRows) {
         return page;
     for (;;) {
         const std::optional<std::vector<EidRecord>> records = db_->Records(position_, kReadChunk);
+        page.Failed = !records;
         if (!records || records->empty()) return page;
         for (const EidRecord& record : *records) {
             position_ = record.Position;

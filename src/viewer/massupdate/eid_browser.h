@@ -21,6 +21,8 @@ struct BrowserPage {
     std::vector<std::vector<std::string>> Rows;
     /// True when the page is full, so that a further page may follow.
     bool Full = false;
+    /// True when the database failed to give the page whole; it tells why.
+    bool Failed = false;
 };
 
 class EidPageScan {
@@ -44,7 +46,7 @@ class EidPageScan {
     std::int32_t field_;
     std::optional<LikePattern> pattern_;
     bool showsAll_;
-    std::int64_t position_ = kBeforeFirstRecord;
+    EidPosition position_ = kBeforeFirstRecord;
 };
 
 }  // namespace massupdate

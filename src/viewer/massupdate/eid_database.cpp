@@ -3,9 +3,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/paths.h"
+#include "base/regular_file.h"
 #include "base/text_1252.h"
 
 namespace massupdate {
@@ -72,12 +75,95 @@ std::vector<std::string> RowValues(const Statement& statement, int first, int co
     return values;
 }
 
+EidKeyValue KeyValue(const Statement& statement, int column) {
+    sqlite3_stmt* stmt = statement.get();
+    EidKeyValue value;
+    value.Type = sqlite3_column_type(stmt, column);
+    if (value.Type == SQLITE_INTEGER) {
+        value.Integer = sqlite3_column_int64(stmt, column);
+    } else if (value.Type == SQLITE_FLOAT) {
+        value.Real = sqlite3_column_double(stmt, column);
+    } else if (value.Type != SQLITE_NULL) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, column));
+        value.Bytes.assign(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)));
+    }
+    return value;
+}
+
+void BindKeyValue(sqlite3_stmt* stmt, int index, const EidKeyValue& value) {
+    const auto size = static_cast<int>(value.Bytes.size());
+    switch (value.Type) {
+        case SQLITE_INTEGER:
+            sqlite3_bind_int64(stmt, index, value.Integer);
+            break;
+        case SQLITE_FLOAT:
+            sqlite3_bind_double(stmt, index, value.Real);
+            break;
+        case SQLITE_TEXT:
+            sqlite3_bind_text(stmt, index, value.Bytes.data(), size, SQLITE_TRANSIENT);
+            break;
+        case SQLITE_BLOB:
+            sqlite3_bind_blob(stmt, index, value.Bytes.data(), size, SQLITE_TRANSIENT);
+            break;
+        default:
+            sqlite3_bind_null(stmt, index);
+            break;
+    }
+}
+
+// The file as a URI, every byte that a URI would read as more than itself escaped.
+std::string FileUri(const std::filesystem::path& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::error_code ignored;
+    const std::filesystem::path whole = std::filesystem::absolute(path, ignored);
+    std::string uri = "file:";
+    for (const char c : (whole.empty() ? path : whole).string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || std::strchr("/-_.~", c) != nullptr) {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 15];
+        }
+    }
+    return uri;
+}
+
+// Bytes 18 and 19 of a database's header are 2 when it keeps a write-ahead log.
+constexpr std::size_t kHeaderBytes = 100;
+constexpr std::size_t kWriteVersionAt = 18;
+constexpr std::size_t kReadVersionAt = 19;
+
 }  // namespace
 
 std::unique_ptr<EidDatabase> EidDatabase::Open(const std::filesystem::path& path, std::string& error) {
     const std::string shown = base::PathText(path);
+    // Looked at first, so that a pipe or a device under the name is refused and hangs nothing.
+    char header[kHeaderBytes] = {};
+    std::streamsize headerBytes = 0;
+    {
+        base::InputFile file(path);
+        if (!file) {
+            error = "Can't open the database " + shown + ": " + file.Error().message();
+            return nullptr;
+        }
+        file.read(header, sizeof header);
+        headerBytes = file.gcount();
+    }
+    const bool logged = headerBytes == static_cast<std::streamsize>(kHeaderBytes) &&
+                        header[kWriteVersionAt] == 2 && header[kReadVersionAt] == 2;
+    // A write-ahead database without its log holds every record in the file: read as immutable, it
+    // needs no shared-memory file or log beside it, which a read-only open would otherwise leave
+    // there or, in a folder it may not write, be refused for. A log that is there may belong to a
+    // writer at work, and is read with it.
+    std::filesystem::path log = path;
+    log += "-wal";
+    std::error_code ignored;
+    const bool immutable = logged && !std::filesystem::exists(log, ignored);
+    const std::string uri = FileUri(path) + "?mode=ro" + (immutable ? "&immutable=1" : "");
     sqlite3* handle = nullptr;
-    const int opened = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    const int opened = sqlite3_open_v2(uri.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     std::unique_ptr<EidDatabase> db(new EidDatabase(handle));
     if (opened != SQLITE_OK) {
         error = "Can't open the database " + shown + ": " + sqlite3_errmsg(handle);
@@ -87,6 +173,7 @@ std::unique_ptr<EidDatabase> EidDatabase::Open(const std::filesystem::path& path
         error += " (" + shown + ")";
         return nullptr;
     }
+    db->PreparePaging();
     return db;
 }
 
@@ -156,22 +243,73 @@ std::int64_t EidDatabase::CountRecords() const {
     return sqlite3_column_int64(count.get(), 0);
 }
 
-std::optional<std::vector<EidRecord>> EidDatabase::Records(std::int64_t after, std::int32_t count) const {
-    // Tables with a rowid page by it; the others in their key order, by place.
-    const std::string sql = hasRowId_ ? "SELECT rowid, " + selectList_ +
-                                            " FROM \"Device\" WHERE rowid > ?1 ORDER BY rowid LIMIT ?2"
-                                      : "SELECT 0, " + selectList_ + " FROM \"Device\" LIMIT ?2 OFFSET ?1";
-    Statement select(db_, sql);
+void EidDatabase::PreparePaging() {
+    // Tables with a rowid page by it; the others by their primary key, in its own order, so that
+    // each page starts at its key and not by counting past every record before it.
+    std::vector<std::pair<std::string, bool>> key;  // column, descending
+    if (hasRowId_) {
+        key = {{"rowid", false}};
+    } else {
+        Statement index(db_, "SELECT name FROM pragma_index_list('Device') WHERE origin = 'pk'");
+        if (index && index.Step()) {
+            Statement columns(db_, "SELECT name, desc FROM pragma_index_xinfo(" + Quoted(index.Text(0)) +
+                                       ") WHERE key = 1 ORDER BY seqno");
+            while (columns && columns.Step())
+                key.emplace_back(columns.Text(0), sqlite3_column_int(columns.get(), 1) != 0);
+        }
+    }
+    if (key.empty()) return;  // no page can be read, and Records says so
+    std::string columns;
+    std::string order;
+    bool mixed = false;
+    for (const auto& [name, descending] : key) {
+        const std::string column = hasRowId_ ? name : Quoted(name);
+        columns += (columns.empty() ? "" : ", ") + column;
+        order += (order.empty() ? "" : ", ") + column + (descending ? " DESC" : "");
+        mixed = mixed || descending != key.front().second;
+    }
+    // One comparison of the whole key where its columns run one way, which the key's index
+    // serves; column by column where they do not.
+    std::string after;
+    if (!mixed) {
+        std::string values;
+        for (std::size_t i = 0; i < key.size(); ++i) values += (i == 0 ? "?" : ", ?") + std::to_string(i + 2);
+        const char* op = key.front().second ? " < " : " > ";
+        after = key.size() == 1 ? columns + op + values : "(" + columns + ")" + op + "(" + values + ")";
+    } else {
+        for (std::size_t i = 0; i < key.size(); ++i) {
+            std::string term;
+            for (std::size_t j = 0; j <= i; ++j) {
+                const char* op = j < i ? " = " : key[j].second ? " < " : " > ";
+                term += (j == 0 ? "" : " AND ") + Quoted(key[j].first) + op + "?" + std::to_string(j + 2);
+            }
+            after += (i == 0 ? "(" : " OR (") + term + ")";
+        }
+    }
+    positionColumns_ = key.size();
+    const std::string select = "SELECT " + columns + ", " + selectList_ + " FROM \"Device\" ";
+    firstPage_ = select + "ORDER BY " + order + " LIMIT ?1";
+    nextPage_ = select + "WHERE " + after + " ORDER BY " + order + " LIMIT ?1";
+}
+
+std::optional<std::vector<EidRecord>> EidDatabase::Records(const EidPosition& after,
+                                                           std::int32_t count) const {
+    const bool first = after.Key.empty();
+    if (!first && after.Key.size() != positionColumns_) return std::nullopt;
+    Statement select(db_, first ? firstPage_ : nextPage_);
     if (!select) return std::nullopt;
-    const std::int64_t from = hasRowId_ ? after : (after == kBeforeFirstRecord ? 0 : after + 1);
-    sqlite3_bind_int64(select.get(), 1, from);
-    sqlite3_bind_int(select.get(), 2, count);
+    sqlite3_bind_int(select.get(), 1, count);
+    for (std::size_t i = 0; i < after.Key.size(); ++i)
+        BindKeyValue(select.get(), static_cast<int>(i + 2), after.Key[i]);
     std::vector<EidRecord> records;
+    const int keyCount = static_cast<int>(positionColumns_);
     const int fieldCount = static_cast<int>(fields_.size());
     while (select.Step()) {
-        const std::int64_t position = hasRowId_ ? sqlite3_column_int64(select.get(), 0)
-                                                : from + static_cast<std::int64_t>(records.size());
-        records.push_back({position, RowValues(select, 1, fieldCount)});
+        EidRecord record;
+        record.Position.Key.reserve(positionColumns_);
+        for (int i = 0; i < keyCount; ++i) record.Position.Key.push_back(KeyValue(select, i));
+        record.Values = RowValues(select, keyCount, fieldCount);
+        records.push_back(std::move(record));
     }
     if (select.Failed()) return std::nullopt;
     return records;
@@ -185,6 +323,10 @@ std::optional<std::vector<std::string>> EidDatabase::Seek(std::string_view key) 
     sqlite3_bind_text(seek.get(), 1, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
     if (!seek.Step()) return std::nullopt;
     return RowValues(seek, 0, static_cast<int>(fields_.size()));
+}
+
+std::string EidDatabase::LastError() const {
+    return sqlite3_errmsg(db_);
 }
 
 }  // namespace massupdate

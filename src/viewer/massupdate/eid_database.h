@@ -20,19 +20,36 @@ struct EidField {
     std::int32_t Size = 0;
 };
 
+/// One value of a record's key, kept with its type so that it compares as the table's own does.
+struct EidKeyValue {
+    /// SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT or SQLITE_BLOB.
+    int Type = 0;
+    std::int64_t Integer = 0;
+    double Real = 0;
+    std::string Bytes;
+    bool operator==(const EidKeyValue&) const = default;
+};
+
+/// Where a record stands in the table's stable order: its rowid, or in a table without one the
+/// values of its primary key. The next page starts after it; empty before the first record.
+struct EidPosition {
+    std::vector<EidKeyValue> Key;
+    bool operator==(const EidPosition&) const = default;
+};
+
 struct EidRecord {
-    /// Where the record stands: the next page starts after it.
-    std::int64_t Position = 0;
+    EidPosition Position;
     std::vector<std::string> Values;
 };
 
 /// The position before the first record.
-inline constexpr std::int64_t kBeforeFirstRecord = INT64_MIN;
+inline const EidPosition kBeforeFirstRecord{};
 
 class EidDatabase {
   public:
-    /// Opens an existing file read-only. Nothing, with the reason in `error`, when it is no
-    /// database, has no table "Device" or the table has no index.
+    /// Opens an existing file read-only: nothing is ever created or written beside it, also for a
+    /// database in write-ahead mode. Nothing, with the reason in `error`, when it is no regular
+    /// file, no database, has no table "Device" or the table has no index.
     [[nodiscard]] static std::unique_ptr<EidDatabase> Open(const std::filesystem::path& path,
                                                            std::string& error);
     ~EidDatabase();
@@ -48,15 +65,25 @@ class EidDatabase {
     /// The number of records; -1 when it cannot be read.
     [[nodiscard]] std::int64_t CountRecords() const;
     /// Up to `count` records after the position, in the table's stable order; nothing on an error.
-    [[nodiscard]] std::optional<std::vector<EidRecord>> Records(std::int64_t after, std::int32_t count) const;
+    /// Each page starts at its key, so reading the whole table takes time in step with its size.
+    [[nodiscard]] std::optional<std::vector<EidRecord>> Records(const EidPosition& after,
+                                                                std::int32_t count) const;
     /// The first record whose first key field equals the value; nothing when there is none.
     [[nodiscard]] std::optional<std::vector<std::string>> Seek(std::string_view key) const;
+    /// The database's own description of the last failure, such as a lock another program holds.
+    [[nodiscard]] std::string LastError() const;
 
   private:
     explicit EidDatabase(sqlite3* db) : db_(db) {}
     bool ReadFields(std::string& error);
     bool ReadKey(std::string& error);
+    /// The statements that read a page: from the first record, and after a position.
+    void PreparePaging();
     std::string selectList_;
+    std::string firstPage_;
+    std::string nextPage_;
+    /// The columns that make up a position: "rowid", or the primary key's.
+    std::size_t positionColumns_ = 1;
     sqlite3* db_ = nullptr;
     std::vector<EidField> fields_;
     std::string keyFields_;

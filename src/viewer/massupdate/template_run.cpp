@@ -1,10 +1,10 @@
 #include "viewer/massupdate/template_run.h"
 
-#include <fstream>
 #include <optional>
 
 #include "base/number_format.h"
 #include "base/paths.h"
+#include "base/regular_file.h"
 #include "base/text_lines.h"
 #include "common/localisation.h"
 #include "viewer/massupdate/open_part_library.h"
@@ -120,9 +120,9 @@ std::string UpdateLogHeading() {
 
 void UpdateFromTemplate(common::FileService& files, common::FileState& state, const TemplateRun& run) {
     state.CurrentFile = base::PathText(run.TemplatePath);
-    std::ifstream in(base::FindIgnoringCase(run.TemplatePath).value_or(run.TemplatePath), std::ios::binary);
+    base::InputFile in(base::FindIgnoringCase(run.TemplatePath).value_or(run.TemplatePath));
     if (!in) {
-        files.ShowReadError(state.CurrentFile);
+        files.ShowReadError(state.CurrentFile, in.Error());
         return;
     }
     LibraryLines library(run);

@@ -133,7 +133,7 @@ void LSRPADIF::FillPadGrid() {
     if (!pads) return;
     SetupPadGrid(*pads);
     F_LSName->setText(controls::ToQt(packageName_));
-    F_LibName->setText(controls::ToQt(libPath_));
+    F_LibName->setText(controls::PathToQt(libPath_));
     auto& model = F_PadInfoGd->Model();
     const common::AllLayersShown layers;  // a pad's size is its padstack's frame on every layer
     (void)ReadPadRows(kPackageSlot, {context_.UnitSettings, shared_.UnitIndex},

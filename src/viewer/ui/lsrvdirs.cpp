@@ -66,7 +66,7 @@ bool LSRVDIRS::ChangeAll() const {
 }
 
 void LSRVDIRS::ShowPaneFolder(const std::string& folder) {
-    CurPath->setText(controls::ToQt(folder));
+    CurPath->setText(controls::PathToQt(folder));
     (void)Dir1->SetPath(folder);
 }
 
@@ -75,7 +75,7 @@ void LSRVDIRS::ChangeDrive() {
 }
 
 void LSRVDIRS::ClickAccept() {
-    std::string path = controls::FromQt(CurPath->text());
+    std::string path = controls::PathFromQt(CurPath->text()).string();
     if (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.pop_back();
     if (!context_.FileIo.CheckDir(path)) return;
     folder_ = path;

@@ -480,8 +480,8 @@ void LSRVLIBS::SetupPane(int pane) {
     const std::string captions[] = {
         Text("Part Libs:", 99552), Text("Symbol Libs:", 991158),
         padstackMode_ ? Text("Padstack Libs:", 12154) : Text("Package libs:", 99817)};
-    F_SelFrame[pane]->setTitle(
-        controls::ToQt(captions[pane] + " " + c.Config.LibFolders[static_cast<std::size_t>(pane)]));
+    F_SelFrame[pane]->setTitle(controls::ToQt(captions[pane] + " ") +
+                               controls::PathToQt(c.Config.LibFolders[static_cast<std::size_t>(pane)]));
     const std::filesystem::path folder = PaneFolderPath(pane);
     F_Lib[pane]->clear();
     F_Count[pane]->clear();
@@ -513,7 +513,8 @@ void LSRVLIBS::ClickFiles(int pane) {
 
 void LSRVLIBS::ListLibrary(int pane) {
     auto& c = Context();
-    const std::string file = controls::FromQt(F_Lib[pane]->text());
+    // The library's name is the file system's own (UTF-8); only the entries are in the code page.
+    const std::filesystem::path file = controls::PathFromQt(F_Lib[pane]->text());
     F_BrowseList[pane]->clear();
     // An empty or unreadable library also forgets the element the pane showed, so that no command
     // acts on the previous library's element.
@@ -527,7 +528,7 @@ void LSRVLIBS::ListLibrary(int pane) {
         previewLibPath_[i].clear();
         ViewPicture[i]->Clear();
     }
-    if (file.find_first_not_of(' ') == std::string::npos) return;
+    if (file.string().find_first_not_of(' ') == std::string::npos) return;
     const std::filesystem::path library = PaneFolderPath(pane) / file;
     c.Files.CurrentFile = library.string();
     std::optional<PaneNames> names;

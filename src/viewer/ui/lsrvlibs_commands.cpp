@@ -63,7 +63,7 @@ class Batch {
 }  // namespace
 
 std::string LSRVLIBS::PaneLibrary(int pane) const {
-    const std::string file = controls::FromQt(F_Lib[pane]->text());
+    const std::filesystem::path file = controls::PathFromQt(F_Lib[pane]->text());
     if (file.empty()) return {};
     return (PaneFolderPath(pane) / file).string();
 }
@@ -74,7 +74,7 @@ std::string LSRVLIBS::PaneElement(int pane) const {
 }
 
 void LSRVLIBS::ClickEdit(int pane) {
-    shared_.EditLibName = controls::FromQt(F_Lib[pane]->text());
+    shared_.EditLibName = controls::PathFromQt(F_Lib[pane]->text()).string();
     shared_.EditElementName = controls::FromQt(F_Sname[pane]->text());
     shared_.EditLibFolder = PaneFolderPath(pane).string();
     SetHelp(pane == kPartPane ? 9 : 10, pane == kPartPane ? 2 : 1);

@@ -132,6 +132,28 @@ TEST_F(DuvaroTabTest, RefusedNamesBeepAndKeepTheLastGoodOne) {
     EXPECT_EQ(tab->QWTOutLib(), "A.SYMBOL");
 }
 
+TEST_F(DuvaroTabTest, FileNamesStayUtf8FromTheListToTheWrittenLibrary) {
+    const std::string input = "x\u20acy.TSS";
+    std::ofstream(Folder() / input) << "@SYMBOL,R,0\r\n@END\r\n";
+    tab->ClickLibType(1);
+    tab->ClickFile(Row("F_Files", input));
+    EXPECT_EQ(Child<QLabel>(tab.get(), "F_File")->text(), QString::fromUtf8(input));
+    EXPECT_EQ(tab->QWTOutLib(), "x\u20acy.SYMBOL");
+    tab->ClickConvert();
+    EXPECT_EQ(Child<QLabel>(tab.get(), "F_Msg")->text(), "Converted 1 symbol(s)");
+    EXPECT_TRUE(std::filesystem::exists(Folder() / "x\u20acy.SYMBOL"));
+
+    auto* lib = Child<QLineEdit>(tab.get(), "F_Lib");
+    lib->setFocus();
+    QTest::keyClicks(lib, "x");
+    lib->setText(QString::fromUtf8("B\u00fcro"));
+    QTest::keyClick(lib, Qt::Key_Return);
+    EXPECT_EQ(tab->QWTOutLib(), "B\u00fcro.SYMBOL");
+    tab->ClickConvert();
+    EXPECT_TRUE(std::filesystem::exists(Folder() / "B\u00fcro.SYMBOL"));
+    EXPECT_GE(Row("F_Libs", "B\u00fcro.SYMBOL"), 0);
+}
+
 TEST_F(DuvaroTabTest, ConvertWithoutAFileBeepsAndRunsNothing) {
     const int beeps = prompts.Beeps();
     tab->ClickConvert();

@@ -1,5 +1,6 @@
 // Writing templates from part libraries and updating the libraries from completed templates.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/fakes.h"
 #include "common/file_service.h"
@@ -92,6 +93,20 @@ TEST_F(TemplateRunTest, PartLinesChangeTheirPartsAndFailuresAreLoggedByLine) {
     EXPECT_EQ(PartText(ttl_, "a74"), "SO8 Small");
     EXPECT_EQ(testing::PartPrefix(ttl_, "7402"), "U");
     EXPECT_TRUE(boxes_.Shown.empty());
+}
+
+TEST_F(TemplateRunTest, APipeOrADeviceAsLibraryOrTemplateIsRefusedAtOnce) {
+    const auto pipe = folder_.Path() / "PIPE.PART";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);  // nobody writes it: a blocking open would never end
+    for (const std::string library : {pipe.string(), std::string("/dev/zero")})
+        EXPECT_EQ(Run("library:" + library + "\n7400 x\n"), "\r\nCannot open " + library + "\r\n");
+    EXPECT_TRUE(boxes_.Shown.empty());
+
+    std::string log;
+    UpdateFromTemplate(files_, state_, {pipe, kWork, [&log](std::string_view entry) { log += entry; }});
+    EXPECT_EQ(log, "");
+    ASSERT_EQ(boxes_.Shown.size(), 1U);
+    EXPECT_EQ(boxes_.Shown[0].Text, "Can't read file: " + pipe.string());
 }
 
 TEST_F(TemplateRunTest, AnEmptyTemplateSaysItCannotBeRead) {

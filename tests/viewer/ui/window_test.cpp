@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -38,6 +39,7 @@
 #include "viewer/library_fixture.h"
 #include "viewer/pane_listing.h"
 #include "viewer/ui/lsralias.h"
+#include "viewer/ui/lsrvdirs.h"
 #include "viewer/ui/lsrvlibs.h"
 
 namespace viewer::ui {
@@ -240,6 +242,33 @@ TEST_F(ViewerWindow, AnUnreadableLibraryForgetsThePreviousElement) {
     EXPECT_EQ(Label("F_Sname(1)"), "");
     EXPECT_EQ(window_->PreviewSlot(0), 0);
     EXPECT_EQ(Label("F_Count(1)"), " 1 item(s)") << "the count keeps its text";
+}
+
+TEST_F(ViewerWindow, ALibraryNameIsTheFileSystemsUtf8AndItsEntriesStayInTheCodePage) {
+    const std::string file = "M\u00fcll\u20ac.SYMBOL";
+    WriteSymbolLibrary(folder_ / file, {{"\xC4"
+                                         "1",
+                                         0, 1}});  // "Ä1" in Windows-1252
+    window_->Files(kSymbolPane)->Refresh();
+    ChooseFile(kSymbolPane, file);
+    EXPECT_EQ(Names(kSymbolPane), (std::vector<std::string>{"\u00c4"
+                                                            "1"}));
+    EXPECT_EQ(window_->PreviewLibPath(0), (folder_ / file).string());
+    EXPECT_EQ(window_->PaneLibrary(kSymbolPane), (folder_ / file).string());
+    EXPECT_EQ(window_->PaneElement(kSymbolPane),
+              "\xC4"
+              "1");
+    EXPECT_EQ(window_->PreviewSlot(0), -10) << "the symbol is drawn";
+}
+
+TEST_F(ViewerWindow, TheFolderDialogTakesAUtf8FolderAsItShowsIt) {
+    const auto folder = folder_ / "M\u00fcll\u20ac";
+    std::filesystem::create_directories(folder);
+    LSRVDIRS dialog(frame_->Context(), window_, folder.string(), false);
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("CurPath")->text(), QString::fromStdString(folder.string()));
+    dialog.ClickAccept();
+    EXPECT_TRUE(dialog.Accepted()) << (Boxes().empty() ? "" : Boxes().back());
+    EXPECT_EQ(dialog.Folder(), folder.string());
 }
 
 TEST_F(ViewerWindow, LoadAsksBeforeReplacingAndKeepsTheIdOfThePartItReplaces) {

@@ -6,13 +6,10 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <system_error>
 
 #include "base/qt_text.h"
+#include "base/regular_file.h"
 #include "platform/host/app_ids.h"
 
 namespace host {
@@ -25,33 +22,6 @@ QString NormaliseLineEnds(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
-}
-
-enum class ReadResult { Read, NotAFile, Failed };
-
-// Opened without blocking and looked at before it is read, so that a pipe or a device under the
-// name can't hang the host.
-ReadResult ReadRegularFile(const std::filesystem::path& path, std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return ReadResult::Failed;
-    struct stat info {};
-    ReadResult result = ReadResult::Read;
-    if (::fstat(fd, &info) != 0) {
-        result = ReadResult::Failed;
-    } else if (!S_ISREG(info.st_mode)) {
-        result = ReadResult::NotAFile;
-    } else {
-        char buffer[64 * 1024];
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) result = ReadResult::Failed;
-            if (n <= 0) break;
-            bytes.append(buffer, static_cast<std::size_t>(n));
-        }
-    }
-    ::close(fd);
-    return result;
 }
 
 }  // namespace
@@ -74,18 +44,15 @@ TextViewerWindow::TextViewerWindow() : text_(new QPlainTextEdit(this)), file_(ne
 
 bool TextViewerWindow::OpenFile(const std::filesystem::path& path) {
     const QString shown = QString::fromStdString(path.string());
-    std::string bytes;
-    switch (ReadRegularFile(path, bytes)) {
-        case ReadResult::Read:
-            break;
-        case ReadResult::NotAFile:
-            file_->setText(tr("Can't show %1: it is not a regular file").arg(shown));
-            return false;
-        case ReadResult::Failed:
-            file_->setText(tr("Can't read the file %1").arg(shown));
-            return false;
+    std::error_code error;
+    const auto bytes = base::ReadRegularFile(path, error);
+    if (!bytes) {
+        const bool notAFile = error == base::NotRegularError(true) || error == base::NotRegularError(false);
+        file_->setText(notAFile ? tr("Can't show %1: it is not a regular file").arg(shown)
+                                : tr("Can't read the file %1").arg(shown));
+        return false;
     }
-    text_->setPlainText(NormaliseLineEnds(base::ToQString(bytes)));
+    text_->setPlainText(NormaliseLineEnds(base::ToQString(*bytes)));
     file_->setText(shown);
     return true;
 }

@@ -79,7 +79,8 @@ bool DEVUPDATEM::ReadScanTable(EidScanTable& table) {
     const EidDatabase& db = *state_.Eid;
     const std::int64_t count = db.CountRecords();
     if (count <= 0) {
-        SetStatus(GetLocalMessage(kNoValidRecords));
+        // A database that can't be read, locked by another program say, tells its own reason.
+        SetStatus(count < 0 ? db.LastError() : GetLocalMessage(kNoValidRecords));
         return false;
     }
     const auto fields = static_cast<std::int32_t>(db.Fields().size());
@@ -88,10 +89,13 @@ bool DEVUPDATEM::ReadScanTable(EidScanTable& table) {
         return false;
     table.assign(1, {});
     table.reserve(static_cast<std::size_t>(count) + 1);
-    std::int64_t position = kBeforeFirstRecord;
+    EidPosition position = kBeforeFirstRecord;
     for (;;) {
         const std::optional<std::vector<EidRecord>> records = db.Records(position, kReadChunk);
-        if (!records) return false;
+        if (!records) {
+            SetStatus(db.LastError());
+            return false;
+        }
         for (const EidRecord& record : *records)
             table.push_back({record.Values[static_cast<std::size_t>(state_.AssociateFieldIndex)],
                              record.Values[static_cast<std::size_t>(state_.EidKeyColumn)]});

@@ -143,7 +143,8 @@ void DEVASSOGRID::LoadEidRecords() {
     EidRecordCount = state_.Eid->CountRecords();
     if (EidRecordCount < 1) {
         F_Grid->Refresh();
-        SetStatus(GetLocalMessage(kNoValidRecords));
+        // A database that can't be read, locked by another program say, tells its own reason.
+        SetStatus(EidRecordCount < 0 ? state_.Eid->LastError() : GetLocalMessage(kNoValidRecords));
         return;
     }
     BrowseRecordset.emplace(state_.Eid, state_.AssociateFieldIndex, state_.AssociatePartName);
@@ -160,7 +161,9 @@ void DEVASSOGRID::ShowPage(bool first) {
     const BrowserPage page = BrowseRecordset ? BrowseRecordset->NextPage() : BrowserPage{};
     for (const auto& values : page.Rows) AddEidRow(*F_Grid, values);
     F_Grid->Refresh();
-    if (page.Rows.empty()) {
+    if (page.Failed && BrowseRecordset) {
+        SetStatus(state_.Eid ? state_.Eid->LastError() : std::string());
+    } else if (page.Rows.empty()) {
         SetStatus(GetLocalMessage(kNoMatching));
     } else {
         const bool all = BrowseRecordset && BrowseRecordset->ShowsAll();

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "base/qt_text.h"
 #include "common/fakes.h"
@@ -349,6 +350,30 @@ TEST_F(WindowsTest, AnInvalidPatternEndsTheRunWithItsBoxAndNoWaitingStatus) {
     ASSERT_EQ(Boxes().size(), 2U);
     EXPECT_EQ(Boxes()[1], "Invalid pattern string: 74[00");
     EXPECT_EQ(Status(window.get(), "F_MsgLine"), "");
+}
+
+TEST_F(WindowsTest, ADatabaseLockedElsewhereSaysSoInPlaceOfHavingNoRecords) {
+    auto window = ExternalIndex();
+    OpenEidAndLibrary(*window);
+    sqlite3* other = nullptr;  // another program, in the middle of a change
+    ASSERT_EQ(sqlite3_open(eid_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    window->ClickMode(0);
+    prompts_->Reply(Answer::Yes);
+    window->ClickAll();
+    EXPECT_EQ(Status(window.get(), "F_MsgLine"), "database is locked");
+    auto& grid = *Find<controls::Grid>(window.get(), "F_Grid");
+    EXPECT_EQ(grid.cell(1, 2), "OLD") << "the code it had stays";
+    grid.Model().SetCurrent(1, 0);
+    window->GridClick(1);
+    prompts_->Reply(Answer::Yes);
+    window->ClickSingle();
+    ASSERT_TRUE(window->Browser());
+    EXPECT_EQ(Status(window->Browser(), "F_MsgLine"), "database is locked");
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
 }
 
 TEST_F(WindowsTest, TheAssociationViewerShowsTheRecordOfAPartsCode) {

@@ -1,0 +1,118 @@
+#include "base/regular_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace base {
+
+std::error_code NotRegularError(bool isFolder) {
+    return {isFolder ? EISDIR : ENODEV, std::generic_category()};
+}
+
+int OpenRegularFile(const std::filesystem::path& path, int flags, std::error_code& error) {
+    int fd;
+    do fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        error = {errno, std::generic_category()};
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        error = {errno, std::generic_category()};
+    } else if (!S_ISREG(info.st_mode)) {
+        error = NotRegularError(S_ISDIR(info.st_mode));
+    } else if (const int mode = ::fcntl(fd, F_GETFL);
+               mode < 0 || ::fcntl(fd, F_SETFL, mode & ~O_NONBLOCK) != 0) {
+        error = {errno, std::generic_category()};
+    } else {
+        error.clear();
+        return fd;
+    }
+    ::close(fd);
+    return -1;
+}
+
+bool IsReadableRegularFile(const std::filesystem::path& path) {
+    std::error_code error;
+    const int fd = OpenRegularFile(path, O_RDONLY, error);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::error_code& error) {
+    const int fd = OpenRegularFile(path, O_RDONLY, error);
+    if (fd < 0) return std::nullopt;
+    std::string bytes;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error = {errno, std::generic_category()};
+        if (n <= 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (error) return std::nullopt;
+    return bytes;
+}
+
+InputFile::InputFile() : std::istream(&buffer_) {}
+
+InputFile::InputFile(const std::filesystem::path& path) : InputFile() {
+    Open(path);
+}
+
+InputFile::~InputFile() = default;
+
+bool InputFile::Open(const std::filesystem::path& path) {
+    buffer_.Adopt(OpenRegularFile(path, O_RDONLY, error_));
+    clear(IsOpen() ? std::ios::goodbit : std::ios::failbit);
+    return IsOpen();
+}
+
+InputFile::Buffer::~Buffer() {
+    Adopt(-1);
+}
+
+void InputFile::Buffer::Adopt(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+    setg(nullptr, nullptr, nullptr);
+}
+
+InputFile::Buffer::int_type InputFile::Buffer::underflow() {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (fd_ < 0) return traits_type::eof();
+    ssize_t n;
+    do n = ::read(fd_, bytes_.data(), bytes_.size());
+    while (n < 0 && errno == EINTR);
+    // The stream turns a throw into its bad state, which tells a broken read from the end.
+    if (n < 0) throw std::system_error(errno, std::generic_category());
+    if (n == 0) return traits_type::eof();
+    setg(bytes_.data(), bytes_.data(), bytes_.data() + n);
+    return traits_type::to_int_type(*gptr());
+}
+
+InputFile::Buffer::pos_type InputFile::Buffer::seekoff(off_type off, std::ios_base::seekdir dir,
+                                                       std::ios_base::openmode which) {
+    if (fd_ < 0 || (which & std::ios_base::in) == 0) return pos_type(off_type(-1));
+    // The bytes already buffered are ahead of the descriptor's own position.
+    const off_type ahead = egptr() - gptr();
+    if (dir == std::ios_base::cur) off -= ahead;
+    const int whence = dir == std::ios_base::beg ? SEEK_SET : dir == std::ios_base::cur ? SEEK_CUR : SEEK_END;
+    const off_t at = ::lseek(fd_, static_cast<off_t>(off), whence);
+    if (at < 0) return pos_type(off_type(-1));
+    setg(nullptr, nullptr, nullptr);
+    return pos_type(off_type(at));
+}
+
+InputFile::Buffer::pos_type InputFile::Buffer::seekpos(pos_type pos, std::ios_base::openmode which) {
+    return seekoff(off_type(pos), std::ios_base::beg, which);
+}
+
+}  // namespace base

@@ -1,0 +1,65 @@
+// Opening the files a user or another file names. A pipe, a device, a socket or a folder under
+// such a name is refused at once: opened without blocking and looked at before a byte is read, so
+// that nothing can hang a window on a name that merely looks like a file.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <istream>
+#include <optional>
+#include <streambuf>
+#include <string>
+#include <system_error>
+
+namespace base {
+
+/// The error with which anything but a regular file is refused: EISDIR for a folder, ENODEV for a
+/// pipe, device or socket.
+[[nodiscard]] std::error_code NotRegularError(bool isFolder);
+
+/// Opens the regular file at `path` with `flags` (O_RDONLY, O_RDWR) and returns its descriptor, which
+/// blocks again as any other. Anything else gives -1 and `error`, also when the name is missing.
+[[nodiscard]] int OpenRegularFile(const std::filesystem::path& path, int flags, std::error_code& error);
+
+/// True when the name is a regular file that can be opened for reading.
+[[nodiscard]] bool IsReadableRegularFile(const std::filesystem::path& path);
+
+/// The whole of a regular file; nothing, with `error`, when it cannot be opened or read.
+[[nodiscard]] std::optional<std::string> ReadRegularFile(const std::filesystem::path& path,
+                                                         std::error_code& error);
+
+/// A regular file read as a stream; it fails at once, with `Error()`, where OpenRegularFile refuses.
+class InputFile : public std::istream {
+  public:
+    InputFile();
+    explicit InputFile(const std::filesystem::path& path);
+    ~InputFile() override;
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    /// Closes what was open and opens `path`; false, with the stream failed, when refused.
+    bool Open(const std::filesystem::path& path);
+    [[nodiscard]] bool IsOpen() const { return buffer_.Fd() >= 0; }
+    [[nodiscard]] std::error_code Error() const { return error_; }
+
+  private:
+    class Buffer : public std::streambuf {
+      public:
+        ~Buffer() override;
+        void Adopt(int fd);
+        [[nodiscard]] int Fd() const { return fd_; }
+
+      protected:
+        int_type underflow() override;
+        pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode which) override;
+        pos_type seekpos(pos_type pos, std::ios_base::openmode which) override;
+
+      private:
+        int fd_ = -1;
+        std::array<char, 64 * 1024> bytes_{};
+    };
+    Buffer buffer_;
+    std::error_code error_;
+};
+
+}  // namespace base
