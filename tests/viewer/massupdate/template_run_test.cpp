@@ -98,7 +98,7 @@ TEST_F(TemplateRunTest, PartLinesChangeTheirPartsAndFailuresAreLoggedByLine) {
 TEST_F(TemplateRunTest, APipeOrADeviceAsLibraryOrTemplateIsRefusedAtOnce) {
     const auto pipe = folder_.Path() / "PIPE.PART";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);  // nobody writes it: a blocking open would never end
-    for (const std::string library : {pipe.string(), std::string("/dev/zero")})
+    for (const std::string& library : {pipe.string(), std::string("/dev/zero")})
         EXPECT_EQ(Run("library:" + library + "\n7400 x\n"), "\r\nCannot open " + library + "\r\n");
     EXPECT_TRUE(boxes_.Shown.empty());
 
