@@ -90,13 +90,6 @@ FileList::FileList(QWidget* parent) : QListWidget(parent) {
             [this](QListWidgetItem* item) { emit DoubleClicked(row(item)); });
 }
 
-void FileList::keyPressEvent(QKeyEvent* event) {
-    const int before = currentRow();
-    QListWidget::keyPressEvent(event);
-    const int after = currentRow();
-    if (after >= 0 && after != before) emit KeyChosen(after);
-}
-
 void FileList::SetPattern(std::string pattern) {
     pattern_ = std::move(pattern);
     Refresh();

@@ -67,11 +67,6 @@ class FileList : public QListWidget {
   signals:
     void Clicked(int row);
     void DoubleClicked(int row);
-    /// A key moved the current file to `row`, as a click on it would have chosen it.
-    void KeyChosen(int row);
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     std::filesystem::path path_;

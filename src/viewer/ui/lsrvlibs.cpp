@@ -239,6 +239,7 @@ QVBoxLayout* LSRVLIBS::BuildFileColumn(int pane) {
     F_Files[pane]->setMinimumWidth(150);
     F_Files[pane]->setFixedHeight(110);
     connect(F_Files[pane], &controls::FileList::Clicked, this, [this, pane] { ClickFiles(pane); });
+    controls::ChooseOnKeys(F_Files[pane], [this, pane](int) { ClickFiles(pane); });
     files->addWidget(F_Lib[pane]);
     files->addWidget(F_Count[pane]);
     files->addWidget(F_Files[pane]);

@@ -230,6 +230,13 @@ TEST_F(ViewerWindow, TheKeyboardChoosesAPartAsAClickDoes) {
     EXPECT_EQ(Label("F_Sname(0)"), "R1");
     EXPECT_EQ(Label("F_LaySmb"), "R0805");
     EXPECT_EQ(Label("F_Sname(1)"), "RES");
+
+    // The library list follows the keys too.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(window_->Files(kPartPane), &down);
+    EXPECT_EQ(Label("F_Lib(0)"), "B.PART");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text().toStdString(), "AS324");
 }
 
 TEST_F(ViewerWindow, AnUnreadableLibraryForgetsThePreviousElement) {

@@ -22,6 +22,7 @@
 #include "common/ui/localise_form.h"
 #include "platform/controls/folder_lists.h"
 #include "platform/controls/grid.h"
+#include "platform/controls/list_keys.h"
 #include "platform/controls/widget_setup.h"
 #include "viewer/massupdate/association.h"
 #include "viewer/massupdate/open_part_library.h"
@@ -143,7 +144,7 @@ QWidget* DEVUPDATEM::BuildLeftColumn() {
     libLayout->addWidget(F_LibName);
     libLayout->addWidget(F_LibFiles, 1);
     connect(F_LibFiles, &controls::FileList::Clicked, this, [this](int row) { ClickLibFile(row); });
-    connect(F_LibFiles, &controls::FileList::KeyChosen, this, [this](int row) { ClickLibFile(row); });
+    controls::ChooseOnKeys(F_LibFiles, [this](int row) { ClickLibFile(row); });
     layout->addWidget(libraries, 1);
     column->setFixedWidth(260);
     return column;
