@@ -8,7 +8,8 @@ import os
 import re
 import time
 
-from checks import expect, expect_equal, library_entries, part_groups, part_information, part_pinout
+from checks import (expect, expect_equal, library_entries, part_groups, part_information, part_pinout,
+                    stays_true)
 from conversion_manager import CONVERSION_MANAGER, STARTER_LIBRARIES, find_anywhere, import_samples
 from legacy_conversion import CLOSE as CONVERTER_CLOSE, convert, entry_count
 from list_generator import list_parts, part_lines
@@ -198,9 +199,21 @@ def add_to_search_sequence(journey, library):
 
 
 def find_part(journey, program, library):
+    """The search engine open before MYLIB.PART is in the search sequence finds nothing; once the
+    line is added and Refresh All has it read the settings again, it finds the part."""
     session = journey.session
     session.keys(program.wait_launcher(), "alt+s")
     engine = session.wait_window(program.pid, re.escape(PARTS))
+    search(session, engine, "MYP*")
+    time.sleep(0.5)
+    pick_first_hit(session, engine)
+    stays_true(lambda: not program.host_requests(), 1,
+               lambda: f"a hit outside the search sequence: {program.host_requests()}")
+    session.keys(engine, "shift+Tab", "shift+Tab", "shift+Tab")  # back to the find field
+
+    add_to_search_sequence(journey, "MYLIB.PART")
+    journey.menu(program, program.wait_launcher(), "alt+w", "f")  # Refresh All
+    time.sleep(0.5)
     search(session, engine, "MYP*")
     time.sleep(0.5)
     shot(journey, "8-search")
@@ -270,8 +283,6 @@ def run(journey):
     expect_equal(rows[1][1:], [PACKAGE, "1", SYMBOL], f"the listing's line of {PART}")
     expect(parts in text, f"the listing does not name {parts}")
 
-    add_to_search_sequence(journey, "MYLIB.PART")
-    journey.menu(program, program.wait_launcher(), "alt+w", "f")  # Refresh All
     find_part(journey, program, parts)
     see_in_viewer(journey, program)
 
