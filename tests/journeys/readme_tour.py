@@ -1,8 +1,8 @@
 """The README's tour from an empty home, step by step and in its own words: a symbol, a package and a
 part made with the wizards, each saved alone into MYLIB, the part listed, MYLIB.PART added to the
-search sequence and the part found, then seen in the viewer; then the DUVARO samples imported and a
-legacy library converted, which leave the starter libraries as they were. The files are checked
-after each step."""
+search sequence and the part found, then seen in the viewer; then the DUVARO samples imported, a
+legacy library and the legacy database converted, which leave the starter libraries as they were.
+The files are checked after each step."""
 
 import os
 import re
@@ -11,6 +11,7 @@ import time
 from checks import (expect, expect_equal, library_entries, part_groups, part_information, part_pinout,
                     stays_true)
 from conversion_manager import CONVERSION_MANAGER, STARTER_LIBRARIES, find_anywhere, import_samples
+from database_road import convert_database
 from legacy_conversion import CLOSE as CONVERTER_CLOSE, convert, entry_count
 from list_generator import list_parts, part_lines
 from search_engine import PARTS, pick_first_hit, search
@@ -288,6 +289,9 @@ def run(journey):
 
     import_samples(journey, program)
     convert_legacy_parts(journey, program)
+    design = os.path.join(journey.home.data, "JOB", "CONVERTED.QPB")
+    convert_database(journey, program, design)
+    expect(os.path.getsize(design) > 0, f"{design} is empty")
     expect_equal(starter_libraries(journey), starters, "the starter libraries after the tour")
     for name, holds in (("DUVARO.PART", {"7400", "RNET4"}), ("LEGACY.PART", {"7400", "RES"})):
         expect_equal(set(library_entries(os.path.join(lib, name))), holds, f"the parts of {name}")
