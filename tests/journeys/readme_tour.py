@@ -250,7 +250,7 @@ def convert_legacy_parts(journey, program):
     pid = session.run("xdotool", "getwindowpid", window).strip()
     library = convert(journey, pid, window, "part", "LEGACY.PART")
     wait_for(lambda: entry_count(library) == 2, 10, "the items of LEGACY.PART")
-    shot(journey, "12-legacy")
+    shot(journey, "11-legacy")
     session.click(window, *CONVERTER_CLOSE)
     wait_for(lambda: find_anywhere(session, CONVERSION_MANAGER) is None, 10, "the conversion manager to close")
 
