@@ -275,9 +275,9 @@ TEST_F(LibraryItems, ShippedSamplesConvertWhole) {
     const std::filesystem::path samples =
         std::filesystem::path(std::getenv("ZUZ_SOURCE_DIR")) / "data/samples/legacy";
     const std::pair<const char*, LibKind> files[] = {
-        {"SAMPLE.QDL", LibKind::Device}, {"SAMPLE.QSL", LibKind::Schematic},
-        {"SAMPLE.QLL", LibKind::Layout}, {"SAMPLE.QPL", LibKind::Padstack},
-        {"SAMPLE.SML", LibKind::Sml},    {"SAMPLE.MPL", LibKind::Mpl}};
+        {"LEGACY.QDL", LibKind::Device}, {"LEGACY.QSL", LibKind::Schematic},
+        {"LEGACY.QLL", LibKind::Layout}, {"LEGACY.QPL", LibKind::Padstack},
+        {"LEGACY.SML", LibKind::Sml},    {"LEGACY.MPL", LibKind::Mpl}};
     for (const auto& [file, kind] : files) {
         SCOPED_TRACE(file);
         const std::string tag(kind == LibKind::Device ? kvxkern16to32::kPartLibraryTag

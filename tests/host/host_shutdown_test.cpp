@@ -131,7 +131,14 @@ TEST_F(ShutdownTest, AFailedSaveAsksTheUserOrEndsNonZeroOnASignal) {
             }
         }
         auto shutdown = Make();
+        std::vector<QString> stayed;
+        QObject::connect(&shutdown, &host::HostShutdown::StayedOpen,
+                         [&](const QString& e) { stayed.push_back(e); });
         EXPECT_EQ(Run(shutdown, c.By), c.Code);
+        // The launcher says that it stays, with the error, in place of its note that it is closing.
+        EXPECT_EQ(stayed.size(), c.Code ? 0u : 1u);
+        for (const auto& error : stayed)
+            EXPECT_TRUE(error.contains("/gone/design.QPB")) << error.toStdString();
         EXPECT_EQ(savedWithRunning_.size(), c.Saves);
         EXPECT_EQ(asked_.size(), c.Choices.size());
         for (const auto& question : asked_) EXPECT_NE(question.find("/gone/design.QPB"), std::string::npos);

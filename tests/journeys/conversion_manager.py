@@ -7,11 +7,12 @@ from checks import expect, library_entries
 from xsession import wait_for
 
 CONVERSION_MANAGER = "Zuzud32- Conversion Manager"
-# Each sample with its library and the elements it holds. The part library is the user's sample
-# library, which holds 7400 already: the import adds RNET4 and writes 7400 over it.
-SAMPLES = (("SAMPLE.TDV", "SAMPLE.PART", {"7400", "RNET4"}),
-           ("SAMPLE.TSS", "SAMPLE.SYMBOL", {"NAND2", "RES"}),
-           ("SAMPLE.TSL", "SAMPLE.PACKAGE", {"DIP14", "DIP8", "SOT23"}))
+# Each sample with the library proposed for it and the elements it holds. None of the libraries is
+# one of the starter libraries, which the import leaves as they are.
+SAMPLES = (("DUVARO.TDV", "DUVARO.PART", {"7400", "RNET4"}),
+           ("DUVARO.TSS", "DUVARO.SYMBOL", {"NAND2", "RES"}),
+           ("DUVARO.TSL", "DUVARO.PACKAGE", {"DIP14", "DIP8", "SOT23"}))
+STARTER_LIBRARIES = ("SAMPLE.PART", "SYMBOLS.SYMBOL", "PACKAGES.PACKAGE", "PADSTACK.PADSTACK")
 
 # Places in the window, from its top left corner: the DUVARO tab, the three library types, the
 # first input file, and Convert.
@@ -55,9 +56,16 @@ def import_samples(journey, program):
     wait_for(lambda: not os.path.exists(f"/proc/{pid}"), 10, "the conversion program to end")
 
 
+def starter_libraries(journey):
+    return {name: library_entries(os.path.join(journey.home.lib_dir, name)) for name in STARTER_LIBRARIES}
+
+
 def run(journey):
     journey.require("Kvxconvt")
     program = journey.start_program()
+    program.wait_launcher()
+    before = starter_libraries(journey)
     import_samples(journey, program)
+    expect(starter_libraries(journey) == before, "the import changed a starter library")
     expect(program.running(), "the host ended with the conversion manager")
     expect(program.exit_from_launcher() == 0, "the host's exit code")

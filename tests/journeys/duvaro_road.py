@@ -22,7 +22,7 @@ def run(journey):
     session = journey.session
     program = journey.start_program()
     import_samples(journey, program)
-    parts = library_entries(os.path.join(journey.home.lib_dir, "SAMPLE.PART"))
+    parts = library_entries(os.path.join(journey.home.lib_dir, "DUVARO.PART"))
     expect_equal((part_information(parts[PART])[0], part_groups(parts[PART])), ("DIP8", [("R", SYMBOL)]),
                  f"the package and groups of {PART}")
     # The sample symbol library has no symbol of that name: what the viewer draws is the import's.

@@ -28,7 +28,7 @@ BUDGET_SECONDS = 45
 
 def stop_journey(signum, frame):
     if signum == signal.SIGALRM:
-        raise TimeoutError(f"the journey took more than {BUDGET_SECONDS} s")
+        raise TimeoutError("the journey took longer than its budget")
     raise InterruptedError(f"the journey was stopped by signal {signum}")
 
 
@@ -107,7 +107,8 @@ def main():
     started = time.monotonic()
     signal.signal(signal.SIGALRM, stop_journey)
     signal.signal(signal.SIGTERM, stop_journey)
-    signal.alarm(BUDGET_SECONDS)
+    # A journey through many programs names a longer budget of its own.
+    signal.alarm(getattr(journey_module, "BUDGET_SECONDS", BUDGET_SECONDS))
     try:
         journey_module.run(journey)
         journey.check_logs()

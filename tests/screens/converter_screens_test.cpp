@@ -50,8 +50,8 @@ class ConverterScreens : public ::testing::Test {
     void SetUp() override {
         const fs::path lib = folder_.Path() / "LIB";
         fs::create_directories(lib);
-        for (const char* file : {"SAMPLE.QDL", "SAMPLE.QSL", "SAMPLE.QLL", "SAMPLE.QPL", "SAMPLE.SML",
-                                 "SAMPLE.MPL", "SAMPLE.TSL", "SAMPLE.TSS", "SAMPLE.TDV", "SAMPLE.QDB"})
+        for (const char* file : {"LEGACY.QDL", "LEGACY.QSL", "LEGACY.QLL", "LEGACY.QPL", "LEGACY.SML",
+                                 "LEGACY.MPL", "DUVARO.TSL", "DUVARO.TSS", "DUVARO.TDV", "SAMPLE.QDB"})
             fs::copy_file(bin_ / "LIB" / file, lib / file);
         ini_ = folder_.Path() / "zuzud32.ini";
         std::ofstream{ini_, std::ios::binary} << "[Zuzud32]\r\nLibDir=" << lib.string() << "\r\n";

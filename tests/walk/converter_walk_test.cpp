@@ -122,8 +122,8 @@ TEST(RandomWalk, EveryWindowOfTheConversionManagerLeavesTheLibrariesWhole) {
     const fs::path lib = home / "CONVLIB";
     const fs::path scratch = home / "CONVWALK";
     fs::create_directories(lib);
-    for (const char* file : {"SAMPLE.QDL", "SAMPLE.QSL", "SAMPLE.QLL", "SAMPLE.QPL", "SAMPLE.SML",
-                             "SAMPLE.MPL", "SAMPLE.QDB", "SAMPLE.TSL", "SAMPLE.TSS", "SAMPLE.TDV"})
+    for (const char* file : {"LEGACY.QDL", "LEGACY.QSL", "LEGACY.QLL", "LEGACY.QPL", "LEGACY.SML",
+                             "LEGACY.MPL", "SAMPLE.QDB", "DUVARO.TSL", "DUVARO.TSS", "DUVARO.TDV"})
         fs::copy_file(programFolder / "LIB" / file, lib / file, fs::copy_options::overwrite_existing);
     // A database cut off halfway: a load that fails, after which the tab works on the untitled
     // database it made for the load.

@@ -6,7 +6,7 @@ namespace controls {
 
 SortedList::SortedList(bool multiple, QWidget* parent) : QListWidget(parent) {
     setSortingEnabled(false);
-    setSelectionMode(multiple ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+    setSelectionMode(multiple ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { emit Chosen(row(item)); });
     connect(this, &QListWidget::itemDoubleClicked, this,
@@ -66,7 +66,7 @@ void SortedList::Pin(std::string name) {
 
 void SortedList::SetCurrentRow(int row) {
     const QSignalBlocker block(this);
-    if (selectionMode() == QAbstractItemView::MultiSelection)
+    if (selectionMode() == QAbstractItemView::ExtendedSelection)
         setCurrentRow(row, QItemSelectionModel::NoUpdate);
     else
         setCurrentRow(row);

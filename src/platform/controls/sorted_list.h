@@ -10,7 +10,8 @@ namespace controls {
 class SortedList : public QListWidget {
     Q_OBJECT
   public:
-    /// With multiple on, clicks mark and unmark rows; the current row only follows the pointer.
+    /// With multiple on, a click marks its row alone, Ctrl+click adds or removes a row and Shift+click
+    /// marks the rows up to it; the current row only follows the pointer.
     explicit SortedList(bool multiple = false, QWidget* parent = nullptr);
 
     void Assign(std::vector<std::string> names);

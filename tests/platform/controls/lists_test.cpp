@@ -38,8 +38,13 @@ TEST(SortedList, TheCurrentRowIsApartFromTheMarkedRows) {
     list.Assign({"a", "b", "c", "d"});
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    list.SetMarked(0, true);
+    // A plain click marks its row alone; Shift marks the rows up to another, Ctrl adds or removes one.
     support::Click(list.viewport(), RowCentre(list, 1));
-    support::Click(list.viewport(), RowCentre(list, 3));
+    EXPECT_EQ(list.MarkedRows(), (std::vector<int>{1}));
+    support::Click(list.viewport(), RowCentre(list, 3), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(list.MarkedRows(), (std::vector<int>{1, 2, 3}));
+    support::Click(list.viewport(), RowCentre(list, 2), Qt::LeftButton, Qt::ControlModifier);
     EXPECT_EQ(list.MarkedRows(), (std::vector<int>{1, 3}));
     list.SetCurrentRow(0);
     EXPECT_EQ(list.CurrentRow(), 0);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/legacy16/legacy_kernel.h"
 
@@ -55,6 +56,27 @@ TEST(LegacyDatabaseFile, TheSampleLoadsWithMainHierarchyAndPageCurrent) {
     LegacyNetRec net;
     EXPECT_NE(k16.N_ReadNet(1, net), 0);
     EXPECT_EQ(net.Name, "SUBNET");
+}
+
+TEST(LegacyDatabaseFile, TheSamplesPartsNameOnlyPinsThatTheirPackagesHave) {
+    LegacyKernel k16;
+    ASSERT_NE(k16.DB_LoadDataBase(Sample().string()), 0);
+    for (const Id16 id : {Id16{1}, Id16{2}}) {
+        LegacyDeviceRec device;
+        ASSERT_NE(k16.D_ReadDevice(id, device), 0);
+        SCOPED_TRACE(device.Name + " in " + device.PartText);
+        LegacySymbolRec package;
+        ASSERT_NE(k16.S_ReadSymbol(k16.OM_FindName(k16.DB_SymbMap(), device.PartText), package), 0);
+        std::vector<Handle> pinArrays{k16.D_SupplyPinArray(id)};
+        for (Id16 g = 1; g <= device.GroupCount; ++g) pinArrays.push_back(k16.D_GroupPinArray(id, g));
+        for (const Handle pins : pinArrays) {
+            LegacyPinRec pin;
+            for (Id16 n = 1; k16.D_ReadPin(pins, n, pin) != 0; ++n) {
+                EXPECT_GE(pin.PinNumber, 1) << pin.PinName;
+                EXPECT_LE(pin.PinNumber, package.EntryCount) << pin.PinName;
+            }
+        }
+    }
 }
 
 TEST(LegacyDatabaseFile, AFaultAnywhereRefusesTheFileAndKeepsTheOpenDatabase) {

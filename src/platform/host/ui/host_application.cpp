@@ -157,6 +157,9 @@ int RunHost(const HostStart& start) {
         launcher.ShowNote(QObject::tr("Closing the applications..."));
         shutdown.Request(HostShutdown::Cause::Window);
     });
+    QObject::connect(&shutdown, &HostShutdown::StayedOpen, &launcher, [&](const QString& saveError) {
+        launcher.ShowNote(QObject::tr("Not closed: %1").arg(saveError));
+    });
     QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::QuitRequested, &shutdown,
                      [&] { shutdown.Request(HostShutdown::Cause::Signal); });

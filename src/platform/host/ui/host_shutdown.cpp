@@ -52,7 +52,7 @@ void HostShutdown::Finish() {
                 return emit Finished(0);
             case SaveChoice::StayOpen:
                 ending_ = finishing_ = false;
-                return;
+                return emit StayedOpen(QString::fromStdString(error));
         }
     }
 }

@@ -33,6 +33,8 @@ class HostShutdown : public QObject {
   signals:
     /// Every application has gone and the design is saved or given up: the host ends with `code`.
     void Finished(int code);
+    /// The design could not be saved and the user chose to stay: the host goes on, with `error`.
+    void StayedOpen(const QString& error);
 
   private:
     void OnReleased();

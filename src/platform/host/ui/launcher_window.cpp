@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -40,8 +41,35 @@ QString ButtonText(const LauncherEntry& entry) {
 
 }  // namespace
 
+// A note longer than the line loses its middle, where a path has the least to say: the sender, the
+// element and the library's file name stay in sight, and the tool tip holds the whole text.
+class NoteLine : public QLabel {
+  public:
+    explicit NoteLine(QWidget* parent) : QLabel(parent) {
+        setTextFormat(Qt::PlainText);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+    void SetNote(const QString& text) {
+        full_ = text;
+        setToolTip(text);
+        Fit();
+    }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        Fit();
+    }
+
+  private:
+    void Fit() { setText(fontMetrics().elidedText(full_, Qt::ElideMiddle, contentsRect().width())); }
+
+    QString full_;
+};
+
 LauncherWindow::LauncherWindow(const std::vector<LauncherEntry>& entries)
-    : note_(new QLabel(this)), design_(new QLabel(this)) {
+    : note_(new NoteLine(this)), design_(new QLabel(this)) {
     setObjectName(QStringLiteral("ZUZUD32"));
     setWindowTitle(QStringLiteral("Zuzud32"));
     BuildMenus();
@@ -84,7 +112,6 @@ LauncherWindow::LauncherWindow(const std::vector<LauncherEntry>& entries)
     setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 60);
 
     note_->setObjectName(QStringLiteral("F_Note"));
-    note_->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(note_, 1);
 }
 
@@ -108,7 +135,7 @@ void LauncherWindow::BuildMenus() {
 }
 
 void LauncherWindow::ShowNote(const QString& text) {
-    note_->setText(text);
+    note_->SetNote(text);
 }
 
 void LauncherWindow::SetDesignLine(const QString& text) {

@@ -11,6 +11,8 @@ class QLabel;
 
 namespace host {
 
+class NoteLine;
+
 struct LauncherEntry {
     std::string Id;
     std::string Title;
@@ -38,7 +40,7 @@ class LauncherWindow : public QMainWindow {
 
   private:
     void BuildMenus();
-    QLabel* note_;
+    NoteLine* note_;
     QLabel* design_;
 };
 
