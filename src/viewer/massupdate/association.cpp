@@ -1,167 +1,347 @@
 #include "viewer/massupdate/association.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
-#include <queue>
-#include <unordered_map>
 
 #include "base/text_1252.h"
+#include "viewer/massupdate/eid_database.h"
 #include "viewer/massupdate/like_pattern.h"
 
 namespace massupdate {
 namespace {
 
-// Above this many cells the automaton would take too much memory; the names are then searched
-// one by one.
-constexpr std::size_t kMaxAutomatonCells = std::size_t{1} << 25;
+constexpr std::int32_t kReadChunk = 4096;
 
-// All names searched at once: an automaton that reads each value once and reports every name that
-// ends at each of its characters. Characters that occur in no name share one class.
-class NameAutomaton {
+// All names searched at once: a trie of the names with a fallback link from each node to the node
+// of its longest proper suffix, which reads each value once and reports the names that end at each
+// of its characters. Memory grows with the characters of the names, whatever characters they are.
+//
+// The layout follows where a scan goes. The first levels, which most characters of any text visit,
+// are numbered level by level and lie together; below them every branch is numbered depth first,
+// so that a value holding a long name walks down memory that lies in one run.
+class NameMatcher {
   public:
-    explicit NameAutomaton(const std::vector<std::string_view>& names) {
-        for (const std::string_view name : names)
-            for (const char c : name) classOf_[static_cast<unsigned char>(c)] = 1;
-        classes_ = 1;
-        for (auto& cls : classOf_)
-            if (cls) cls = classes_++;
-        std::size_t total = 1;
-        for (const std::string_view name : names) total += name.size();
-        if (total * static_cast<std::size_t>(classes_) > kMaxAutomatonCells) return;
-        next_.assign(static_cast<std::size_t>(classes_), -1);
-        terminal_.push_back(-1);
-        for (std::size_t id = 0; id < names.size(); ++id) Add(names[id], static_cast<std::int32_t>(id));
-        Link();
-        built_ = true;
+    /// Non-empty names; equal names end at one node.
+    explicit NameMatcher(const std::vector<std::string_view>& names) {
+        Tree tree = Build(Sorted(names));
+        Link(tree);
+        Lay(tree);
     }
 
-    [[nodiscard]] bool Built() const { return built_; }
+    [[nodiscard]] std::size_t Nodes() const { return nodes_.size(); }
+    /// The number of different names.
+    [[nodiscard]] std::size_t Distinct() const { return distinct_; }
+    /// The node where the name of that number ends.
+    [[nodiscard]] std::int32_t EndOf(std::size_t name) const { return endOf_[name]; }
 
-    /// Calls `found` with the id of every name that occurs in the text.
+    /// Calls `found` once with the end node of every name that occurs in the text and has not
+    /// been reported before.
     template <class Found>
-    void Scan(std::string_view text, Found found) const {
+    void Scan(std::string_view text, Found found) {
         std::int32_t state = 0;
         for (const char c : text) {
-            state = next_[Cell(state, classOf_[static_cast<unsigned char>(c)])];
-            for (std::int32_t s = terminal_[static_cast<std::size_t>(state)] >= 0
-                                      ? state
-                                      : output_[static_cast<std::size_t>(state)];
-                 s > 0; s = output_[static_cast<std::size_t>(s)])
-                found(terminal_[static_cast<std::size_t>(s)]);
+            const auto byte = static_cast<unsigned char>(c);
+            std::int32_t next;
+            while ((next = Child(state, byte)) == 0 && state != 0) state = nodes_[Index(state)].Fail;
+            state = next;
+            if (nodes_[Index(state)].Skip == 0) continue;
+            for (std::int32_t t = Open(state); t != 0; t = Open(output_[Index(t)])) {
+                found(t);
+                nodes_[Index(t)].Skip = output_[Index(t)];
+            }
         }
     }
 
   private:
-    [[nodiscard]] std::size_t Cell(std::int32_t state, std::int32_t cls) const {
-        return static_cast<std::size_t>(state) * static_cast<std::size_t>(classes_) +
-               static_cast<std::size_t>(cls);
-    }
-    void Add(std::string_view name, std::int32_t id) {
-        std::int32_t state = 0;
-        for (const char c : name) {
-            const std::size_t cell = Cell(state, classOf_[static_cast<unsigned char>(c)]);
-            if (next_[cell] < 0) {
-                next_[cell] = static_cast<std::int32_t>(terminal_.size());
-                terminal_.push_back(-1);
-                next_.resize(next_.size() + static_cast<std::size_t>(classes_), -1);
-            }
-            state = next_[cell];
+    // What a scan reads at each step, together. The node's edges, its children's labels and
+    // numbers, lie in two arrays of their own, so that looking for a child that is not there reads
+    // one byte a child.
+    struct Node {
+        std::int32_t FirstEdge = 0;
+        std::int32_t Fail = 0;
+        // The next node of the chain of names ending here that may still be reported: the node
+        // itself while its own name is open, 0 at the end.
+        std::int32_t Skip = 0;
+        std::int32_t Children = 0;
+    };
+
+    // The names, in one block, sorted by bytes without sign so that the children of a node come in
+    // the order of their labels, with the number of each.
+    struct SortedNames {
+        std::string Chars;
+        std::vector<std::size_t> Start;
+        std::vector<std::int32_t> Id;
+        [[nodiscard]] std::string_view operator[](std::size_t i) const {
+            return std::string_view(Chars).substr(Start[i], Start[i + 1] - Start[i]);
         }
-        // Equal names keep the first id; the caller gives each distinct name once.
-        if (terminal_[static_cast<std::size_t>(state)] < 0) terminal_[static_cast<std::size_t>(state)] = id;
-    }
-    void Link() {
-        const std::size_t states = terminal_.size();
-        std::vector<std::int32_t> fail(states, 0);
-        output_.assign(states, 0);
-        std::queue<std::int32_t> queue;
-        for (std::int32_t cls = 0; cls < classes_; ++cls) {
-            std::int32_t& to = next_[Cell(0, cls)];
-            if (to < 0) {
-                to = 0;
-            } else {
-                queue.push(to);
-            }
+    };
+
+    // The trie numbered level by level; a node's children are consecutive.
+    struct Tree {
+        std::vector<std::int32_t> FirstChild, Children;
+        std::vector<unsigned char> Label;
+        std::vector<bool> Ends;
+        // The fallback of each node, and the nearest node down the fallbacks where a name ends.
+        std::vector<std::int32_t> Fail, Output;
+        // Where each level starts, and then the end of the last.
+        std::vector<std::size_t> LevelStart;
+        std::vector<std::int32_t> EndOf;
+    };
+
+    static std::size_t Index(std::int32_t node) { return static_cast<std::size_t>(node); }
+
+    static SortedNames Sorted(const std::vector<std::string_view>& names) {
+        // Gathered in one block first, so that the sort compares names lying together.
+        SortedNames given;
+        given.Start.reserve(names.size() + 1);
+        for (const std::string_view name : names) {
+            given.Start.push_back(given.Chars.size());
+            given.Chars += name;
         }
-        // The class of characters in no name never advances.
-        next_[Cell(0, 0)] = 0;
-        while (!queue.empty()) {
-            const std::int32_t state = queue.front();
-            queue.pop();
-            const std::int32_t back = fail[static_cast<std::size_t>(state)];
-            output_[static_cast<std::size_t>(state)] = terminal_[static_cast<std::size_t>(back)] >= 0
-                                                           ? back
-                                                           : output_[static_cast<std::size_t>(back)];
-            for (std::int32_t cls = 0; cls < classes_; ++cls) {
-                std::int32_t& to = next_[Cell(state, cls)];
-                if (to < 0) {
-                    to = next_[Cell(back, cls)];
-                } else {
-                    fail[static_cast<std::size_t>(to)] = state == 0 ? 0 : next_[Cell(back, cls)];
-                    queue.push(to);
+        given.Start.push_back(given.Chars.size());
+        SortedNames sorted;
+        sorted.Id.resize(names.size());
+        for (std::size_t i = 0; i < names.size(); ++i) sorted.Id[i] = static_cast<std::int32_t>(i);
+        std::sort(sorted.Id.begin(), sorted.Id.end(), [&given](std::int32_t a, std::int32_t b) {
+            const std::string_view x = given[Index(a)], y = given[Index(b)];
+            const int byBytes = std::memcmp(x.data(), y.data(), std::min(x.size(), y.size()));
+            return byBytes != 0 ? byBytes < 0 : x.size() < y.size();
+        });
+        sorted.Chars.reserve(given.Chars.size());
+        sorted.Start.reserve(names.size() + 1);
+        for (const std::int32_t id : sorted.Id) {
+            sorted.Start.push_back(sorted.Chars.size());
+            sorted.Chars += given[Index(id)];
+        }
+        sorted.Start.push_back(sorted.Chars.size());
+        return sorted;
+    }
+
+    // Level by level: each node of the last level holds the run of sorted names that share its
+    // path; names as long as the path end there and come first in the run, and the rest make the
+    // children, one for each character that follows.
+    static Tree Build(const SortedNames& names) {
+        Tree tree;
+        tree.EndOf.resize(names.Id.size());
+        auto add = [&tree](unsigned char label) {
+            tree.FirstChild.push_back(0);
+            tree.Children.push_back(0);
+            tree.Label.push_back(label);
+            tree.Ends.push_back(false);
+        };
+        std::vector<std::size_t> runStart{0}, runEnd{names.Id.size()};
+        add(0);
+        tree.LevelStart.push_back(0);
+        for (std::size_t depth = 0; tree.LevelStart.back() < tree.Label.size(); ++depth) {
+            const std::size_t levelStart = tree.LevelStart.back();
+            const std::size_t levelEnd = tree.Label.size();
+            std::vector<std::size_t> nextStart, nextEnd;
+            for (std::size_t node = levelStart; node < levelEnd; ++node) {
+                std::size_t i = runStart[node - levelStart];
+                const std::size_t end = runEnd[node - levelStart];
+                for (; i < end && names[i].size() == depth; ++i) {
+                    tree.Ends[node] = true;
+                    tree.EndOf[Index(names.Id[i])] = static_cast<std::int32_t>(node);
                 }
+                const auto first = static_cast<std::int32_t>(tree.Label.size());
+                while (i < end) {
+                    const char c = names[i][depth];
+                    const std::size_t from = i;
+                    while (i < end && names[i][depth] == c) ++i;
+                    add(static_cast<unsigned char>(c));
+                    nextStart.push_back(from);
+                    nextEnd.push_back(i);
+                }
+                tree.FirstChild[node] = first;
+                tree.Children[node] = static_cast<std::int32_t>(tree.Label.size()) - first;
+            }
+            tree.LevelStart.push_back(levelEnd);
+            runStart = std::move(nextStart);
+            runEnd = std::move(nextEnd);
+        }
+        return tree;
+    }
+
+    // Levels stay as they are while each holds fewer nodes than half the names: there names still
+    // share their nodes. Below the last of them, each branch is numbered depth first.
+    void Lay(const Tree& tree) {
+        const std::size_t count = tree.Label.size();
+        const std::size_t levels = tree.LevelStart.size() - 1;
+        auto levelSize = [&tree](std::size_t level) { return tree.LevelStart[level + 1] - tree.LevelStart[level]; };
+        std::size_t shared = std::min<std::size_t>(2, levels);  // the root and its children at least
+        while (shared < levels && levelSize(shared) <= tree.EndOf.size() / 2) ++shared;
+        const std::size_t sharedEnd = tree.LevelStart[shared];
+        const std::size_t lastShared = tree.LevelStart[shared - 1];
+        std::vector<std::int32_t> numberOf(count), treeNode(count);
+        for (std::size_t node = 0; node < sharedEnd; ++node) {
+            numberOf[node] = static_cast<std::int32_t>(node);
+            treeNode[node] = static_cast<std::int32_t>(node);
+        }
+        std::size_t next = sharedEnd;
+        std::vector<std::int32_t> stack;
+        for (std::size_t top = lastShared; top < sharedEnd; ++top) {
+            for (std::int32_t k = tree.Children[top]; k-- > 0;) stack.push_back(tree.FirstChild[top] + k);
+            while (!stack.empty()) {
+                const std::int32_t node = stack.back();
+                stack.pop_back();
+                numberOf[Index(node)] = static_cast<std::int32_t>(next);
+                treeNode[next++] = node;
+                for (std::int32_t k = tree.Children[Index(node)]; k-- > 0;)
+                    stack.push_back(tree.FirstChild[Index(node)] + k);
+            }
+        }
+        nodes_.resize(count);
+        output_.resize(count);
+        edgeLabel_.reserve(count);
+        edgeNode_.reserve(count);
+        for (std::size_t number = 0; number < count; ++number) {
+            const auto node = Index(treeNode[number]);
+            Node& n = nodes_[number];
+            n.FirstEdge = static_cast<std::int32_t>(edgeNode_.size());
+            n.Children = tree.Children[node];
+            n.Fail = numberOf[Index(tree.Fail[node])];
+            output_[number] = numberOf[Index(tree.Output[node])];
+            for (std::int32_t k = 0; k < tree.Children[node]; ++k) {
+                const auto child = Index(tree.FirstChild[node] + k);
+                edgeLabel_.push_back(tree.Label[child]);
+                edgeNode_.push_back(numberOf[child]);
+            }
+            // A name's node starts its own chain; the others start with their fallback's.
+            if (tree.Ends[node]) {
+                n.Skip = static_cast<std::int32_t>(number);
+                ++distinct_;
+            } else {
+                n.Skip = output_[number];
+            }
+        }
+        endOf_.resize(tree.EndOf.size());
+        for (std::size_t i = 0; i < endOf_.size(); ++i) endOf_[i] = numberOf[Index(tree.EndOf[i])];
+        for (std::int32_t k = 0; k < nodes_[0].Children; ++k)
+            rootChild_[edgeLabel_[Index(k)]] = edgeNode_[Index(k)];
+    }
+
+    /// Where among `count` sorted labels c is; -1 when it is not.
+    static std::int32_t FindLabel(const unsigned char* labels, std::int32_t count, unsigned char c) {
+        if (count <= 8) {
+            for (std::int32_t k = 0; k < count; ++k)
+                if (labels[k] == c) return k;
+            return -1;
+        }
+        // The last label not above c, halving without branches: the path depends on the text.
+        const unsigned char* at = labels;
+        for (std::int32_t left = count; left > 1; left -= left / 2)
+            at = at[left / 2] <= c ? at + left / 2 : at;
+        return *at == c ? static_cast<std::int32_t>(at - labels) : -1;
+    }
+
+    [[nodiscard]] std::int32_t Child(std::int32_t node, unsigned char c) const {
+        if (node == 0) return rootChild_[c];
+        const Node& n = nodes_[Index(node)];
+        const std::int32_t k = FindLabel(edgeLabel_.data() + n.FirstEdge, n.Children, c);
+        return k < 0 ? 0 : edgeNode_[Index(n.FirstEdge + k)];
+    }
+
+    // Level by level, where every node's parent and the parent's fallback come before the node.
+    static void Link(Tree& tree) {
+        const std::size_t count = tree.Label.size();
+        tree.Fail.assign(count, 0);
+        tree.Output.assign(count, 0);
+        auto child = [&tree](std::int32_t node, unsigned char c) {
+            const std::int32_t first = tree.FirstChild[Index(node)];
+            const std::int32_t k = FindLabel(tree.Label.data() + first, tree.Children[Index(node)], c);
+            return k < 0 ? 0 : first + k;
+        };
+        for (std::size_t parent = 1; parent < count; ++parent) {
+            for (std::int32_t k = 0; k < tree.Children[parent]; ++k) {
+                const std::int32_t node = tree.FirstChild[parent] + k;
+                const unsigned char c = tree.Label[Index(node)];
+                std::int32_t back = 0;
+                for (std::int32_t f = tree.Fail[parent];; f = tree.Fail[Index(f)])
+                    if ((back = child(f, c)) != 0 || f == 0) break;
+                tree.Fail[Index(node)] = back;
+                tree.Output[Index(node)] = tree.Ends[Index(back)] ? back : tree.Output[Index(back)];
             }
         }
     }
 
-    std::array<std::int32_t, 256> classOf_{};
-    std::int32_t classes_ = 1;
-    std::vector<std::int32_t> next_;
-    std::vector<std::int32_t> terminal_;
+    // The first node of the chain from `node` on whose name has not been reported; 0 when there is
+    // none. Reported names are passed over by shortening the chain as it is walked.
+    std::int32_t Open(std::int32_t node) {
+        while (node != 0 && nodes_[Index(node)].Skip != node) {
+            std::int32_t& next = nodes_[Index(node)].Skip;
+            next = nodes_[Index(next)].Skip;
+            node = next;
+        }
+        return node;
+    }
+
+    std::vector<Node> nodes_;
+    std::vector<unsigned char> edgeLabel_;
+    std::vector<std::int32_t> edgeNode_;
+    // The nearest node down the fallback links where a name ends, or 0.
     std::vector<std::int32_t> output_;
-    bool built_ = false;
+    std::vector<std::int32_t> endOf_;
+    std::size_t distinct_ = 0;
+    std::array<std::int32_t, 256> rootChild_{};
 };
 
-std::vector<std::int32_t> FirstContainingDistinct(const std::vector<std::string_view>& names,
-                                                  const EidScanTable& records);
-
 }  // namespace
 
-std::vector<std::int32_t> FirstContaining(const std::vector<std::string_view>& allNames,
+std::vector<std::int32_t> FirstContaining(const std::vector<std::string_view>& names,
                                           const EidScanTable& records) {
-    // Equal names share one search.
-    std::unordered_map<std::string_view, std::size_t> ids;
-    std::vector<std::string_view> names;
-    std::vector<std::size_t> idOf;
-    idOf.reserve(allNames.size());
-    for (const std::string_view name : allNames) {
-        const auto [it, added] = ids.emplace(name, names.size());
-        if (added) names.push_back(name);
-        idOf.push_back(it->second);
-    }
-    const std::vector<std::int32_t> unique = FirstContainingDistinct(names, records);
-    std::vector<std::int32_t> first(allNames.size());
-    for (std::size_t i = 0; i < allNames.size(); ++i) first[i] = unique[idOf[i]];
-    return first;
-}
-
-namespace {
-
-std::vector<std::int32_t> FirstContainingDistinct(const std::vector<std::string_view>& names,
-                                                  const EidScanTable& records) {
     std::vector<std::int32_t> first(names.size(), 0);
     const auto records32 = static_cast<std::int32_t>(records.size());
-    NameAutomaton automaton(names);
-    if (!automaton.Built()) {
-        for (std::size_t i = 0; i < names.size(); ++i)
-            for (std::int32_t k = 1; k < records32 && !first[i]; ++k)
-                if (records[static_cast<std::size_t>(k)].AssocValue.find(names[i]) != std::string::npos)
-                    first[i] = k;
-        return first;
+    // The empty name is in every value.
+    std::vector<std::string_view> searched;
+    std::vector<std::size_t> numberOf;
+    searched.reserve(names.size());
+    numberOf.reserve(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i].empty()) {
+            first[i] = records32 > 1 ? 1 : 0;
+        } else {
+            searched.push_back(names[i]);
+            numberOf.push_back(i);
+        }
     }
-    std::size_t open = names.size();
+    if (searched.empty()) return first;
+    NameMatcher matcher(searched);
+    std::vector<std::int32_t> firstAt(matcher.Nodes(), 0);
+    std::size_t open = matcher.Distinct();
     for (std::int32_t k = 1; k < records32 && open > 0; ++k)
-        automaton.Scan(records[static_cast<std::size_t>(k)].AssocValue, [&](std::int32_t id) {
-            auto& slot = first[static_cast<std::size_t>(id)];
-            if (slot == 0) {
-                slot = k;
-                --open;
-            }
+        matcher.Scan(records[static_cast<std::size_t>(k)].AssocValue, [&](std::int32_t node) {
+            firstAt[static_cast<std::size_t>(node)] = k;
+            --open;
         });
+    for (std::size_t i = 0; i < searched.size(); ++i)
+        first[numberOf[i]] = firstAt[static_cast<std::size_t>(matcher.EndOf(i))];
     return first;
 }
 
-}  // namespace
+std::optional<EidScanTable> ReadEidScanTable(const EidDatabase& db, std::int32_t associateField,
+                                             std::int32_t keyField, std::int64_t count) {
+    const auto fields = static_cast<std::int32_t>(db.Fields().size());
+    if (associateField < 0 || associateField >= fields || keyField < 0 || keyField >= fields)
+        return std::nullopt;
+    EidScanTable table(1);
+    table.reserve(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)) + 1);
+    std::int64_t position = kBeforeFirstRecord;
+    for (;;) {
+        std::optional<std::vector<EidRecord>> records = db.Records(position, kReadChunk);
+        if (!records) return std::nullopt;
+        for (EidRecord& record : *records) {
+            std::string& value = record.Values[static_cast<std::size_t>(associateField)];
+            // One field may be both.
+            std::string key = associateField == keyField ? value
+                                                         : std::move(record.Values[static_cast<std::size_t>(keyField)]);
+            table.push_back({std::move(value), std::move(key)});
+        }
+        if (records->size() < static_cast<std::size_t>(kReadChunk)) return table;
+        position = records->back().Position;
+    }
+}
 
 AssociationOutcome AssociateParts(PartRowList& rows, const EidScanTable& records, bool emptyOnly,
                                   const std::function<void(const PartRowRec&)>& progress) {
@@ -170,13 +350,14 @@ AssociationOutcome AssociateParts(PartRowList& rows, const EidScanTable& records
     };
     // Names without wildcards are found together in one pass over the records; the rest are
     // matched as patterns, row by row.
-    std::unordered_map<std::string_view, std::int32_t> plainIds;
     std::vector<std::string_view> plainNames;
+    std::vector<std::int32_t> plainOf(rows.size(), -1);
     for (std::size_t j = 1; j < rows.size(); ++j) {
         const std::string_view name = rows[j].Name;
-        if (wanted(rows[j]) && !name.empty() && !HasWildcards(name) &&
-            plainIds.emplace(name, plainNames.size()).second)
+        if (wanted(rows[j]) && !name.empty() && !HasWildcards(name)) {
+            plainOf[j] = static_cast<std::int32_t>(plainNames.size());
             plainNames.push_back(name);
+        }
     }
     const std::vector<std::int32_t> first = FirstContaining(plainNames, records);
     for (std::size_t j = 1; j < rows.size(); ++j) {
@@ -184,8 +365,8 @@ AssociationOutcome AssociateParts(PartRowList& rows, const EidScanTable& records
         if (!wanted(row)) continue;
         if (progress) progress(row);
         std::int32_t found = 0;
-        if (const auto plain = plainIds.find(row.Name); plain != plainIds.end()) {
-            found = first[static_cast<std::size_t>(plain->second)];
+        if (plainOf[j] >= 0) {
+            found = first[static_cast<std::size_t>(plainOf[j])];
         } else {
             const std::optional<LikePattern> pattern = LikePattern::Compile("*" + row.Name + "*");
             if (!pattern) return {false, row.Name};
