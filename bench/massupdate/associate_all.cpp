@@ -75,7 +75,8 @@ int main() {
         massupdate::EidScanTable records(1);
         sqlite3_stmt* select = nullptr;
         sqlite3_prepare_v2(db, "SELECT PartName, Code FROM Device ORDER BY rowid", -1, &select, nullptr);
-        while (sqlite3_step(select) == SQLITE_ROW) records.push_back({ColumnText(select, 0), ColumnText(select, 1)});
+        while (sqlite3_step(select) == SQLITE_ROW)
+            records.push_back({ColumnText(select, 0), ColumnText(select, 1)});
         sqlite3_finalize(select);
         // Each part name takes the first record whose value it is, which is the first that holds it.
         joined = parts;
@@ -84,7 +85,8 @@ int main() {
         for (std::size_t j = 1; j < joined.size(); ++j) row.emplace(joined[j].Name, j);
         std::vector<std::int32_t> first(joined.size(), 0);
         for (std::size_t k = 1; k < records.size(); ++k)
-            if (const auto found = row.find(records[k].AssocValue); found != row.end() && !first[found->second])
+            if (const auto found = row.find(records[k].AssocValue);
+                found != row.end() && !first[found->second])
                 first[found->second] = static_cast<std::int32_t>(k);
         for (std::size_t j = 1; j < joined.size(); ++j) {
             const std::int32_t k = first[row.at(joined[j].Name)];
@@ -96,7 +98,8 @@ int main() {
     floor();
     std::size_t matched = 0;
     for (std::size_t j = 1; j < associated.size(); ++j) {
-        if (associated[j].ExtCode != joined[j].ExtCode || associated[j].Changed != joined[j].Changed) std::abort();
+        if (associated[j].ExtCode != joined[j].ExtCode || associated[j].Changed != joined[j].Changed)
+            std::abort();
         matched += associated[j].ExtCode.empty() ? 0 : 1;
     }
     bench::Note(std::to_string(matched) + " parts associated, the same as by equal values");

@@ -88,9 +88,8 @@ int main(int argc, char** argv) {
     std::string log;
     auto work = [&] {
         log.clear();
-        massupdate::UpdateFromTemplate(service, files, {templatePath, -41, [&log](std::string_view entry) {
-                                                            log += entry;
-                                                        }});
+        massupdate::UpdateFromTemplate(service, files,
+                                       {templatePath, -41, [&log](std::string_view entry) { log += entry; }});
     };
     // Each round starts from the same library, on disk already.
     auto restore = [&] { WriteSynced(library, before); };

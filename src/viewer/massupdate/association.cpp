@@ -30,7 +30,7 @@ class NameMatcher {
         Lay(tree);
     }
 
-    [[nodiscard]] std::size_t Nodes() const { return nodes_.size(); }
+    [[nodiscard]] std::size_t Nodes() const { return skip_.size(); }
     /// The number of different names.
     [[nodiscard]] std::size_t Distinct() const { return distinct_; }
     /// The node where the name of that number ends.
@@ -44,28 +44,31 @@ class NameMatcher {
         for (const char c : text) {
             const auto byte = static_cast<unsigned char>(c);
             std::int32_t next;
-            while ((next = Child(state, byte)) == 0 && state != 0) state = nodes_[Index(state)].Fail;
+            while ((next = Child(state, byte)) == 0 && state != 0)
+                state = static_cast<std::int32_t>(nodes_[Index(state)].Fail & ~kReports);
             state = next;
-            if (nodes_[Index(state)].Skip == 0) continue;
-            for (std::int32_t t = Open(state); t != 0; t = Open(output_[Index(t)])) {
+            std::uint32_t& fail = nodes_[Index(state)].Fail;
+            if ((fail & kReports) == 0) continue;
+            std::int32_t t = Open(state);
+            if (t == 0) fail &= ~kReports;  // all its names are reported
+            for (; t != 0; t = Open(output_[Index(t)])) {
                 found(t);
-                nodes_[Index(t)].Skip = output_[Index(t)];
+                skip_[Index(t)] = output_[Index(t)];
             }
         }
     }
 
   private:
-    // What a scan reads at each step, together. The node's edges, its children's labels and
-    // numbers, lie in two arrays of their own, so that looking for a child that is not there reads
-    // one byte a child.
+    // What a scan reads at each step, small, so that the nodes near the root stay in the cache.
+    // A node's edges, its children's labels and numbers, lie in two arrays of their own, so that
+    // looking for a child that is not there reads one byte a child; they end where the next
+    // node's begin.
     struct Node {
         std::int32_t FirstEdge = 0;
-        std::int32_t Fail = 0;
-        // The next node of the chain of names ending here that may still be reported: the node
-        // itself while its own name is open, 0 at the end.
-        std::int32_t Skip = 0;
-        std::int32_t Children = 0;
+        // The fallback, with kReports while names down its chain may be unreported.
+        std::uint32_t Fail = 0;
     };
+    static constexpr std::uint32_t kReports = 0x80000000U;
 
     // The names, in one block, sorted by bytes without sign so that the children of a node come in
     // the order of their labels, with the number of each.
@@ -101,14 +104,29 @@ class NameMatcher {
             given.Chars += name;
         }
         given.Start.push_back(given.Chars.size());
-        SortedNames sorted;
-        sorted.Id.resize(names.size());
-        for (std::size_t i = 0; i < names.size(); ++i) sorted.Id[i] = static_cast<std::int32_t>(i);
-        std::sort(sorted.Id.begin(), sorted.Id.end(), [&given](std::int32_t a, std::int32_t b) {
-            const std::string_view x = given[Index(a)], y = given[Index(b)];
+        // Each name with its first eight bytes as a number, which orders most pairs without
+        // looking at the names.
+        struct Keyed {
+            std::uint64_t Key;
+            std::int32_t Id;
+        };
+        std::vector<Keyed> keyed(names.size());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            std::uint64_t key = 0;
+            const std::string_view name = given[i];
+            for (std::size_t b = 0; b < 8; ++b)
+                key = key << 8 | (b < name.size() ? static_cast<unsigned char>(name[b]) : 0U);
+            keyed[i] = {key, static_cast<std::int32_t>(i)};
+        }
+        std::sort(keyed.begin(), keyed.end(), [&given](const Keyed& a, const Keyed& b) {
+            if (a.Key != b.Key) return a.Key < b.Key;
+            const std::string_view x = given[Index(a.Id)], y = given[Index(b.Id)];
             const int byBytes = std::memcmp(x.data(), y.data(), std::min(x.size(), y.size()));
             return byBytes != 0 ? byBytes < 0 : x.size() < y.size();
         });
+        SortedNames sorted;
+        sorted.Id.resize(names.size());
+        for (std::size_t i = 0; i < names.size(); ++i) sorted.Id[i] = keyed[i].Id;
         sorted.Chars.reserve(given.Chars.size());
         sorted.Start.reserve(names.size() + 1);
         for (const std::int32_t id : sorted.Id) {
@@ -169,7 +187,9 @@ class NameMatcher {
     void Lay(const Tree& tree) {
         const std::size_t count = tree.Label.size();
         const std::size_t levels = tree.LevelStart.size() - 1;
-        auto levelSize = [&tree](std::size_t level) { return tree.LevelStart[level + 1] - tree.LevelStart[level]; };
+        auto levelSize = [&tree](std::size_t level) {
+            return tree.LevelStart[level + 1] - tree.LevelStart[level];
+        };
         std::size_t shared = std::min<std::size_t>(2, levels);  // the root and its children at least
         while (shared < levels && levelSize(shared) <= tree.EndOf.size() / 2) ++shared;
         const std::size_t sharedEnd = tree.LevelStart[shared];
@@ -192,7 +212,8 @@ class NameMatcher {
                     stack.push_back(tree.FirstChild[Index(node)] + k);
             }
         }
-        nodes_.resize(count);
+        nodes_.resize(count + 1);
+        skip_.resize(count);
         output_.resize(count);
         edgeLabel_.reserve(count);
         edgeNode_.reserve(count);
@@ -200,8 +221,7 @@ class NameMatcher {
             const auto node = Index(treeNode[number]);
             Node& n = nodes_[number];
             n.FirstEdge = static_cast<std::int32_t>(edgeNode_.size());
-            n.Children = tree.Children[node];
-            n.Fail = numberOf[Index(tree.Fail[node])];
+            n.Fail = static_cast<std::uint32_t>(numberOf[Index(tree.Fail[node])]);
             output_[number] = numberOf[Index(tree.Output[node])];
             for (std::int32_t k = 0; k < tree.Children[node]; ++k) {
                 const auto child = Index(tree.FirstChild[node] + k);
@@ -210,15 +230,17 @@ class NameMatcher {
             }
             // A name's node starts its own chain; the others start with their fallback's.
             if (tree.Ends[node]) {
-                n.Skip = static_cast<std::int32_t>(number);
+                skip_[number] = static_cast<std::int32_t>(number);
                 ++distinct_;
             } else {
-                n.Skip = output_[number];
+                skip_[number] = output_[number];
             }
+            if (skip_[number] != 0) n.Fail |= kReports;
         }
+        nodes_[count].FirstEdge = static_cast<std::int32_t>(edgeNode_.size());
         endOf_.resize(tree.EndOf.size());
         for (std::size_t i = 0; i < endOf_.size(); ++i) endOf_[i] = numberOf[Index(tree.EndOf[i])];
-        for (std::int32_t k = 0; k < nodes_[0].Children; ++k)
+        for (std::int32_t k = 0; k < nodes_[1].FirstEdge; ++k)
             rootChild_[edgeLabel_[Index(k)]] = edgeNode_[Index(k)];
     }
 
@@ -238,9 +260,10 @@ class NameMatcher {
 
     [[nodiscard]] std::int32_t Child(std::int32_t node, unsigned char c) const {
         if (node == 0) return rootChild_[c];
-        const Node& n = nodes_[Index(node)];
-        const std::int32_t k = FindLabel(edgeLabel_.data() + n.FirstEdge, n.Children, c);
-        return k < 0 ? 0 : edgeNode_[Index(n.FirstEdge + k)];
+        const std::int32_t first = nodes_[Index(node)].FirstEdge;
+        const std::int32_t k =
+            FindLabel(edgeLabel_.data() + first, nodes_[Index(node) + 1].FirstEdge - first, c);
+        return k < 0 ? 0 : edgeNode_[Index(first + k)];
     }
 
     // Level by level, where every node's parent and the parent's fallback come before the node.
@@ -269,9 +292,9 @@ class NameMatcher {
     // The first node of the chain from `node` on whose name has not been reported; 0 when there is
     // none. Reported names are passed over by shortening the chain as it is walked.
     std::int32_t Open(std::int32_t node) {
-        while (node != 0 && nodes_[Index(node)].Skip != node) {
-            std::int32_t& next = nodes_[Index(node)].Skip;
-            next = nodes_[Index(next)].Skip;
+        while (node != 0 && skip_[Index(node)] != node) {
+            std::int32_t& next = skip_[Index(node)];
+            next = skip_[Index(next)];
             node = next;
         }
         return node;
@@ -280,6 +303,9 @@ class NameMatcher {
     std::vector<Node> nodes_;
     std::vector<unsigned char> edgeLabel_;
     std::vector<std::int32_t> edgeNode_;
+    // The next node of the chain of names ending at a node that may still be reported: the node
+    // itself while its own name is open, 0 at the end.
+    std::vector<std::int32_t> skip_;
     // The nearest node down the fallback links where a name ends, or 0.
     std::vector<std::int32_t> output_;
     std::vector<std::int32_t> endOf_;
@@ -334,8 +360,9 @@ std::optional<EidScanTable> ReadEidScanTable(const EidDatabase& db, std::int32_t
         for (EidRecord& record : *records) {
             std::string& value = record.Values[static_cast<std::size_t>(associateField)];
             // One field may be both.
-            std::string key = associateField == keyField ? value
-                                                         : std::move(record.Values[static_cast<std::size_t>(keyField)]);
+            std::string key = associateField == keyField
+                                  ? value
+                                  : std::move(record.Values[static_cast<std::size_t>(keyField)]);
             table.push_back({std::move(value), std::move(key)});
         }
         if (records->size() < static_cast<std::size_t>(kReadChunk)) return table;

@@ -89,8 +89,9 @@ TEST(AssociatePartsTest, AllNamesAtOnceFindWhatASearchOfEachNameFinds) {
             // Some names are cut from values, so that many are found and many overlap.
             const std::string& value = records[1 + random() % c.Records].AssocValue;
             const std::size_t at = random() % value.size();
-            names.push_back(random() % 2 ? text(c.NameLength)
-                                         : value.substr(at, 1 + random() % std::min(c.NameLength, value.size() - at)));
+            names.push_back(random() % 2
+                                ? text(c.NameLength)
+                                : value.substr(at, 1 + random() % std::min(c.NameLength, value.size() - at)));
         }
         const std::vector<std::string_view> views(names.begin(), names.end());
         const std::vector<std::int32_t> first = FirstContaining(views, records);
