@@ -78,7 +78,8 @@ int main() {
         while (sqlite3_step(select) == SQLITE_ROW)
             records.push_back({ColumnText(select, 0), ColumnText(select, 1)});
         sqlite3_finalize(select);
-        // Each part name takes the first record whose value it is, which is the first that holds it.
+        // A name SN<n>N lies in a value SN<m>N only as the whole of it, so the first record whose
+        // value is the name is the first that holds it.
         joined = parts;
         std::unordered_map<std::string_view, std::size_t> row;
         row.reserve(joined.size());
@@ -89,7 +90,7 @@ int main() {
                 found != row.end() && !first[found->second])
                 first[found->second] = static_cast<std::int32_t>(k);
         for (std::size_t j = 1; j < joined.size(); ++j) {
-            const std::int32_t k = first[row.at(joined[j].Name)];
+            const std::int32_t k = first[j];
             joined[j].ExtCode = k ? records[static_cast<std::size_t>(k)].KeyValue : std::string();
             joined[j].Changed = -1;
         }
