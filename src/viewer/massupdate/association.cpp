@@ -182,8 +182,8 @@ class NameMatcher {
         return tree;
     }
 
-    // Levels stay as they are while each holds fewer nodes than half the names: there names still
-    // share their nodes. Below the last of them, each branch is numbered depth first.
+    // Levels stay as they are while each holds at most half as many nodes as there are names: there
+    // names still share their nodes. Below the last of them, each branch is numbered depth first.
     void Lay(const Tree& tree) {
         const std::size_t count = tree.Label.size();
         const std::size_t levels = tree.LevelStart.size() - 1;
