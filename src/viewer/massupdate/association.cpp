@@ -91,6 +91,9 @@ class NameMatcher {
         // Where each level starts, and then the end of the last.
         std::vector<std::size_t> LevelStart;
         std::vector<std::int32_t> EndOf;
+        // The first sorted name through each node; for each sorted name its length and the length
+        // of the part it shares with the name before.
+        std::vector<std::int32_t> RunStart, Length, Shared;
     };
 
     static std::size_t Index(std::int32_t node) { return static_cast<std::size_t>(node); }
@@ -143,14 +146,26 @@ class NameMatcher {
     static Tree Build(const SortedNames& names) {
         Tree tree;
         tree.EndOf.resize(names.Id.size());
-        auto add = [&tree](unsigned char label) {
+        auto add = [&tree](unsigned char label, std::size_t run) {
             tree.FirstChild.push_back(0);
             tree.Children.push_back(0);
             tree.Label.push_back(label);
             tree.Ends.push_back(false);
+            tree.RunStart.push_back(static_cast<std::int32_t>(run));
         };
+        tree.Length.resize(names.Id.size());
+        tree.Shared.resize(names.Id.size());
+        for (std::size_t i = 0; i < names.Id.size(); ++i) {
+            const std::string_view name = names[i];
+            tree.Length[i] = static_cast<std::int32_t>(name.size());
+            if (i == 0) continue;
+            const std::string_view before = names[i - 1];
+            const auto common = std::mismatch(
+                name.begin(), name.begin() + std::min(name.size(), before.size()), before.begin());
+            tree.Shared[i] = static_cast<std::int32_t>(common.first - name.begin());
+        }
         std::vector<std::size_t> runStart{0}, runEnd{names.Id.size()};
-        add(0);
+        add(0, 0);
         tree.LevelStart.push_back(0);
         for (std::size_t depth = 0; tree.LevelStart.back() < tree.Label.size(); ++depth) {
             const std::size_t levelStart = tree.LevelStart.back();
@@ -168,7 +183,7 @@ class NameMatcher {
                     const char c = names[i][depth];
                     const std::size_t from = i;
                     while (i < end && names[i][depth] == c) ++i;
-                    add(static_cast<unsigned char>(c));
+                    add(static_cast<unsigned char>(c), from);
                     nextStart.push_back(from);
                     nextEnd.push_back(i);
                 }
@@ -193,40 +208,42 @@ class NameMatcher {
         std::size_t shared = std::min<std::size_t>(2, levels);  // the root and its children at least
         while (shared < levels && levelSize(shared) <= tree.EndOf.size() / 2) ++shared;
         const std::size_t sharedEnd = tree.LevelStart[shared];
-        const std::size_t lastShared = tree.LevelStart[shared - 1];
-        std::vector<std::int32_t> numberOf(count), treeNode(count);
-        for (std::size_t node = 0; node < sharedEnd; ++node) {
-            numberOf[node] = static_cast<std::int32_t>(node);
-            treeNode[node] = static_cast<std::int32_t>(node);
-        }
-        std::size_t next = sharedEnd;
-        std::vector<std::int32_t> stack;
-        for (std::size_t top = lastShared; top < sharedEnd; ++top) {
-            for (std::int32_t k = tree.Children[top]; k-- > 0;) stack.push_back(tree.FirstChild[top] + k);
-            while (!stack.empty()) {
-                const std::int32_t node = stack.back();
-                stack.pop_back();
-                numberOf[Index(node)] = static_cast<std::int32_t>(next);
-                treeNode[next++] = node;
-                for (std::int32_t k = tree.Children[Index(node)]; k-- > 0;)
-                    stack.push_back(tree.FirstChild[Index(node)] + k);
+        // A sorted name adds the nodes of its path below the part it shares with the name before,
+        // in depth order, and depth first the branches are numbered in the order of the names.
+        std::vector<std::int32_t> below(tree.Length.size() + 1, 0);
+        const auto firstDeep = static_cast<std::int32_t>(shared);
+        for (std::size_t i = 0; i < tree.Length.size(); ++i)
+            below[i + 1] = below[i] + std::max(0, tree.Length[i] - std::max(tree.Shared[i], firstDeep - 1));
+        std::vector<std::int32_t> numberOf(count);
+        for (std::size_t node = 0; node < sharedEnd; ++node) numberOf[node] = static_cast<std::int32_t>(node);
+        for (std::size_t level = shared; level < levels; ++level) {
+            const auto depth = static_cast<std::int32_t>(level);
+            for (std::size_t node = tree.LevelStart[level]; node < tree.LevelStart[level + 1]; ++node) {
+                const auto run = Index(tree.RunStart[node]);
+                numberOf[node] = static_cast<std::int32_t>(sharedEnd) + below[run] + depth -
+                                 std::max(tree.Shared[run] + 1, firstDeep);
             }
         }
+        // Filled in the tree's order, in which each level's numbers rise: a node's edges start
+        // after those of all nodes numbered before it.
         nodes_.resize(count + 1);
+        for (std::size_t node = 0; node < count; ++node)
+            nodes_[Index(numberOf[node]) + 1].FirstEdge = tree.Children[node];
+        for (std::size_t number = 1; number <= count; ++number)
+            nodes_[number].FirstEdge += nodes_[number - 1].FirstEdge;
         skip_.resize(count);
         output_.resize(count);
-        edgeLabel_.reserve(count);
-        edgeNode_.reserve(count);
-        for (std::size_t number = 0; number < count; ++number) {
-            const auto node = Index(treeNode[number]);
+        edgeLabel_.resize(count - 1);
+        edgeNode_.resize(count - 1);
+        for (std::size_t node = 0; node < count; ++node) {
+            const auto number = Index(numberOf[node]);
             Node& n = nodes_[number];
-            n.FirstEdge = static_cast<std::int32_t>(edgeNode_.size());
             n.Fail = static_cast<std::uint32_t>(numberOf[Index(tree.Fail[node])]);
             output_[number] = numberOf[Index(tree.Output[node])];
             for (std::int32_t k = 0; k < tree.Children[node]; ++k) {
                 const auto child = Index(tree.FirstChild[node] + k);
-                edgeLabel_.push_back(tree.Label[child]);
-                edgeNode_.push_back(numberOf[child]);
+                edgeLabel_[Index(n.FirstEdge + k)] = tree.Label[child];
+                edgeNode_[Index(n.FirstEdge + k)] = numberOf[child];
             }
             // A name's node starts its own chain; the others start with their fallback's.
             if (tree.Ends[node]) {
@@ -237,7 +254,6 @@ class NameMatcher {
             }
             if (skip_[number] != 0) n.Fail |= kReports;
         }
-        nodes_[count].FirstEdge = static_cast<std::int32_t>(edgeNode_.size());
         endOf_.resize(tree.EndOf.size());
         for (std::size_t i = 0; i < endOf_.size(); ++i) endOf_[i] = numberOf[Index(tree.EndOf[i])];
         for (std::int32_t k = 0; k < nodes_[1].FirstEdge; ++k)
