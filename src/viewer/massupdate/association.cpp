@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <optional>
 
@@ -70,6 +71,15 @@ class NameMatcher {
     };
     static constexpr std::uint32_t kReports = 0x80000000U;
 
+    // Up to this many children are looked for one by one; the labels of a node with more are a set
+    // of bits, with the number of them in the words before each, so that a child is found at once
+    // however many there are.
+    static constexpr std::int32_t kFewChildren = 8;
+    struct LabelSet {
+        std::array<std::uint64_t, 4> Bits{};
+        std::array<std::uint8_t, 4> Before{};
+    };
+
     // The names, in one block, sorted by bytes without sign so that the children of a node come in
     // the order of their labels, with the number of each.
     struct SortedNames {
@@ -94,6 +104,9 @@ class NameMatcher {
         // The first sorted name through each node; for each sorted name its length and the length
         // of the part it shares with the name before.
         std::vector<std::int32_t> RunStart, Length, Shared;
+        // The label sets of the nodes with many children, and the set of each such node.
+        std::vector<LabelSet> Sets;
+        std::vector<std::int32_t> SetOf;
     };
 
     static std::size_t Index(std::int32_t node) { return static_cast<std::size_t>(node); }
@@ -254,31 +267,48 @@ class NameMatcher {
             }
             if (skip_[number] != 0) n.Fail |= kReports;
         }
+        labelSets_ = tree.Sets;
+        labelSetOf_.assign(count, 0);
+        for (std::size_t node = 0; node < count; ++node)
+            if (tree.Children[node] > kFewChildren) labelSetOf_[Index(numberOf[node])] = tree.SetOf[node];
         endOf_.resize(tree.EndOf.size());
         for (std::size_t i = 0; i < endOf_.size(); ++i) endOf_[i] = numberOf[Index(tree.EndOf[i])];
         for (std::int32_t k = 0; k < nodes_[1].FirstEdge; ++k)
             rootChild_[edgeLabel_[Index(k)]] = edgeNode_[Index(k)];
     }
 
-    /// Where among `count` sorted labels c is; -1 when it is not.
+    /// Where among a few sorted labels c is; -1 when it is not.
     static std::int32_t FindLabel(const unsigned char* labels, std::int32_t count, unsigned char c) {
-        if (count <= 8) {
-            for (std::int32_t k = 0; k < count; ++k)
-                if (labels[k] == c) return k;
-            return -1;
-        }
-        // The last label not above c, halving without branches: the path depends on the text.
-        const unsigned char* at = labels;
-        for (std::int32_t left = count; left > 1; left -= left / 2)
-            at = at[left / 2] <= c ? at + left / 2 : at;
-        return *at == c ? static_cast<std::int32_t>(at - labels) : -1;
+        for (std::int32_t k = 0; k < count; ++k)
+            if (labels[k] == c) return k;
+        return -1;
+    }
+
+    /// Where among the labels of the set c is; -1 when it is not.
+    static std::int32_t FindLabel(const LabelSet& set, unsigned char c) {
+        const std::size_t word = c >> 6U;
+        const std::uint64_t bit = std::uint64_t{1} << (c & 63U);
+        if ((set.Bits[word] & bit) == 0) return -1;
+        return set.Before[word] + std::popcount(set.Bits[word] & (bit - 1));
+    }
+
+    static LabelSet SetOf(const unsigned char* labels, std::int32_t count) {
+        LabelSet set;
+        for (std::int32_t k = 0; k < count; ++k)
+            set.Bits[labels[k] >> 6U] |= std::uint64_t{1} << (labels[k] & 63U);
+        for (std::size_t word = 1; word < set.Bits.size(); ++word)
+            set.Before[word] =
+                static_cast<std::uint8_t>(set.Before[word - 1] + std::popcount(set.Bits[word - 1]));
+        return set;
     }
 
     [[nodiscard]] std::int32_t Child(std::int32_t node, unsigned char c) const {
         if (node == 0) return rootChild_[c];
         const std::int32_t first = nodes_[Index(node)].FirstEdge;
-        const std::int32_t k =
-            FindLabel(edgeLabel_.data() + first, nodes_[Index(node) + 1].FirstEdge - first, c);
+        const std::int32_t count = nodes_[Index(node) + 1].FirstEdge - first;
+        const std::int32_t k = count <= kFewChildren
+                                   ? FindLabel(edgeLabel_.data() + first, count, c)
+                                   : FindLabel(labelSets_[Index(labelSetOf_[Index(node)])], c);
         return k < 0 ? 0 : edgeNode_[Index(first + k)];
     }
 
@@ -287,9 +317,18 @@ class NameMatcher {
         const std::size_t count = tree.Label.size();
         tree.Fail.assign(count, 0);
         tree.Output.assign(count, 0);
+        tree.SetOf.assign(count, 0);
+        for (std::size_t node = 0; node < count; ++node) {
+            if (tree.Children[node] <= kFewChildren) continue;
+            tree.SetOf[node] = static_cast<std::int32_t>(tree.Sets.size());
+            tree.Sets.push_back(SetOf(tree.Label.data() + tree.FirstChild[node], tree.Children[node]));
+        }
         auto child = [&tree](std::int32_t node, unsigned char c) {
             const std::int32_t first = tree.FirstChild[Index(node)];
-            const std::int32_t k = FindLabel(tree.Label.data() + first, tree.Children[Index(node)], c);
+            const std::int32_t children = tree.Children[Index(node)];
+            const std::int32_t k = children <= kFewChildren
+                                       ? FindLabel(tree.Label.data() + first, children, c)
+                                       : FindLabel(tree.Sets[Index(tree.SetOf[Index(node)])], c);
             return k < 0 ? 0 : first + k;
         };
         for (std::size_t parent = 1; parent < count; ++parent) {
@@ -326,6 +365,8 @@ class NameMatcher {
     std::vector<std::int32_t> output_;
     std::vector<std::int32_t> endOf_;
     std::size_t distinct_ = 0;
+    std::vector<LabelSet> labelSets_;
+    std::vector<std::int32_t> labelSetOf_;
     std::array<std::int32_t, 256> rootChild_{};
 };
 

@@ -60,6 +60,13 @@ TEST(AssociatePartsTest, EmptyOnlyLeavesCodedRowsAndABadPatternStopsTheRun) {
     EXPECT_EQ(rows[4].Changed, 0);  // after the failing row nothing is done
 }
 
+// Every `step`-th byte from `first` up to `last`.
+std::string Bytes(int first, int last, int step) {
+    std::string bytes;
+    for (int b = first; b <= last; b += step) bytes += static_cast<char>(b);
+    return bytes;
+}
+
 // Names against values drawn from one alphabet, compared with a plain search of each name.
 struct RandomCase {
     const char* What;
@@ -73,6 +80,7 @@ TEST(AssociatePartsTest, AllNamesAtOnceFindWhatASearchOfEachNameFinds) {
         {"repeated characters: names inside one another", "AAAAAB", 300, 30, 200, 9},
         {"two characters, long values", "01", 200, 200, 400, 12},
         {"bytes of every kind, high and zero", std::string("\0\x01\x7f\x80\xfe\xff", 6), 300, 20, 300, 4},
+        {"many children, across every word of a byte's bits", Bytes(0x30, 0xd0, 5), 1500, 10, 3000, 4},
         {"many names of part-number length", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-", 2000, 16, 6000, 14},
     };
     std::mt19937 random(7);
