@@ -1,6 +1,8 @@
 #include "viewer/massupdate/template_run.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "base/number_format.h"
 #include "base/paths.h"
@@ -34,10 +36,10 @@ class LibraryLines {
     LibraryLines(const TemplateRun& run) : run_(run) {}
 
     void Open(const std::string& pathText) {
+        EndLibrary();
         // The closing lines of a library between two library lines have always been in English.
         if (count_ >= 0) Close(" Parts updated", " closed");
         pathText_ = pathText;
-        library_.reset();
         const std::filesystem::path path = LibraryFilePath(pathText);
         if (!pathText.empty() && common::FileService::CheckFile(path)) library_.emplace(path);
         if (library_ && *library_) {
@@ -59,6 +61,7 @@ class LibraryLines {
         switch (change) {
             case PartChange::Saved:
                 ++count_;
+                saved_.push_back({where, line.PartName});
                 break;
             case PartChange::NotFound:
                 run_.Log(where + common::GetLocalMessage(kPartNotFound) + line.PartName +
@@ -68,18 +71,31 @@ class LibraryLines {
                 run_.Log(where + common::GetLocalMessage(kCantLoad) + line.PartName + kEnd);
                 break;
             case PartChange::NotSaved:
-                run_.Log(where + common::GetLocalMessage(kCantSave) + line.PartName + kEnd);
+                LogNotSaved(where, line.PartName);
                 break;
         }
     }
 
     void Finish() {
-        library_.reset();
+        EndLibrary();
         if (count_ >= 0) Close(common::GetLocalMessage(kPartsUpdated), common::GetLocalMessage(kClosed));
         count_ = -1;
     }
 
   private:
+    // The library's saves go in together: when that fails none of them is there, and each is
+    // logged as not saved.
+    void EndLibrary() {
+        if (library_ && !library_->Close()) {
+            for (const auto& [where, name] : saved_) LogNotSaved(where, name);
+            count_ = 0;
+        }
+        library_.reset();
+        saved_.clear();
+    }
+    void LogNotSaved(const std::string& where, const std::string& name) {
+        run_.Log(where + common::GetLocalMessage(kCantSave) + name + kEnd);
+    }
     void Close(const std::string& updated, const std::string& closed) {
         run_.Log(base::WholeNumberText(count_) + updated + kEnd + pathText_ + closed + kEnd);
     }
@@ -87,6 +103,8 @@ class LibraryLines {
     const TemplateRun& run_;
     std::string pathText_;
     std::optional<OpenPartLibrary> library_;
+    // Where each part saved into the open library was named: its line and its name.
+    std::vector<std::pair<std::string, std::string>> saved_;
     int count_ = -1;
 };
 

@@ -109,6 +109,33 @@ TEST_F(TemplateRunTest, APipeOrADeviceAsLibraryOrTemplateIsRefusedAtOnce) {
     EXPECT_EQ(boxes_.Shown[0].Text, "Can't read file: " + pipe.string());
 }
 
+TEST_F(TemplateRunTest, ALibraryWhoseSavesCannotGoInKeepsAllItHeldAndLogsEveryPartAsNotSaved) {
+    const std::string before = testing::ReadFile(ttl_);
+    const auto moved = folder_.Path() / "TTL.moved";
+    const auto path = folder_.Path() / "update.txt";
+    testing::WriteFile(path, "library:" + ttl_.string() + "\n7400 New|C1|\n7499 Missing\n7402 Nor|C2|\n");
+    std::string log;
+    UpdateFromTemplate(files_, state_, {path, kWork, [&](std::string_view entry) {
+                                            log += entry;
+                                            // Halfway through, a folder takes the library's place, so
+                                            // that the run's saves cannot be put there at its end.
+                                            if (entry.find("not found") == std::string_view::npos) return;
+                                            std::filesystem::rename(ttl_, moved);
+                                            std::filesystem::create_directory(ttl_);
+                                            testing::WriteFile(ttl_ / "in the way", "");
+                                        }});
+    EXPECT_EQ(log, ttl_.string() +
+                       " opened, processing....\r\n"
+                       "Line # 3 - Part: 7499 not found\r\n"
+                       "Line # 2 - Can't save Part: 7400\r\n"
+                       "Line # 4 - Can't save Part: 7402\r\n"
+                       " 0 Parts updated\r\n" +
+                       ttl_.string() + " closed\r\n");
+    EXPECT_EQ(testing::ReadFile(moved), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()), {}), 3)
+        << "nothing but the library, the folder in its place and the template";
+}
+
 TEST_F(TemplateRunTest, AnEmptyTemplateSaysItCannotBeRead) {
     EXPECT_EQ(Run(""), "");
     ASSERT_EQ(boxes_.Shown.size(), 1U);

@@ -1,6 +1,9 @@
 // The external index window: writing the changed codes into the part library.
 #include "viewer/massupdate/ui/external_index_window.h"
 
+#include <utility>
+#include <vector>
+
 #include "base/number_format.h"
 #include "base/paths.h"
 #include "base/text_1252.h"
@@ -78,22 +81,32 @@ void DEVUPDATEM::ClickUpdate() {
 void DEVUPDATEM::RunUpdate() {
     int updated = 0;
     bool marked = false;
-    {
-        OpenPartLibrary library(base::PathFromText(PartLibPath));
-        for (std::size_t i = 1; i < state_.PartRows.size(); ++i) {
-            if (state_.PartRows[i].Changed != -1) continue;
-            marked = true;
-            const bool saved = library && UpdatePartExtCode(library, i);
-            if (!library) SetStatus(GetLocalMessage(kCantUpdate) + state_.PartRows[i].Name);
-            state_.PartRows[i].Changed = 0;
-            // A row that could not be saved shows its saved code again, and Update writes only what is shown.
-            if (saved) {
-                state_.SavedPartRows[i] = state_.PartRows[i];
-                ++updated;
-            } else {
-                state_.PartRows[i] = state_.SavedPartRows[i];
-            }
+    // The rows saved so far, with what they held before.
+    std::vector<std::pair<std::size_t, PartRowRec>> saved;
+    OpenPartLibrary library(base::PathFromText(PartLibPath));
+    for (std::size_t i = 1; i < state_.PartRows.size(); ++i) {
+        if (state_.PartRows[i].Changed != -1) continue;
+        marked = true;
+        const bool done = library && UpdatePartExtCode(library, i);
+        if (!library) SetStatus(GetLocalMessage(kCantUpdate) + state_.PartRows[i].Name);
+        state_.PartRows[i].Changed = 0;
+        // A row that could not be saved shows its saved code again, and Update writes only what is shown.
+        if (done) {
+            saved.emplace_back(i, state_.SavedPartRows[i]);
+            state_.SavedPartRows[i] = state_.PartRows[i];
+            ++updated;
+        } else {
+            state_.PartRows[i] = state_.SavedPartRows[i];
         }
+    }
+    // The saves go into the library together; when that fails, none of them is there.
+    if (!library.Close()) {
+        for (auto& [i, before] : saved) {
+            SetStatus(GetLocalMessage(kCantUpdate) + state_.PartRows[i].Name);
+            state_.SavedPartRows[i] = before;
+            state_.PartRows[i] = std::move(before);
+        }
+        updated = 0;
     }
     ClearWorkPart(setup_.WorkId);
     if (updated > 0)
