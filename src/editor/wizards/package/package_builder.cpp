@@ -96,12 +96,12 @@ std::optional<kernel::Key> MakePadstack(EditorPrompts& prompts, const WizardPadR
     return key;
 }
 
+// Every pad goes in at the origin with its padstack and rotation; the generator's places follow.
 bool AddPackagePads(EditorPrompts& prompts, const PackageLayout& layout, PadTable& pads,
                     kernel::SymbolId package, std::int32_t& lastKey) {
     const std::vector<PadstackUse> uses = PlanPadstacks(pads, static_cast<std::int32_t>(layout.Pads.size()));
     kernel::Key key = 0;
     for (std::size_t n = 0; n < layout.Pads.size(); ++n) {
-        const std::int32_t number = static_cast<std::int32_t>(n) + 1;
         if (!uses[n].SharesPrevious) {
             const auto made = MakePadstack(prompts, pads[n + 1], uses[n], package);
             if (!made) {
@@ -116,14 +116,20 @@ bool AddPackagePads(EditorPrompts& prompts, const PackageLayout& layout, PadTabl
         pad.NamePtr = kernel::G_AngleAdj(layout.Pads[n].Rotation);
         pad.PaShiftX = key;
         if (!AddPad(package, pad, kAppend)) return false;
-        kernel::EntryRec at = pad;
-        at.X = layout.Pads[n].X;
-        at.Y = layout.Pads[n].Y;
-        PlaceEntry(package, number, at, pad, true);
     }
     lastKey = key;
     kernel::OA_MaskAll(kernel::S_SymbolEntryArray(package), kernel::kMarkShown, kernel::kMarkShown);
     return true;
+}
+
+void PlacePad(kernel::SymbolId package, const PackageLayout& layout, std::int32_t number) {
+    const PlacedPad& placed = layout.Pads[static_cast<std::size_t>(number - 1)];
+    kernel::EntryRec at;
+    at.X = placed.X;
+    at.Y = placed.Y;
+    kernel::EntryRec pad;
+    pad.NamePtr = kernel::G_AngleAdj(placed.Rotation);
+    PlaceEntry(package, number, at, pad, true);
 }
 
 bool AddText(kernel::SymbolId package, const kernel::TextSizeRec& size, std::int32_t role,
@@ -140,14 +146,34 @@ bool AddText(kernel::SymbolId package, const kernel::TextSizeRec& size, std::int
     return AddItemToOwner(OwnerKind::Symbol, package, item, text).has_value();
 }
 
+// The name above and the description below the package as it stands, centred on it, and the
+// reference; a DIP's reference goes in first, so that the frame holds it.
 bool AddPackageTexts(kernel::SymbolId package, const kernel::TextSizeRec& size, const PackageLayout& layout) {
+    const bool referenceFirst = layout.TextsBeforePad != 0;
+    const auto reference = [&] {
+        return AddText(package, size, kReferenceText, layout.ReferenceText, "\x0Buser ref.");
+    };
+    if (referenceFirst && !reference()) return false;
     kernel::TextExtentRec measured;
     kernel::G_GetTextSize(size.CharWidth, size.CharHeight, 8, measured);
     const PackageTextPlaces places =
         PlacePackageTexts(FramePackage(package), measured.Width, measured.Height);
     return AddText(package, size, kNameText, places.Name, "COMPNAME") &&
            AddText(package, size, kDescriptionText, places.Description, layout.Description) &&
-           AddText(package, size, kReferenceText, layout.ReferenceText, "\x0Buser ref.");
+           (referenceFirst || reference());
+}
+
+// Moves the pads to their places in the generator's order, with a DIP's texts on the way.
+bool PlacePadsAndTexts(kernel::SymbolId package, const kernel::TextSizeRec& size, const PackageLayout& layout) {
+    bool textsAdded = layout.TextsBeforePad == 0;
+    for (const std::int32_t number : layout.PlaceOrder) {
+        if (!textsAdded && number == layout.TextsBeforePad) {
+            if (!AddPackageTexts(package, size, layout)) return false;
+            textsAdded = true;
+        }
+        PlacePad(package, layout, number);
+    }
+    return textsAdded || AddPackageTexts(package, size, layout);
 }
 
 }  // namespace
@@ -176,10 +202,12 @@ PackageBuildResult GeneratePackage(EditorPrompts& prompts, const PackageBuildReq
     }
     kernel::O_Mask(kernel::S_Symbol(package), kPackageMark, kPackageMark);
     PackageBuildResult result{package, {}, 0};
-    bool whole = AddPackagePads(prompts, *generated.Layout, request.Pads, package, result.LastPadstackKey);
-    for (std::size_t i = 0; whole && i < generated.Layout->Items.size(); ++i)
-        whole = AddItemToOwner(OwnerKind::Symbol, package, generated.Layout->Items[i], "").has_value();
-    whole = whole && AddPackageTexts(package, request.TextSize, *generated.Layout);
+    const PackageLayout& layout = *generated.Layout;
+    bool whole = AddPackagePads(prompts, layout, request.Pads, package, result.LastPadstackKey) &&
+                 PlacePadsAndTexts(package, request.TextSize, layout);
+    for (std::size_t i = 0; whole && i < layout.Items.size(); ++i)
+        whole = AddItemToOwner(OwnerKind::Symbol, package, layout.Items[i], "").has_value();
+    if (whole && layout.TextsBeforePad == 0) whole = AddPackageTexts(package, request.TextSize, layout);
     DeleteWorkSymbol();
     if (!whole) {
         kernel::OM_Delete(kernel::DB_SymbMap(), package);
