@@ -33,7 +33,9 @@ void PackageWizardJoin::Run(dialogs::ui::SymbolSelectResult& selection) {
                       .PadNumbers = options.ShowPadNumbers},
         .Style = {.LineWidth = settings.LayoutLineSizes[0], .Airgap = settings.Airgap},
         .TextSize = text,
-        .IconDir = base::PathFromText(context_.SeverPathText) / "icons" / "package_wizard"};
+        .IconDir = base::PathFromText(context_.SeverPathText) / "icons" / "package_wizard",
+        .ActiveLayers = options.ActiveLayers,
+        .SavedLayers = options.SavedLayers};
     const wizards::ui::PackageWizardResult result =
         wizards::ui::RunFromSelection(selection, selection.UseLibPadstack, request, owner_);
     options.LayoutViewFlags = result.ViewDrawFlags;
@@ -79,7 +81,8 @@ std::optional<wizards::PadstackChoice> PackageWizardJoin::CreatePadstack() {
 }
 
 PadstackDialogHost PackageWizardJoin::DialogHost() {
-    return {state_.Settings, state_.Options.ActiveLayers, prompts_, context_, owner_};
+    return {state_.Settings, state_.Options.ActiveLayers, state_.Options.SavedLayers, prompts_, context_,
+            owner_};
 }
 
 }  // namespace editor::module

@@ -164,7 +164,8 @@ bool AddPackageTexts(kernel::SymbolId package, const kernel::TextSizeRec& size, 
 }
 
 // Moves the pads to their places in the generator's order, with a DIP's texts on the way.
-bool PlacePadsAndTexts(kernel::SymbolId package, const kernel::TextSizeRec& size, const PackageLayout& layout) {
+bool PlacePadsAndTexts(kernel::SymbolId package, const kernel::TextSizeRec& size,
+                       const PackageLayout& layout) {
     bool textsAdded = layout.TextsBeforePad == 0;
     for (const std::int32_t number : layout.PlaceOrder) {
         if (!textsAdded && number == layout.TextsBeforePad) {

@@ -4,6 +4,7 @@
 
 #include "common/symbol_drawing.h"
 #include "editor/wizards/package/package_builder.h"
+#include "editor/workspace/airgap_drawing.h"
 #include "editor/workspace/edit_session.h"
 #include "editor/workspace/entry_labels.h"
 #include "editor/workspace/view_background.h"
@@ -78,10 +79,13 @@ void PackagePreview::Draw() {
     kernel::G_OpenDC(dc_, ViewPort());
     kernel::G_ClearDC(dc_, LayoutBackground().Index);
     if (package_ != 0) {
-        if (view_.AirGapView)
-            common::PlaceSymbol(package_, 0, 0, 0, 0, kAirGapMask, kAirGapMask);
-        else
+        if (view_.AirGapView) {
+            DrawAirgapGround(package_, kLayoutDrawMode, settings_.CoordScale / 2);
+            DrawAirgapRings(kLayoutDrawMode,
+                            [this] { common::PlaceSymbol(package_, 0, 0, 0, 0, kAirGapMask, kAirGapMask); });
+        } else {
             common::PlaceSymbol(package_, 0, 0, 0, 0, -1, -1);
+        }
         if (view_.ShowPadNumbers && !view_.AirGapView)
             DrawEntryLabels(package_, LabelKind::Numbers, kAnyPad,
                             {kDomainLayout, kLayoutDrawMode, kNumberColour, false}, settings_);

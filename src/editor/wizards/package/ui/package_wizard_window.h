@@ -15,6 +15,7 @@
 #include "editor/wizards/package/wizard_flow.h"
 #include "editor/workspace/editor_prompts.h"
 #include "editor/workspace/editor_settings.h"
+#include "editor/workspace/layers.h"
 #include "kernel/records.h"
 #include "kernel/types.h"
 
@@ -49,6 +50,11 @@ struct PackageWizardRequest {
     OutlineStyle Style;
     kernel::TextSizeRec TextSize;
     std::filesystem::path IconDir;  // the reference drawings
+    /// The editor's active layers, which a generated package is shown on.
+    LayerFlags ActiveLayers = AllLayers();
+    /// The layers as the padstack selection dialog saved them when it last opened (none before
+    /// that), which the kernel draws from the wizard's start until a package is generated.
+    LayerFlags SavedLayers{};
 };
 
 struct PackageWizardResult {
