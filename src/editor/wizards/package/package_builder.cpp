@@ -97,6 +97,8 @@ std::optional<kernel::Key> MakePadstack(EditorPrompts& prompts, const WizardPadR
 }
 
 // Every pad goes in at the origin with its padstack and rotation; the generator's places follow.
+// A pad whose padstack cannot be had, of whatever source, ends the pass, and the caller deletes the
+// package: it is never handed on with pads missing or on the padstack of the pad before.
 bool AddPackagePads(EditorPrompts& prompts, const PackageLayout& layout, PadTable& pads,
                     kernel::SymbolId package, std::int32_t& lastKey) {
     const std::vector<PadstackUse> uses = PlanPadstacks(pads, static_cast<std::int32_t>(layout.Pads.size()));
