@@ -9,6 +9,7 @@
 #include "editor/workspace/entry_labels.h"
 #include "editor/workspace/view_background.h"
 #include "kernel/graphics.h"
+#include "kernel/records.h"
 
 namespace editor::wizards::ui {
 namespace {
@@ -16,8 +17,8 @@ namespace {
 constexpr std::int32_t kLayoutDrawMode = 4;
 constexpr std::int32_t kAirGapMask = 1024;
 constexpr std::int32_t kNumberColour = 223;
-// The generated pads carry no selection mark until Finish, so every pad is numbered.
-constexpr std::int32_t kAnyPad = -1;
+// Generation marks every pad 0x400, so the numbers of the marked pads are those of all its pads.
+constexpr std::int32_t kMarkedPads = kernel::kMarkShown;
 
 }  // namespace
 
@@ -87,7 +88,7 @@ void PackagePreview::Draw() {
             common::PlaceSymbol(package_, 0, 0, 0, 0, -1, -1);
         }
         if (view_.ShowPadNumbers && !view_.AirGapView)
-            DrawEntryLabels(package_, LabelKind::Numbers, kAnyPad,
+            DrawEntryLabels(package_, LabelKind::Numbers, kMarkedPads,
                             {kDomainLayout, kLayoutDrawMode, kNumberColour, false}, settings_);
     }
     kernel::G_CloseDC();
