@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "../../workspace/kernel_fixture.h"
 #include "../../workspace/scripted_prompts.h"
@@ -21,6 +23,12 @@ class PackageBuilderTest : public editor::testing::KernelTest {
   protected:
     PackageBuildResult Build(std::string_view name, const PackageParams& params, PadTable& pads) {
         return GeneratePackage(prompts_, {name, params, pads, {100, 0}, {500, 800, 50}, offsets_});
+    }
+
+    std::vector<std::int32_t> MessageCodes() const {
+        std::vector<std::int32_t> codes;
+        for (const auto& [code, text] : prompts_.Messages) codes.push_back(code);
+        return codes;
     }
 
     std::set<std::int32_t> PadstackKeys(kernel::SymbolId id, std::int32_t pads) {
@@ -107,17 +115,31 @@ TEST_F(PackageBuilderTest, DipNameAndDescriptionFrameTheLeftColumnAndTheReferenc
 
 TEST_F(PackageBuilderTest, APadstackThatCannotBeMadeLeavesNoHalfBuiltPackage) {
     // Pads 1-3 get their padstack; pad 4's cannot be had. The package is not handed on with
-    // pads lying at the origin or with another pad's padstack: it goes, and the user is told.
+    // pads lying at the origin or with another pad's padstack: it goes, and the user is told
+    // why as the padstack services tell it.
+    const std::string library = std::string(ZUZ_PROGRAM_DIR) + "/LIB/PADSTACK.PADSTACK";
+    const kernel::SymbolId source = MakeSymbol("SRC", 3, {});
+    ASSERT_TRUE(MakeSymbolPadstack(source, 1, 1, 50000));
     const struct {
         std::int32_t Kind;
         const char* Ref;
-        const char* Library;
+        std::string Library;
+        std::vector<std::int32_t> Messages;
     } cases[] = {
-        {kLibraryPadstack, "RND60H32/lib", "/nonexistent/PADSTACK.PADSTACK"},
-        {kSymbolPadstack, "# 1/Smb:NOSUCH", ""},
+        {kLibraryPadstack, "RND60H32/lib", "/nonexistent/PADSTACK.PADSTACK", {kMsgCantStorePadstack}},
+        {kLibraryPadstack, "NOSUCH/lib", library, {kMsgCantStorePadstack}},
+        {kLibraryPadstack, "RND60H32/lib", "  ", {kMsgCantStorePadstack}},
+        {kSymbolPadstack,
+         "# 1/Smb:NOSUCH",
+         "",
+         {kMsgCantCreateTempPadstack, kMsgCantStorePadstack, kMsgCantCreatePadstack}},
+        {kSymbolPadstack,
+         "# 2/Smb:SRC",
+         "",
+         {kMsgCantCreateTempPadstack, kMsgCantStorePadstack, kMsgCantCreatePadstack}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Ref);
+        SCOPED_TRACE(std::string(c.Ref) + " in " + c.Library);
         prompts_.Messages.clear();
         PadTable pads(15, Round(150000));
         pads[0] = {};
@@ -129,9 +151,8 @@ TEST_F(PackageBuilderTest, APadstackThatCannotBeMadeLeavesNoHalfBuiltPackage) {
         const PackageBuildResult built = Build("DIP14", Dip(14), pads);
         EXPECT_EQ(built.Id, 0);
         EXPECT_FALSE(editor::FindSymbolInDatabase(SymbolKindFilter::Package, "DIP14"));
-        ASSERT_GE(prompts_.Messages.size(), 2u);
-        EXPECT_EQ(prompts_.Messages[prompts_.Messages.size() - 2].first, kMsgCantCreatePadstack);
-        EXPECT_EQ(prompts_.Messages.back().first, kMsgCantCreatePackage);
+        EXPECT_EQ(MessageCodes(), c.Messages);
+        for (const auto& [code, text] : prompts_.Messages) EXPECT_EQ(text, "") << code;
         EXPECT_EQ(kernel::S_Symbol(kPadstackWorkSymbol).Value, 0);
     }
 }

@@ -408,8 +408,8 @@ TEST_F(PackageWizard, AFailedGenerationShowsAnEmptyPreviewButTheGridArraysStayOn
         Press("F_Preview");
         EXPECT_EQ(Page(), c.PageAfter);
         EXPECT_EQ(PackageCount(), 0);
-        ASSERT_FALSE(prompts_.Messages.empty());
-        EXPECT_EQ(prompts_.Messages.back().first, kMsgCantCreatePackage);
+        ASSERT_EQ(prompts_.Messages.size(), 1u);
+        EXPECT_EQ(prompts_.Messages[0].first, kMsgCantStorePadstack);
         if (c.PageAfter != 3) continue;
         // Finish hands the editor no package; the name goes back for it to make an empty one.
         Press("F_Finish");
