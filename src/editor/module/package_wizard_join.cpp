@@ -14,7 +14,7 @@ PackageWizardJoin::PackageWizardJoin(EditorState& state, common::ui::ServerConte
     : state_(state), context_(context), prompts_(prompts), owner_(owner) {}
 
 void PackageWizardJoin::Run(dialogs::ui::SymbolSelectResult& selection) {
-    const EditorSettings& settings = state_.Settings;
+    EditorSettings& settings = state_.Settings;
     DisplayOptions& options = state_.Options;
     // The package texts take the size after the domain's own, as the editor's new texts do.
     const kernel::TextSizeRec text =
@@ -34,6 +34,9 @@ void PackageWizardJoin::Run(dialogs::ui::SymbolSelectResult& selection) {
         .Style = {.LineWidth = settings.LayoutLineSizes[0], .Airgap = settings.Airgap},
         .TextSize = text,
         .IconDir = base::PathFromText(context_.SeverPathText) / "icons" / "package_wizard",
+        .Editor = {.PadstackSelectMode = state_.Session.PadstackSelectMode,
+                   .CurPadstackKey = state_.Session.LastPadstackNumber,
+                   .CurrentLayer = settings.SelectedLayer[settings.ActiveSide == 1 ? 1 : 0]},
         .ActiveLayers = options.ActiveLayers,
         .SavedLayers = options.SavedLayers};
     const wizards::ui::PackageWizardResult result =

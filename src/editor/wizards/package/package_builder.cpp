@@ -219,16 +219,22 @@ PackageBuildResult GeneratePackage(EditorPrompts& prompts, const PackageBuildReq
         prompts.ShowEditorMessage(generated.Message, name);
         return {};
     }
+    const EditorLinks& editor = request.Editor;
+    editor.PadstackSelectMode = 1;
     const kernel::SymbolId package = kernel::S_CreateSymbol(0, name);
     if (package == 0) {
         prompts.ShowEditorMessage(kMsgCantCreatePackage, name);
         return {};
     }
     kernel::O_Mask(kernel::S_Symbol(package), kPackageMark, kPackageMark);
-    PackageBuildResult result{package, {}, 0};
+    PackageBuildResult result{package, {}};
     const PackageLayout& layout = *generated.Layout;
-    const PadPass pads = AddPackagePads(prompts, layout, request.Pads, package, result.LastPadstackKey);
+    kernel::Key lastKey = 0;
+    const PadPass pads = AddPackagePads(prompts, layout, request.Pads, package, lastKey);
+    if (pads == PadPass::Whole) editor.CurPadstackKey = lastKey;
     bool whole = pads == PadPass::Whole && PlacePadsAndTexts(package, request.TextSize, layout);
+    // The outline goes on layer 0, and the editor's new items follow it there.
+    if (whole) editor.CurrentLayer = 0;
     for (std::size_t i = 0; whole && i < layout.Items.size(); ++i)
         whole = AddItemToOwner(OwnerKind::Symbol, package, layout.Items[i], "").has_value();
     if (whole && layout.TextsBeforePad == 0) whole = AddPackageTexts(package, request.TextSize, layout);

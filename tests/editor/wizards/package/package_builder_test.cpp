@@ -22,7 +22,13 @@ namespace {
 class PackageBuilderTest : public editor::testing::KernelTest {
   protected:
     PackageBuildResult Build(std::string_view name, const PackageParams& params, PadTable& pads) {
-        return GeneratePackage(prompts_, {name, params, pads, {100, 0}, {500, 800, 50}, offsets_});
+        return GeneratePackage(prompts_, {name,
+                                          params,
+                                          pads,
+                                          {100, 0},
+                                          {500, 800, 50},
+                                          offsets_,
+                                          {selectMode_, padstackKey_, currentLayer_}});
     }
 
     std::vector<std::int32_t> MessageCodes() const {
@@ -39,6 +45,10 @@ class PackageBuilderTest : public editor::testing::KernelTest {
 
     editor::testing::ScriptedPrompts prompts_;
     OutlineOffsets offsets_;
+    // The editor's settings as a generation finds them.
+    std::int32_t selectMode_ = 0;
+    kernel::Key padstackKey_ = 99;
+    std::int32_t currentLayer_ = 5;
 };
 
 WizardPadRec Round(std::int32_t size) {
@@ -86,6 +96,11 @@ TEST_F(PackageBuilderTest, ExplicitDipWithPadsAtTheirPlacesAndSharedPadstacks) {
     EXPECT_EQ(Item(built.Id, 4).Type, kernel::kItemRectangle);
     EXPECT_GT(built.Frame.XMax, 762000);
     EXPECT_TRUE(prompts_.Messages.empty());
+    // The editor goes on with the pads' padstacks and the outline's layer.
+    EXPECT_EQ(selectMode_, 1);
+    EXPECT_EQ(padstackKey_, Entry(built.Id, 14).PaShiftX);
+    EXPECT_NE(padstackKey_, Entry(built.Id, 1).PaShiftX);
+    EXPECT_EQ(currentLayer_, 0);
 }
 
 TEST_F(PackageBuilderTest, DipNameAndDescriptionFrameTheLeftColumnAndTheReference) {
@@ -141,6 +156,7 @@ TEST_F(PackageBuilderTest, APadstackThatCannotBeMadeLeavesNoHalfBuiltPackage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Ref) + " in " + c.Library);
         prompts_.Messages.clear();
+        currentLayer_ = 5;
         PadTable pads(15, Round(150000));
         pads[0] = {};
         for (std::size_t i = 4; i < pads.size(); ++i) {
@@ -154,6 +170,7 @@ TEST_F(PackageBuilderTest, APadstackThatCannotBeMadeLeavesNoHalfBuiltPackage) {
         EXPECT_EQ(MessageCodes(), c.Messages);
         for (const auto& [code, text] : prompts_.Messages) EXPECT_EQ(text, "") << code;
         EXPECT_EQ(kernel::S_Symbol(kPadstackWorkSymbol).Value, 0);
+        EXPECT_EQ(currentLayer_, 5) << "no outline was drawn";
     }
 }
 

@@ -92,7 +92,8 @@ class PackageWizard : public ::testing::Test {
                                      {},
                                      {100, 0},
                                      {500, 800, 50},
-                                     ZUZ_ICON_DIR};
+                                     ZUZ_ICON_DIR,
+                                     {selectMode_, padstackKey_, currentLayer_}};
         request.ActiveLayers = activeLayers_;
         request.SavedLayers = savedLayers_;
         window_ = std::make_unique<PackageWizardWindow>(request);
@@ -130,6 +131,9 @@ class PackageWizard : public ::testing::Test {
     std::vector<bool> asked_;
     LayerFlags activeLayers_ = AllLayers();
     LayerFlags savedLayers_ = AllLayers();
+    std::int32_t selectMode_ = 0;
+    kernel::Key padstackKey_ = 0;
+    std::int32_t currentLayer_ = 5;
     std::unique_ptr<PackageWizardWindow> window_;
 };
 
@@ -184,6 +188,10 @@ TEST_F(PackageWizard, LibraryDipWalksForwardAndBackAndFinishes) {
     EXPECT_EQ(result.CurSymbolName, "DIP14");
     EXPECT_EQ(kernel::OA_GetCount(kernel::S_SymbolEntryArray(result.CurSymbolId)), 14);
     EXPECT_TRUE(prompts_.Messages.empty());
+    // The editor's pad tool and new items go on from the generated package.
+    EXPECT_EQ(selectMode_, 1);
+    EXPECT_EQ(padstackKey_, 1);
+    EXPECT_EQ(currentLayer_, 0);
 }
 
 struct TypeCase {
@@ -410,6 +418,7 @@ TEST_F(PackageWizard, AFailedGenerationShowsAnEmptyPreviewButTheGridArraysStayOn
         EXPECT_EQ(PackageCount(), 0);
         ASSERT_EQ(prompts_.Messages.size(), 1u);
         EXPECT_EQ(prompts_.Messages[0].first, kMsgCantStorePadstack);
+        EXPECT_EQ(currentLayer_, 5);
         if (c.PageAfter != 3) continue;
         // Finish hands the editor no package; the name goes back for it to make an empty one.
         Press("F_Finish");

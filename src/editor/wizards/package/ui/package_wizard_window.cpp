@@ -161,9 +161,9 @@ void PackageWizardWindow::PreviousFromPads() {
 void PackageWizardWindow::NextFromPads() {
     QApplication::processEvents();
     state_.Params.Orientation = dimensions_->Orientation();
-    const PackageBuildResult built = GeneratePackage(
-        request_.Prompts,
-        {state_.PackageName, state_.Params, state_.Pads, request_.Style, request_.TextSize, state_.Offsets});
+    const PackageBuildResult built =
+        GeneratePackage(request_.Prompts, {state_.PackageName, state_.Params, state_.Pads, request_.Style,
+                                           request_.TextSize, state_.Offsets, request_.Editor});
     // The grid arrays move on only with their package; the other types show the preview
     // whatever came of it, empty after a failure, where Finish hands the editor no package.
     const std::int32_t type = state_.Params.PackageType;

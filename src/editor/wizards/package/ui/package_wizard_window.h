@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "editor/wizards/package/package_builder.h"
 #include "editor/wizards/package/package_layout.h"
 #include "editor/wizards/package/pad_choice.h"
 #include "editor/wizards/package/preview_state.h"
@@ -50,6 +51,8 @@ struct PackageWizardRequest {
     OutlineStyle Style;
     kernel::TextSizeRec TextSize;
     std::filesystem::path IconDir;  // the reference drawings
+    /// What a generation changes of the editor's settings.
+    EditorLinks Editor;
     /// The editor's active layers, which a generated package is shown on.
     LayerFlags ActiveLayers = AllLayers();
     /// The layers as the padstack selection dialog saved them when it last opened (none before
