@@ -19,7 +19,8 @@ namespace editor::wizards {
 struct EditorLinks {
     /// 1 from the package's creation on: the padstack dialog offers its padstacks for pads.
     std::int32_t& PadstackSelectMode;
-    /// The padstack new pads take: the last pad's, once every pad has its padstack.
+    /// The padstack new pads take: the last pad's, once every pad has its padstack (the edit of
+    /// the package then begins on pad 1's).
     kernel::Key& CurPadstackKey;
     /// The current layer of the current board side, from which new items take their layer byte
     /// (the layer with 0x60): layer 0 once the outline is drawn.
