@@ -49,35 +49,35 @@ bool AddPin(LegacyPinList& list, LegacyPinRec rec) {
 }  // namespace
 
 std::optional<std::vector<LegacyField>> SplitLegacyLine(std::string_view line) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
     std::vector<LegacyField> fields;
+    fields.reserve(16);  // an ITEM line's fields, the most any line has, in one allocation
+    const std::size_t n = line.size();
     std::size_t i = 0;
-    while (i < line.size()) {
-        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+    // Each run of plain characters is copied at once; only the escapes inside texts one by one.
+    while (i < n) {
+        if (blank(line[i])) {
             ++i;
             continue;
         }
         LegacyField field;
+        std::size_t start = i;
         if (line[i] == '"') {
             field.IsText = true;
-            ++i;
-            bool closed = false;
-            while (i < line.size()) {
-                const char c = line[i++];
-                if (c == '"') {
-                    closed = true;
-                    break;
-                }
-                if (c == '\\') {
-                    if (i >= line.size()) return std::nullopt;
-                    field.Value.push_back(line[i++]);
-                } else {
-                    field.Value.push_back(c);
-                }
+            start = ++i;
+            for (;; ++i) {
+                if (i >= n) return std::nullopt;  // the text is not closed
+                if (line[i] == '"') break;
+                if (line[i] != '\\') continue;
+                field.Value.append(line.substr(start, i - start));
+                if (++i >= n) return std::nullopt;
+                start = i;  // the escaped character starts the next run
             }
-            if (!closed) return std::nullopt;
+            field.Value.append(line.substr(start, i - start));
+            ++i;
         } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '"')
-                field.Value.push_back(line[i++]);
+            while (i < n && !blank(line[i]) && line[i] != '"') ++i;
+            field.Value.assign(line.substr(start, i - start));
         }
         fields.push_back(std::move(field));
     }

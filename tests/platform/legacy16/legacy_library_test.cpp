@@ -151,6 +151,24 @@ TEST_F(LegacyLibraryTest, ALoadReplacesTheSymbolUnderItsIdAndNamesAreSearched) {
     EXPECT_EQ(k16_.S_Symbol(2), 0);
 }
 
+TEST_F(LegacyLibraryTest, ANameGivenTwiceReadsItsFirstEntry) {
+    const Handle lib = k16_.E_OpenLibrary(
+        Write("TWICE.QLL",
+              "ZUZ16LIB \"ZurozAVI00\"\nENTRY \"A\"\nSYMBOL 3 0\nEND\nENTRY \"B\"\nSYMBOL 4 0\nEND\n"
+              "ENTRY \"A\"\nSYMBOL 5 0\nEND\n"),
+        kSymbolLibraryTag, 0);
+    ASSERT_GT(lib, 0);
+    EXPECT_EQ(k16_.E_GetLibDirName(lib, 2), "A");
+    ASSERT_EQ(k16_.S_LoadSymbol(1, k16_.E_OpenLibToRead(lib, "A")), 1);
+    ASSERT_EQ(k16_.S_LoadSymbol(2, k16_.E_OpenLibToRead(lib, "B")), 2);
+    k16_.E_CloseLibrary(lib);
+    LegacySymbolRec sym;
+    ASSERT_NE(k16_.S_ReadSymbol(1, sym), 0);
+    EXPECT_EQ(sym.Status, 3);
+    ASSERT_NE(k16_.S_ReadSymbol(2, sym), 0);
+    EXPECT_EQ(sym.Status, 4);
+}
+
 TEST_F(LegacyLibraryTest, PartEntryKeepsItsTextsPinsAndGroupArrays) {
     const Handle lib = k16_.E_OpenLibrary(Write("TTL.QDL", kParts), kPartLibraryTag, 0);
     ASSERT_GT(lib, 0);
