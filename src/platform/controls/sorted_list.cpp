@@ -1,13 +1,14 @@
 #include "platform/controls/sorted_list.h"
 
 #include "platform/controls/text_bridge.h"
+#include "platform/controls/uniform_rows.h"
 
 namespace controls {
 
 SortedList::SortedList(bool multiple, QWidget* parent) : QListWidget(parent) {
     setSortingEnabled(false);
     setSelectionMode(multiple ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
-    setUniformItemSizes(true);
+    UseUniformRows(*this);
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { emit Chosen(row(item)); });
     connect(this, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { emit DoubleChosen(row(item)); });
@@ -20,7 +21,7 @@ void SortedList::Rebuild() {
     labels.reserve(order_.Count());
     for (const std::string& name : order_.Names()) labels.push_back(ToQt(name));
     // All rows in one insertion: row by row, the view takes each as a change of its own.
-    addItems(labels);
+    AddUniformRows(*this, labels);
     // The view lays the new rows out after this anyway: a change of each row's flags needs no news.
     const QSignalBlocker quiet(model());
     for (int row = 0; row < count(); ++row) item(row)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -42,6 +43,7 @@ int SortedList::Insert(std::string name) {
     const QString shown = ToQt(name);
     const int row = order_.Insert(std::move(name));
     const QSignalBlocker block(this);
+    NoteUniformRow(*this, shown);
     insertItem(row, shown);
     return row;
 }

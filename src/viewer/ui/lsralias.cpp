@@ -13,6 +13,7 @@
 #include "common/ui/help_keys.h"
 #include "common/ui/localise_form.h"
 #include "platform/controls/text_bridge.h"
+#include "platform/controls/uniform_rows.h"
 #include "platform/controls/widget_setup.h"
 #include "viewer/ui/name_label.h"
 
@@ -43,11 +44,14 @@ LSRALIAS::LSRALIAS(common::ui::ServerContext& context, QWidget* owner, const Ali
     list_ = NameWidget(new QListWidget(aliasFrame), "F_AliasPossible");
     list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     list_->setMinimumSize(360, 200);
+    controls::UseUniformRows(*list_);  // one line a part, however many the libraries hold
+    QStringList rows;
     for (const auto& alias : aliases) {
         std::string row = alias.Name;
         row.resize(std::max<std::size_t>(row.size() + 1, 17), ' ');  // the tab stop of the list
-        list_->addItem(controls::ToQt(row + alias.Library));
+        rows.push_back(controls::ToQt(row + alias.Library));
     }
+    controls::AddUniformRows(*list_, rows);
     auto* count = NameWidget(new QLabel(aliasFrame), "F_Count(0)");
     count->setText(controls::ToQt(base::WholeNumberText(static_cast<long long>(aliases.size())) +
                                   common::GetLocalMessage("  Item(s)", 99791)));
