@@ -1,10 +1,11 @@
 // Interned texts: a TextRef stays good for the kernel's whole life, so a copied record stays good.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "kernel/types.h"
 
@@ -18,8 +19,13 @@ class TextTable {
     std::string_view Lookup(TextRef ref) const;
 
   private:
+    void Grow();
     std::deque<std::string> texts_{std::string{}};  // a deque never moves its elements
-    std::unordered_map<std::string_view, TextRef> index_;
+    // An open table of the texts: each slot holds a ref in its low half and the high half of the
+    // text's hash above it, 0 when free. Listing a library interns every name of it, so a lookup
+    // costs one probe of one array, mostly, rather than a walk through nodes of their own.
+    std::vector<std::uint64_t> slots_;
+    std::size_t used_ = 0;
 };
 
 }  // namespace kernel::impl
