@@ -48,39 +48,48 @@ bool AddPin(LegacyPinList& list, LegacyPinRec rec) {
 
 }  // namespace
 
-std::optional<std::vector<LegacyField>> SplitLegacyLine(std::string_view line) {
+bool SplitLegacyLine(std::string_view line, std::vector<LegacyField>& fields) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    std::vector<LegacyField> fields;
-    fields.reserve(16);  // an ITEM line's fields, the most any line has, in one allocation
     const std::size_t n = line.size();
     std::size_t i = 0;
+    std::size_t count = 0;
     // Each run of plain characters is copied at once; only the escapes inside texts one by one.
+    // The fields of the line before are written over, so that their room serves again.
     while (i < n) {
         if (blank(line[i])) {
             ++i;
             continue;
         }
-        LegacyField field;
+        if (count == fields.size()) fields.emplace_back();
+        LegacyField& field = fields[count++];
+        field.Value.clear();
         std::size_t start = i;
         if (line[i] == '"') {
             field.IsText = true;
             start = ++i;
             for (;; ++i) {
-                if (i >= n) return std::nullopt;  // the text is not closed
+                if (i >= n) return false;  // the text is not closed
                 if (line[i] == '"') break;
                 if (line[i] != '\\') continue;
                 field.Value.append(line.substr(start, i - start));
-                if (++i >= n) return std::nullopt;
+                if (++i >= n) return false;
                 start = i;  // the escaped character starts the next run
             }
             field.Value.append(line.substr(start, i - start));
             ++i;
         } else {
+            field.IsText = false;
             while (i < n && !blank(line[i]) && line[i] != '"') ++i;
             field.Value.assign(line.substr(start, i - start));
         }
-        fields.push_back(std::move(field));
     }
+    fields.resize(count);
+    return true;
+}
+
+std::optional<std::vector<LegacyField>> SplitLegacyLine(std::string_view line) {
+    std::vector<LegacyField> fields;
+    if (!SplitLegacyLine(line, fields)) return std::nullopt;
     return fields;
 }
 
@@ -96,13 +105,13 @@ std::string QuoteLegacyText(std::string_view text) {
 
 std::unique_ptr<LegacySymbol> ParseLegacySymbol(const std::vector<std::string>& lines) {
     auto symbol = std::make_unique<LegacySymbol>();
+    std::vector<LegacyField> fields;
     bool headSeen = false;
     LegacyPadStack* openPadStack = nullptr;
     for (const std::string& line : lines) {
-        const auto fields = SplitLegacyLine(line);
-        if (!fields || fields->empty() || (*fields)[0].IsText) return nullptr;
-        const std::string& word = (*fields)[0].Value;
-        LegacyFieldReader in(*fields, 1);
+        if (!SplitLegacyLine(line, fields) || fields.empty() || fields[0].IsText) return nullptr;
+        const std::string& word = fields[0].Value;
+        LegacyFieldReader in(fields, 1);
         if (word == "SYMBOL") {
             if (headSeen || !in.Number(symbol->Status) || !in.Number(symbol->SimCode) || !in.AtEnd())
                 return nullptr;
@@ -156,12 +165,12 @@ std::unique_ptr<LegacySymbol> ParseLegacySymbol(const std::vector<std::string>& 
 
 std::unique_ptr<LegacyDevice> ParseLegacyDevice(const std::vector<std::string>& lines) {
     auto device = std::make_unique<LegacyDevice>();
+    std::vector<LegacyField> fields;
     bool headSeen = false;
     for (const std::string& line : lines) {
-        const auto fields = SplitLegacyLine(line);
-        if (!fields || fields->empty() || (*fields)[0].IsText) return nullptr;
-        const std::string& word = (*fields)[0].Value;
-        LegacyFieldReader in(*fields, 1);
+        if (!SplitLegacyLine(line, fields) || fields.empty() || fields[0].IsText) return nullptr;
+        const std::string& word = fields[0].Value;
+        LegacyFieldReader in(fields, 1);
         if (word == "DEVICE") {
             if (headSeen || !in.Number(device->Status) || !in.Text(device->Name) ||
                 !in.Text(device->Prefix) || !in.Text(device->PartText) || !in.AtEnd())
@@ -192,6 +201,7 @@ std::unique_ptr<LegacyDevice> ParseLegacyDevice(const std::vector<std::string>& 
 std::optional<std::vector<LegacyLibraryEntry>> ParseLegacyLibrary(std::string_view text,
                                                                   std::string_view tag) {
     std::vector<LegacyLibraryEntry> entries;
+    std::vector<LegacyField> fields;
     bool formSeen = false;
     LegacyLibraryEntry* open = nullptr;
     std::size_t start = 0;
@@ -201,23 +211,22 @@ std::optional<std::vector<LegacyLibraryEntry>> ParseLegacyLibrary(std::string_vi
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        const auto fields = SplitLegacyLine(line);
-        if (!fields) return std::nullopt;
-        if (fields->empty()) continue;
-        const LegacyField& word = (*fields)[0];
+        if (!SplitLegacyLine(line, fields)) return std::nullopt;
+        if (fields.empty()) continue;
+        const LegacyField& word = fields[0];
         if (!formSeen) {
-            if (word.IsText || word.Value != kFormWord || fields->size() != 2 || !(*fields)[1].IsText ||
-                (*fields)[1].Value != tag)
+            if (word.IsText || word.Value != kFormWord || fields.size() != 2 || !fields[1].IsText ||
+                fields[1].Value != tag)
                 return std::nullopt;
             formSeen = true;
         } else if (!open) {
-            if (word.IsText || word.Value != "ENTRY" || fields->size() != 2 || !(*fields)[1].IsText ||
-                (*fields)[1].Value.empty() || (*fields)[1].Value.size() > kMaxLegacyText ||
+            if (word.IsText || word.Value != "ENTRY" || fields.size() != 2 || !fields[1].IsText ||
+                fields[1].Value.empty() || fields[1].Value.size() > kMaxLegacyText ||
                 entries.size() >= kMaxCount)
                 return std::nullopt;
-            entries.push_back({(*fields)[1].Value, {}});
+            entries.push_back({fields[1].Value, {}});
             open = &entries.back();
-        } else if (!word.IsText && word.Value == "END" && fields->size() == 1) {
+        } else if (!word.IsText && word.Value == "END" && fields.size() == 1) {
             const bool reads = tag == kPartLibraryTag ? ParseLegacyDevice(open->Lines) != nullptr
                                                       : ParseLegacySymbol(open->Lines) != nullptr;
             if (!reads) return std::nullopt;

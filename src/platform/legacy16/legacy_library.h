@@ -49,6 +49,8 @@ struct LegacyField {
     std::string Value;
 };
 std::optional<std::vector<LegacyField>> SplitLegacyLine(std::string_view line);
+/// The same into `fields`, whose room serves again; false for an unclosed quote.
+bool SplitLegacyLine(std::string_view line, std::vector<LegacyField>& fields);
 
 /// A text as the form writes it, quoted.
 std::string QuoteLegacyText(std::string_view text);

@@ -169,6 +169,41 @@ TEST_F(LegacyLibraryTest, ANameGivenTwiceReadsItsFirstEntry) {
     EXPECT_EQ(sym.Status, 4);
 }
 
+TEST(LegacyLineSplit, NumbersAndTextsSplitAsWrittenAndAnUnclosedTextFails) {
+    struct Case {
+        const char* line;
+        std::vector<std::pair<bool, std::string>> fields;  // text or not, value
+        bool reads = true;
+    };
+    const Case cases[] = {
+        {"ITEM 3\t-1\r", {{false, "ITEM"}, {false, "3"}, {false, "-1"}}},
+        {"  ", {}},
+        {R"(TEXT "a \"b\" \\" 4)", {{false, "TEXT"}, {true, "a \"b\" \\"}, {false, "4"}}},
+        {R"(A"x"B)", {{false, "A"}, {true, "x"}, {false, "B"}}},
+        {R"("")", {{true, ""}}},
+        {R"(ENTRY "open)", {}, false},
+        {R"(ENTRY "ends in \)", {}, false},
+    };
+    // One vector for every line, as the parsers use it: a long line's fields must not stay behind.
+    std::vector<LegacyField> fields(5, LegacyField{true, "left over"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ASSERT_EQ(SplitLegacyLine(c.line, fields), c.reads);
+        if (!c.reads) {
+            EXPECT_FALSE(SplitLegacyLine(c.line));
+            continue;
+        }
+        ASSERT_EQ(fields.size(), c.fields.size());
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            EXPECT_EQ(fields[i].IsText, c.fields[i].first);
+            EXPECT_EQ(fields[i].Value, c.fields[i].second);
+        }
+        const auto fresh = SplitLegacyLine(c.line);
+        ASSERT_TRUE(fresh);
+        EXPECT_EQ(fresh->size(), fields.size());
+    }
+}
+
 TEST_F(LegacyLibraryTest, PartEntryKeepsItsTextsPinsAndGroupArrays) {
     const Handle lib = k16_.E_OpenLibrary(Write("TTL.QDL", kParts), kPartLibraryTag, 0);
     ASSERT_GT(lib, 0);
