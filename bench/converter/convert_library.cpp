@@ -1,4 +1,4 @@
-// The conversion of 2,000 legacy schematic symbols into one 32-bit library, against reading the
+// The conversion of 20,000 legacy schematic symbols into one 32-bit library, against reading the
 // legacy file, parsing every number and text of its lines and writing as many bytes as the library
 // the conversion gives, synced and renamed into place as the conversion's batch puts it in place.
 #include <algorithm>
@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSymbols = 2000;
+constexpr int kSymbols = 20000;
 
 class NoBoxes final : public common::MessageBoxes {
   public:
