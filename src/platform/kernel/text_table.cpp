@@ -1,5 +1,6 @@
 #include "platform/kernel/text_table.h"
 
+#include <array>
 #include <functional>
 
 namespace kernel::impl {
@@ -17,7 +18,25 @@ std::uint64_t Slot(std::uint64_t hash, TextRef ref) {
 
 TextRef TextTable::Intern(std::string_view text) {
     if ((used_ + 1) * 2 > slots_.size()) Grow();
-    const std::uint64_t hash = HashOf(text);
+    return Find(text, HashOf(text));
+}
+
+void TextTable::InternAll(std::span<const std::string_view> texts, std::span<TextRef> refs) {
+    // Far enough ahead for a slot to arrive from memory before its text is looked up.
+    constexpr std::size_t kAhead = 8;
+    while ((used_ + texts.size()) * 2 > slots_.size()) Grow();
+    const std::size_t mask = slots_.size() - 1;
+    std::array<std::uint64_t, kAhead> hashes{};
+    for (std::size_t i = 0; i < texts.size() + kAhead; ++i) {
+        if (i >= kAhead) refs[i - kAhead] = Find(texts[i - kAhead], hashes[i % kAhead]);
+        if (i < texts.size()) {
+            hashes[i % kAhead] = HashOf(texts[i]);
+            __builtin_prefetch(&slots_[hashes[i % kAhead] & mask]);
+        }
+    }
+}
+
+TextRef TextTable::Find(std::string_view text, std::uint64_t hash) {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
         const std::uint64_t slot = slots_[at];
