@@ -106,5 +106,5 @@ int main() {
         }
         bench::WriteDurably(folder / "FLOOR.SYMBOL", std::string(librarySize, static_cast<char>(sum & 0x7F)));
     };
-    return bench::Run({"convert-library", 6, convert, floor, 3});
+    return bench::Run({"convert-library", 6, convert, floor, 5});
 }

@@ -435,8 +435,8 @@ const LegacyLibraryEntry* LegacyKernel::ReaderEntry(Handle reader, std::string_v
 Id16 LegacyKernel::S_LoadSymbol(Id16 id, Handle reader) {
     const LegacyLibraryEntry* entry = ReaderEntry(reader, kSymbolLibraryTag);
     if (!database_ || !entry || id == 0) return 0;
-    std::unique_ptr<LegacySymbol> symbol = ParseLegacySymbol(entry->Lines);
-    if (!symbol) return 0;
+    if (!entry->Symbol) return 0;
+    std::unique_ptr<LegacySymbol> symbol = CopyLegacySymbol(*entry->Symbol);
     symbol->Name = entry->Name;
     OM_Delete(database_->SymbolMapHandle, id);
     RegisterSymbol(*symbol);
@@ -500,8 +500,8 @@ Id16 LegacyKernel::D_ReadPin(Handle pinArray, Id16 n, LegacyPinRec& rec) const {
 Id16 LegacyKernel::D_LoadDevice(Id16 id, Handle reader) {
     const LegacyLibraryEntry* entry = ReaderEntry(reader, kPartLibraryTag);
     if (!database_ || !entry || id == 0) return 0;
-    std::unique_ptr<LegacyDevice> device = ParseLegacyDevice(entry->Lines);
-    if (!device) return 0;
+    if (!entry->Device) return 0;
+    std::unique_ptr<LegacyDevice> device = CopyLegacyDevice(*entry->Device);
     OM_Delete(database_->DeviceMapHandle, id);
     RegisterDevice(*device);
     database_->DeviceIndex[id] = device.get();

@@ -202,6 +202,7 @@ std::optional<std::vector<LegacyLibraryEntry>> ParseLegacyLibrary(std::string_vi
                                                                   std::string_view tag) {
     std::vector<LegacyLibraryEntry> entries;
     std::vector<LegacyField> fields;
+    std::vector<std::string> lines;
     bool formSeen = false;
     LegacyLibraryEntry* open = nullptr;
     std::size_t start = 0;
@@ -224,19 +225,75 @@ std::optional<std::vector<LegacyLibraryEntry>> ParseLegacyLibrary(std::string_vi
                 fields[1].Value.empty() || fields[1].Value.size() > kMaxLegacyText ||
                 entries.size() >= kMaxCount)
                 return std::nullopt;
-            entries.push_back({fields[1].Value, {}});
+            entries.push_back({fields[1].Value, nullptr, nullptr});
             open = &entries.back();
+            lines.clear();
         } else if (!word.IsText && word.Value == "END" && fields.size() == 1) {
-            const bool reads = tag == kPartLibraryTag ? ParseLegacyDevice(open->Lines) != nullptr
-                                                      : ParseLegacySymbol(open->Lines) != nullptr;
-            if (!reads) return std::nullopt;
+            if (tag == kPartLibraryTag)
+                open->Device = ParseLegacyDevice(lines);
+            else
+                open->Symbol = ParseLegacySymbol(lines);
+            if (!open->Device && !open->Symbol) return std::nullopt;
             open = nullptr;
         } else {
-            open->Lines.emplace_back(line);
+            lines.emplace_back(line);
         }
     }
     if (!formSeen || open) return std::nullopt;
     return entries;
+}
+
+namespace {
+
+void CopyItems(const LegacyItemList& from, LegacyItemList& to) {
+    to.Items.reserve(from.Items.size());
+    for (const auto& item : from.Items) {
+        to.Items.push_back(std::make_unique<LegacyItem>(*item));
+        to.Items.back()->Self = 0;
+    }
+}
+
+void CopyPins(const LegacyPinList& from, LegacyPinList& to) {
+    to.Pins.reserve(from.Pins.size());
+    for (const auto& pin : from.Pins) {
+        to.Pins.push_back(std::make_unique<LegacyPin>(*pin));
+        to.Pins.back()->Self = 0;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<LegacySymbol> CopyLegacySymbol(const LegacySymbol& symbol) {
+    auto copy = std::make_unique<LegacySymbol>();
+    static_cast<LegacyObject&>(*copy) = symbol;
+    copy->Self = 0;
+    copy->SimCode = symbol.SimCode;
+    copy->Entries = symbol.Entries;
+    CopyItems(symbol.Items, copy->Items);
+    for (const auto& [key, padstack] : symbol.PadStacks) {
+        auto stack = std::make_unique<LegacyPadStack>();
+        static_cast<LegacyObject&>(*stack) = *padstack;
+        stack->Self = 0;
+        stack->Rec = padstack->Rec;
+        CopyItems(padstack->Shapes, stack->Shapes);
+        copy->PadStacks.emplace(key, std::move(stack));
+    }
+    return copy;
+}
+
+std::unique_ptr<LegacyDevice> CopyLegacyDevice(const LegacyDevice& device) {
+    auto copy = std::make_unique<LegacyDevice>();
+    static_cast<LegacyObject&>(*copy) = device;
+    copy->Self = 0;
+    copy->Prefix = device.Prefix;
+    copy->PartText = device.PartText;
+    CopyPins(device.SupplyPins, copy->SupplyPins);
+    copy->Groups.resize(device.Groups.size());
+    for (std::size_t g = 0; g < device.Groups.size(); ++g) {
+        copy->Groups[g].Rec = device.Groups[g].Rec;
+        CopyPins(device.Groups[g].Pins, copy->Groups[g].Pins);
+    }
+    return copy;
 }
 
 }  // namespace kvxkern16to32

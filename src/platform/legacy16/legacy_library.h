@@ -29,9 +29,12 @@ namespace kvxkern16to32 {
 inline constexpr std::string_view kSymbolLibraryTag = "ZurozAVI00";
 inline constexpr std::string_view kPartLibraryTag = "VavazARO00";
 
+/// An entry as read, with its symbol or its part as the library's tag says: a load takes a copy
+/// of it, so that loading item after item reads no line twice.
 struct LegacyLibraryEntry {
     std::string Name;
-    std::vector<std::string> Lines;
+    std::shared_ptr<const LegacySymbol> Symbol;
+    std::shared_ptr<const LegacyDevice> Device;
 };
 
 /// The entries of a library in directory order, or nothing when the text is not a library of that
@@ -42,6 +45,10 @@ std::optional<std::vector<LegacyLibraryEntry>> ParseLegacyLibrary(std::string_vi
 /// An entry's symbol or part, nothing when a line does not read or a value is out of range.
 std::unique_ptr<LegacySymbol> ParseLegacySymbol(const std::vector<std::string>& lines);
 std::unique_ptr<LegacyDevice> ParseLegacyDevice(const std::vector<std::string>& lines);
+
+/// A copy of a symbol or part as read, holding no handles yet.
+std::unique_ptr<LegacySymbol> CopyLegacySymbol(const LegacySymbol& symbol);
+std::unique_ptr<LegacyDevice> CopyLegacyDevice(const LegacyDevice& device);
 
 /// The fields of one line: numbers and texts in order; nothing for an unclosed quote.
 struct LegacyField {

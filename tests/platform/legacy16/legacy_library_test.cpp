@@ -151,6 +151,27 @@ TEST_F(LegacyLibraryTest, ALoadReplacesTheSymbolUnderItsIdAndNamesAreSearched) {
     EXPECT_EQ(k16_.S_Symbol(2), 0);
 }
 
+TEST_F(LegacyLibraryTest, EachLoadOfAnEntryIsASymbolOfItsOwn) {
+    const Handle lib = k16_.E_OpenLibrary(Write("PKG.QLL", kPackages), kSymbolLibraryTag, 0);
+    ASSERT_GT(lib, 0);
+    ASSERT_EQ(k16_.S_LoadSymbol(-20, k16_.E_OpenLibToRead(lib, "DIP8")), -20);
+    ASSERT_EQ(k16_.S_LoadSymbol(-21, k16_.E_OpenLibToRead(lib, "DIP8")), -21);
+    EXPECT_NE(k16_.S_SymbolItem(-20, 1), k16_.S_SymbolItem(-21, 1));
+    ASSERT_NE(k16_.OM_Delete(k16_.DB_SymbMap(), -20), 0);
+    // The other load and one after the delete keep every item and the padstack's shape.
+    for (const Id16 id : {Id16{-21}, k16_.S_LoadSymbol(-22, k16_.E_OpenLibToRead(lib, "DIP8"))}) {
+        SCOPED_TRACE(id);
+        LegacyItemRec item;
+        ASSERT_EQ(k16_.OA_GetCount(k16_.S_SymbolItemArray(id)), 3);
+        EXPECT_EQ(k16_.I_ReadItem(k16_.S_SymbolItem(id, 3), item), 6);
+        EXPECT_EQ(item.Text, "REF \"A\"");
+        const Handle padstack = k16_.OM_Object(k16_.S_SymbolPadStackMap(id), 5);
+        ASSERT_EQ(k16_.OA_GetCount(k16_.S_PadStackItemArray(padstack)), 1);
+        EXPECT_EQ(k16_.I_ReadItem(k16_.OA_Object(k16_.S_PadStackItemArray(padstack), 1), item), 4);
+    }
+    k16_.E_CloseLibrary(lib);
+}
+
 TEST_F(LegacyLibraryTest, ANameGivenTwiceReadsItsFirstEntry) {
     const Handle lib = k16_.E_OpenLibrary(
         Write("TWICE.QLL",
