@@ -173,7 +173,9 @@ TEST(TextTable, EqualTextsShareOneRefHoweverTheyComeAndTheTableGrows) {
         std::copy(refs.begin(), refs.end() - 1, runs.begin() + std::ptrdiff_t(start));
     }
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i < one.size()) EXPECT_EQ(runs[i], one[i]);
+        if (i < one.size()) {
+            EXPECT_EQ(runs[i], one[i]);
+        }
         EXPECT_EQ(texts.Lookup(runs[i]), words[i]);
         EXPECT_EQ(texts.Intern(words[i]), runs[i]);
     }
