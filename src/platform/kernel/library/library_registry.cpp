@@ -60,8 +60,8 @@ struct LibraryRegistry::State {
     std::int32_t NextHandle() {
         return lastHandle == std::numeric_limits<std::int32_t>::max() ? 0 : ++lastHandle;
     }
-    // The library found last: a listing asks for the same one name after name, and a map look-up
-    // each time would cost more than the name. Forgotten when that library closes.
+    // The library found last: a listing asks for one library's names one after another, and a map
+    // look-up for each would cost more than the name. Forgotten when that library closes.
     std::int32_t foundHandle = 0;
     OpenLibrary* found = nullptr;
     OpenLibrary* Find(Library library) {
