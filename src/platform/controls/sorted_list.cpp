@@ -8,10 +8,11 @@ namespace controls {
 SortedList::SortedList(bool multiple, QWidget* parent) : QListWidget(parent) {
     setSortingEnabled(false);
     setSelectionMode(multiple ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
-    UseUniformRows(*this);
+    setUniformItemSizes(true);
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { emit Chosen(row(item)); });
     connect(this, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { emit DoubleChosen(row(item)); });
+    UseUniformRows(*this);  // rows of one height that still scroll a long name into view
 }
 
 void SortedList::Rebuild() {
