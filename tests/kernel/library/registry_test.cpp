@@ -4,6 +4,7 @@
 
 #include "library_fixture.h"
 #include "platform/kernel/library/file_io.h"
+#include "platform/kernel/text_table.h"
 
 namespace kernel::impl {
 namespace {
@@ -134,6 +135,55 @@ TEST_F(RegistryTest, ManyLibrariesAtOnceWithDistinctHandles) {
                   std::to_string(i));
     std::sort(libs.begin(), libs.end());
     EXPECT_EQ(std::adjacent_find(libs.begin(), libs.end()), libs.end());
+}
+
+TEST_F(RegistryTest, AClosedLibraryNamesNothingWhileTheOtherStillNamesItsOwn) {
+    Library libs[2];
+    for (int l = 0; l < 2; ++l) {
+        libs[l] = registry_.Open(dir_ / ("L" + std::to_string(l)), kPartLibTag, kLibWrite);
+        ASSERT_TRUE(libs[l]);
+        ASSERT_TRUE(
+            registry_.WriteEntry(registry_.OpenToWrite(libs[l], "P" + std::to_string(l)), Bytes("x")));
+        registry_.CloseWrite(libs[l]);
+    }
+    // Asked in turn, then with the one asked last closed under it.
+    EXPECT_EQ(Name(libs[0], 0), "P0");
+    EXPECT_EQ(Name(libs[1], 0), "P1");
+    EXPECT_EQ(Name(libs[1], 0), "P1");
+    registry_.Close(libs[1]);
+    EXPECT_EQ(registry_.DirName(libs[1], 0), 0);
+    EXPECT_EQ(Name(libs[0], 0), "P0");
+}
+
+TEST(TextTable, EqualTextsShareOneRefHoweverTheyComeAndTheTableGrows) {
+    TextTable texts;
+    std::vector<std::string> words;
+    for (int i = 0; i < 5000; ++i) words.push_back("W" + std::to_string(i));
+    std::vector<TextRef> one;
+    for (std::size_t i = 0; i < 2500; ++i) one.push_back(texts.Intern(words[i]));
+    // The rest in runs, each with a text seen before and a text twice in it.
+    std::vector<TextRef> runs(words.size());
+    for (std::size_t start = 0; start < words.size(); start += 100) {
+        std::vector<std::string_view> run(words.begin() + std::ptrdiff_t(start),
+                                          words.begin() + std::ptrdiff_t(start + 100));
+        run.push_back(run.front());
+        std::vector<TextRef> refs(run.size());
+        texts.InternAll(run, refs);
+        EXPECT_EQ(refs.back(), refs.front());
+        std::copy(refs.begin(), refs.end() - 1, runs.begin() + std::ptrdiff_t(start));
+    }
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i < one.size()) {
+            EXPECT_EQ(runs[i], one[i]);
+        }
+        EXPECT_EQ(texts.Lookup(runs[i]), words[i]);
+        EXPECT_EQ(texts.Intern(words[i]), runs[i]);
+    }
+    const TextRef empty = texts.Intern("");
+    EXPECT_GT(empty, 0);
+    EXPECT_EQ(texts.Intern(""), empty);
+    EXPECT_EQ(texts.Lookup(0), "");
+    EXPECT_EQ(texts.Lookup(TextRef(words.size() + 10)), "");
 }
 
 }  // namespace
