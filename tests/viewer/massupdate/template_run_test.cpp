@@ -1,5 +1,8 @@
 // Writing templates from part libraries and updating the libraries from completed templates.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "common/fakes.h"
 #include "common/file_service.h"
@@ -49,6 +52,26 @@ TEST_F(TemplateRunTest, AWrittenTemplateListsTheLibrarySortedAndChangesNothing) 
     EXPECT_EQ(Run(text), ttl_.string() + " opened, processing....\r\n 0 Parts updated\r\n" + ttl_.string() +
                              " closed\r\n");
     EXPECT_EQ(PartText(ttl_, "7400"), "DIP14 Quad NAND" + kSep + "OLD" + kSep + "X7400");
+}
+
+TEST_F(TemplateRunTest, ATemplateWriteThatFailsKeepsTheTemplateThatWasThere) {
+    const auto path = folder_.Path() / "TTL.txt";
+    testing::WriteFile(path, "the user's own template");
+    // A disk that takes no more than a few bytes of any file.
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = before;
+    tight.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const TemplateWrite written = CreateUpdateTemplate(files_, state_, path, ttl_, ttl_.string());
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_EQ(written, TemplateWrite::WriteFailed);
+    EXPECT_EQ(testing::ReadFile(path), "the user's own template");
+    ASSERT_EQ(boxes_.Shown.size(), 1U);
+    EXPECT_EQ(boxes_.Shown[0].Text, "Can't create/write to file: " + path.string());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()), {}), 2);  // and the library
 }
 
 TEST_F(TemplateRunTest, AnUnreadableLibraryWritesNoTemplateAndSaysSo) {
