@@ -17,6 +17,8 @@ namespace {
 using testing::PartText;
 using testing::WritePartLibrary;
 
+using namespace std::string_literals;
+
 const std::string kSep = "\x80";
 constexpr kernel::DeviceId kWork = -41;
 
@@ -94,17 +96,22 @@ TEST_F(TemplateRunTest, PartLinesChangeTheirPartsAndFailuresAreLoggedByLine) {
             "7402 Quad NOR|NEW-02|X7402\n"
             "7499 Missing\n"
             "7400 Split \x80 name\n"
+            "7402 |SN\0"
+            "7402|lost\n"
             "A74 wrong case\n"
             "a74 |||\n"
-            "library:" +
+            "library:"s +
             (folder_.Path() / "GONE.PART").string() +
             "\n"
             "7400 Not applied\n");
     EXPECT_EQ(log, ttl_.string() +
                        " opened, processing....\r\n"
                        "Line # 6 - Part: 7499 not found\r\n"
-                       "Line # 7 - Can't save Part: 7400\r\n"
-                       "Line # 8 - Part: A74 not found\r\n"
+                       "Line # 7 - Part: 7400 not changed, a value holds character 128, which separates "
+                       "the part's strings\r\n"
+                       "Line # 8 - Part: 7402 not changed, a value holds a control character (NUL, CR or "
+                       "LF)\r\n"
+                       "Line # 9 - Part: A74 not found\r\n"
                        " 2 Parts updated\r\n" +
                        ttl_.string() +
                        " closed\r\n"
