@@ -168,11 +168,12 @@ TEST_F(BatchTest, AFailureAtAnyStepLeavesTheOldFileAndIsReported) {
                 EXPECT_FALSE(lib->Has("N0")) << "the opening is back on the old file";
                 EXPECT_TRUE(lib->Has("B4"));
             } else {
-                // Once the copy is in place only the folder's sync can fail the end; a compaction
-                // after it costs nothing but the space.
+                // Once the copy is in place the end has succeeded; only the folder's sync can fail
+                // after it, and that is told apart. A compaction after it costs nothing but the space.
                 EXPECT_TRUE(changed);
+                EXPECT_TRUE(ended);
                 EXPECT_EQ(RawEntries(path_), after);
-                EXPECT_EQ(ended, newInPlace > 0);
+                EXPECT_EQ(lib->Durable(), newInPlace > 0);
                 ++newInPlace;
             }
             EXPECT_FALSE(lib->Save("X", Bytes("x"))) << "the disk still fails";

@@ -127,6 +127,7 @@ void LibraryFile::DropBatch() {
 
 bool LibraryFile::EndBatch() {
     bool failed = std::exchange(batchFailed_, false);
+    durable_ = true;
     if (!batch_) return !failed;
     failed = failed || !WriteGathered();
     batchFailed_ = false;
@@ -135,14 +136,15 @@ bool LibraryFile::EndBatch() {
         DropBatch();
         return false;
     }
-    // The copy is the library now; a crash before the folder is synced leaves the old one or it.
-    const bool durable = io_.SyncFolder(path_.parent_path());
+    // The copy is the library now, whatever the folder's sync says; a crash before the folder is
+    // synced may leave the old one in its place.
+    durable_ = io_.SyncFolder(path_.parent_path());
     io_.Close(batch_->LockedFd);  // waiters find the file replaced and wait for the copy's lock
     batch_.reset();
     identity_ = {st.st_dev, st.st_ino};
     CompactIfWasteful();
     io_.Unlock(fd_);
-    return durable;
+    return true;
 }
 
 }  // namespace kernel::impl

@@ -65,6 +65,9 @@ class LibraryFile {
     /// failed or the copy could not be put in place: the file then holds what it held before the
     /// batch. The next change begins a new batch.
     bool EndBatch();
+    /// False when the last batch ended went in place but its folder could not be synced: its
+    /// changes are in the library, but a crash of the system may still undo them.
+    bool Durable() const { return durable_; }
     /// A batch holds the lock now.
     bool Batching() const { return batch_.has_value(); }
 
@@ -160,6 +163,7 @@ class LibraryFile {
     std::int64_t batchSize_ = 0;  // of the copy with its waiting bytes
     bool gather_ = false;
     bool batchFailed_ = false;
+    bool durable_ = true;
 };
 
 }  // namespace kernel::impl

@@ -110,10 +110,10 @@ Library LibraryRegistry::Open(const std::filesystem::path& path, std::string_vie
     return Library{handle};
 }
 
-bool LibraryRegistry::Close(Library library) {
+std::int32_t LibraryRegistry::Close(Library library) {
     auto* open = state_->Find(library);
-    if (!open) return false;
-    const bool done = open->File->EndBatch();
+    if (!open) return 0;
+    const std::int32_t done = !open->File->EndBatch() ? 0 : open->File->Durable() ? 1 : kLibNotDurable;
     if (!open->Names.empty() && open->NamesGeneration == open->File->Generation()) {
         const auto directory = open->File->RawDirectory();
         state_->listed.push_front(
