@@ -1,7 +1,8 @@
 // Batches: the library's lock is held from the first change to the end, the changes go into a
 // private copy of the file without syncs, and the copy replaces the file by a rename once it is
 // synced, as a compaction does. Until the rename the old file stands whole, for readers meanwhile
-// and after any failure or crash; a killed batch leaves only its copy, which the next writer removes.
+// and after any failure or crash; a killed batch leaves only its copy, which the next opening of the
+// library removes.
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -27,10 +28,10 @@ bool LibraryFile::BeginBatch() {
     io_.Unlink(copy);  // a leftover of a killed process that had our number
     struct stat st {};
     const std::int64_t size = io_.Size(fd_);
-    const int out =
-        ::fstat(fd_, &st) == 0 ? io_.Open(copy, O_RDWR | O_CREAT | O_EXCL, st.st_mode & 07777) : -1;
-    // Locked at once, so that whoever finds the copy in place after the rename waits for the end.
-    if (out < 0 || size < 0 || !io_.LockExclusive(out) || !io_.Copy(fd_, out, size)) {
+    // Locked at once, so that whoever finds the copy in place after the rename waits for the end,
+    // and no opening takes it for a leftover meanwhile.
+    const int out = ::fstat(fd_, &st) == 0 ? CreateLocked(io_, copy, st.st_mode & 07777) : -1;
+    if (out < 0 || size < 0 || !io_.Copy(fd_, out, size)) {
         io_.Close(out);
         if (out >= 0) io_.Unlink(copy);
         io_.Unlock(fd_);

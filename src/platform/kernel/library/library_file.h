@@ -28,7 +28,8 @@ namespace kernel::impl {
 class LibraryFile {
   public:
     /// Null when the file is missing (unless `create`), unreadable, or not a library of this tag and
-    /// version. `create` makes a missing file an empty library; it needs `writable`.
+    /// version. `create` makes a missing file an empty library; it needs `writable`. First removes the
+    /// private files that a killed creation, batch or compaction of the library left beside it.
     static std::unique_ptr<LibraryFile> Open(FileIo& io, const std::filesystem::path& path,
                                              std::string_view tag, bool writable, bool create);
     ~LibraryFile();
@@ -81,6 +82,10 @@ class LibraryFile {
     LibraryFile(FileIo& io, std::filesystem::path path, std::string_view tag, bool writable);
     static bool Create(FileIo& io, const std::filesystem::path& path, std::string_view tag);
     static std::filesystem::path BatchCopyName(const std::filesystem::path& path);
+    static std::filesystem::path CompactionName(const std::filesystem::path& path);
+    /// Makes a private file that no other may have, locked before it is known to be its own; -1 when
+    /// it cannot be made or was taken for a leftover before the lock held.
+    static int CreateLocked(FileIo& io, const std::filesystem::path& path, mode_t mode);
     bool Attach();
     bool LoadDirectory();
     bool ReadHeader(LibraryHeader& header);
