@@ -12,8 +12,9 @@ class QWidget;
 
 namespace kernel {
 
-/// Opens a library of the given tag. Mode kLibRead reads; kLibWrite writes and reads, and alone creates
-/// a missing file as an empty library; kLibBatch is kLibWrite with its changes gathered into one batch.
+/// Opens a library of the given tag. Mode kLibRead reads; kLibWrite writes and reads, and creates a
+/// missing file as an empty library; kLibBatch is kLibWrite with its changes gathered into one batch,
+/// and a missing file appears only with the batch, when the close puts it in place.
 /// Fails on the other tag, another version or a non-library.
 KVX_API Library E_OpenLibrary(const std::filesystem::path& path, std::string_view tag, std::int32_t mode);
 /// Frees the library, its readers and writer, and puts its batch in place. Yes unless that failed,

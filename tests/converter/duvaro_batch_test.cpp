@@ -1,5 +1,8 @@
 // An import's saves reach its library together at the end: the library stands untouched while the
 // file is read, and when the saves cannot be put in place the import says so and counts none.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -93,6 +96,29 @@ TEST_F(ImportBatch, SavesThatCannotBePutInPlaceAreReportedAndCountNone) {
         ASSERT_EQ(Boxes.Texts.size(), 1u);
         EXPECT_EQ(Boxes.Texts[0], kind.Refusal + library_.string());
         EXPECT_EQ(panel.Messages.back(), "Converted 0" + kind.Converted);
+        for (const auto& file : fs::directory_iterator(Folder()))
+            EXPECT_TRUE(file.path() == library_ || file.path().extension() == ".TXT") << file.path();
+    }
+}
+
+TEST_F(ImportBatch, AnImportKilledBeforeItsEndLeavesNoNewLibraryAndTheNextOpeningClearsUp) {
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.What);
+        fs::remove_all(library_);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            // Dies after its first save, as a killed process does: no clean-up, its locks let go.
+            SecondElementPanel panel([] { ::_exit(0); });
+            Import(kind, kind.New, panel);
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_FALSE(fs::exists(library_)) << "an empty library stayed behind";
+        ASSERT_EQ(Import(kind, kind.Old, Panel), 1);
+        EXPECT_EQ(Names(kind), std::vector<std::string>{"OLD"});
         for (const auto& file : fs::directory_iterator(Folder()))
             EXPECT_TRUE(file.path() == library_ || file.path().extension() == ".TXT") << file.path();
     }

@@ -240,12 +240,13 @@ TEST_F(LibraryItems, ARunIsSavedWholeOrNotAtAllAndNamesItsTargetOnlyOnceInPlace)
     EXPECT_TRUE(Boxes.Texts.empty());
 
     // The target cannot be put in place at the end: nothing of the run lands, the failure is told
-    // and no result is named.
+    // and no result is named. A new library shows only at the end, so another can take its name
+    // while the run goes on.
     const auto target = Folder() / "LOST.SYMBOL";
+    int savings = 0;
     panel.OnStatus = [&](const std::string& text) {
-        if (text.rfind("Saving", 0) != 0 || std::filesystem::is_directory(target)) return;
-        if (!std::filesystem::exists(target)) return;  // the first save makes it
-        std::filesystem::remove(target);
+        if (text.rfind("Saving", 0) != 0 || ++savings != 2) return;
+        EXPECT_FALSE(std::filesystem::exists(target)) << "the new library showed before the run ended";
         std::filesystem::create_directories(target / "in the way");
     };
     Run(LibKind::Schematic, {"AND", "OR"}, {0, 1}, "LOST.SYMBOL");

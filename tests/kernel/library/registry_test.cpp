@@ -95,6 +95,7 @@ TEST_F(RegistryTest, ABatchIsPutInPlaceByTheCloseWhichReportsAFailure) {
         registry_.CloseWrite(lib);
         return saved;
     };
+    registry_.Close(registry_.Open(path, kSymbolLibTag, kLibWrite));
     Library batch = registry_.Open(path, kSymbolLibTag, kLibBatch);
     ASSERT_TRUE(batch);
     ASSERT_TRUE(save(batch, "A1") && save(batch, "A2"));

@@ -18,13 +18,17 @@ namespace {
 constexpr std::size_t kGatheredMax = std::size_t(1) << 20;
 }  // namespace
 
+void LibraryFile::ReleaseLock() {
+    if (!Unpublished()) io_.Unlock(fd_);
+}
+
 bool LibraryFile::BeginBatch() {
     if (!Lock()) return false;
     if (!RestorePending() || !Refresh()) {
-        io_.Unlock(fd_);
+        ReleaseLock();
         return false;
     }
-    const std::filesystem::path copy = BatchCopyName(path_);
+    const std::filesystem::path copy = BatchCopyName();
     io_.Unlink(copy);  // a leftover of a killed process that had our number
     struct stat st {};
     const std::int64_t size = io_.Size(fd_);
@@ -32,9 +36,9 @@ bool LibraryFile::BeginBatch() {
     // and no opening takes it for a leftover meanwhile.
     const int out = ::fstat(fd_, &st) == 0 ? CreateLocked(io_, copy, st.st_mode & 07777) : -1;
     if (out < 0 || size < 0 || !io_.Copy(fd_, out, size)) {
-        io_.Close(out);
         if (out >= 0) io_.Unlink(copy);
-        io_.Unlock(fd_);
+        io_.Close(out);
+        ReleaseLock();
         return false;
     }
     batch_ = Batch{fd_, copy};
@@ -113,8 +117,8 @@ bool LibraryFile::WriteGathered() {
 void LibraryFile::DropBatch() {
     gathered_.clear();
     gatheredBytes_ = 0;
+    io_.Unlink(batch_->Copy);  // while still locked, so that nobody takes it for a leftover meanwhile
     io_.Close(fd_);
-    io_.Unlink(batch_->Copy);
     fd_ = batch_->LockedFd;
     batch_.reset();
     // What the directory held before the batch; a file that can no longer be read shows no entries.
@@ -123,7 +127,17 @@ void LibraryFile::DropBatch() {
         rawSlots_.clear();
         ++generation_;
     }
-    io_.Unlock(fd_);
+    ReleaseLock();
+}
+
+bool LibraryFile::PlaceCopy() {
+    if (!Unpublished()) return io_.Rename(batch_->Copy, path_);
+    // Linked, so that a file another has made under the name meanwhile is never replaced.
+    if (!io_.Link(batch_->Copy, publishAs_)) return false;
+    io_.Unlink(batch_->Copy);
+    io_.Unlink(path_);
+    path_ = std::exchange(publishAs_, {});
+    return true;
 }
 
 bool LibraryFile::EndBatch() {
@@ -133,7 +147,7 @@ bool LibraryFile::EndBatch() {
     failed = failed || !WriteGathered();
     batchFailed_ = false;
     struct stat st {};
-    if (failed || !io_.Sync(fd_) || ::fstat(fd_, &st) != 0 || !io_.Rename(batch_->Copy, path_)) {
+    if (failed || !io_.Sync(fd_) || ::fstat(fd_, &st) != 0 || !PlaceCopy()) {
         DropBatch();
         return false;
     }

@@ -22,6 +22,7 @@ LibraryFile::LibraryFile(FileIo& io, std::filesystem::path path, std::string_vie
 LibraryFile::~LibraryFile() {
     // A batch is put in place only by its end, which can report a failure.
     if (batch_) DropBatch();
+    if (Unpublished()) io_.Unlink(path_);  // a new library that never took its name
     // The last chance for this process to put back what a failed change left on file.
     if (!pending_.empty() && fd_ >= 0 && io_.LockExclusive(fd_)) {
         RestorePending();
@@ -98,8 +99,8 @@ int LibraryFile::CreateLocked(FileIo& io, const std::filesystem::path& path, mod
     return -1;
 }
 
-std::filesystem::path LibraryFile::BatchCopyName(const std::filesystem::path& path) {
-    return PrivateName(path, kBatchCopy, ::getpid());
+std::filesystem::path LibraryFile::BatchCopyName() const {
+    return PrivateName(Unpublished() ? publishAs_ : path_, kBatchCopy, ::getpid());
 }
 
 std::filesystem::path LibraryFile::CompactionName(const std::filesystem::path& path) {
@@ -123,6 +124,34 @@ std::unique_ptr<LibraryFile> LibraryFile::Open(FileIo& io, const std::filesystem
     Create(io, path, tag);  // another process may win the race; then its library is opened
     if (file->Attach()) return file;
     return nullptr;
+}
+
+std::unique_ptr<LibraryFile> LibraryFile::OpenForBatch(FileIo& io, const std::filesystem::path& path,
+                                                       std::string_view tag) {
+    auto file = Open(io, path, tag, true, false);
+    if (file) file->GatherChanges();
+    std::error_code error;
+    if (file || tag.size() != kLibTagSize ||
+        std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found)
+        return file;
+    const std::filesystem::path temp = PrivateName(path, kCreation, ::getpid());
+    io.Unlink(temp);  // a leftover of a killed process that had our number
+    const int fd = CreateLocked(io, temp, 0644);
+    if (fd < 0) return nullptr;
+    auto bytes = EncodeLibraryHeader(tag, {std::int32_t(kLibHeaderSize + 4), 0});
+    const auto directory = EncodeDirectory({}, kLibMinCapacity);
+    bytes.insert(bytes.end(), directory.begin(), directory.end());
+    const bool written = io.WriteAt(fd, bytes, 0);
+    if (!written) io.Unlink(temp);
+    io.Close(fd);
+    if (!written) return nullptr;
+    // Its own opening takes the lock over for as long as the file is private; a clean-up may have
+    // taken it for a leftover in the moment between.
+    file.reset(new LibraryFile(io, temp, tag, true));
+    file->publishAs_ = path;  // from here on the file goes with the object, unless it takes the name
+    if (!file->Attach() || !io.LockExclusive(file->fd_) || file->Replaced()) return nullptr;
+    file->GatherChanges();
+    return file;
 }
 
 bool LibraryFile::Create(FileIo& io, const std::filesystem::path& path, std::string_view tag) {

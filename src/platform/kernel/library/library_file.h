@@ -32,6 +32,12 @@ class LibraryFile {
     /// private files that a killed creation, batch or compaction of the library left beside it.
     static std::unique_ptr<LibraryFile> Open(FileIo& io, const std::filesystem::path& path,
                                              std::string_view tag, bool writable, bool create);
+    /// Opens the library writable with its changes gathered into batches. A missing file is made
+    /// under a private name and takes the library's name only when the first batch ends in place:
+    /// a run that dies or fails before then leaves no library behind. That end fails, changing
+    /// nothing, when another has made a file under the name meanwhile.
+    static std::unique_ptr<LibraryFile> OpenForBatch(FileIo& io, const std::filesystem::path& path,
+                                                     std::string_view tag);
     ~LibraryFile();
     LibraryFile(const LibraryFile&) = delete;
     LibraryFile& operator=(const LibraryFile&) = delete;
@@ -71,6 +77,8 @@ class LibraryFile {
     bool Durable() const { return durable_; }
     /// A batch holds the lock now.
     bool Batching() const { return batch_.has_value(); }
+    /// The library has no file under its name yet.
+    bool Unpublished() const { return !publishAs_.empty(); }
 
   private:
     struct Identity {
@@ -81,7 +89,10 @@ class LibraryFile {
 
     LibraryFile(FileIo& io, std::filesystem::path path, std::string_view tag, bool writable);
     static bool Create(FileIo& io, const std::filesystem::path& path, std::string_view tag);
-    static std::filesystem::path BatchCopyName(const std::filesystem::path& path);
+    /// The batch copy's name: after the library, and after the process.
+    std::filesystem::path BatchCopyName() const;
+    /// Lets the library's lock go, except for a new library not yet under its name, which keeps it.
+    void ReleaseLock();
     static std::filesystem::path CompactionName(const std::filesystem::path& path);
     /// Makes a private file that no other may have, locked before it is known to be its own; -1 when
     /// it cannot be made or was taken for a leftover before the lock held.
@@ -105,6 +116,9 @@ class LibraryFile {
     bool BeginBatch();
     /// Drops the copy and comes back to the old file, whole; releases the lock.
     void DropBatch();
+    /// Puts an ended batch's synced copy in place: over the library, or, for a new library, as its
+    /// first file under its name.
+    bool PlaceCopy();
     bool SaveLocked(std::string_view name, std::span<const std::byte> data);
     bool DeleteLocked(std::string_view name);
     /// Writes a new directory holding `slots`, after `prefix` (new data, appended first), and
@@ -169,6 +183,9 @@ class LibraryFile {
     bool gather_ = false;
     bool batchFailed_ = false;
     bool durable_ = true;
+    // The library's name while its file is still private (path_): it is locked by this object until
+    // the first batch's end links it there.
+    std::filesystem::path publishAs_;
 };
 
 }  // namespace kernel::impl
