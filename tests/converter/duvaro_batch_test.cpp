@@ -10,6 +10,7 @@
 #include "converter/duvaro_import.h"
 #include "engine_fixture.h"
 #include "library_readback.h"
+#include "support/file_size_limit.h"
 
 namespace converter {
 namespace {
@@ -121,6 +122,48 @@ TEST_F(ImportBatch, AnImportKilledBeforeItsEndLeavesNoNewLibraryAndTheNextOpenin
         EXPECT_EQ(Names(kind), std::vector<std::string>{"OLD"});
         for (const auto& file : fs::directory_iterator(Folder()))
             EXPECT_TRUE(file.path() == library_ || file.path().extension() == ".TXT") << file.path();
+    }
+}
+
+// Each import, into the library that is there and into a new one, killed or refused by a full disk
+// at every byte it writes in turn: the library holds all of the import or none of it, a new one
+// is there whole or not at all, the count says what landed, and the next import leaves nothing of
+// the dead one behind.
+TEST_F(ImportBatch, AnImportKilledOrRefusedAtAnyByteLandsWholeOrNotAtAll) {
+    for (const Kind& kind : kKinds) {
+        for (const bool existing : {true, false}) {
+            const auto prepare = [&] {
+                fs::remove_all(library_);
+                if (existing) ASSERT_EQ(Import(kind, kind.Old, Panel), 1);
+            };
+            prepare();
+            const std::vector<std::string> before = Names(kind);
+            std::vector<std::string> after = before;
+            after.insert(after.end(), {"A", "B", "C"});
+            ASSERT_EQ(Import(kind, kind.New, Panel), 3);
+            const std::uint64_t size = fs::file_size(library_);
+            for (const auto at : {support::AtTheLimit::Die, support::AtTheLimit::Fail}) {
+                for (std::uint64_t limit = 0; limit <= size; limit = support::NextLimit(limit)) {
+                    SCOPED_TRACE(::testing::Message()
+                                 << kind.What << (existing ? " into the library" : " into a new library")
+                                 << (at == support::AtTheLimit::Die ? ", killed" : ", refused")
+                                 << " past byte " << limit);
+                    prepare();
+                    const support::LimitedRun run =
+                        support::RunWithFileLimit(limit, at, [&] { return Import(kind, kind.New, Panel); });
+                    ASSERT_TRUE(run.Died || run.Exit == 0 || run.Exit == 3);
+                    // Reading the names opens the library, which clears up what a dead import left.
+                    const auto now = Names(kind);
+                    const bool landed = now == after;
+                    EXPECT_TRUE(landed || now == before) << ::testing::PrintToString(now);
+                    if (!existing) EXPECT_EQ(fs::exists(library_), landed) << "an empty library stayed";
+                    if (!run.Died) EXPECT_EQ(run.Exit == 3, landed) << "the count says otherwise";
+                    for (const auto& file : fs::directory_iterator(Folder()))
+                        EXPECT_TRUE(file.path() == library_ || file.path().extension() == ".TXT")
+                            << file.path();
+                }
+            }
+        }
     }
 }
 
