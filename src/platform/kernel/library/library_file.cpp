@@ -141,15 +141,15 @@ std::unique_ptr<LibraryFile> LibraryFile::OpenForBatch(FileIo& io, const std::fi
     auto bytes = EncodeLibraryHeader(tag, {std::int32_t(kLibHeaderSize + 4), 0});
     const auto directory = EncodeDirectory({}, kLibMinCapacity);
     bytes.insert(bytes.end(), directory.begin(), directory.end());
-    const bool written = io.WriteAt(fd, bytes, 0);
-    if (!written) io.Unlink(temp);
-    io.Close(fd);
-    if (!written) return nullptr;
-    // Its own opening takes the lock over for as long as the file is private; a clean-up may have
-    // taken it for a leftover in the moment between.
+    // The object keeps the creating opening and its lock for as long as the file is private, and
+    // takes the file with it unless it has taken the library's name.
     file.reset(new LibraryFile(io, temp, tag, true));
-    file->publishAs_ = path;  // from here on the file goes with the object, unless it takes the name
-    if (!file->Attach() || !io.LockExclusive(file->fd_) || file->Replaced()) return nullptr;
+    file->publishAs_ = path;
+    file->fd_ = fd;
+    struct stat st {};
+    if (!io.WriteAt(fd, bytes, 0) || ::fstat(fd, &st) != 0) return nullptr;
+    file->identity_ = {st.st_dev, st.st_ino};
+    if (!file->LoadDirectory()) return nullptr;
     file->GatherChanges();
     return file;
 }
