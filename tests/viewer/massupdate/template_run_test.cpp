@@ -193,7 +193,7 @@ TEST_F(TemplateRunTest, AnUpdateKilledOrRefusedAtAnyByteLeavesEachPartOldOrNew) 
     const std::string text = "library:" + ttl_.string() + "\n7400 |K1|\n7402 Quad NOR|K2|S2\na74 |K3|\n";
     const auto templatePath = folder_.Path() / "update.txt";
     testing::WriteFile(templatePath, text);
-    const std::string original = testing::ReadFile(ttl_);
+    const std::string unchanged = testing::ReadFile(ttl_);
     const auto update = [&] {
         std::string log;
         UpdateFromTemplate(files_, state_,
@@ -213,7 +213,7 @@ TEST_F(TemplateRunTest, AnUpdateKilledOrRefusedAtAnyByteLeavesEachPartOldOrNew) 
         for (std::uint64_t limit = 0; limit <= grown; limit = support::NextLimit(limit)) {
             SCOPED_TRACE(::testing::Message() << (at == support::AtTheLimit::Die ? "killed" : "refused")
                                               << " past byte " << limit);
-            testing::WriteFile(ttl_, original);
+            testing::WriteFile(ttl_, unchanged);
             const support::LimitedRun run = support::RunWithFileLimit(limit, at, update);
             ASSERT_TRUE(run.Died || (run.Exit >= 0 && run.Exit <= 3));
             int changed = 0;
