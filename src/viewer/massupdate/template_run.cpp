@@ -20,6 +20,7 @@ constexpr common::Msg kPartNotFound{" - Part: ", 1225};
 constexpr common::Msg kNotFound{" not found", 99963};
 constexpr common::Msg kCantLoad{" - Can't load Part: ", 1222};
 constexpr common::Msg kCantSave{" - Can't save Part: ", 1223};
+constexpr common::Msg kNotChanged{" not changed, a value holds ", 0};
 constexpr common::Msg kPartsUpdated{" Parts updated", 1268};
 constexpr common::Msg kClosed{" closed", 1257};
 
@@ -54,10 +55,16 @@ class LibraryLines {
 
     void Apply(const PartLine& line, int lineNumber) {
         if (!library_) return;
+        const std::string where = "Line #" + base::WholeNumberText(lineNumber);
+        // A value the part's text cannot hold is refused before the part is touched, and said so.
+        if (const ValueFault fault = FindValueFault(line.Values); fault != ValueFault::None) {
+            run_.Log(where + common::GetLocalMessage(kPartNotFound) + line.PartName +
+                     common::GetLocalMessage(kNotChanged) + ValueFaultText(fault) + kEnd);
+            return;
+        }
         const PartChange change = library_->ChangePart(
             run_.WorkId, line.PartName,
             [&line](const std::string& text) { return MergePartText(text, line.Values); });
-        const std::string where = "Line #" + base::WholeNumberText(lineNumber);
         switch (change) {
             case PartChange::Saved:
                 ++count_;

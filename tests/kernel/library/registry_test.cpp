@@ -96,6 +96,7 @@ TEST_F(RegistryTest, ABatchIsPutInPlaceByTheCloseWhichReportsAFailure) {
         registry_.CloseWrite(lib);
         return saved;
     };
+    registry_.Close(registry_.Open(path, kSymbolLibTag, kLibWrite));
     Library batch = registry_.Open(path, kSymbolLibTag, kLibBatch);
     ASSERT_TRUE(batch);
     ASSERT_TRUE(save(batch, "A1") && save(batch, "A2"));
@@ -121,6 +122,29 @@ TEST_F(RegistryTest, ABatchIsPutInPlaceByTheCloseWhichReportsAFailure) {
     const Library reading = registry_.Open(path, kSymbolLibTag, kLibRead);
     EXPECT_FALSE(registry_.OpenToRead(reading, "B1"));
     EXPECT_TRUE(registry_.OpenToRead(reading, "O1"));
+}
+
+TEST_F(RegistryTest, ACloseTellsABatchInPlaceWhoseFolderWasNotSyncedFromOneThatFailed) {
+    // Each step of the close fails in turn; the folder's sync is the last of them.
+    std::vector<std::int32_t> answers;
+    for (std::int64_t step = 1; answers.empty() || answers.back() != 1; ++step) {
+        ASSERT_LT(step, 20);
+        const auto path = dir_ / ("D" + std::to_string(step) + ".SYM");
+        const Library batch = registry_.Open(path, kSymbolLibTag, kLibBatch);
+        ASSERT_TRUE(batch);
+        ASSERT_TRUE(registry_.WriteEntry(registry_.OpenToWrite(batch, "D1"), Bytes("new")));
+        registry_.CloseWrite(batch);
+        io_.FailAt(step, FaultKind::Error, false);
+        answers.push_back(registry_.Close(batch));
+        io_.ClearFaults();
+        const Library reading = registry_.Open(path, kSymbolLibTag, kLibRead);
+        EXPECT_EQ(static_cast<bool>(registry_.OpenToRead(reading, "D1")), answers.back() != 0)
+            << "step " << step;
+        registry_.Close(reading);
+    }
+    ASSERT_GE(answers.size(), 3U);
+    EXPECT_EQ(answers[answers.size() - 2], kLibNotDurable);
+    EXPECT_EQ(std::count(answers.begin(), answers.end(), 0), std::ptrdiff_t(answers.size()) - 2);
 }
 
 TEST_F(RegistryTest, ManyLibrariesAtOnceWithDistinctHandles) {

@@ -103,10 +103,11 @@ LibraryRegistry::~LibraryRegistry() = default;
 Library LibraryRegistry::Open(const std::filesystem::path& path, std::string_view tag, std::int32_t mode) {
     if (mode != kLibRead && mode != kLibWrite && mode != kLibBatch) return {};
     const bool write = mode != kLibRead;
-    auto file = LibraryFile::Open(state_->io, path, UpToNul(tag), write, write);
+    // A batch makes a missing library only when its changes are in place.
+    auto file = mode == kLibBatch ? LibraryFile::OpenForBatch(state_->io, path, UpToNul(tag))
+                                  : LibraryFile::Open(state_->io, path, UpToNul(tag), write, write);
     const std::int32_t handle = file ? state_->NextHandle() : 0;
     if (handle == 0) return {};
-    if (mode == kLibBatch) file->GatherChanges();
     OpenLibrary& open = state_->libraries[handle];
     const auto directory = file->RawDirectory();
     auto& listed = state_->listed;
@@ -123,10 +124,10 @@ Library LibraryRegistry::Open(const std::filesystem::path& path, std::string_vie
     return Library{handle};
 }
 
-bool LibraryRegistry::Close(Library library) {
+std::int32_t LibraryRegistry::Close(Library library) {
     auto* open = state_->Find(library);
-    if (!open) return false;
-    const bool done = open->File->EndBatch();
+    if (!open) return 0;
+    const std::int32_t done = !open->File->EndBatch() ? 0 : open->File->Durable() ? 1 : kLibNotDurable;
     if (!open->Names.empty() && open->NamesGeneration == open->File->Generation()) {
         const auto directory = open->File->RawDirectory();
         state_->listed.push_front(

@@ -28,6 +28,7 @@ constexpr Msg kPart{" Part : ", 1266};
 constexpr Msg kNotFound{" not found", 99962};
 constexpr Msg kCantLoad{" Can't load Part : ", 1250};
 constexpr Msg kCantUpdate{" Can't Update Part : ", 1251};
+constexpr Msg kCodeRefused{" not updated, its code holds ", 0};
 constexpr Msg kUpdated{" Updated (", 12207};
 constexpr Msg kPartsIn{") Parts in ", 1221};
 constexpr Msg kNothingUpdated{" Nothing updated in ", 12142};
@@ -41,6 +42,10 @@ bool DEVUPDATEM::UpdatePartExtCode(OpenPartLibrary& library, std::size_t row) {
     if (base::TrimBlanks(part.ExtCode).empty()) part.ExtCode.clear();
     SetStatus(GetLocalMessage(kProcessing) + part.Name);
     const std::string code = part.ExtCode;
+    if (const ValueFault fault = FindValueFault(code); fault != ValueFault::None) {
+        SetStatus(GetLocalMessage(kPart) + part.Name + GetLocalMessage(kCodeRefused) + ValueFaultText(fault));
+        return false;
+    }
     const PartChange change = library.ChangePart(
         setup_.WorkId, part.Name, [&code](const std::string& text) { return SetExtCode(text, code); });
     switch (change) {
