@@ -134,7 +134,9 @@ TEST_F(ImportBatch, AnImportKilledOrRefusedAtAnyByteLandsWholeOrNotAtAll) {
         for (const bool existing : {true, false}) {
             const auto prepare = [&] {
                 fs::remove_all(library_);
-                if (existing) ASSERT_EQ(Import(kind, kind.Old, Panel), 1);
+                if (existing) {
+                    ASSERT_EQ(Import(kind, kind.Old, Panel), 1);
+                }
             };
             prepare();
             const std::vector<std::string> before = Names(kind);
@@ -156,8 +158,12 @@ TEST_F(ImportBatch, AnImportKilledOrRefusedAtAnyByteLandsWholeOrNotAtAll) {
                     const auto now = Names(kind);
                     const bool landed = now == after;
                     EXPECT_TRUE(landed || now == before) << ::testing::PrintToString(now);
-                    if (!existing) EXPECT_EQ(fs::exists(library_), landed) << "an empty library stayed";
-                    if (!run.Died) EXPECT_EQ(run.Exit == 3, landed) << "the count says otherwise";
+                    if (!existing) {
+                        EXPECT_EQ(fs::exists(library_), landed) << "an empty library stayed";
+                    }
+                    if (!run.Died) {
+                        EXPECT_EQ(run.Exit == 3, landed) << "the count says otherwise";
+                    }
                     for (const auto& file : fs::directory_iterator(Folder()))
                         EXPECT_TRUE(file.path() == library_ || file.path().extension() == ".TXT")
                             << file.path();

@@ -278,7 +278,9 @@ TEST_F(LibraryItems, ARunKilledOrRefusedAtAnyByteLandsWholeOrNotAtAll) {
                              << (at == support::AtTheLimit::Die ? ", killed" : ", refused") << " past byte "
                              << limit);
                 std::filesystem::remove(target);
-                if (existing) ASSERT_EQ(convert(), 0);
+                if (existing) {
+                    ASSERT_EQ(convert(), 0);
+                }
                 const support::LimitedRun result = support::RunWithFileLimit(limit, at, convert);
                 ASSERT_TRUE(result.Died || result.Exit == 0 || result.Exit == 1);
                 // Reading the names opens the library, which clears up what a dead run left.

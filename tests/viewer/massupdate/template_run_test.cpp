@@ -264,7 +264,9 @@ TEST_F(TemplateRunTest, AnUpdateKilledOrRefusedAtAnyByteLeavesEachPartOldOrNew) 
                 EXPECT_TRUE(now == texts.first || now == texts.second) << name << ": " << now;
                 changed += now == texts.second ? 1 : 0;
             }
-            if (!run.Died) EXPECT_EQ(changed, run.Exit) << "the log counts otherwise";
+            if (!run.Died) {
+                EXPECT_EQ(changed, run.Exit) << "the log counts otherwise";
+            }
             ExpectOnly(folder_.Path(), {"TTL.PART", "update.txt"});
         }
     }
