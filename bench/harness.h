@@ -2,6 +2,10 @@
 // "NAME RATIO LIMIT", then the two medians. The binary exits 1 when the ratio is over the limit.
 #pragma once
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -9,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bench {
@@ -60,14 +65,6 @@ inline std::filesystem::path ScratchParent(bool inMemory) {
     return inMemory && std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
 }
 
-/// The folder `name` of the benchmarks, emptied, in memory where the machine can.
-inline std::filesystem::path MemoryFolder(const std::string& name) {
-    auto folder = ScratchParent(true) / ("zuz-bench-" + name);
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 /// `stem` followed by the number `n`, as the benchmarks name their entries and files.
 inline std::string Numbered(const char* stem, int n) {
     char name[32];
@@ -97,6 +94,56 @@ class ScratchFolder {
   private:
     std::filesystem::path path_;
 };
+
+/// A new empty folder of this run's own for `name`, in memory where the machine can. Two runs side
+/// by side get folders of their own, and each goes with all it holds when the run ends.
+inline std::filesystem::path MemoryFolder(const std::string& name) {
+    // Folders made here, removed when the process ends.
+    struct Made {
+        std::vector<std::filesystem::path> Folders;
+        ~Made() {
+            std::error_code ignored;
+            for (const auto& folder : Folders) std::filesystem::remove_all(folder, ignored);
+        }
+    };
+    static Made made;
+    std::string pattern = (ScratchParent(true) / ("zuz-bench-" + name + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    made.Folders.emplace_back(pattern);
+    return made.Folders.back();
+}
+
+/// Writes `bytes` to `path` as a durable save does: into a new file beside it, synced, renamed over
+/// the path, and the folder synced.
+inline void WriteDurably(const std::filesystem::path& path, std::string_view bytes) {
+    const std::filesystem::path fresh = path.string() + ".new";
+    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) std::abort();
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) std::abort();
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(fresh.c_str(), path.c_str()) != 0) std::abort();
+    const int folder = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (folder < 0 || ::fsync(folder) != 0) std::abort();
+    ::close(folder);
+}
+
+/// The bytes of a file, in one read.
+inline std::string ReadFile(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) std::abort();
+    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) std::abort();
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return bytes;
+}
 
 /// Prints a further figure of a case, such as its peak memory.
 inline void Note(const std::string& text) {

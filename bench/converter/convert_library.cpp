@@ -1,5 +1,9 @@
-// The conversion of 2,000 legacy schematic symbols into one 32-bit library, against loading them in
-// the legacy kernel and writing as many 32-bit entries.
+// The conversion of 20,000 legacy schematic symbols into one 32-bit library, against reading the
+// legacy file, parsing every number and text of its lines and writing as many bytes as the library
+// the conversion gives, synced and renamed into place as the conversion's batch puts it in place.
+#include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -17,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSymbols = 2000;
+constexpr int kSymbols = 20000;
 
 class NoBoxes final : public common::MessageBoxes {
   public:
@@ -78,23 +82,29 @@ int main() {
     };
     convert();
     if (!fs::exists(run.TargetLib)) std::abort();
-    // The floor: the legacy library loaded once, each symbol into the legacy kernel, and as many
-    // 32-bit symbols of the same content written into one library.
+    const auto librarySize = static_cast<std::size_t>(fs::file_size(run.TargetLib));
     const auto floor = [&] {
-        const fs::path target = folder / "FLOOR.SYMBOL";
-        fs::remove(target);
-        const kvxkern16to32::Handle library =
-            k16.E_OpenLibrary((folder / "BENCH.QSL").string(), kvxkern16to32::kSymbolLibraryTag, 0);
-        for (int s = 0; s < kSymbols; ++s)
-            k16.S_LoadSymbol(1, k16.E_OpenLibToRead(library, "SYM" + std::to_string(s)));
-        k16.E_CloseLibrary(library);
-        converter::LibraryWriter32 writer(k32, target, kernel::kSymbolLibTag);
-        for (int s = 0; s < kSymbols; ++s) {
-            const std::int32_t symbol = k32.Symbols.CreateSymbol(1, "SYM");
-            for (int i = 0; i < 8; ++i) k32.Symbols.InsertEntry(symbol, i + 1, 0, i * 254000);
-            (void)writer.SaveSymbol("SYM" + std::to_string(s), symbol);
-            k32.Maps.Delete(k32.Database.SymbMap(), symbol);
+        const std::string text = bench::ReadFile(folder / "BENCH.QSL");
+        std::uint32_t sum = 0;
+        const char* const stop = text.data() + text.size();
+        for (const char* p = text.data(); p < stop;) {
+            if (*p == ' ' || *p == '\n') {
+                ++p;
+            } else if (*p == '"') {
+                const char* close = std::find(p + 1, stop, '"');
+                sum += static_cast<std::uint32_t>(close - p);
+                p = close + 1;
+            } else {
+                std::int32_t value = 0;
+                const auto number = std::from_chars(p, stop, value);
+                sum += static_cast<std::uint32_t>(value);
+                // A keyword reads as no number and is passed over.
+                p = number.ec == std::errc{}
+                        ? number.ptr
+                        : std::find_if(p, stop, [](char c) { return c == ' ' || c == '\n'; });
+            }
         }
+        bench::WriteDurably(folder / "FLOOR.SYMBOL", std::string(librarySize, static_cast<char>(sum & 0x7F)));
     };
-    return bench::Run({"convert-library", 6, convert, floor, 3});
+    return bench::Run({"convert-library", 6, convert, floor, 5});
 }

@@ -1,10 +1,10 @@
 // The DUVARO package import of 5,000 packages of 20 pads from one .TSL file, against reading its
-// lines and writing as many bytes as the library it gives.
+// lines and writing as many bytes as the library it gives, synced and renamed into place as the
+// import's batch puts its library in place.
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "base/text_lines.h"
 #include "converter/duvaro_import.h"
 #include "converter/sys_tables.h"
 #include "converter/work_databases.h"
@@ -42,12 +42,6 @@ void WritePackages(const fs::path& path, int packages, int pads) {
     }
 }
 
-std::string ReadAll(const fs::path& path) {
-    std::string text(static_cast<std::size_t>(fs::file_size(path)), '\0');
-    std::ifstream(path, std::ios::binary).read(text.data(), static_cast<std::streamsize>(text.size()));
-    return text;
-}
-
 }  // namespace
 
 int main() {
@@ -61,9 +55,8 @@ int main() {
     converter::NewWorkDbase32(engine);
     converter::ConvertTables32(engine);
 
-    const fs::path folder = fs::temp_directory_path() / "zuz-bench-duvaro-import";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const bench::ScratchFolder scratch;
+    const fs::path& folder = scratch.Path();
     const converter::ImportPaths paths{folder / "BENCH.TSL", folder / "BENCH.PACKAGE"};
     WritePackages(paths.InputFile, 5000, 20);
 
@@ -74,16 +67,16 @@ int main() {
     import();
     const auto librarySize = fs::file_size(paths.Library);
     const auto floor = [&] {
-        const std::string text = ReadAll(paths.InputFile);
-        base::LineSplitter lines(text);
-        std::string line;
+        const std::string text = bench::ReadFile(paths.InputFile);
         std::size_t count = 0;
-        while (lines.Next(line)) count += line.size();
-        std::ofstream out(folder / "FLOOR.BIN", std::ios::binary | std::ios::trunc);
+        for (std::size_t at = 0; at < text.size();) {
+            std::size_t end = text.find('\n', at);
+            if (end == std::string::npos) end = text.size();
+            count += end - at;
+            at = end + 1;
+        }
         const std::string bytes(static_cast<std::size_t>(librarySize), static_cast<char>(count & 0x7F));
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        bench::WriteDurably(folder / "FLOOR.PACKAGE", bytes);
     };
-    const int code = bench::Run({"duvaro-import", 8, import, floor, 5});
-    fs::remove_all(folder);
-    return code;
+    return bench::Run({"duvaro-import", 8, import, floor, 5});
 }

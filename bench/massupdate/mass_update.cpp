@@ -1,6 +1,11 @@
-// A mass update from a template of 10,000 parts into one library, against one of 1,000 parts into
-// another: the run must grow with the parts, not with the parts times the library.
+// A mass update from a template that rewrites every part of a library, in a folder on disk with its
+// syncs, against rewriting the library's resulting bytes with one sync and a rename. The number of
+// parts is 10,000, or the first argument.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -27,10 +32,31 @@ std::string Name(int i) {
     return "P" + std::to_string(i);
 }
 
+std::string ReadWhole(const std::filesystem::path& path) {
+    std::string bytes(std::filesystem::file_size(path), '\0');
+    std::ifstream in(path, std::ios::binary);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+/// Writes the bytes into the file and syncs it.
+void WriteSynced(const std::filesystem::path& path, const std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        ::fsync(fd) != 0)
+        std::abort();
+    ::close(fd);
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0 || ::fsync(fd) != 0) std::abort();
+    ::close(fd);
+}
+
 /// A library of `count` parts and a template that gives each of them new strings.
-std::filesystem::path Prepare(const std::filesystem::path& folder, const std::string& stem, int count) {
-    const auto library = folder / (stem + ".PART");
-    const kernel::Library handle = kernel::E_OpenLibrary(library, kernel::kPartLibTag, kernel::kLibWrite);
+std::filesystem::path Prepare(const std::filesystem::path& library, int count) {
+    const kernel::Library handle = kernel::E_OpenLibrary(library, kernel::kPartLibTag, kernel::kLibBatch);
     for (int i = 0; i < count; ++i) {
         const kernel::DeviceId id = kernel::D_CreateDevice(-50, Name(i), "U", "DIP14 Old\x80OLD\x80SIM");
         kernel::D_AddPin(kernel::D_GroupPinArray(id, kernel::D_AddGroup(id, "A", "NAND2")), 1, "A");
@@ -38,8 +64,8 @@ std::filesystem::path Prepare(const std::filesystem::path& folder, const std::st
         kernel::E_CloseLibWrite(handle);
     }
     kernel::OM_Delete(kernel::DB_DeviceMap(), -50);
-    kernel::E_CloseLibrary(handle);
-    const auto path = folder / (stem + ".txt");
+    if (kernel::E_CloseLibrary(handle) == 0) std::abort();
+    const auto path = library.parent_path() / "UPDATE.txt";
     std::ofstream out(path, std::ios::binary);
     out << "library:" << library.string() << "\r\n";
     for (int i = 0; i < count; ++i) out << Name(i) << " Full name " << i << "|CODE-" << i << "|^\r\n";
@@ -48,23 +74,44 @@ std::filesystem::path Prepare(const std::filesystem::path& folder, const std::st
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
     kernel::KernelState state;
     kernel::DB_CreateDataBase("BENCH", "MAINHIER", "MAINPAGE");
-    const auto folder = bench::MemoryFolder("mass-update");
-    const auto large = Prepare(folder, "LARGE", 10000);
-    const auto small = Prepare(folder, "SMALL", 1000);
+    const bench::ScratchFolder folder(false);
+    const auto library = folder / "LIB.PART";
+    const auto templatePath = Prepare(library, count);
+    const std::string before = ReadWhole(library);
     SilentBoxes boxes;
     common::FileState files;
     common::FileService service(files, boxes);
     std::string log;
-    auto run = [&](const std::filesystem::path& path) {
+    auto work = [&] {
         log.clear();
         massupdate::UpdateFromTemplate(service, files,
-                                       {path, -41, [&log](std::string_view entry) { log += entry; }});
+                                       {templatePath, -41, [&log](std::string_view entry) { log += entry; }});
     };
-    run(large);
+    // Each round starts from the same library, on disk already.
+    auto restore = [&] { WriteSynced(library, before); };
+    restore();
+    work();
+    const std::string after = ReadWhole(library);
     bench::Note("log: " +
                 log.substr(log.find('\n') + 1, log.find('\n', log.find('\n') + 1) - log.find('\n') - 1));
-    return bench::Run({"mass-update", 12, [&] { run(large); }, [&] { run(small); }, 5});
+    bench::Note(std::to_string(count) + " parts, library of " + std::to_string(before.size()) + " bytes, " +
+                std::to_string(after.size()) + " after");
+
+    // The plain way to the same library: read what the run reads, write the result beside the
+    // library, sync it, rename it into place and sync the folder.
+    const auto target = folder / "FLOOR.PART";
+    const auto temp = folder / "FLOOR.PART.tmp";
+    std::size_t read = 0;
+    auto floor = [&] {
+        read = ReadWhole(templatePath).size() + ReadWhole(library).size();
+        WriteSynced(temp, after);
+        std::filesystem::rename(temp, target);
+        SyncFolder(folder.Path());
+    };
+    const int status = bench::Run({"mass-update", 3, work, floor, 5, restore, restore});
+    return read > 0 ? status : 1;
 }

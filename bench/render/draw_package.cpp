@@ -1,7 +1,7 @@
 // A package of 2,000 pads drawn into a 1600 x 1000 view, against a bare QPainter drawing the same
-// shapes, each the plainest way, with pen and brush set once for each layer's colour. Each layer
-// has a colour of its own, and both pictures must show as many pixels of each, so that a layer the
-// renderer left out would show.
+// shapes, each the fastest plain way: the rectangles filled, the discs with pen and brush set once.
+// Each layer has a colour of its own, and both pictures must show as many pixels of each, so that a
+// layer the renderer left out would show.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -115,10 +115,10 @@ int main(int argc, char** argv) {
         const auto centre = [](const Entry& pad) {
             return QPointF(pad.X / double(kScale) + kWidth / 2.0, kHeight / 2.0 - pad.Y / double(kScale));
         };
-        painter.setPen(QColor(kPadColour));
-        painter.setBrush(QColor(kPadColour));
+        // A filled rectangle with its outline is the block of pixels from corner to corner.
+        const QColor pads(kPadColour);
         for (const auto& pad : package->Entries.Elements)
-            painter.drawRect(QRectF(centre(*pad) - QPointF(15, 10), QSizeF(30, 20)));
+            painter.fillRect(QRect((centre(*pad) - QPointF(15, 10)).toPoint(), QSize(31, 21)), pads);
         painter.setPen(QColor(kDiscColour));
         painter.setBrush(QColor(kDiscColour));
         for (const auto& pad : package->Entries.Elements) painter.drawEllipse(centre(*pad), 5.0, 5.0);

@@ -2,10 +2,16 @@
 // nothing in.
 #pragma once
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/configuration.h"
@@ -51,16 +57,76 @@ inline common::Configuration WritePartLibraries(const std::filesystem::path& fol
     return config;
 }
 
-/// Every byte of the libraries, read as the scans read them: the floor of any search over them.
-inline std::size_t ReadLibraryBytes(const common::Configuration& config) {
-    std::size_t bytes = 0;
-    std::vector<char> buffer(1 << 16);
-    for (std::size_t i = 1; i < config.DevLibList.size(); ++i) {
-        std::ifstream in(config.LibDir() / config.DevLibList[i], std::ios::binary);
-        while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0)
-            bytes += static_cast<std::size_t>(in.gcount());
+inline std::uint32_t Get32(const char* p) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<std::uint8_t>(p[i]);
+    return v;
+}
+
+/// Reads `length` bytes at `at`, whole.
+inline void ReadAt(int fd, std::string& into, std::size_t length, std::size_t at) {
+    into.resize(length);
+    if (::pread(fd, into.data(), length, static_cast<off_t>(at)) != static_cast<ssize_t>(length))
+        std::abort();
+}
+
+/// A library read straight from its bytes: its name slots and the data each points to.
+class RawLibrary {
+  public:
+    explicit RawLibrary(std::string_view bytes) : bytes_(bytes) {}
+    [[nodiscard]] std::size_t Count() const { return Get32(bytes_.data() + 16); }
+    [[nodiscard]] std::string_view Name(std::size_t i) const {
+        const char* slot = Slot(i);
+        return {slot, ::strnlen(slot, 16)};
     }
-    return bytes;
+    [[nodiscard]] std::string_view Data(std::size_t i) const {
+        const char* slot = Slot(i);
+        return bytes_.substr(Get32(slot + 16) - 1, Get32(slot + 20));
+    }
+
+  private:
+    [[nodiscard]] const char* Slot(std::size_t i) const {
+        return bytes_.data() + Get32(bytes_.data() + 12) + i * 24;
+    }
+    std::string_view bytes_;
+};
+
+/// The floor of a name search over the libraries: each library's header and directory read, its
+/// names compared with the prefix, and the data of each name that matches read, as the search
+/// reads a hit's remarks. Gives the number of hits.
+inline std::size_t ReadNamesAndHits(const common::Configuration& config, std::string_view prefix) {
+    std::size_t hits = 0;
+    std::string header, directory, data;
+    for (std::size_t i = 1; i < config.DevLibList.size(); ++i) {
+        const int fd = ::open((config.LibDir() / config.DevLibList[i]).c_str(), O_RDONLY);
+        if (fd < 0) std::abort();
+        ReadAt(fd, header, 20, 0);
+        const std::size_t count = Get32(header.data() + 16);
+        ReadAt(fd, directory, count * 24, Get32(header.data() + 12));
+        for (std::size_t e = 0; e < count; ++e) {
+            const char* slot = directory.data() + e * 24;
+            if (std::string_view(slot, ::strnlen(slot, 16)).substr(0, prefix.size()) != prefix) continue;
+            ReadAt(fd, data, Get32(slot + 20), Get32(slot + 16) - 1);
+            ++hits;
+        }
+        ::close(fd);
+    }
+    return hits;
+}
+
+/// Reads each library whole in one read, into one buffer that each lends to the next, and hands
+/// it to `visit`.
+template <class Visit>
+void ReadLibraries(const common::Configuration& config, Visit visit) {
+    std::string bytes;
+    for (std::size_t i = 1; i < config.DevLibList.size(); ++i) {
+        const int fd = ::open((config.LibDir() / config.DevLibList[i]).c_str(), O_RDONLY);
+        struct stat st {};
+        if (fd < 0 || ::fstat(fd, &st) != 0) std::abort();
+        ReadAt(fd, bytes, static_cast<std::size_t>(st.st_size), 0);
+        ::close(fd);
+        visit(RawLibrary(bytes));
+    }
 }
 
 class QuietPort final : public ::search::ScanPort {

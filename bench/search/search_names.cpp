@@ -1,4 +1,5 @@
-// The name search "74*" over 50 part libraries of 50,000 parts, against reading the files' bytes.
+// The name search "74*" over 50 part libraries of 50,000 parts, against reading each library's
+// directory, comparing its names and reading the entries of the names that match.
 #include "harness.h"
 #include "kernel/kernel_state.h"
 #include "search/search_run.h"
@@ -11,11 +12,14 @@ int main() {
     bench::search::QuietPort port;
     const auto request = *search::DispatchSearch("74*", search::SearchKind::Parts, search::kContextName);
     int hits = 0;
+    std::size_t found = 0;
     auto work = [&] {
         hits = search::RunSearch({config, port}, search::SearchKind::Parts, true, request).Results.Count();
     };
-    auto floor = [&] { (void)bench::search::ReadLibraryBytes(config); };
+    auto floor = [&] { found = bench::search::ReadNamesAndHits(config, "74"); };
     work();
-    bench::Note(std::to_string(hits) + " hits");
-    return bench::Run({"search-names", 5, work, floor});
+    floor();
+    bench::Note(std::to_string(hits) + " hits, " + std::to_string(found) + " names found by hand");
+    const int code = bench::Run({"search-names", 5, work, floor});
+    return static_cast<std::size_t>(hits) == found ? code : 1;
 }

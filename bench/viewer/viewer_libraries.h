@@ -1,10 +1,16 @@
 // Library folders for the viewer's benchmarks, written through the kernel.
 #pragma once
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "harness.h"
 
@@ -51,10 +57,33 @@ void WriteParts(const std::filesystem::path& path, int first, int count, Package
     kernel::E_CloseLibrary(library);
 }
 
-inline std::size_t ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in{path, std::ios::binary};
-    std::string bytes{std::istreambuf_iterator<char>{in}, std::istreambuf_iterator<char>{}};
-    return bytes.size();
+/// The data of entry `name` read straight from a library file: its header, its directory and then
+/// the entry's bytes; nothing when the library holds no such entry.
+inline std::optional<std::string> ReadEntryRaw(const std::filesystem::path& path, std::string_view name) {
+    const auto get32 = [](const char* p) {
+        std::uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<std::uint8_t>(p[i]);
+        return v;
+    };
+    const auto read = [](int fd, std::string& into, std::size_t length, std::size_t at) {
+        into.resize(length);
+        if (::pread(fd, into.data(), length, static_cast<off_t>(at)) != static_cast<ssize_t>(length))
+            std::abort();
+    };
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) std::abort();
+    std::string header, directory;
+    read(fd, header, 20, 0);
+    const std::size_t count = get32(header.data() + 16);
+    read(fd, directory, count * 24, get32(header.data() + 12));
+    std::optional<std::string> data;
+    for (std::size_t i = 0; i < count && !data; ++i) {
+        const char* slot = directory.data() + i * 24;
+        if (std::string_view(slot, ::strnlen(slot, 16)) != name) continue;
+        read(fd, data.emplace(), get32(slot + 20), get32(slot + 16) - 1);
+    }
+    ::close(fd);
+    return data;
 }
 
 }  // namespace bench::viewer

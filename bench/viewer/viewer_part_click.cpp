@@ -1,12 +1,12 @@
 // Clicking through 200 parts of a 20,000-part library, with 50 symbol and 50 package libraries
 // beside it: the part's groups, the panes following it to their libraries and both previews,
-// against reading the same part, symbol and package entries raw.
+// against reading the same part entry straight from its file and looking for its symbol and its
+// package library by library in the panes' order, each library's directory read from its file.
 #include <QApplication>
 #include <QListWidget>
 #include <fstream>
 #include <vector>
 
-#include "common/lib_directory.h"
 #include "common/ui/server_frame.h"
 #include "harness.h"
 #include "kernel/kernel_state.h"
@@ -88,18 +88,22 @@ int main(int argc, char** argv) {
         }
     };
     c.Floor = [&] {
+        // The libraries that follow the part are found as the panes find them: the first in order
+        // that holds the name.
+        const auto first = [&](const char* stem, const char* extension, const std::string& entry) {
+            for (int l = 0; l < kLibraries; ++l)
+                if (const auto data =
+                        ReadEntryRaw(folder / Numbered(stem, l + 100).append(extension), entry)) {
+                    bytes += data->size();
+                    return;
+                }
+            std::abort();
+        };
         for (const auto& name : clicked) {
             const int part = std::stoi(name.substr(1));
-            const auto read = [&](const std::filesystem::path& path, const std::string& entry) {
-                const auto library = common::LibraryFile::Open(path);
-                for (int i = 1; library && i <= library->Count(); ++i)
-                    if (library->Entry(i).Name == entry) bytes += library->ReadEntryData(i)->size();
-            };
-            read(folder / "PARTS.PART", name);
-            read(folder / Numbered("S", SymbolLibrary(part) + 100).append(".SYMBOL"),
-                 Numbered("SYM", SymbolIndex(part)));
-            read(folder / Numbered("K", PackageLibrary(part) + 100).append(".PACKAGE"),
-                 Numbered("PKG", PackageIndex(part)));
+            bytes += ReadEntryRaw(folder / "PARTS.PART", name).value().size();
+            first("K", ".PACKAGE", Numbered("PKG", PackageIndex(part)));
+            first("S", ".SYMBOL", Numbered("SYM", SymbolIndex(part)));
         }
     };
     const int code = bench::Run(c);

@@ -1,5 +1,5 @@
-// The parts that use one symbol, over 50 part libraries of 1,000 parts each, against reading the
-// libraries' bytes.
+// The parts that use one symbol, over 50 part libraries of 1,000 parts each, against reading each
+// library whole and finding the symbol's name in its bytes, which finds the same parts here.
 #include <vector>
 
 #include "harness.h"
@@ -19,7 +19,7 @@ int main() {
             libraries.back(), l * 1000, 1000, [](int i) { return Numbered("PKG", i % 97); },
             [](int i, int g) { return Numbered("SYM", (i * 7 + g * 31) % 500); });
     }
-    std::size_t hits = 0;
+    std::size_t hits = 0, found = 0;
     bench::Case c;
     c.Name = "where-used";
     c.Limit = 5;
@@ -30,11 +30,15 @@ int main() {
         hits = static_cast<std::size_t>(scan.Hits());
     };
     c.Floor = [&] {
-        std::size_t bytes = 0;
-        for (const auto& library : libraries) bytes += ReadBytes(library);
-        hits += bytes == 0;
+        found = 0;
+        for (const auto& library : libraries) {
+            const std::string bytes = bench::ReadFile(library);
+            for (auto at = bytes.find("SYM123"); at != std::string::npos; at = bytes.find("SYM123", at + 6))
+                ++found;
+        }
     };
     const int code = bench::Run(c);
-    bench::Note("parts found: " + std::to_string(hits));
-    return code;
+    bench::Note("parts found: " + std::to_string(hits) +
+                ", names found in the bytes: " + std::to_string(found));
+    return hits == found ? code : 1;
 }

@@ -1,5 +1,7 @@
 // Replacing a file safely: the new content goes to a temporary file beside it, which is synced and
-// renamed over the old one only when every write, the flush and the close have succeeded.
+// renamed over the old one only when every write and the sync have succeeded. The temporary file is
+// locked while it is written; one that a killed process left unlocked is removed by the next
+// replacement of the same file.
 #pragma once
 
 #include <filesystem>

@@ -168,6 +168,9 @@ bool FileService::CloseFile(bool deleteIt, int number, const std::filesystem::pa
             ok = !file->Random.fail();
         }
         if (!ok) return false;
+        // Deleting a text being written drops only the new text: the file it was to replace stays
+        // as it was, for the write never finished.
+        if (file->Output) return true;
     }
     if (deleteIt) {
         std::error_code ignored;

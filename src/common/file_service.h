@@ -57,7 +57,8 @@ class FileService {
     [[nodiscard]] bool PutRecord(int number, std::int32_t record, std::string_view bytes);
 
     /// Closes the number, and deletes the file when asked. A text file being written is put in
-    /// place here; false, with the write failure box, when that fails.
+    /// place here; false, with the write failure box, when that fails. Deleting a text file being
+    /// written drops the new text and leaves the file it was to replace untouched.
     bool CloseFile(bool deleteIt, int number, const std::filesystem::path& path);
     /// Closes every numbered file; text being written is kept.
     void CloseAllFiles();

@@ -86,6 +86,13 @@ void ShowConvError(common::MessageBoxes& boxes, std::int32_t code, std::string_v
                common::kBoxOk | common::kBoxExclamation | common::kBoxSystemModal);
 }
 
+void ShowNotDurable(common::MessageBoxes& boxes, std::string_view path) {
+    constexpr common::Msg kNotDurable{
+        "Written, but the disk did not confirm that the change would outlast a system crash: ", 0};
+    boxes.Show(common::GetLocalMessage(kNotDurable) + std::string(path), kConvTitle,
+               common::kBoxOk | common::kBoxExclamation | common::kBoxSystemModal);
+}
+
 std::string NumberText(std::int64_t value) {
     return value < 0 ? std::to_string(value) : " " + std::to_string(value);
 }

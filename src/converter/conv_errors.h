@@ -18,6 +18,10 @@ inline constexpr char kConvTitle[] = "Zuzud32 Conversion Manager";
 /// Shows the failure in a system-modal warning box with an OK button.
 void ShowConvError(common::MessageBoxes& boxes, std::int32_t code, std::string_view detail);
 
+/// Tells that the file is written and in place, but its folder could not be synced, so that a crash
+/// of the system may still bring back the old one: the data is there, its durability is not assured.
+void ShowNotDurable(common::MessageBoxes& boxes, std::string_view path);
+
 /// A count as the messages write it: a leading blank where a plus sign would stand.
 [[nodiscard]] std::string NumberText(std::int64_t value);
 

@@ -120,7 +120,10 @@ class PartImport {
 
     // The saves are put in place together once the file is read; when that fails, none is kept.
     void KeepSaved() {
-        if (library_.Close()) return;
+        if (library_.Close()) {
+            if (!library_.Durable()) ShowNotDurable(engine_.Boxes, base::PathForMessage(paths_.Library));
+            return;
+        }
         if (!saveFailed_) ShowConvError(engine_.Boxes, 35, "in lib: " + base::PathForMessage(paths_.Library));
         saved_ = 0;
     }

@@ -58,7 +58,11 @@ bool LibraryWriter32::Has(std::string_view name) {
 
 bool LibraryWriter32::Close() {
     const std::int32_t library = std::exchange(library_, 0);
-    return library <= 0 || k32_.Libraries.CloseLibrary(library) != 0;
+    durable_ = true;
+    if (library <= 0) return true;
+    const std::int32_t closed = k32_.Libraries.CloseLibrary(library);
+    durable_ = closed != kernel::kLibNotDurable;
+    return closed != 0;
 }
 
 template <class Save>

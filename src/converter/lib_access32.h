@@ -33,6 +33,8 @@ class LibraryWriter32 {
     [[nodiscard]] bool Has(std::string_view name);
     /// Puts the saves in place; false when that failed or a save did, and then none of them was made.
     [[nodiscard]] bool Close();
+    /// False after a close that put the saves in place but could not sync the library's folder.
+    [[nodiscard]] bool Durable() const { return durable_; }
 
   private:
     template <class Save>
@@ -41,6 +43,7 @@ class LibraryWriter32 {
     std::filesystem::path path_;
     std::string tag_;
     std::int32_t library_ = 0;
+    bool durable_ = true;
 };
 
 /// The first use found over the hierarchies. Component -1: a schematic symbol that shares its name

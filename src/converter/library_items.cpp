@@ -149,7 +149,10 @@ class RunTarget {
     }
     /// The result text: the target when the run saved something and its batch was put in place.
     std::string Close() {
-        if (writer_.Close()) return saved_ ? path_ : std::string();
+        if (writer_.Close()) {
+            if (!writer_.Durable()) ShowNotDurable(engine_.Boxes, base::PathForMessage(path_));
+            return saved_ ? path_ : std::string();
+        }
         if (saved_) ShowConvError(engine_.Boxes, saveError_, "in lib: " + base::PathForMessage(path_));
         return {};
     }

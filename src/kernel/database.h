@@ -15,7 +15,8 @@ KVX_API std::int32_t DB_CreateDataBase(std::string_view name, std::string_view h
                                        std::string_view page);
 /// Loads a design file; the whole design is built before it replaces the open one.
 KVX_API std::int32_t DB_LoadDataBase(const std::filesystem::path& path);
-/// Saves the open design atomically.
+/// Saves the open design atomically: 0 when the old file stays, 1 when saved, kLibNotDurable when
+/// saved but its folder could not be synced.
 KVX_API std::int32_t DB_SaveDataBase(const std::filesystem::path& path);
 KVX_API std::int32_t DB_DiscardDataBase();
 

@@ -12,12 +12,14 @@ class QWidget;
 
 namespace kernel {
 
-/// Opens a library of the given tag. Mode kLibRead reads; kLibWrite writes and reads, and alone creates
-/// a missing file as an empty library; kLibBatch is kLibWrite with its changes gathered into one batch.
+/// Opens a library of the given tag. Mode kLibRead reads; kLibWrite writes and reads, and creates a
+/// missing file as an empty library; kLibBatch is kLibWrite with its changes gathered into one batch,
+/// and a missing file appears only with the batch, when the close puts it in place.
 /// Fails on the other tag, another version or a non-library.
 KVX_API Library E_OpenLibrary(const std::filesystem::path& path, std::string_view tag, std::int32_t mode);
 /// Frees the library, its readers and writer, and puts its batch in place. Yes unless that failed,
-/// and then none of the batch's changes were made; 0 for a library that is not open.
+/// and then none of the batch's changes were made; 0 for a library that is not open;
+/// kLibNotDurable when the batch is in place but its folder could not be synced.
 KVX_API std::int32_t E_CloseLibrary(Library library);
 /// The name of directory slot i, counted from 0; 0 past the end.
 KVX_API TextRef E_GetLibDirName(Library library, std::int32_t i);

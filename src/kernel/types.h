@@ -67,6 +67,9 @@ inline constexpr std::int32_t kLibWrite = -1;
 /// Writes and reads as kLibWrite, but the saves and deletes gather into one batch that the close puts
 /// in place at once: on disk when the close says yes, and none of them when it says no.
 inline constexpr std::int32_t kLibBatch = -2;
+/// What a close of a library or a save of a design answers when the file is written and in place,
+/// but its folder could not be synced: a crash of the system may still bring back the old file.
+inline constexpr std::int32_t kLibNotDurable = 2;
 
 /// Database units: lengths are 1e-5 mm; the world is +-220,000,000.
 inline constexpr std::int32_t kUnitsPerMm = 100000;

@@ -33,12 +33,17 @@ bool RecordUses(std::string_view record, UsageKind kind, std::string_view name) 
 
 void UsageScan::ScanLibrary(const std::filesystem::path& library) {
     if (stopped_) return;
-    const auto file = common::LibraryFile::Open(library);
+    auto file = common::LibraryFile::Open(library);
     if (!file) return;
+    // Every record is looked at: the file is read in one go rather than record by record; should
+    // that read fail, the records are read one by one.
+    (void)file->ReadWhole();
     int inLine = 0;
     bool first = true;
     for (int i = 1; i <= file->Count(); ++i) {
-        const auto record = file->ReadEntryData(i);
+        std::optional<std::string> held;
+        std::optional<std::string_view> record = file->EntryView(i);
+        if (!record && (held = file->ReadEntryData(i))) record = *held;
         if (!record || !RecordUses(*record, kind_, name_)) continue;
         std::string tail;
         if (report_.size() > kUsageReportLimit) {

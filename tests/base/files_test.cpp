@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -124,6 +128,58 @@ TEST(SafeFile, ReplacesWholeOrNotAtAll) {
     std::string error;
     EXPECT_FALSE(base::WriteFileSafely(dir.Path() / "missing" / "x.txt", "x", &error));
     EXPECT_FALSE(error.empty());
+}
+
+// The names in the folder besides the target's own.
+std::vector<std::string> Others(const fs::path& folder, const fs::path& target) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path() != target) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A process that starts a replacement of `target`, then waits to be killed.
+pid_t StartWriterAndWait(const fs::path& target) {
+    int ready[2];
+    if (::pipe(ready) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        base::SafeFile file(target);
+        file.Write("half of a new text");
+        (void)!::write(ready[1], "x", 1);
+        for (;;) ::pause();
+    }
+    char byte;
+    (void)!::read(ready[0], &byte, 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    return pid;
+}
+
+TEST(SafeFile, TheNextReplacementRemovesWhatAKilledOneLeftButNotWhatALiveOneWrites) {
+    const support::TempDir dir;
+    const fs::path target = dir.Path() / "out.txt";
+    std::ofstream(target) << "old";
+    std::ofstream(dir.Path() / "out.txt.backup") << "a file of the user's";
+    const pid_t live = StartWriterAndWait(target);
+    const pid_t killed = StartWriterAndWait(target);
+    ASSERT_GT(live, 0);
+    ASSERT_GT(killed, 0);
+    ::kill(killed, SIGKILL);
+    ::waitpid(killed, nullptr, 0);
+    ASSERT_EQ(Others(dir.Path(), target).size(), 3U);
+
+    ASSERT_TRUE(base::WriteFileSafely(target, "new"));
+    EXPECT_EQ(ReadAll(target), "new");
+    const auto left = Others(dir.Path(), target);
+    ASSERT_EQ(left.size(), 2U);  // the live writer's file and the user's
+    EXPECT_EQ(left[0], "out.txt.backup");
+
+    ::kill(live, SIGKILL);
+    ::waitpid(live, nullptr, 0);
+    ASSERT_TRUE(base::WriteFileSafely(target, "newer"));
+    EXPECT_EQ(Others(dir.Path(), target), std::vector<std::string>{"out.txt.backup"});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "converter/lib_access16.h"
 #include "engine_fixture.h"
 #include "library_readback.h"
+#include "support/file_size_limit.h"
 
 namespace converter {
 namespace {
@@ -240,12 +241,13 @@ TEST_F(LibraryItems, ARunIsSavedWholeOrNotAtAllAndNamesItsTargetOnlyOnceInPlace)
     EXPECT_TRUE(Boxes.Texts.empty());
 
     // The target cannot be put in place at the end: nothing of the run lands, the failure is told
-    // and no result is named.
+    // and no result is named. A new library shows only at the end, so another can take its name
+    // while the run goes on.
     const auto target = Folder() / "LOST.SYMBOL";
+    int savings = 0;
     panel.OnStatus = [&](const std::string& text) {
-        if (text.rfind("Saving", 0) != 0 || std::filesystem::is_directory(target)) return;
-        if (!std::filesystem::exists(target)) return;  // the first save makes it
-        std::filesystem::remove(target);
+        if (text.rfind("Saving", 0) != 0 || ++savings != 2) return;
+        EXPECT_FALSE(std::filesystem::exists(target)) << "the new library showed before the run ended";
         std::filesystem::create_directories(target / "in the way");
     };
     Run(LibKind::Schematic, {"AND", "OR"}, {0, 1}, "LOST.SYMBOL");
@@ -256,6 +258,43 @@ TEST_F(LibraryItems, ARunIsSavedWholeOrNotAtAllAndNamesItsTargetOnlyOnceInPlace)
     for (const auto& file : std::filesystem::directory_iterator(Folder()))
         EXPECT_EQ(file.path().filename().string().find("LOST.SYMBOL."), std::string::npos)
             << "left behind: " << file.path();
+}
+
+TEST_F(LibraryItems, ARunKilledOrRefusedAtAnyByteLandsWholeOrNotAtAll) {
+    Library("GATES.QSL", "ZurozAVI00", "ENTRY \"AND\"\nSYMBOL 1 1\nEND\nENTRY \"OR\"\nSYMBOL 1 2\nEND\n");
+    const auto target = Folder() / "SWEEP.SYMBOL";
+    const std::vector<std::string> whole{"AND", "OR"};
+    const auto convert = [&] {
+        Run(LibKind::Schematic, {"AND", "OR"}, {0, 1}, "SWEEP.SYMBOL");
+        return panel.Results.back() == target.string() ? 0 : 1;
+    };
+    ASSERT_EQ(convert(), 0);
+    const std::uint64_t size = std::filesystem::file_size(target);
+    for (const bool existing : {true, false}) {
+        for (const auto at : {support::AtTheLimit::Die, support::AtTheLimit::Fail}) {
+            for (std::uint64_t limit = 0; limit <= size; limit = support::NextLimit(limit)) {
+                SCOPED_TRACE(::testing::Message()
+                             << (existing ? "into the library" : "into a new library")
+                             << (at == support::AtTheLimit::Die ? ", killed" : ", refused") << " past byte "
+                             << limit);
+                std::filesystem::remove(target);
+                if (existing) {
+                    ASSERT_EQ(convert(), 0);
+                }
+                const support::LimitedRun result = support::RunWithFileLimit(limit, at, convert);
+                ASSERT_TRUE(result.Died || result.Exit == 0 || result.Exit == 1);
+                // Reading the names opens the library, which clears up what a dead run left.
+                const auto names = testing::EntryNames(target, kernel::kSymbolLibTag);
+                if (existing || result.Exit == 0)
+                    EXPECT_EQ(names, whole);
+                else
+                    EXPECT_FALSE(std::filesystem::exists(target)) << "a library stayed behind";
+                for (const auto& file : std::filesystem::directory_iterator(Folder()))
+                    EXPECT_EQ(file.path().filename().string().find("SWEEP.SYMBOL."), std::string::npos)
+                        << "left behind: " << file.path();
+            }
+        }
+    }
 }
 
 TEST_F(LibraryItems, ModelItemsKeepOnlyTheirTexts) {

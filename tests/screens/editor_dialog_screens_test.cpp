@@ -179,6 +179,7 @@ TEST(EditorDialogScreens, PackageWizardPages) {
     const editor::EditorSettings settings = Settings();
     support::SilentPrompts prompts;
     editor::wizards::WizardState wizard;
+    std::int32_t selectMode = 0, padstackKey = 0, layer = 0;
     editor::wizards::PadstackChoice pad;
     pad.ChosenHoleDiameter = 80000;
     pad.ChosenLayerRows = 30;
@@ -194,7 +195,8 @@ TEST(EditorDialogScreens, PackageWizardPages) {
                                                      {},
                                                      {100, 0},
                                                      {500, 800, 50},
-                                                     icons});
+                                                     icons,
+                                                     {selectMode, padstackKey, layer}});
     QWidget* root = &window;
     Commit(root, "F_nPins", "14");
     Choose(root, "F_PackType", 0);

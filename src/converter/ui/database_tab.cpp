@@ -16,6 +16,7 @@
 #include "converter/file_map.h"
 #include "converter/ui/database_preview.h"
 #include "converter/work_databases.h"
+#include "kernel/types.h"
 #include "platform/controls/folder_lists.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/widget_setup.h"
@@ -193,8 +194,11 @@ void DatabaseTab::ClickSaveDbase() {
     Hourglass wait;
     SelectMain32(engine_);
     // A save the kernel could not finish keeps the old file and says so.
-    if (engine_.K32.Database.SaveDataBase(base::PathFromText(path)) == 0)
+    const std::int32_t saved = engine_.K32.Database.SaveDataBase(base::PathFromText(path));
+    if (saved == 0)
         ShowConvError(engine_.Boxes, 29, "");
+    else if (saved == kernel::kLibNotDurable)
+        ShowNotDurable(engine_.Boxes, base::PathForMessage(path));
 }
 
 void DatabaseTab::ShowStatus(const std::string& text) {

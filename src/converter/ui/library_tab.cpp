@@ -21,6 +21,7 @@
 #include "platform/controls/folder_lists.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/text_bridge.h"
+#include "platform/controls/uniform_rows.h"
 #include "platform/controls/widget_setup.h"
 #include "platform/legacy16/legacy_library.h"
 #include "platform/q32/kernel_file_dialog.h"
@@ -107,6 +108,7 @@ LibraryTab::LibraryTab(ConversionEngine& engine, controls::Prompts& prompts, Lib
     lstKelvo16_ = new QListWidget(this);
     controls::NameWidget(lstKelvo16_, "lstKelvo16");
     lstKelvo16_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    controls::UseUniformRows(*lstKelvo16_);  // one line an item, however many the library holds
     items->addWidget(lstKelvo16_, 1);
     auto* results = new QVBoxLayout;
     auto* resultsLabel = new QLabel("Converted Zuzud32 Libraries", this);
@@ -273,14 +275,15 @@ void LibraryTab::FillList() {
         ShowConvError(engine_.Boxes, 44, base::PathForMessage(path));
         return;
     }
-    int count = 0;
+    QStringList names;
     for (kvxkern16to32::Id16 i = 0;; ++i) {
         const auto name = k16.E_GetLibDirName(library, i);
         if (!name) break;
-        lstKelvo16_->addItem(base::ToQString(*name));
-        ++count;
+        names.push_back(base::ToQString(*name));
     }
     k16.E_CloseLibrary(library);
+    const auto count = names.size();
+    controls::AddUniformRows(*lstKelvo16_, names);
     lstKelvo16_->setEnabled(true);
     lblnItems_->setText(
         base::ToQString(std::to_string(count) + common::GetLocalMessage("  Item(s)", "4585")));

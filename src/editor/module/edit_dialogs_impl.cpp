@@ -165,7 +165,8 @@ std::function<void(kernel::SymbolId)> WindowDialogs::ShowPackageLayers() {
 }
 
 PadstackDialogHost WindowDialogs::DialogHost() {
-    return {state_.Settings, state_.Options.ActiveLayers, prompts_, context_, owner_};
+    return {state_.Settings, state_.Options.ActiveLayers, state_.Options.SavedLayers, prompts_, context_,
+            owner_};
 }
 
 void WindowDialogs::LoadEntries(std::int32_t kind) {

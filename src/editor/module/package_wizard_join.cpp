@@ -14,7 +14,7 @@ PackageWizardJoin::PackageWizardJoin(EditorState& state, common::ui::ServerConte
     : state_(state), context_(context), prompts_(prompts), owner_(owner) {}
 
 void PackageWizardJoin::Run(dialogs::ui::SymbolSelectResult& selection) {
-    const EditorSettings& settings = state_.Settings;
+    EditorSettings& settings = state_.Settings;
     DisplayOptions& options = state_.Options;
     // The package texts take the size after the domain's own, as the editor's new texts do.
     const kernel::TextSizeRec text =
@@ -33,7 +33,12 @@ void PackageWizardJoin::Run(dialogs::ui::SymbolSelectResult& selection) {
                       .PadNumbers = options.ShowPadNumbers},
         .Style = {.LineWidth = settings.LayoutLineSizes[0], .Airgap = settings.Airgap},
         .TextSize = text,
-        .IconDir = base::PathFromText(context_.SeverPathText) / "icons" / "package_wizard"};
+        .IconDir = base::PathFromText(context_.SeverPathText) / "icons" / "package_wizard",
+        .Editor = {.PadstackSelectMode = state_.Session.PadstackSelectMode,
+                   .CurPadstackKey = state_.Session.LastPadstackNumber,
+                   .CurrentLayer = settings.SelectedLayer[settings.ActiveSide == 1 ? 1 : 0]},
+        .ActiveLayers = options.ActiveLayers,
+        .SavedLayers = options.SavedLayers};
     const wizards::ui::PackageWizardResult result =
         wizards::ui::RunFromSelection(selection, selection.UseLibPadstack, request, owner_);
     options.LayoutViewFlags = result.ViewDrawFlags;
@@ -79,7 +84,8 @@ std::optional<wizards::PadstackChoice> PackageWizardJoin::CreatePadstack() {
 }
 
 PadstackDialogHost PackageWizardJoin::DialogHost() {
-    return {state_.Settings, state_.Options.ActiveLayers, prompts_, context_, owner_};
+    return {state_.Settings, state_.Options.ActiveLayers, state_.Options.SavedLayers, prompts_, context_,
+            owner_};
 }
 
 }  // namespace editor::module

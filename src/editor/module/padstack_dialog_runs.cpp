@@ -26,9 +26,9 @@ dialogs::ui::PadstackSelectResult RunPadstackSelect(const PadstackDialogHost& ho
     request.Help = &context.Help;
     request.Background = LayoutBackground().Colour;
     LayerFlags& active = host.ActiveLayers;
-    const LayerFlags saved = active;
+    host.SavedLayers = active;
     request.ShowLayersOf = [&active](kernel::SymbolId symbol) { MarkUsedLayers(active, symbol); };
-    request.RestoreLayers = [&active, saved] {
+    request.RestoreLayers = [&active, saved = host.SavedLayers] {
         active = saved;
         PublishActiveLayers(active);
     };

@@ -17,6 +17,9 @@ struct PadstackDialogHost {
     const EditorSettings& Settings;
     /// The editor's active layers: a chosen padstack's own while the selection shows it.
     LayerFlags& ActiveLayers;
+    /// The copy of the active layers that the selection takes as it opens and puts back as it
+    /// closes; it outlives the dialog, for the package wizard's preview.
+    LayerFlags& SavedLayers;
     EditorPrompts& Prompts;
     common::ui::ServerContext& Context;
     QWidget* Owner;

@@ -43,6 +43,9 @@ struct DisplayOptions {
     bool LayerChosen = false;
     /// The layers drawn; the active-layers dialog and the layers an object uses set them.
     LayerFlags ActiveLayers = AllLayers();
+    /// The active layers as the padstack selection dialog found them when it last opened; none
+    /// before it has opened once.
+    LayerFlags SavedLayers{};
 };
 
 /// The colour of markers and labels: the domain's contrast colour, or 0 while it is shown in

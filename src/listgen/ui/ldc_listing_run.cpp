@@ -52,6 +52,8 @@ controls::FileRequest ListFileRequest(std::string title, const std::string& fold
 /// Shared with the run's hooks, so that a run can stop even when the window is gone.
 struct LDCMAIN::RunState {
     bool Stop = false;
+    /// The stop comes from the window going away, not from the user's Cancel.
+    bool Leaving = false;
 };
 
 void LDCMAIN::ClickStart() {
@@ -78,8 +80,11 @@ void LDCMAIN::ClickStart() {
     RunListingTo(*chosen);
 }
 
-void LDCMAIN::RequestStop() {
-    if (run_) run_->Stop = true;
+void LDCMAIN::RequestStop(bool leaving) {
+    if (run_) {
+        run_->Stop = true;
+        run_->Leaving = run_->Leaving || leaving;
+    }
     F_Start->setText(base::ToQString(Text("&Start", 9984)));
 }
 
@@ -115,15 +120,19 @@ void LDCMAIN::RunListingTo(const std::filesystem::path& output) {
     } catch (const std::exception&) {
         error = kInternalError;
     }
-    // A stopped run keeps the lines written so far; a failed one leaves the file there as it was.
-    if (error != 0 || outcome.Status == RunStatus::ReadFailed || outcome.Status == RunStatus::WriteFailed)
+    // A run the user stopped keeps the lines written so far, and is told it is not complete. A failed
+    // run, or one stopped because the host unloads the window, when nobody is there to be told,
+    // leaves the file there as it was.
+    const bool leftUnfinished = outcome.Status == RunStatus::Stopped && (state->Leaving || !self);
+    if (error != 0 || outcome.Status == RunStatus::ReadFailed || outcome.Status == RunStatus::WriteFailed ||
+        leftUnfinished)
         file.Discard();
     const bool closed = file.Close();
     if (!self) return;  // the host let the window go while the run served its events
     run_.reset();
     SetRunning(false);
     if (file.Failed() && file.Error() == ENOSPC) error = kDiskFull;
-    if (!IsLoaded()) {
+    if (!IsLoaded() || leftUnfinished) {
     } else if (error != 0) {
         ShowRunError(error);
     } else {

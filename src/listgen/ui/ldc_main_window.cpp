@@ -234,11 +234,11 @@ common::TokenList LDCMAIN::SplitCommand(std::string_view command) const {
 }
 
 void LDCMAIN::OnUnload() {
-    if (runActive_) RequestStop();
+    if (runActive_) RequestStop(true);
 }
 
 bool LDCMAIN::StopRunningOperation() {
-    if (runActive_) RequestStop();
+    if (runActive_) RequestStop(true);
     return runActive_;
 }
 

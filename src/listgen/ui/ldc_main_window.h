@@ -89,7 +89,9 @@ class LDCMAIN final : public common::ui::ServerMainWindow {
     /// Prints a text file line by line; false when it could not be read or printed.
     bool PrintTextFile(const std::filesystem::path& path);
 
-    void RequestStop();
+    /// Stops the run at its next library; `leaving` when the host unloads the window, so that the
+    /// unfinished listing, which nobody would be told of, is dropped rather than kept.
+    void RequestStop(bool leaving = false);
 
     common::Configuration& config_;
     std::int32_t ServerBusyState = 0;

@@ -1,6 +1,7 @@
 #include "platform/controls/sorted_list.h"
 
 #include "platform/controls/text_bridge.h"
+#include "platform/controls/uniform_rows.h"
 
 namespace controls {
 
@@ -11,6 +12,7 @@ SortedList::SortedList(bool multiple, QWidget* parent) : QListWidget(parent) {
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { emit Chosen(row(item)); });
     connect(this, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { emit DoubleChosen(row(item)); });
+    UseUniformRows(*this);  // rows of one height that still scroll a long name into view
 }
 
 void SortedList::Rebuild() {
@@ -20,7 +22,7 @@ void SortedList::Rebuild() {
     labels.reserve(order_.Count());
     for (const std::string& name : order_.Names()) labels.push_back(ToQt(name));
     // All rows in one insertion: row by row, the view takes each as a change of its own.
-    addItems(labels);
+    AddUniformRows(*this, labels);
     // The view lays the new rows out after this anyway: a change of each row's flags needs no news.
     const QSignalBlocker quiet(model());
     for (int row = 0; row < count(); ++row) item(row)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -42,6 +44,7 @@ int SortedList::Insert(std::string name) {
     const QString shown = ToQt(name);
     const int row = order_.Insert(std::move(name));
     const QSignalBlocker block(this);
+    NoteUniformRow(*this, shown);
     insertItem(row, shown);
     return row;
 }

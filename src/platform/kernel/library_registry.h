@@ -28,8 +28,9 @@ class LibraryRegistry {
     LibraryRegistry& operator=(const LibraryRegistry&) = delete;
 
     Library Open(const std::filesystem::path& path, std::string_view tag, std::int32_t mode);
-    /// False for a library not open here, or when its batch could not be put in place.
-    bool Close(Library library);
+    /// 0 for a library not open here, or when its batch could not be put in place; 1 when closed;
+    /// kLibNotDurable when its batch went in place but may not survive a crash of the system.
+    std::int32_t Close(Library library);
     TextRef DirName(Library library, std::int32_t i);
     LibReader OpenToRead(Library library, std::string_view name);
     LibWriter OpenToWrite(Library library, std::string_view name);

@@ -2,6 +2,8 @@
 
 #include "platform/legacy16/legacy_kernel_state.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -427,14 +429,14 @@ const LegacyLibraryEntry* LegacyKernel::ReaderEntry(Handle reader, std::string_v
     const auto library = libraries_.find(found->second.Library);
     if (library == libraries_.end() || (library->second.Tag == kPartLibraryTag) != (tag == kPartLibraryTag))
         return nullptr;
-    return &(*library->second.Entries)[found->second.Entry];
+    return &library->second.Content->Entries[found->second.Entry];
 }
 
 Id16 LegacyKernel::S_LoadSymbol(Id16 id, Handle reader) {
     const LegacyLibraryEntry* entry = ReaderEntry(reader, kSymbolLibraryTag);
     if (!database_ || !entry || id == 0) return 0;
-    std::unique_ptr<LegacySymbol> symbol = ParseLegacySymbol(entry->Lines);
-    if (!symbol) return 0;
+    if (!entry->Symbol) return 0;
+    std::unique_ptr<LegacySymbol> symbol = CopyLegacySymbol(*entry->Symbol);
     symbol->Name = entry->Name;
     OM_Delete(database_->SymbolMapHandle, id);
     RegisterSymbol(*symbol);
@@ -498,8 +500,8 @@ Id16 LegacyKernel::D_ReadPin(Handle pinArray, Id16 n, LegacyPinRec& rec) const {
 Id16 LegacyKernel::D_LoadDevice(Id16 id, Handle reader) {
     const LegacyLibraryEntry* entry = ReaderEntry(reader, kPartLibraryTag);
     if (!database_ || !entry || id == 0) return 0;
-    std::unique_ptr<LegacyDevice> device = ParseLegacyDevice(entry->Lines);
-    if (!device) return 0;
+    if (!entry->Device) return 0;
+    std::unique_ptr<LegacyDevice> device = CopyLegacyDevice(*entry->Device);
     OM_Delete(database_->DeviceMapHandle, id);
     RegisterDevice(*device);
     database_->DeviceIndex[id] = device.get();
@@ -549,16 +551,22 @@ Id16 LegacyKernel::L_SearchDevice(LegacyCursor& cursor, Id16 part) const {
     return SearchComponent(DB_LayCompMap(), cursor, &LegacyComponent::PartId, part);
 }
 
+LegacyKernel::LibraryContent::LibraryContent(EntryList entries) : Entries(std::move(entries)) {
+    ByName.reserve(Entries.size());
+    for (std::size_t i = 0; i < Entries.size(); ++i) ByName.emplace(Entries[i].Name, i);
+}
+
 Handle LegacyKernel::E_OpenLibrary(const std::string& path, std::string_view tag, Id16 mode) {
     // Libraries are far smaller than this; a larger file is no library of ours.
     constexpr std::uintmax_t kMaxLibraryBytes = 256ULL * 1024 * 1024;
     if (mode != 0 || (tag != kSymbolLibraryTag && tag != kPartLibraryTag)) return 0;
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > kMaxLibraryBytes) return 0;
-    const std::int64_t time = std::filesystem::last_write_time(path, error).time_since_epoch().count();
-    if (error) return 0;
-    if (!lastRead_.Entries || lastRead_.Path != path || lastRead_.Tag != tag || lastRead_.Size != size ||
+    // One look at the file tells both whether it is the one read last and how big it is.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+    const auto size = static_cast<std::uintmax_t>(st.st_size);
+    if (size > kMaxLibraryBytes) return 0;
+    const std::int64_t time = std::int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec;
+    if (!lastRead_.Content || lastRead_.Path != path || lastRead_.Tag != tag || lastRead_.Size != size ||
         lastRead_.Time != time) {
         std::ifstream in(path, std::ios::binary);
         std::string text(static_cast<std::size_t>(size), '\0');
@@ -566,31 +574,30 @@ Handle LegacyKernel::E_OpenLibrary(const std::string& path, std::string_view tag
         auto entries = ParseLegacyLibrary(text, tag);
         if (!entries) return 0;
         lastRead_ = ReadFile{path, std::string(tag), size, time,
-                             std::make_shared<const EntryList>(std::move(*entries))};
+                             std::make_shared<const LibraryContent>(std::move(*entries))};
     }
     const Handle handle = nextHandle_++;
-    libraries_[handle] = Library{std::string(tag), lastRead_.Entries};
+    libraries_[handle] = Library{std::string(tag), lastRead_.Content};
     return handle;
 }
 
 std::optional<std::string> LegacyKernel::E_GetLibDirName(Handle library, Id16 i) const {
     const auto found = libraries_.find(library);
-    if (found == libraries_.end() || i < 0 || static_cast<std::size_t>(i) >= found->second.Entries->size())
+    if (found == libraries_.end() || i < 0 ||
+        static_cast<std::size_t>(i) >= found->second.Content->Entries.size())
         return std::nullopt;
-    return (*found->second.Entries)[static_cast<std::size_t>(i)].Name;
+    return found->second.Content->Entries[static_cast<std::size_t>(i)].Name;
 }
 
 Handle LegacyKernel::E_OpenLibToRead(Handle library, std::string_view name) {
     const auto found = libraries_.find(library);
     if (found == libraries_.end()) return 0;
-    const auto& entries = *found->second.Entries;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].Name != name) continue;
-        const Handle reader = nextHandle_++;
-        readers_[reader] = Reader{library, i};
-        return reader;
-    }
-    return 0;
+    const auto& index = found->second.Content->ByName;
+    const auto entry = index.find(name);
+    if (entry == index.end()) return 0;
+    const Handle reader = nextHandle_++;
+    readers_[reader] = Reader{library, entry->second};
+    return reader;
 }
 
 void LegacyKernel::E_CloseLibrary(Handle library) {

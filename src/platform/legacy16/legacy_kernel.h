@@ -287,9 +287,18 @@ class LegacyKernel {
     struct Hierarchy;
     struct Database;
     using EntryList = std::vector<LegacyLibraryEntry>;
+    /// A library's entries with their names indexed once, so that reading item after item by name
+    /// costs no walk through the directory. A name given twice finds its first entry.
+    struct LibraryContent {
+        explicit LibraryContent(EntryList entries);
+        LibraryContent(const LibraryContent&) = delete;  // the index points into the entries' names
+        LibraryContent& operator=(const LibraryContent&) = delete;
+        EntryList Entries;
+        std::unordered_map<std::string_view, std::size_t> ByName;
+    };
     struct Library {
         std::string Tag;
-        std::shared_ptr<const EntryList> Entries;
+        std::shared_ptr<const LibraryContent> Content;
     };
     /// The file read last, kept while it stays unchanged, so that opening it item after item
     /// reads it once.
@@ -298,7 +307,7 @@ class LegacyKernel {
         std::string Tag;
         std::uintmax_t Size = 0;
         std::int64_t Time = 0;
-        std::shared_ptr<const EntryList> Entries;
+        std::shared_ptr<const LibraryContent> Content;
     };
     struct Reader {
         Handle Library = 0;

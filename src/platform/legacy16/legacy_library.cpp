@@ -48,39 +48,48 @@ bool AddPin(LegacyPinList& list, LegacyPinRec rec) {
 
 }  // namespace
 
-std::optional<std::vector<LegacyField>> SplitLegacyLine(std::string_view line) {
-    std::vector<LegacyField> fields;
+bool SplitLegacyLine(std::string_view line, std::vector<LegacyField>& fields) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    const std::size_t n = line.size();
     std::size_t i = 0;
-    while (i < line.size()) {
-        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+    std::size_t count = 0;
+    // Each run of plain characters is copied at once; only the escapes inside texts one by one.
+    // The fields of the line before are written over, so that their room serves again.
+    while (i < n) {
+        if (blank(line[i])) {
             ++i;
             continue;
         }
-        LegacyField field;
+        if (count == fields.size()) fields.emplace_back();
+        LegacyField& field = fields[count++];
+        field.Value.clear();
+        std::size_t start = i;
         if (line[i] == '"') {
             field.IsText = true;
-            ++i;
-            bool closed = false;
-            while (i < line.size()) {
-                const char c = line[i++];
-                if (c == '"') {
-                    closed = true;
-                    break;
-                }
-                if (c == '\\') {
-                    if (i >= line.size()) return std::nullopt;
-                    field.Value.push_back(line[i++]);
-                } else {
-                    field.Value.push_back(c);
-                }
+            start = ++i;
+            for (;; ++i) {
+                if (i >= n) return false;  // the text is not closed
+                if (line[i] == '"') break;
+                if (line[i] != '\\') continue;
+                field.Value.append(line.substr(start, i - start));
+                if (++i >= n) return false;
+                start = i;  // the escaped character starts the next run
             }
-            if (!closed) return std::nullopt;
+            field.Value.append(line.substr(start, i - start));
+            ++i;
         } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '"')
-                field.Value.push_back(line[i++]);
+            field.IsText = false;
+            while (i < n && !blank(line[i]) && line[i] != '"') ++i;
+            field.Value.assign(line.substr(start, i - start));
         }
-        fields.push_back(std::move(field));
     }
+    fields.resize(count);
+    return true;
+}
+
+std::optional<std::vector<LegacyField>> SplitLegacyLine(std::string_view line) {
+    std::vector<LegacyField> fields;
+    if (!SplitLegacyLine(line, fields)) return std::nullopt;
     return fields;
 }
 
@@ -96,13 +105,13 @@ std::string QuoteLegacyText(std::string_view text) {
 
 std::unique_ptr<LegacySymbol> ParseLegacySymbol(const std::vector<std::string>& lines) {
     auto symbol = std::make_unique<LegacySymbol>();
+    std::vector<LegacyField> fields;
     bool headSeen = false;
     LegacyPadStack* openPadStack = nullptr;
     for (const std::string& line : lines) {
-        const auto fields = SplitLegacyLine(line);
-        if (!fields || fields->empty() || (*fields)[0].IsText) return nullptr;
-        const std::string& word = (*fields)[0].Value;
-        LegacyFieldReader in(*fields, 1);
+        if (!SplitLegacyLine(line, fields) || fields.empty() || fields[0].IsText) return nullptr;
+        const std::string& word = fields[0].Value;
+        LegacyFieldReader in(fields, 1);
         if (word == "SYMBOL") {
             if (headSeen || !in.Number(symbol->Status) || !in.Number(symbol->SimCode) || !in.AtEnd())
                 return nullptr;
@@ -156,12 +165,12 @@ std::unique_ptr<LegacySymbol> ParseLegacySymbol(const std::vector<std::string>& 
 
 std::unique_ptr<LegacyDevice> ParseLegacyDevice(const std::vector<std::string>& lines) {
     auto device = std::make_unique<LegacyDevice>();
+    std::vector<LegacyField> fields;
     bool headSeen = false;
     for (const std::string& line : lines) {
-        const auto fields = SplitLegacyLine(line);
-        if (!fields || fields->empty() || (*fields)[0].IsText) return nullptr;
-        const std::string& word = (*fields)[0].Value;
-        LegacyFieldReader in(*fields, 1);
+        if (!SplitLegacyLine(line, fields) || fields.empty() || fields[0].IsText) return nullptr;
+        const std::string& word = fields[0].Value;
+        LegacyFieldReader in(fields, 1);
         if (word == "DEVICE") {
             if (headSeen || !in.Number(device->Status) || !in.Text(device->Name) ||
                 !in.Text(device->Prefix) || !in.Text(device->PartText) || !in.AtEnd())
@@ -192,6 +201,8 @@ std::unique_ptr<LegacyDevice> ParseLegacyDevice(const std::vector<std::string>& 
 std::optional<std::vector<LegacyLibraryEntry>> ParseLegacyLibrary(std::string_view text,
                                                                   std::string_view tag) {
     std::vector<LegacyLibraryEntry> entries;
+    std::vector<LegacyField> fields;
+    std::vector<std::string> lines;
     bool formSeen = false;
     LegacyLibraryEntry* open = nullptr;
     std::size_t start = 0;
@@ -201,33 +212,88 @@ std::optional<std::vector<LegacyLibraryEntry>> ParseLegacyLibrary(std::string_vi
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        const auto fields = SplitLegacyLine(line);
-        if (!fields) return std::nullopt;
-        if (fields->empty()) continue;
-        const LegacyField& word = (*fields)[0];
+        if (!SplitLegacyLine(line, fields)) return std::nullopt;
+        if (fields.empty()) continue;
+        const LegacyField& word = fields[0];
         if (!formSeen) {
-            if (word.IsText || word.Value != kFormWord || fields->size() != 2 || !(*fields)[1].IsText ||
-                (*fields)[1].Value != tag)
+            if (word.IsText || word.Value != kFormWord || fields.size() != 2 || !fields[1].IsText ||
+                fields[1].Value != tag)
                 return std::nullopt;
             formSeen = true;
         } else if (!open) {
-            if (word.IsText || word.Value != "ENTRY" || fields->size() != 2 || !(*fields)[1].IsText ||
-                (*fields)[1].Value.empty() || (*fields)[1].Value.size() > kMaxLegacyText ||
+            if (word.IsText || word.Value != "ENTRY" || fields.size() != 2 || !fields[1].IsText ||
+                fields[1].Value.empty() || fields[1].Value.size() > kMaxLegacyText ||
                 entries.size() >= kMaxCount)
                 return std::nullopt;
-            entries.push_back({(*fields)[1].Value, {}});
+            entries.push_back({fields[1].Value, nullptr, nullptr});
             open = &entries.back();
-        } else if (!word.IsText && word.Value == "END" && fields->size() == 1) {
-            const bool reads = tag == kPartLibraryTag ? ParseLegacyDevice(open->Lines) != nullptr
-                                                      : ParseLegacySymbol(open->Lines) != nullptr;
-            if (!reads) return std::nullopt;
+            lines.clear();
+        } else if (!word.IsText && word.Value == "END" && fields.size() == 1) {
+            if (tag == kPartLibraryTag)
+                open->Device = ParseLegacyDevice(lines);
+            else
+                open->Symbol = ParseLegacySymbol(lines);
+            if (!open->Device && !open->Symbol) return std::nullopt;
             open = nullptr;
         } else {
-            open->Lines.emplace_back(line);
+            lines.emplace_back(line);
         }
     }
     if (!formSeen || open) return std::nullopt;
     return entries;
+}
+
+namespace {
+
+void CopyItems(const LegacyItemList& from, LegacyItemList& to) {
+    to.Items.reserve(from.Items.size());
+    for (const auto& item : from.Items) {
+        to.Items.push_back(std::make_unique<LegacyItem>(*item));
+        to.Items.back()->Self = 0;
+    }
+}
+
+void CopyPins(const LegacyPinList& from, LegacyPinList& to) {
+    to.Pins.reserve(from.Pins.size());
+    for (const auto& pin : from.Pins) {
+        to.Pins.push_back(std::make_unique<LegacyPin>(*pin));
+        to.Pins.back()->Self = 0;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<LegacySymbol> CopyLegacySymbol(const LegacySymbol& symbol) {
+    auto copy = std::make_unique<LegacySymbol>();
+    static_cast<LegacyObject&>(*copy) = symbol;
+    copy->Self = 0;
+    copy->SimCode = symbol.SimCode;
+    copy->Entries = symbol.Entries;
+    CopyItems(symbol.Items, copy->Items);
+    for (const auto& [key, padstack] : symbol.PadStacks) {
+        auto stack = std::make_unique<LegacyPadStack>();
+        static_cast<LegacyObject&>(*stack) = *padstack;
+        stack->Self = 0;
+        stack->Rec = padstack->Rec;
+        CopyItems(padstack->Shapes, stack->Shapes);
+        copy->PadStacks.emplace(key, std::move(stack));
+    }
+    return copy;
+}
+
+std::unique_ptr<LegacyDevice> CopyLegacyDevice(const LegacyDevice& device) {
+    auto copy = std::make_unique<LegacyDevice>();
+    static_cast<LegacyObject&>(*copy) = device;
+    copy->Self = 0;
+    copy->Prefix = device.Prefix;
+    copy->PartText = device.PartText;
+    CopyPins(device.SupplyPins, copy->SupplyPins);
+    copy->Groups.resize(device.Groups.size());
+    for (std::size_t g = 0; g < device.Groups.size(); ++g) {
+        copy->Groups[g].Rec = device.Groups[g].Rec;
+        CopyPins(device.Groups[g].Pins, copy->Groups[g].Pins);
+    }
+    return copy;
 }
 
 }  // namespace kvxkern16to32

@@ -29,9 +29,12 @@ namespace kvxkern16to32 {
 inline constexpr std::string_view kSymbolLibraryTag = "ZurozAVI00";
 inline constexpr std::string_view kPartLibraryTag = "VavazARO00";
 
+/// An entry as read, with its symbol or its part as the library's tag says: a load takes a copy
+/// of it, so that loading item after item reads no line twice.
 struct LegacyLibraryEntry {
     std::string Name;
-    std::vector<std::string> Lines;
+    std::shared_ptr<const LegacySymbol> Symbol;
+    std::shared_ptr<const LegacyDevice> Device;
 };
 
 /// The entries of a library in directory order, or nothing when the text is not a library of that
@@ -43,12 +46,18 @@ std::optional<std::vector<LegacyLibraryEntry>> ParseLegacyLibrary(std::string_vi
 std::unique_ptr<LegacySymbol> ParseLegacySymbol(const std::vector<std::string>& lines);
 std::unique_ptr<LegacyDevice> ParseLegacyDevice(const std::vector<std::string>& lines);
 
+/// A copy of a symbol or part as read, holding no handles yet.
+std::unique_ptr<LegacySymbol> CopyLegacySymbol(const LegacySymbol& symbol);
+std::unique_ptr<LegacyDevice> CopyLegacyDevice(const LegacyDevice& device);
+
 /// The fields of one line: numbers and texts in order; nothing for an unclosed quote.
 struct LegacyField {
     bool IsText = false;
     std::string Value;
 };
 std::optional<std::vector<LegacyField>> SplitLegacyLine(std::string_view line);
+/// The same into `fields`, whose room serves again; false for an unclosed quote.
+bool SplitLegacyLine(std::string_view line, std::vector<LegacyField>& fields);
 
 /// A text as the form writes it, quoted.
 std::string QuoteLegacyText(std::string_view text);

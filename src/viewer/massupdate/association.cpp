@@ -1,167 +1,431 @@
 #include "viewer/massupdate/association.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <optional>
-#include <queue>
-#include <unordered_map>
 
 #include "base/text_1252.h"
+#include "viewer/massupdate/eid_database.h"
 #include "viewer/massupdate/like_pattern.h"
 
 namespace massupdate {
 namespace {
 
-// Above this many cells the automaton would take too much memory; the names are then searched
-// one by one.
-constexpr std::size_t kMaxAutomatonCells = std::size_t{1} << 25;
+constexpr std::int32_t kReadChunk = 4096;
 
-// All names searched at once: an automaton that reads each value once and reports every name that
-// ends at each of its characters. Characters that occur in no name share one class.
-class NameAutomaton {
+// All names searched at once: a trie of the names with a fallback link from each node to the node
+// of its longest proper suffix, which reads each value once and reports the names that end at each
+// of its characters. Memory grows with the characters of the names, whatever characters they are.
+//
+// The layout follows where a scan goes. The first levels, which most characters of any text visit,
+// are numbered level by level and lie together; below them every branch is numbered depth first,
+// so that a value holding a long name walks down memory that lies in one run.
+class NameMatcher {
   public:
-    explicit NameAutomaton(const std::vector<std::string_view>& names) {
-        for (const std::string_view name : names)
-            for (const char c : name) classOf_[static_cast<unsigned char>(c)] = 1;
-        classes_ = 1;
-        for (auto& cls : classOf_)
-            if (cls) cls = classes_++;
-        std::size_t total = 1;
-        for (const std::string_view name : names) total += name.size();
-        if (total * static_cast<std::size_t>(classes_) > kMaxAutomatonCells) return;
-        next_.assign(static_cast<std::size_t>(classes_), -1);
-        terminal_.push_back(-1);
-        for (std::size_t id = 0; id < names.size(); ++id) Add(names[id], static_cast<std::int32_t>(id));
-        Link();
-        built_ = true;
+    /// Non-empty names; equal names end at one node.
+    explicit NameMatcher(const std::vector<std::string_view>& names) {
+        Tree tree = Build(Sorted(names));
+        Link(tree);
+        Lay(tree);
     }
 
-    [[nodiscard]] bool Built() const { return built_; }
+    [[nodiscard]] std::size_t Nodes() const { return skip_.size(); }
+    /// The number of different names.
+    [[nodiscard]] std::size_t Distinct() const { return distinct_; }
+    /// The node where the name of that number ends.
+    [[nodiscard]] std::int32_t EndOf(std::size_t name) const { return endOf_[name]; }
 
-    /// Calls `found` with the id of every name that occurs in the text.
+    /// Calls `found` once with the end node of every name that occurs in the text and has not
+    /// been reported before.
     template <class Found>
-    void Scan(std::string_view text, Found found) const {
+    void Scan(std::string_view text, Found found) {
         std::int32_t state = 0;
         for (const char c : text) {
-            state = next_[Cell(state, classOf_[static_cast<unsigned char>(c)])];
-            for (std::int32_t s = terminal_[static_cast<std::size_t>(state)] >= 0
-                                      ? state
-                                      : output_[static_cast<std::size_t>(state)];
-                 s > 0; s = output_[static_cast<std::size_t>(s)])
-                found(terminal_[static_cast<std::size_t>(s)]);
+            const auto byte = static_cast<unsigned char>(c);
+            std::int32_t next;
+            while ((next = Child(state, byte)) == 0 && state != 0)
+                state = static_cast<std::int32_t>(nodes_[Index(state)].Fail & ~kReports);
+            state = next;
+            std::uint32_t& fail = nodes_[Index(state)].Fail;
+            if ((fail & kReports) == 0) continue;
+            std::int32_t t = Open(state);
+            if (t == 0) fail &= ~kReports;  // all its names are reported
+            for (; t != 0; t = Open(output_[Index(t)])) {
+                found(t);
+                skip_[Index(t)] = output_[Index(t)];
+            }
         }
     }
 
   private:
-    [[nodiscard]] std::size_t Cell(std::int32_t state, std::int32_t cls) const {
-        return static_cast<std::size_t>(state) * static_cast<std::size_t>(classes_) +
-               static_cast<std::size_t>(cls);
-    }
-    void Add(std::string_view name, std::int32_t id) {
-        std::int32_t state = 0;
-        for (const char c : name) {
-            const std::size_t cell = Cell(state, classOf_[static_cast<unsigned char>(c)]);
-            if (next_[cell] < 0) {
-                next_[cell] = static_cast<std::int32_t>(terminal_.size());
-                terminal_.push_back(-1);
-                next_.resize(next_.size() + static_cast<std::size_t>(classes_), -1);
-            }
-            state = next_[cell];
+    // What a scan reads at each step, small, so that the nodes near the root stay in the cache.
+    // A node's edges, its children's labels and numbers, lie in two arrays of their own, so that
+    // looking for a child that is not there reads one byte a child; they end where the next
+    // node's begin.
+    struct Node {
+        std::int32_t FirstEdge = 0;
+        // The fallback, with kReports while names down its chain may be unreported.
+        std::uint32_t Fail = 0;
+    };
+    static constexpr std::uint32_t kReports = 0x80000000U;
+
+    // Up to this many children are looked for one by one; the labels of a node with more are a set
+    // of bits, with the number of them in the words before each, so that a child is found at once
+    // however many there are.
+    static constexpr std::int32_t kFewChildren = 8;
+    struct LabelSet {
+        std::array<std::uint64_t, 4> Bits{};
+        std::array<std::uint8_t, 4> Before{};
+    };
+
+    // The names, in one block, sorted by bytes without sign so that the children of a node come in
+    // the order of their labels, with the number of each.
+    struct SortedNames {
+        std::string Chars;
+        std::vector<std::size_t> Start;
+        std::vector<std::int32_t> Id;
+        [[nodiscard]] std::string_view operator[](std::size_t i) const {
+            return std::string_view(Chars).substr(Start[i], Start[i + 1] - Start[i]);
         }
-        // Equal names keep the first id; the caller gives each distinct name once.
-        if (terminal_[static_cast<std::size_t>(state)] < 0) terminal_[static_cast<std::size_t>(state)] = id;
-    }
-    void Link() {
-        const std::size_t states = terminal_.size();
-        std::vector<std::int32_t> fail(states, 0);
-        output_.assign(states, 0);
-        std::queue<std::int32_t> queue;
-        for (std::int32_t cls = 0; cls < classes_; ++cls) {
-            std::int32_t& to = next_[Cell(0, cls)];
-            if (to < 0) {
-                to = 0;
-            } else {
-                queue.push(to);
-            }
+    };
+
+    // The trie numbered level by level; a node's children are consecutive.
+    struct Tree {
+        std::vector<std::int32_t> FirstChild, Children;
+        std::vector<unsigned char> Label;
+        std::vector<bool> Ends;
+        // The fallback of each node, and the nearest node down the fallbacks where a name ends.
+        std::vector<std::int32_t> Fail, Output;
+        // Where each level starts, and then the end of the last.
+        std::vector<std::size_t> LevelStart;
+        std::vector<std::int32_t> EndOf;
+        // The first sorted name through each node; for each sorted name its length and the length
+        // of the part it shares with the name before.
+        std::vector<std::int32_t> RunStart, Length, Shared;
+        // The label sets of the nodes with many children, and the set of each such node.
+        std::vector<LabelSet> Sets;
+        std::vector<std::int32_t> SetOf;
+    };
+
+    static std::size_t Index(std::int32_t node) { return static_cast<std::size_t>(node); }
+
+    static SortedNames Sorted(const std::vector<std::string_view>& names) {
+        // Gathered in one block first, so that the sort compares names lying together.
+        SortedNames given;
+        given.Start.reserve(names.size() + 1);
+        for (const std::string_view name : names) {
+            given.Start.push_back(given.Chars.size());
+            given.Chars += name;
         }
-        // The class of characters in no name never advances.
-        next_[Cell(0, 0)] = 0;
-        while (!queue.empty()) {
-            const std::int32_t state = queue.front();
-            queue.pop();
-            const std::int32_t back = fail[static_cast<std::size_t>(state)];
-            output_[static_cast<std::size_t>(state)] = terminal_[static_cast<std::size_t>(back)] >= 0
-                                                           ? back
-                                                           : output_[static_cast<std::size_t>(back)];
-            for (std::int32_t cls = 0; cls < classes_; ++cls) {
-                std::int32_t& to = next_[Cell(state, cls)];
-                if (to < 0) {
-                    to = next_[Cell(back, cls)];
-                } else {
-                    fail[static_cast<std::size_t>(to)] = state == 0 ? 0 : next_[Cell(back, cls)];
-                    queue.push(to);
+        given.Start.push_back(given.Chars.size());
+        // Each name with its first eight bytes as a number, which orders most pairs without
+        // looking at the names.
+        struct Keyed {
+            std::uint64_t Key;
+            std::int32_t Id;
+        };
+        std::vector<Keyed> keyed(names.size());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            std::uint64_t key = 0;
+            const std::string_view name = given[i];
+            for (std::size_t b = 0; b < 8; ++b)
+                key = key << 8 | (b < name.size() ? static_cast<unsigned char>(name[b]) : 0U);
+            keyed[i] = {key, static_cast<std::int32_t>(i)};
+        }
+        std::sort(keyed.begin(), keyed.end(), [&given](const Keyed& a, const Keyed& b) {
+            if (a.Key != b.Key) return a.Key < b.Key;
+            const std::string_view x = given[Index(a.Id)], y = given[Index(b.Id)];
+            const int byBytes = std::memcmp(x.data(), y.data(), std::min(x.size(), y.size()));
+            return byBytes != 0 ? byBytes < 0 : x.size() < y.size();
+        });
+        SortedNames sorted;
+        sorted.Id.resize(names.size());
+        for (std::size_t i = 0; i < names.size(); ++i) sorted.Id[i] = keyed[i].Id;
+        sorted.Chars.reserve(given.Chars.size());
+        sorted.Start.reserve(names.size() + 1);
+        for (const std::int32_t id : sorted.Id) {
+            sorted.Start.push_back(sorted.Chars.size());
+            sorted.Chars += given[Index(id)];
+        }
+        sorted.Start.push_back(sorted.Chars.size());
+        return sorted;
+    }
+
+    // Level by level: each node of the last level holds the run of sorted names that share its
+    // path; names as long as the path end there and come first in the run, and the rest make the
+    // children, one for each character that follows.
+    static Tree Build(const SortedNames& names) {
+        Tree tree;
+        tree.EndOf.resize(names.Id.size());
+        auto add = [&tree](unsigned char label, std::size_t run) {
+            tree.FirstChild.push_back(0);
+            tree.Children.push_back(0);
+            tree.Label.push_back(label);
+            tree.Ends.push_back(false);
+            tree.RunStart.push_back(static_cast<std::int32_t>(run));
+        };
+        tree.Length.resize(names.Id.size());
+        tree.Shared.resize(names.Id.size());
+        for (std::size_t i = 0; i < names.Id.size(); ++i) {
+            const std::string_view name = names[i];
+            tree.Length[i] = static_cast<std::int32_t>(name.size());
+            if (i == 0) continue;
+            const std::string_view before = names[i - 1];
+            const auto common = std::mismatch(
+                name.begin(), name.begin() + std::min(name.size(), before.size()), before.begin());
+            tree.Shared[i] = static_cast<std::int32_t>(common.first - name.begin());
+        }
+        std::vector<std::size_t> runStart{0}, runEnd{names.Id.size()};
+        add(0, 0);
+        tree.LevelStart.push_back(0);
+        for (std::size_t depth = 0; tree.LevelStart.back() < tree.Label.size(); ++depth) {
+            const std::size_t levelStart = tree.LevelStart.back();
+            const std::size_t levelEnd = tree.Label.size();
+            std::vector<std::size_t> nextStart, nextEnd;
+            for (std::size_t node = levelStart; node < levelEnd; ++node) {
+                std::size_t i = runStart[node - levelStart];
+                const std::size_t end = runEnd[node - levelStart];
+                for (; i < end && names[i].size() == depth; ++i) {
+                    tree.Ends[node] = true;
+                    tree.EndOf[Index(names.Id[i])] = static_cast<std::int32_t>(node);
                 }
+                const auto first = static_cast<std::int32_t>(tree.Label.size());
+                while (i < end) {
+                    const char c = names[i][depth];
+                    const std::size_t from = i;
+                    while (i < end && names[i][depth] == c) ++i;
+                    add(static_cast<unsigned char>(c), from);
+                    nextStart.push_back(from);
+                    nextEnd.push_back(i);
+                }
+                tree.FirstChild[node] = first;
+                tree.Children[node] = static_cast<std::int32_t>(tree.Label.size()) - first;
+            }
+            tree.LevelStart.push_back(levelEnd);
+            runStart = std::move(nextStart);
+            runEnd = std::move(nextEnd);
+        }
+        return tree;
+    }
+
+    // Levels stay as they are while each holds at most half as many nodes as there are names: there
+    // names still share their nodes. Below the last of them, each branch is numbered depth first.
+    void Lay(const Tree& tree) {
+        const std::size_t count = tree.Label.size();
+        const std::size_t levels = tree.LevelStart.size() - 1;
+        auto levelSize = [&tree](std::size_t level) {
+            return tree.LevelStart[level + 1] - tree.LevelStart[level];
+        };
+        std::size_t shared = std::min<std::size_t>(2, levels);  // the root and its children at least
+        while (shared < levels && levelSize(shared) <= tree.EndOf.size() / 2) ++shared;
+        const std::size_t sharedEnd = tree.LevelStart[shared];
+        // A sorted name adds the nodes of its path below the part it shares with the name before,
+        // in depth order, and depth first the branches are numbered in the order of the names.
+        std::vector<std::int32_t> below(tree.Length.size() + 1, 0);
+        const auto firstDeep = static_cast<std::int32_t>(shared);
+        for (std::size_t i = 0; i < tree.Length.size(); ++i)
+            below[i + 1] = below[i] + std::max(0, tree.Length[i] - std::max(tree.Shared[i], firstDeep - 1));
+        std::vector<std::int32_t> numberOf(count);
+        for (std::size_t node = 0; node < sharedEnd; ++node) numberOf[node] = static_cast<std::int32_t>(node);
+        for (std::size_t level = shared; level < levels; ++level) {
+            const auto depth = static_cast<std::int32_t>(level);
+            for (std::size_t node = tree.LevelStart[level]; node < tree.LevelStart[level + 1]; ++node) {
+                const auto run = Index(tree.RunStart[node]);
+                numberOf[node] = static_cast<std::int32_t>(sharedEnd) + below[run] + depth -
+                                 std::max(tree.Shared[run] + 1, firstDeep);
+            }
+        }
+        // Filled in the tree's order, in which each level's numbers rise: a node's edges start
+        // after those of all nodes numbered before it.
+        nodes_.resize(count + 1);
+        for (std::size_t node = 0; node < count; ++node)
+            nodes_[Index(numberOf[node]) + 1].FirstEdge = tree.Children[node];
+        for (std::size_t number = 1; number <= count; ++number)
+            nodes_[number].FirstEdge += nodes_[number - 1].FirstEdge;
+        skip_.resize(count);
+        output_.resize(count);
+        edgeLabel_.resize(count - 1);
+        edgeNode_.resize(count - 1);
+        for (std::size_t node = 0; node < count; ++node) {
+            const auto number = Index(numberOf[node]);
+            Node& n = nodes_[number];
+            n.Fail = static_cast<std::uint32_t>(numberOf[Index(tree.Fail[node])]);
+            output_[number] = numberOf[Index(tree.Output[node])];
+            for (std::int32_t k = 0; k < tree.Children[node]; ++k) {
+                const auto child = Index(tree.FirstChild[node] + k);
+                edgeLabel_[Index(n.FirstEdge + k)] = tree.Label[child];
+                edgeNode_[Index(n.FirstEdge + k)] = numberOf[child];
+            }
+            // A name's node starts its own chain; the others start with their fallback's.
+            if (tree.Ends[node]) {
+                skip_[number] = static_cast<std::int32_t>(number);
+                ++distinct_;
+            } else {
+                skip_[number] = output_[number];
+            }
+            if (skip_[number] != 0) n.Fail |= kReports;
+        }
+        labelSets_ = tree.Sets;
+        labelSetOf_.assign(count, 0);
+        for (std::size_t node = 0; node < count; ++node)
+            if (tree.Children[node] > kFewChildren) labelSetOf_[Index(numberOf[node])] = tree.SetOf[node];
+        endOf_.resize(tree.EndOf.size());
+        for (std::size_t i = 0; i < endOf_.size(); ++i) endOf_[i] = numberOf[Index(tree.EndOf[i])];
+        for (std::int32_t k = 0; k < nodes_[1].FirstEdge; ++k)
+            rootChild_[edgeLabel_[Index(k)]] = edgeNode_[Index(k)];
+    }
+
+    /// Where among a few sorted labels c is; -1 when it is not.
+    static std::int32_t FindLabel(const unsigned char* labels, std::int32_t count, unsigned char c) {
+        for (std::int32_t k = 0; k < count; ++k)
+            if (labels[k] == c) return k;
+        return -1;
+    }
+
+    /// Where among the labels of the set c is; -1 when it is not.
+    static std::int32_t FindLabel(const LabelSet& set, unsigned char c) {
+        const std::size_t word = c >> 6U;
+        const std::uint64_t bit = std::uint64_t{1} << (c & 63U);
+        if ((set.Bits[word] & bit) == 0) return -1;
+        return set.Before[word] + std::popcount(set.Bits[word] & (bit - 1));
+    }
+
+    static LabelSet SetOf(const unsigned char* labels, std::int32_t count) {
+        LabelSet set;
+        for (std::int32_t k = 0; k < count; ++k)
+            set.Bits[labels[k] >> 6U] |= std::uint64_t{1} << (labels[k] & 63U);
+        for (std::size_t word = 1; word < set.Bits.size(); ++word)
+            set.Before[word] =
+                static_cast<std::uint8_t>(set.Before[word - 1] + std::popcount(set.Bits[word - 1]));
+        return set;
+    }
+
+    [[nodiscard]] std::int32_t Child(std::int32_t node, unsigned char c) const {
+        if (node == 0) return rootChild_[c];
+        const std::int32_t first = nodes_[Index(node)].FirstEdge;
+        const std::int32_t count = nodes_[Index(node) + 1].FirstEdge - first;
+        const std::int32_t k = count <= kFewChildren
+                                   ? FindLabel(edgeLabel_.data() + first, count, c)
+                                   : FindLabel(labelSets_[Index(labelSetOf_[Index(node)])], c);
+        return k < 0 ? 0 : edgeNode_[Index(first + k)];
+    }
+
+    // Level by level, where every node's parent and the parent's fallback come before the node.
+    static void Link(Tree& tree) {
+        const std::size_t count = tree.Label.size();
+        tree.Fail.assign(count, 0);
+        tree.Output.assign(count, 0);
+        tree.SetOf.assign(count, 0);
+        for (std::size_t node = 0; node < count; ++node) {
+            if (tree.Children[node] <= kFewChildren) continue;
+            tree.SetOf[node] = static_cast<std::int32_t>(tree.Sets.size());
+            tree.Sets.push_back(SetOf(tree.Label.data() + tree.FirstChild[node], tree.Children[node]));
+        }
+        auto child = [&tree](std::int32_t node, unsigned char c) {
+            const std::int32_t first = tree.FirstChild[Index(node)];
+            const std::int32_t children = tree.Children[Index(node)];
+            const std::int32_t k = children <= kFewChildren
+                                       ? FindLabel(tree.Label.data() + first, children, c)
+                                       : FindLabel(tree.Sets[Index(tree.SetOf[Index(node)])], c);
+            return k < 0 ? 0 : first + k;
+        };
+        for (std::size_t parent = 1; parent < count; ++parent) {
+            for (std::int32_t k = 0; k < tree.Children[parent]; ++k) {
+                const std::int32_t node = tree.FirstChild[parent] + k;
+                const unsigned char c = tree.Label[Index(node)];
+                std::int32_t back = 0;
+                for (std::int32_t f = tree.Fail[parent];; f = tree.Fail[Index(f)])
+                    if ((back = child(f, c)) != 0 || f == 0) break;
+                tree.Fail[Index(node)] = back;
+                tree.Output[Index(node)] = tree.Ends[Index(back)] ? back : tree.Output[Index(back)];
             }
         }
     }
 
-    std::array<std::int32_t, 256> classOf_{};
-    std::int32_t classes_ = 1;
-    std::vector<std::int32_t> next_;
-    std::vector<std::int32_t> terminal_;
+    // The first node of the chain from `node` on whose name has not been reported; 0 when there is
+    // none. Reported names are passed over by shortening the chain as it is walked.
+    std::int32_t Open(std::int32_t node) {
+        while (node != 0 && skip_[Index(node)] != node) {
+            std::int32_t& next = skip_[Index(node)];
+            next = skip_[Index(next)];
+            node = next;
+        }
+        return node;
+    }
+
+    std::vector<Node> nodes_;
+    std::vector<unsigned char> edgeLabel_;
+    std::vector<std::int32_t> edgeNode_;
+    // The next node of the chain of names ending at a node that may still be reported: the node
+    // itself while its own name is open, 0 at the end.
+    std::vector<std::int32_t> skip_;
+    // The nearest node down the fallback links where a name ends, or 0.
     std::vector<std::int32_t> output_;
-    bool built_ = false;
+    std::vector<std::int32_t> endOf_;
+    std::size_t distinct_ = 0;
+    std::vector<LabelSet> labelSets_;
+    std::vector<std::int32_t> labelSetOf_;
+    std::array<std::int32_t, 256> rootChild_{};
 };
 
-std::vector<std::int32_t> FirstContainingDistinct(const std::vector<std::string_view>& names,
-                                                  const EidScanTable& records);
-
 }  // namespace
 
-std::vector<std::int32_t> FirstContaining(const std::vector<std::string_view>& allNames,
+std::vector<std::int32_t> FirstContaining(const std::vector<std::string_view>& names,
                                           const EidScanTable& records) {
-    // Equal names share one search.
-    std::unordered_map<std::string_view, std::size_t> ids;
-    std::vector<std::string_view> names;
-    std::vector<std::size_t> idOf;
-    idOf.reserve(allNames.size());
-    for (const std::string_view name : allNames) {
-        const auto [it, added] = ids.emplace(name, names.size());
-        if (added) names.push_back(name);
-        idOf.push_back(it->second);
-    }
-    const std::vector<std::int32_t> unique = FirstContainingDistinct(names, records);
-    std::vector<std::int32_t> first(allNames.size());
-    for (std::size_t i = 0; i < allNames.size(); ++i) first[i] = unique[idOf[i]];
-    return first;
-}
-
-namespace {
-
-std::vector<std::int32_t> FirstContainingDistinct(const std::vector<std::string_view>& names,
-                                                  const EidScanTable& records) {
     std::vector<std::int32_t> first(names.size(), 0);
     const auto records32 = static_cast<std::int32_t>(records.size());
-    NameAutomaton automaton(names);
-    if (!automaton.Built()) {
-        for (std::size_t i = 0; i < names.size(); ++i)
-            for (std::int32_t k = 1; k < records32 && !first[i]; ++k)
-                if (records[static_cast<std::size_t>(k)].AssocValue.find(names[i]) != std::string::npos)
-                    first[i] = k;
-        return first;
+    // The empty name is in every value.
+    std::vector<std::string_view> searched;
+    std::vector<std::size_t> numberOf;
+    searched.reserve(names.size());
+    numberOf.reserve(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i].empty()) {
+            first[i] = records32 > 1 ? 1 : 0;
+        } else {
+            searched.push_back(names[i]);
+            numberOf.push_back(i);
+        }
     }
-    std::size_t open = names.size();
+    if (searched.empty()) return first;
+    NameMatcher matcher(searched);
+    std::vector<std::int32_t> firstAt(matcher.Nodes(), 0);
+    std::size_t open = matcher.Distinct();
     for (std::int32_t k = 1; k < records32 && open > 0; ++k)
-        automaton.Scan(records[static_cast<std::size_t>(k)].AssocValue, [&](std::int32_t id) {
-            auto& slot = first[static_cast<std::size_t>(id)];
-            if (slot == 0) {
-                slot = k;
-                --open;
-            }
+        matcher.Scan(records[static_cast<std::size_t>(k)].AssocValue, [&](std::int32_t node) {
+            firstAt[static_cast<std::size_t>(node)] = k;
+            --open;
         });
+    for (std::size_t i = 0; i < searched.size(); ++i)
+        first[numberOf[i]] = firstAt[static_cast<std::size_t>(matcher.EndOf(i))];
     return first;
 }
 
-}  // namespace
+std::optional<EidScanTable> ReadEidScanTable(const EidDatabase& db, std::int32_t associateField,
+                                             std::int32_t keyField, std::int64_t count) {
+    const auto fields = static_cast<std::int32_t>(db.Fields().size());
+    if (associateField < 0 || associateField >= fields || keyField < 0 || keyField >= fields)
+        return std::nullopt;
+    EidScanTable table(1);
+    table.reserve(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)) + 1);
+    EidPosition position = kBeforeFirstRecord;
+    for (;;) {
+        std::optional<std::vector<EidRecord>> records = db.Records(position, kReadChunk);
+        if (!records) return std::nullopt;
+        for (EidRecord& record : *records) {
+            std::string& value = record.Values[static_cast<std::size_t>(associateField)];
+            // One field may be both.
+            std::string key = associateField == keyField
+                                  ? value
+                                  : std::move(record.Values[static_cast<std::size_t>(keyField)]);
+            table.push_back({std::move(value), std::move(key)});
+        }
+        if (records->size() < static_cast<std::size_t>(kReadChunk)) return table;
+        position = records->back().Position;
+    }
+}
 
 AssociationOutcome AssociateParts(PartRowList& rows, const EidScanTable& records, bool emptyOnly,
                                   const std::function<void(const PartRowRec&)>& progress) {
@@ -170,13 +434,14 @@ AssociationOutcome AssociateParts(PartRowList& rows, const EidScanTable& records
     };
     // Names without wildcards are found together in one pass over the records; the rest are
     // matched as patterns, row by row.
-    std::unordered_map<std::string_view, std::int32_t> plainIds;
     std::vector<std::string_view> plainNames;
+    std::vector<std::int32_t> plainOf(rows.size(), -1);
     for (std::size_t j = 1; j < rows.size(); ++j) {
         const std::string_view name = rows[j].Name;
-        if (wanted(rows[j]) && !name.empty() && !HasWildcards(name) &&
-            plainIds.emplace(name, plainNames.size()).second)
+        if (wanted(rows[j]) && !name.empty() && !HasWildcards(name)) {
+            plainOf[j] = static_cast<std::int32_t>(plainNames.size());
             plainNames.push_back(name);
+        }
     }
     const std::vector<std::int32_t> first = FirstContaining(plainNames, records);
     for (std::size_t j = 1; j < rows.size(); ++j) {
@@ -184,8 +449,8 @@ AssociationOutcome AssociateParts(PartRowList& rows, const EidScanTable& records
         if (!wanted(row)) continue;
         if (progress) progress(row);
         std::int32_t found = 0;
-        if (const auto plain = plainIds.find(row.Name); plain != plainIds.end()) {
-            found = first[static_cast<std::size_t>(plain->second)];
+        if (plainOf[j] >= 0) {
+            found = first[static_cast<std::size_t>(plainOf[j])];
         } else {
             const std::optional<LikePattern> pattern = LikePattern::Compile("*" + row.Name + "*");
             if (!pattern) return {false, row.Name};

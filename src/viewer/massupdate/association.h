@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,13 @@ struct EidScanRec {
 
 /// Records from 1; element 0 is there and unused.
 using EidScanTable = std::vector<EidScanRec>;
+
+class EidDatabase;
+
+/// The associate and key values of every record of the database, in its order; `count` is the
+/// number of records it holds. Nothing when a field number is out of range or a read fails.
+[[nodiscard]] std::optional<EidScanTable> ReadEidScanTable(const EidDatabase& db, std::int32_t associateField,
+                                                           std::int32_t keyField, std::int64_t count);
 
 struct AssociationOutcome {
     /// False when a part name made an invalid pattern; the rows before it are done.

@@ -1,9 +1,11 @@
 #include "viewer/massupdate/open_part_library.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/text_1252.h"
 #include "common/kernel_text.h"
+#include "common/library_access.h"
 #include "kernel/database.h"
 #include "kernel/devices.h"
 #include "kernel/env.h"
@@ -12,10 +14,11 @@
 namespace massupdate {
 namespace {
 
-common::KernelLibrary OpenForChange(const std::filesystem::path& path) {
-    common::KernelLibrary writable(path, kernel::kPartLibTag, kernel::kLibWrite);
-    if (writable) return writable;
-    return common::KernelLibrary(path, kernel::kPartLibTag, kernel::kLibRead);
+kernel::Library OpenForChange(const std::filesystem::path& path) {
+    // One batch for the whole run: one sync instead of two a part, and all of it or nothing.
+    kernel::Library library = kernel::E_OpenLibrary(path, kernel::kPartLibTag, kernel::kLibBatch);
+    if (library.Value < 1) library = kernel::E_OpenLibrary(path, kernel::kPartLibTag, kernel::kLibRead);
+    return library.Value < 1 ? kernel::Library{} : library;
 }
 
 bool NameBefore(const std::string& a, const std::string& b) {
@@ -27,9 +30,18 @@ bool NameBefore(const std::string& a, const std::string& b) {
 
 OpenPartLibrary::OpenPartLibrary(const std::filesystem::path& path) : library_(OpenForChange(path)) {}
 
+OpenPartLibrary::~OpenPartLibrary() {
+    (void)Close();
+}
+
+bool OpenPartLibrary::Close() {
+    const kernel::Library library = std::exchange(library_, {});
+    return !library || kernel::E_CloseLibrary(library) != 0;
+}
+
 PartChange OpenPartLibrary::Load(kernel::DeviceId workId, std::string_view name) {
     ClearWorkPart(workId);
-    const kernel::LibReader reader = kernel::E_OpenLibToRead(library_.Handle(), name);
+    const kernel::LibReader reader = kernel::E_OpenLibToRead(library_, name);
     if (!reader) return PartChange::NotFound;
     if (kernel::D_LoadDevice(workId, reader) == 0) return PartChange::NotLoaded;
     kernel::O_Rename(kernel::D_Device(workId), name);
@@ -48,9 +60,9 @@ bool OpenPartLibrary::SetText(kernel::DeviceId workId, const std::string& prefix
 
 PartChange OpenPartLibrary::Save(kernel::DeviceId workId, std::string_view name) {
     bool saved = false;
-    if (const kernel::LibWriter writer = kernel::E_OpenLibToWrite(library_.Handle(), name)) {
+    if (const kernel::LibWriter writer = kernel::E_OpenLibToWrite(library_, name)) {
         saved = kernel::D_SaveDevice(workId, writer) != 0;
-        kernel::E_CloseLibWrite(library_.Handle());
+        kernel::E_CloseLibWrite(library_);
     }
     ClearWorkPart(workId);
     return saved ? PartChange::Saved : PartChange::NotSaved;

@@ -1,6 +1,7 @@
 // One part library kept open while many of its parts are changed: each part is found, loaded
 // under a work id, changed and saved back through the same handle, so that the library's directory
-// is read once and not once a part.
+// is read once and not once a part. The saves of one opening go into the library together when it
+// is closed, with one sync: a run that fails or is killed leaves the library as it was before.
 #pragma once
 
 #include <filesystem>
@@ -9,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "common/library_access.h"
 #include "kernel/types.h"
 
 namespace massupdate {
@@ -24,7 +24,15 @@ class OpenPartLibrary {
   public:
     /// Opens the library to write, or only to read when it cannot be written.
     explicit OpenPartLibrary(const std::filesystem::path& path);
+    /// Closes the library as `Close` does, when that has not been done.
+    ~OpenPartLibrary();
+    OpenPartLibrary(const OpenPartLibrary&) = delete;
+    OpenPartLibrary& operator=(const OpenPartLibrary&) = delete;
     explicit operator bool() const { return static_cast<bool>(library_); }
+
+    /// Puts every save made so far into the library and closes it. True when they are all there;
+    /// false when none is, as after a failed save, and the library then holds what it held before.
+    [[nodiscard]] bool Close();
 
     /// Loads the part under the work id, gives it the text `change` makes of its current text, and
     /// saves it back; a change that gives no text leaves the part unsaved. The work id is empty
@@ -49,7 +57,7 @@ class OpenPartLibrary {
     [[nodiscard]] static bool SetText(kernel::DeviceId workId, const std::string& prefix,
                                       const std::string& text);
     PartChange Save(kernel::DeviceId workId, std::string_view name);
-    common::KernelLibrary library_;
+    kernel::Library library_;
 };
 
 /// The part names of a library, sorted without regard to case; nothing when it cannot be opened.

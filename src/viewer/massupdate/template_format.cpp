@@ -16,6 +16,9 @@ constexpr common::Msg kHeaderLines[] = {
     {"/Partname(space)Fullname|ExternalIndexCode|SimulationReferance", 1230},
     {"/Examples are: ", 1231},
 };
+constexpr common::Msg kSeparatorFault{"character 128, which separates the part's strings", 0};
+constexpr common::Msg kControlFault{"a control character (NUL, CR or LF)", 0};
+
 constexpr std::string_view kExampleLines[] = {
     "/5400 Quad 2I/P NAND Gate|SN5400P|@2NAND",
     "/TL031 Enhanced JFET OPAMP|TL031N|@TL031_30",
@@ -44,9 +47,33 @@ std::optional<PartLine> ParsePartLine(std::string_view line) {
     return part;
 }
 
-std::optional<std::string> MergePartText(std::string_view partText, const std::vector<std::string>& values) {
+ValueFault FindValueFault(std::string_view value) {
+    if (value.find(common::kInfoSeparator) != std::string_view::npos) return ValueFault::Separator;
+    if (value.find_first_of(std::string_view("\0\r\n", 3)) != std::string_view::npos)
+        return ValueFault::Control;
+    return ValueFault::None;
+}
+
+ValueFault FindValueFault(const std::vector<std::string>& values) {
     for (const std::string& value : values)
-        if (value.find(common::kInfoSeparator) != std::string::npos) return std::nullopt;
+        if (const ValueFault fault = FindValueFault(value); fault != ValueFault::None) return fault;
+    return ValueFault::None;
+}
+
+std::string ValueFaultText(ValueFault fault) {
+    switch (fault) {
+        case ValueFault::Separator:
+            return common::GetLocalMessage(kSeparatorFault);
+        case ValueFault::Control:
+            return common::GetLocalMessage(kControlFault);
+        case ValueFault::None:
+            break;
+    }
+    return {};
+}
+
+std::optional<std::string> MergePartText(std::string_view partText, const std::vector<std::string>& values) {
+    if (FindValueFault(values) != ValueFault::None) return std::nullopt;
     common::PartInfoList info = common::SplitPartInfo(partText);
     while (static_cast<std::size_t>(info.Count()) < values.size()) {
         info.PartInfo.emplace_back();
@@ -68,7 +95,7 @@ std::optional<std::string> MergePartText(std::string_view partText, const std::v
 }
 
 std::optional<std::string> SetExtCode(std::string_view partText, std::string_view code) {
-    if (code.find(common::kInfoSeparator) != std::string_view::npos) return std::nullopt;
+    if (FindValueFault(code) != ValueFault::None) return std::nullopt;
     common::PartInfoList info = common::SplitPartInfo(partText);
     while (info.Count() < 2) {
         info.PartInfo.emplace_back();

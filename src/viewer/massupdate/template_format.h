@@ -32,13 +32,22 @@ struct PartLine {
 /// Nothing for a line without a blank or with more than three fields.
 [[nodiscard]] std::optional<PartLine> ParsePartLine(std::string_view line);
 
+/// What keeps a value out of a part's text: the byte that separates the strings would split it in
+/// two, a NUL would end the text there and lose the rest, CR or LF would break the lines it is
+/// listed on.
+enum class ValueFault { None, Separator, Control };
+[[nodiscard]] ValueFault FindValueFault(std::string_view value);
+/// The first fault of any of the values.
+[[nodiscard]] ValueFault FindValueFault(const std::vector<std::string>& values);
+/// What is wrong with such a value, in words for a log or a status line.
+[[nodiscard]] std::string ValueFaultText(ValueFault fault);
+
 /// The part text after the line's values are merged into it: an empty value keeps a string, "^"
 /// empties it, any other value replaces it; strings beyond the given ones stay. Nothing when a
-/// value holds the byte that separates the strings, which would split it in two.
+/// value has a fault.
 [[nodiscard]] std::optional<std::string> MergePartText(std::string_view partText,
                                                        const std::vector<std::string>& values);
-/// The part text with its external index code replaced; nothing for a code that holds the
-/// separator byte.
+/// The part text with its external index code replaced; nothing for a code that has a fault.
 [[nodiscard]] std::optional<std::string> SetExtCode(std::string_view partText, std::string_view code);
 
 /// The name offered for a new template: the library's file name up to its first "." and ".txt".

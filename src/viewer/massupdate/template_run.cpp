@@ -1,6 +1,8 @@
 #include "viewer/massupdate/template_run.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "base/number_format.h"
 #include "base/paths.h"
@@ -18,6 +20,7 @@ constexpr common::Msg kPartNotFound{" - Part: ", 1225};
 constexpr common::Msg kNotFound{" not found", 99963};
 constexpr common::Msg kCantLoad{" - Can't load Part: ", 1222};
 constexpr common::Msg kCantSave{" - Can't save Part: ", 1223};
+constexpr common::Msg kNotChanged{" not changed, a value holds ", 0};
 constexpr common::Msg kPartsUpdated{" Parts updated", 1268};
 constexpr common::Msg kClosed{" closed", 1257};
 
@@ -34,9 +37,9 @@ class LibraryLines {
     LibraryLines(const TemplateRun& run) : run_(run) {}
 
     void Open(const std::string& pathText) {
+        EndLibrary();
         // The closing lines of a library between two library lines have always been in English.
         if (count_ >= 0) Close(" Parts updated", " closed");
-        library_.reset();
         const std::filesystem::path path = LibraryFilePath(pathText);
         // The log is code-page text like the rest of the window.
         shownPath_ = base::PathForMessage(std::filesystem::path(pathText));
@@ -53,13 +56,20 @@ class LibraryLines {
 
     void Apply(const PartLine& line, int lineNumber) {
         if (!library_) return;
+        const std::string where = "Line #" + base::WholeNumberText(lineNumber);
+        // A value the part's text cannot hold is refused before the part is touched, and said so.
+        if (const ValueFault fault = FindValueFault(line.Values); fault != ValueFault::None) {
+            run_.Log(where + common::GetLocalMessage(kPartNotFound) + line.PartName +
+                     common::GetLocalMessage(kNotChanged) + ValueFaultText(fault) + kEnd);
+            return;
+        }
         const PartChange change = library_->ChangePart(
             run_.WorkId, line.PartName,
             [&line](const std::string& text) { return MergePartText(text, line.Values); });
-        const std::string where = "Line #" + base::WholeNumberText(lineNumber);
         switch (change) {
             case PartChange::Saved:
                 ++count_;
+                saved_.push_back({where, line.PartName});
                 break;
             case PartChange::NotFound:
                 run_.Log(where + common::GetLocalMessage(kPartNotFound) + line.PartName +
@@ -69,18 +79,31 @@ class LibraryLines {
                 run_.Log(where + common::GetLocalMessage(kCantLoad) + line.PartName + kEnd);
                 break;
             case PartChange::NotSaved:
-                run_.Log(where + common::GetLocalMessage(kCantSave) + line.PartName + kEnd);
+                LogNotSaved(where, line.PartName);
                 break;
         }
     }
 
     void Finish() {
-        library_.reset();
+        EndLibrary();
         if (count_ >= 0) Close(common::GetLocalMessage(kPartsUpdated), common::GetLocalMessage(kClosed));
         count_ = -1;
     }
 
   private:
+    // The library's saves go in together: when that fails none of them is there, and each is
+    // logged as not saved.
+    void EndLibrary() {
+        if (library_ && !library_->Close()) {
+            for (const auto& [where, name] : saved_) LogNotSaved(where, name);
+            count_ = 0;
+        }
+        library_.reset();
+        saved_.clear();
+    }
+    void LogNotSaved(const std::string& where, const std::string& name) {
+        run_.Log(where + common::GetLocalMessage(kCantSave) + name + kEnd);
+    }
     void Close(const std::string& updated, const std::string& closed) {
         run_.Log(base::WholeNumberText(count_) + updated + kEnd + shownPath_ + closed + kEnd);
     }
@@ -88,6 +111,8 @@ class LibraryLines {
     const TemplateRun& run_;
     std::string shownPath_;
     std::optional<OpenPartLibrary> library_;
+    // Where each part saved into the open library was named: its line and its name.
+    std::vector<std::pair<std::string, std::string>> saved_;
     int count_ = -1;
 };
 

@@ -58,17 +58,33 @@ class TabbedRow final : public QStyledItemDelegate {
         painter->restore();
     }
 
+    // The list has rows of one size and asks for one of them only: each is as wide as the widest.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        const QString text = index.data(Qt::DisplayRole).toString();
-        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
-        if (tab < 0) return size;
-        const QFontMetrics metrics(option.font);
-        const QString name = text.left(tab);
-        size.setWidth(AliasLibraryColumn(metrics, name) + metrics.horizontalAdvance(text.mid(tab + 1)) +
-                      2 * metrics.averageCharWidth());
+        if (option.font != measuredFont_ || index.model()->rowCount() != measuredRows_) {
+            const QFontMetrics metrics(option.font);
+            widest_ = 0;
+            for (int r = 0; r < index.model()->rowCount(); ++r)
+                widest_ = std::max(widest_, RowWidth(metrics, index.model()->index(r, 0)));
+            measuredFont_ = option.font;
+            measuredRows_ = index.model()->rowCount();
+        }
+        size.setWidth(std::max(size.width(), widest_));
         return size;
     }
+
+  private:
+    static int RowWidth(const QFontMetrics& metrics, const QModelIndex& index) {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+        if (tab < 0) return metrics.horizontalAdvance(text) + 2 * metrics.averageCharWidth();
+        return AliasLibraryColumn(metrics, text.left(tab)) + metrics.horizontalAdvance(text.mid(tab + 1)) +
+               2 * metrics.averageCharWidth();
+    }
+
+    mutable QFont measuredFont_;
+    mutable int measuredRows_ = -1;
+    mutable int widest_ = 0;
 };
 
 }  // namespace
@@ -105,6 +121,7 @@ LSRALIAS::LSRALIAS(common::ui::ServerContext& context, QWidget* owner, const Ali
     list_ = NameWidget(new QListWidget(aliasFrame), "F_AliasPossible");
     list_->setItemDelegate(new TabbedRow(list_));
     list_->setMinimumSize(360, 200);
+    list_->setUniformItemSizes(true);  // one line a part, however many the libraries hold
     for (const auto& alias : aliases)
         list_->addItem(controls::ToQt(alias.Name) + '\t' + controls::PathToQt(alias.Library));
     auto* count = NameWidget(new QLabel(aliasFrame), "F_Count(0)");

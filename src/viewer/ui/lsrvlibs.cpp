@@ -32,6 +32,7 @@
 #include "platform/controls/grid.h"
 #include "platform/controls/list_keys.h"
 #include "platform/controls/text_bridge.h"
+#include "platform/controls/uniform_rows.h"
 #include "platform/controls/widget_setup.h"
 #include "viewer/pane_listing.h"
 #include "viewer/part_groups.h"
@@ -252,6 +253,7 @@ QVBoxLayout* LSRVLIBS::BuildElementColumn(int pane) {
     F_Sname[pane] = PaneLabel(frame, IndexedName("F_Sname", pane));
     F_BrowseList[pane] = NameWidget(new QListWidget(frame), IndexedName("F_BrowseList", pane));
     F_BrowseList[pane]->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    controls::UseUniformRows(*F_BrowseList[pane]);  // a library may hold a hundred thousand names
     F_BrowseList[pane]->setMinimumWidth(150);
     F_BrowseList[pane]->setFixedHeight(130);
     connect(F_BrowseList[pane], &QListWidget::itemClicked, this, [this, pane] { ClickElement(pane); });
@@ -541,7 +543,10 @@ void LSRVLIBS::ListLibrary(int pane) {
         if (pane == kPartPane) shared_.PartLibPath.clear();
         return;
     }
-    for (const auto& name : names->Names) F_BrowseList[pane]->addItem(controls::ToQt(name));
+    QStringList labels;
+    labels.reserve(static_cast<qsizetype>(names->Names.size()));
+    for (const auto& name : names->Names) labels.push_back(controls::ToQt(name));
+    controls::AddUniformRows(*F_BrowseList[pane], labels);
     F_Count[pane]->setText(controls::ToQt(base::WholeNumberText(static_cast<long long>(names->Names.size())) +
                                           Text(" item(s)", 99791)));
     if (pane == kPartPane)

@@ -168,11 +168,12 @@ TEST_F(BatchTest, AFailureAtAnyStepLeavesTheOldFileAndIsReported) {
                 EXPECT_FALSE(lib->Has("N0")) << "the opening is back on the old file";
                 EXPECT_TRUE(lib->Has("B4"));
             } else {
-                // Once the copy is in place only the folder's sync can fail the end; a compaction
-                // after it costs nothing but the space.
+                // Once the copy is in place the end has succeeded; only the folder's sync can fail
+                // after it, and that is told apart. A compaction after it costs nothing but the space.
                 EXPECT_TRUE(changed);
+                EXPECT_TRUE(ended);
                 EXPECT_EQ(RawEntries(path_), after);
-                EXPECT_EQ(ended, newInPlace > 0);
+                EXPECT_EQ(lib->Durable(), newInPlace > 0);
                 ++newInPlace;
             }
             EXPECT_FALSE(lib->Save("X", Bytes("x"))) << "the disk still fails";
@@ -272,6 +273,97 @@ TEST_F(BatchTest, AnotherProcessSavingMeanwhileLosesNothing) {
         EXPECT_EQ(Text(*reader->Read("N7")), "replaced seven");
         EXPECT_EQ(reader->Count(), 6u + 40u - 1u + 1u + 5u);
         ExpectNoPrivateFiles();
+    }
+}
+
+// The changes of a run into a new library: new entries, one replaced and one deleted.
+bool ApplyNewChanges(LibraryFile& lib) {
+    bool ok = true;
+    for (int i = 0; i < 40; ++i)
+        ok = lib.Save("N" + std::to_string(i), Bytes(std::string(std::size_t(i), 'n'))) && ok;
+    ok = lib.Save("N7", Bytes("replaced seven")) && ok;
+    return lib.Delete("N30") && ok;
+}
+
+class NewLibraryBatchTest : public BatchTest {
+  protected:
+    /// The folder holds only the library that was there before.
+    void ExpectNothingNew() {
+        EXPECT_FALSE(std::filesystem::exists(new_));
+        ExpectNoPrivateFiles();
+    }
+    std::filesystem::path new_ = dir_ / "NEW.SYM";
+};
+
+TEST_F(NewLibraryBatchTest, ANewLibraryAppearsOnlyWithItsWholeBatch) {
+    {
+        FileIo io;
+        auto lib = LibraryFile::OpenForBatch(io, new_, kSymbolLibTag);
+        ASSERT_TRUE(lib);
+        ASSERT_TRUE(ApplyNewChanges(*lib));
+        EXPECT_TRUE(lib->Has("N7"));
+        EXPECT_FALSE(std::filesystem::exists(new_)) << "a new library showed before its batch ended";
+        FileIo other;
+        EXPECT_FALSE(LibraryFile::Open(other, new_, kSymbolLibTag, false, false));
+        EXPECT_FALSE(std::filesystem::exists(new_));
+        ASSERT_TRUE(lib->EndBatch());
+        EXPECT_TRUE(lib->Save("LATE", Bytes("late")) && lib->EndBatch()) << "then it is a library like any";
+    }
+    FileIo io;
+    auto reader = LibraryFile::Open(io, new_, kSymbolLibTag, false, false);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->Count(), 40u - 1u + 1u);
+    EXPECT_EQ(Text(*reader->Read("N7")), "replaced seven");
+    std::filesystem::remove(new_);
+    ExpectNoPrivateFiles();
+
+    // Dropped, failed, or beaten to the name by another: nothing new stays, nothing there changes.
+    {
+        auto lib = LibraryFile::OpenForBatch(io, new_, kSymbolLibTag);
+        ASSERT_TRUE(lib && ApplyNewChanges(*lib));
+    }
+    ExpectNothingNew();
+    {
+        auto lib = LibraryFile::OpenForBatch(io, new_, kSymbolLibTag);
+        ASSERT_TRUE(lib && lib->Save("A", Bytes("a")));
+        io.FailFrom(1, FaultKind::NoSpace);
+        EXPECT_FALSE(lib->Save("B", Bytes(std::string(5000, 'b'))) && lib->EndBatch());
+        io.ClearFaults();
+    }
+    ExpectNothingNew();
+    auto lib = LibraryFile::OpenForBatch(io, new_, kSymbolLibTag);
+    ASSERT_TRUE(lib && lib->Save("A", Bytes("a")));
+    WriteFile(new_, "another's file");
+    EXPECT_FALSE(lib->EndBatch());
+    EXPECT_EQ(ReadFile(new_), "another's file");
+    lib.reset();
+    std::filesystem::remove(new_);
+    ExpectNoPrivateFiles();
+}
+
+TEST_F(NewLibraryBatchTest, ADeathAtAnyStepLeavesNoLibraryOrTheWholeOneAndTheNextOpeningClearsUp) {
+    for (std::int64_t n = 1;; ++n) {
+        SCOPED_TRACE(::testing::Message() << "death at change " << n);
+        FileIo io;
+        auto lib = LibraryFile::OpenForBatch(io, new_, kSymbolLibTag);
+        ASSERT_TRUE(lib);
+        io.FailAt(n, FaultKind::Short, true);
+        const bool done = ApplyNewChanges(*lib) && lib->EndBatch();
+        const bool reached = io.Dead();
+        lib.reset();  // once dead, its files stay as they are and only its locks go
+        if (std::filesystem::exists(new_)) {
+            FileIo check;
+            auto found = LibraryFile::Open(check, new_, kSymbolLibTag, false, false);
+            ASSERT_TRUE(found);
+            EXPECT_EQ(found->Count(), 40u - 1u);
+        } else {
+            EXPECT_FALSE(done);
+        }
+        FileIo next;
+        (void)LibraryFile::Open(next, new_, kSymbolLibTag, false, false);
+        std::filesystem::remove(new_);
+        ExpectNoPrivateFiles();
+        if (!reached) break;
     }
 }
 

@@ -1,8 +1,15 @@
 // Every change is cut short at each of its writes, syncs and renames in turn, by an error, a short
 // write, a full disk, or the death of the process there. Afterwards the library must hold the old or
 // the new entry, every other entry whole, and the new one whenever the change said it succeeded.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <map>
@@ -194,25 +201,82 @@ TEST(CrashLoopTest, CreatingALibraryLeavesNoneOrAWholeOne) {
 namespace kernel::impl {
 namespace {
 
-TEST(CrashLoopTest, TheNextWriterRemovesWhatAKilledCreationOrBatchLeftAndNothingElse) {
+// A process that opens the library, begins a batch with one save and then waits to be killed.
+pid_t StartBatchAndWait(const std::filesystem::path& path) {
+    int ready[2];
+    if (::pipe(ready) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        FileIo io;
+        auto lib = LibraryFile::Open(io, path, kSymbolLibTag, true, false);
+        if (lib) lib->GatherChanges();
+        if (lib && lib->Save("HALF", Bytes("a batch never ended"))) (void)!::write(ready[1], "x", 1);
+        for (;;) ::pause();
+    }
+    char byte = 0;
+    const bool started = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    ::close(ready[1]);
+    if (started) return pid;
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    return -1;
+}
+
+std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(CrashLoopTest, TheNextOpeningRemovesWhatAKilledProcessLeftButNothingAtWork) {
     library_test::TempDir dir;
     const auto path = dir / "NEW.SYMBOL";
-    // A process that can't be running (beyond any pid the system gives), and one that is (our parent).
-    const std::string dead = "999999999", alive = std::to_string(::getppid());
-    const std::string leftovers[] = {"NEW.SYMBOL.new~" + dead, "NEW.SYMBOL.batch~" + dead};
-    // Our own batch copy may belong to another opening of the library in this process.
-    const std::string others[] = {"NEW.SYMBOL.new~" + alive,
-                                  "NEW.SYMBOL.batch~" + alive,
-                                  "NEW.SYMBOL.batch~" + std::to_string(::getpid()),
-                                  "NEW.SYMBOL.new~x1",
-                                  "OLD.SYMBOL.new~1",
-                                  "OLD.SYMBOL.batch~1"};
+    {
+        FileIo io;
+        ASSERT_TRUE(LibraryFile::Open(io, path, kSymbolLibTag, true, true));
+    }
+    // Whatever number a private file has, a lock that nobody holds makes it a leftover: a process
+    // number says nothing of a process on another host sharing the folder.
+    const std::string leftovers[] = {
+        "NEW.SYMBOL.new~999999999", "NEW.SYMBOL.batch~" + std::to_string(::getppid()), "NEW.SYMBOL.compact~"};
+    const std::string others[] = {"NEW.SYMBOL.new~x1", "NEW.SYMBOL.compact~1", "OLD.SYMBOL.new~1",
+                                  "OLD.SYMBOL.batch~1", "NEW.SYMBOL.held~1"};
     for (const auto& name : leftovers) WriteFile(dir / name, "half a header");
     for (const auto& name : others) WriteFile(dir / name, "half a header");
-    FileIo io;
-    ASSERT_TRUE(LibraryFile::Open(io, path, kSymbolLibTag, true, true));
+    // One held by another opening in this process is at work.
+    const auto held = dir / "NEW.SYMBOL.batch~1";
+    WriteFile(held, "a copy at work");
+    const int heldFd = ::open(held.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(heldFd, LOCK_EX), 0);
+
+    const pid_t batch = StartBatchAndWait(path);
+    ASSERT_GT(batch, 0);
+    const auto copy = dir / ("NEW.SYMBOL.batch~" + std::to_string(batch));
+    ASSERT_TRUE(std::filesystem::exists(copy));
+    {
+        FileIo io;  // an opening to read is enough
+        ASSERT_TRUE(LibraryFile::Open(io, path, kSymbolLibTag, false, false));
+    }
+    EXPECT_TRUE(std::filesystem::exists(copy)) << "the live batch's copy went";
+    EXPECT_TRUE(std::filesystem::exists(held));
     for (const auto& name : leftovers) EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
-    for (const auto& name : others) EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+
+    ::kill(batch, SIGKILL);
+    ::waitpid(batch, nullptr, 0);
+    ::close(heldFd);
+    {
+        FileIo io;
+        auto lib = LibraryFile::Open(io, path, kSymbolLibTag, false, false);
+        ASSERT_TRUE(lib);
+        EXPECT_FALSE(lib->Has("HALF"));
+    }
+    std::vector<std::string> expected(std::begin(others), std::end(others));
+    expected.push_back("NEW.SYMBOL");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(NamesIn(dir.Path()), expected);
 }
 
 }  // namespace

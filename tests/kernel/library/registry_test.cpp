@@ -4,6 +4,7 @@
 
 #include "library_fixture.h"
 #include "platform/kernel/library/file_io.h"
+#include "platform/kernel/text_table.h"
 
 namespace kernel::impl {
 namespace {
@@ -95,6 +96,7 @@ TEST_F(RegistryTest, ABatchIsPutInPlaceByTheCloseWhichReportsAFailure) {
         registry_.CloseWrite(lib);
         return saved;
     };
+    registry_.Close(registry_.Open(path, kSymbolLibTag, kLibWrite));
     Library batch = registry_.Open(path, kSymbolLibTag, kLibBatch);
     ASSERT_TRUE(batch);
     ASSERT_TRUE(save(batch, "A1") && save(batch, "A2"));
@@ -122,6 +124,29 @@ TEST_F(RegistryTest, ABatchIsPutInPlaceByTheCloseWhichReportsAFailure) {
     EXPECT_TRUE(registry_.OpenToRead(reading, "O1"));
 }
 
+TEST_F(RegistryTest, ACloseTellsABatchInPlaceWhoseFolderWasNotSyncedFromOneThatFailed) {
+    // Each step of the close fails in turn; the folder's sync is the last of them.
+    std::vector<std::int32_t> answers;
+    for (std::int64_t step = 1; answers.empty() || answers.back() != 1; ++step) {
+        ASSERT_LT(step, 20);
+        const auto path = dir_ / ("D" + std::to_string(step) + ".SYM");
+        const Library batch = registry_.Open(path, kSymbolLibTag, kLibBatch);
+        ASSERT_TRUE(batch);
+        ASSERT_TRUE(registry_.WriteEntry(registry_.OpenToWrite(batch, "D1"), Bytes("new")));
+        registry_.CloseWrite(batch);
+        io_.FailAt(step, FaultKind::Error, false);
+        answers.push_back(registry_.Close(batch));
+        io_.ClearFaults();
+        const Library reading = registry_.Open(path, kSymbolLibTag, kLibRead);
+        EXPECT_EQ(static_cast<bool>(registry_.OpenToRead(reading, "D1")), answers.back() != 0)
+            << "step " << step;
+        registry_.Close(reading);
+    }
+    ASSERT_GE(answers.size(), 3U);
+    EXPECT_EQ(answers[answers.size() - 2], kLibNotDurable);
+    EXPECT_EQ(std::count(answers.begin(), answers.end(), 0), std::ptrdiff_t(answers.size()) - 2);
+}
+
 TEST_F(RegistryTest, ManyLibrariesAtOnceWithDistinctHandles) {
     std::vector<Library> libs;
     for (int i = 0; i < 40; ++i) {
@@ -134,6 +159,55 @@ TEST_F(RegistryTest, ManyLibrariesAtOnceWithDistinctHandles) {
                   std::to_string(i));
     std::sort(libs.begin(), libs.end());
     EXPECT_EQ(std::adjacent_find(libs.begin(), libs.end()), libs.end());
+}
+
+TEST_F(RegistryTest, AClosedLibraryNamesNothingWhileTheOtherStillNamesItsOwn) {
+    Library libs[2];
+    for (int l = 0; l < 2; ++l) {
+        libs[l] = registry_.Open(dir_ / ("L" + std::to_string(l)), kPartLibTag, kLibWrite);
+        ASSERT_TRUE(libs[l]);
+        ASSERT_TRUE(
+            registry_.WriteEntry(registry_.OpenToWrite(libs[l], "P" + std::to_string(l)), Bytes("x")));
+        registry_.CloseWrite(libs[l]);
+    }
+    // Asked in turn, then with the one asked last closed under it.
+    EXPECT_EQ(Name(libs[0], 0), "P0");
+    EXPECT_EQ(Name(libs[1], 0), "P1");
+    EXPECT_EQ(Name(libs[1], 0), "P1");
+    registry_.Close(libs[1]);
+    EXPECT_EQ(registry_.DirName(libs[1], 0), 0);
+    EXPECT_EQ(Name(libs[0], 0), "P0");
+}
+
+TEST(TextTable, EqualTextsShareOneRefHoweverTheyComeAndTheTableGrows) {
+    TextTable texts;
+    std::vector<std::string> words;
+    for (int i = 0; i < 5000; ++i) words.push_back("W" + std::to_string(i));
+    std::vector<TextRef> one;
+    for (std::size_t i = 0; i < 2500; ++i) one.push_back(texts.Intern(words[i]));
+    // The rest in runs, each with a text seen before and a text twice in it.
+    std::vector<TextRef> runs(words.size());
+    for (std::size_t start = 0; start < words.size(); start += 100) {
+        std::vector<std::string_view> run(words.begin() + std::ptrdiff_t(start),
+                                          words.begin() + std::ptrdiff_t(start + 100));
+        run.push_back(run.front());
+        std::vector<TextRef> refs(run.size());
+        texts.InternAll(run, refs);
+        EXPECT_EQ(refs.back(), refs.front());
+        std::copy(refs.begin(), refs.end() - 1, runs.begin() + std::ptrdiff_t(start));
+    }
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i < one.size()) {
+            EXPECT_EQ(runs[i], one[i]);
+        }
+        EXPECT_EQ(texts.Lookup(runs[i]), words[i]);
+        EXPECT_EQ(texts.Intern(words[i]), runs[i]);
+    }
+    const TextRef empty = texts.Intern("");
+    EXPECT_GT(empty, 0);
+    EXPECT_EQ(texts.Intern(""), empty);
+    EXPECT_EQ(texts.Lookup(0), "");
+    EXPECT_EQ(texts.Lookup(TextRef(words.size() + 10)), "");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kernel_fixture.h"
+#include "support/file_size_limit.h"
 
 namespace kernel::testing {
 namespace {
@@ -203,6 +204,33 @@ TEST_F(DesignFileTest, SaveRemovesTheTemporaryFilesAKilledSaveLeftAndNoOthers) {
     ASSERT_TRUE(DB_SaveDataBase(path));
     for (const char* name : leftovers) EXPECT_FALSE(fs::exists(folder_ / name)) << name;
     for (const char* name : others) EXPECT_TRUE(fs::exists(folder_ / name)) << name;
+}
+
+TEST_F(DesignFileTest, ASaveKilledOrRefusedAtAnyByteKeepsTheOldFileWholeAndSaysSo) {
+    BuildSample();
+    const fs::path path = folder_ / "design.qpb";
+    const Bytes whole = Saved();
+    const Bytes old(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2));
+    const auto read = [&] {
+        std::ifstream in(path, std::ios::binary);
+        return Bytes{std::istreambuf_iterator<char>(in), {}};
+    };
+    for (const auto at : {support::AtTheLimit::Die, support::AtTheLimit::Fail}) {
+        for (std::uint64_t limit = 0; limit <= whole.size(); limit = support::NextLimit(limit)) {
+            SCOPED_TRACE(::testing::Message() << (at == support::AtTheLimit::Die ? "killed" : "refused")
+                                              << " past byte " << limit);
+            std::ofstream(path, std::ios::binary).write(old.data(), static_cast<std::streamsize>(old.size()));
+            const support::LimitedRun run =
+                support::RunWithFileLimit(limit, at, [&] { return DB_SaveDataBase(path) != 0 ? 0 : 1; });
+            ASSERT_TRUE(run.Died || run.Exit == 0 || run.Exit == 1);
+            EXPECT_EQ(read(), run.Exit == 0 ? whole : old);
+            ASSERT_TRUE(DB_SaveDataBase(path));
+            EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator{}), 1);
+        }
+        const support::LimitedRun run =
+            support::RunWithFileLimit(whole.size(), at, [&] { return DB_SaveDataBase(path) != 0 ? 0 : 1; });
+        EXPECT_EQ(run.Exit, 0);
+    }
 }
 
 TEST_F(DesignFileTest, ComponentSearchesFollowTheCurrentHierarchy) {

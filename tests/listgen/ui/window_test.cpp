@@ -123,9 +123,16 @@ TEST_F(WindowTest, CancelStopsTheRunAndKeepsWhatWasWritten) {
 }
 
 TEST_F(WindowTest, ExDuringARunStopsItAndUnloadsTheWindow) {
-    prompts_->PickFile(folder_ / "PartList.Txt");
+    const auto output = folder_ / "PartList.Txt";
+    std::ofstream{output} << "the last whole listing";
+    prompts_->PickFile(output);
     QTimer::singleShot(0, [this] { EXPECT_TRUE(frame_->NotifyMe("", "KVXLIBDC,EX")); });
     window_->ClickStart();
+    // Nobody is told of a listing the exit cut short: the last whole one stays, and nothing beside it.
+    EXPECT_EQ(ReadFile(output), "the last whole listing");
+    EXPECT_TRUE(Boxes().empty());
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("PartList.Txt.")) << entry.path();
     // The run has stopped and returned while the window still stands; it goes once unwound.
     EXPECT_TRUE(window_->IsLoaded());
     QCoreApplication::processEvents();

@@ -151,6 +151,80 @@ TEST_F(LegacyLibraryTest, ALoadReplacesTheSymbolUnderItsIdAndNamesAreSearched) {
     EXPECT_EQ(k16_.S_Symbol(2), 0);
 }
 
+TEST_F(LegacyLibraryTest, EachLoadOfAnEntryIsASymbolOfItsOwn) {
+    const Handle lib = k16_.E_OpenLibrary(Write("PKG.QLL", kPackages), kSymbolLibraryTag, 0);
+    ASSERT_GT(lib, 0);
+    ASSERT_EQ(k16_.S_LoadSymbol(-20, k16_.E_OpenLibToRead(lib, "DIP8")), -20);
+    ASSERT_EQ(k16_.S_LoadSymbol(-21, k16_.E_OpenLibToRead(lib, "DIP8")), -21);
+    EXPECT_NE(k16_.S_SymbolItem(-20, 1), k16_.S_SymbolItem(-21, 1));
+    ASSERT_NE(k16_.OM_Delete(k16_.DB_SymbMap(), -20), 0);
+    // The other load and one after the delete keep every item and the padstack's shape.
+    for (const Id16 id : {Id16{-21}, k16_.S_LoadSymbol(-22, k16_.E_OpenLibToRead(lib, "DIP8"))}) {
+        SCOPED_TRACE(id);
+        LegacyItemRec item;
+        ASSERT_EQ(k16_.OA_GetCount(k16_.S_SymbolItemArray(id)), 3);
+        EXPECT_EQ(k16_.I_ReadItem(k16_.S_SymbolItem(id, 3), item), 6);
+        EXPECT_EQ(item.Text, "REF \"A\"");
+        const Handle padstack = k16_.OM_Object(k16_.S_SymbolPadStackMap(id), 5);
+        ASSERT_EQ(k16_.OA_GetCount(k16_.S_PadStackItemArray(padstack)), 1);
+        EXPECT_EQ(k16_.I_ReadItem(k16_.OA_Object(k16_.S_PadStackItemArray(padstack), 1), item), 4);
+    }
+    k16_.E_CloseLibrary(lib);
+}
+
+TEST_F(LegacyLibraryTest, ANameGivenTwiceReadsItsFirstEntry) {
+    const Handle lib = k16_.E_OpenLibrary(
+        Write("TWICE.QLL",
+              "ZUZ16LIB \"ZurozAVI00\"\nENTRY \"A\"\nSYMBOL 3 0\nEND\nENTRY \"B\"\nSYMBOL 4 0\nEND\n"
+              "ENTRY \"A\"\nSYMBOL 5 0\nEND\n"),
+        kSymbolLibraryTag, 0);
+    ASSERT_GT(lib, 0);
+    EXPECT_EQ(k16_.E_GetLibDirName(lib, 2), "A");
+    ASSERT_EQ(k16_.S_LoadSymbol(1, k16_.E_OpenLibToRead(lib, "A")), 1);
+    ASSERT_EQ(k16_.S_LoadSymbol(2, k16_.E_OpenLibToRead(lib, "B")), 2);
+    k16_.E_CloseLibrary(lib);
+    LegacySymbolRec sym;
+    ASSERT_NE(k16_.S_ReadSymbol(1, sym), 0);
+    EXPECT_EQ(sym.Status, 3);
+    ASSERT_NE(k16_.S_ReadSymbol(2, sym), 0);
+    EXPECT_EQ(sym.Status, 4);
+}
+
+TEST(LegacyLineSplit, NumbersAndTextsSplitAsWrittenAndAnUnclosedTextFails) {
+    struct Case {
+        const char* line;
+        std::vector<std::pair<bool, std::string>> fields;  // text or not, value
+        bool reads = true;
+    };
+    const Case cases[] = {
+        {"ITEM 3\t-1\r", {{false, "ITEM"}, {false, "3"}, {false, "-1"}}},
+        {"  ", {}},
+        {R"(TEXT "a \"b\" \\" 4)", {{false, "TEXT"}, {true, "a \"b\" \\"}, {false, "4"}}},
+        {R"(A"x"B)", {{false, "A"}, {true, "x"}, {false, "B"}}},
+        {R"("")", {{true, ""}}},
+        {R"(ENTRY "open)", {}, false},
+        {R"(ENTRY "ends in \)", {}, false},
+    };
+    // One vector for every line, as the parsers use it: a long line's fields must not stay behind.
+    std::vector<LegacyField> fields(5, LegacyField{true, "left over"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ASSERT_EQ(SplitLegacyLine(c.line, fields), c.reads);
+        if (!c.reads) {
+            EXPECT_FALSE(SplitLegacyLine(c.line));
+            continue;
+        }
+        ASSERT_EQ(fields.size(), c.fields.size());
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            EXPECT_EQ(fields[i].IsText, c.fields[i].first);
+            EXPECT_EQ(fields[i].Value, c.fields[i].second);
+        }
+        const auto fresh = SplitLegacyLine(c.line);
+        ASSERT_TRUE(fresh);
+        EXPECT_EQ(fresh->size(), fields.size());
+    }
+}
+
 TEST_F(LegacyLibraryTest, PartEntryKeepsItsTextsPinsAndGroupArrays) {
     const Handle lib = k16_.E_OpenLibrary(Write("TTL.QDL", kParts), kPartLibraryTag, 0);
     ASSERT_GT(lib, 0);

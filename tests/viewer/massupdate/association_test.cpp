@@ -60,25 +60,61 @@ TEST(AssociatePartsTest, EmptyOnlyLeavesCodedRowsAndABadPatternStopsTheRun) {
     EXPECT_EQ(rows[4].Changed, 0);  // after the failing row nothing is done
 }
 
-TEST(AssociatePartsTest, TheAutomatonFindsWhatASearchOfEachNameFinds) {
-    std::mt19937 random(7);
-    auto text = [&random](std::size_t length) {
-        std::string t;
-        for (std::size_t i = 0; i < length; ++i) t += "ABab12-"[random() % 7];
-        return t;
+// Every `step`-th byte from `first` up to `last`.
+std::string Bytes(int first, int last, int step) {
+    std::string bytes;
+    for (int b = first; b <= last; b += step) bytes += static_cast<char>(b);
+    return bytes;
+}
+
+// Names against values drawn from one alphabet, compared with a plain search of each name.
+struct RandomCase {
+    const char* What;
+    std::string Alphabet;
+    std::size_t Records, RecordLength, Names, NameLength;
+};
+
+TEST(AssociatePartsTest, AllNamesAtOnceFindWhatASearchOfEachNameFinds) {
+    const RandomCase cases[] = {
+        {"short names, short values", "ABab12-", 400, 12, 300, 5},
+        {"repeated characters: names inside one another", "AAAAAB", 300, 30, 200, 9},
+        {"two characters, long values", "01", 200, 200, 400, 12},
+        {"bytes of every kind, high and zero", std::string("\0\x01\x7f\x80\xfe\xff", 6), 300, 20, 300, 4},
+        {"many children, across every word of a byte's bits", Bytes(0x30, 0xd0, 5), 1500, 10, 3000, 4},
+        {"many names of part-number length", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-", 2000, 16, 6000, 14},
     };
-    EidScanTable records(1);
-    for (int k = 0; k < 400; ++k) records.push_back({text(1 + random() % 12), "K" + std::to_string(k)});
-    std::vector<std::string> names;
-    for (int i = 0; i < 300; ++i) names.push_back(text(1 + random() % 5));
-    const std::vector<std::string_view> views(names.begin(), names.end());
-    const std::vector<std::int32_t> first = FirstContaining(views, records);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        std::int32_t expected = 0;
-        for (std::size_t k = 1; k < records.size() && !expected; ++k)
-            if (records[k].AssocValue.find(names[i]) != std::string::npos)
-                expected = static_cast<std::int32_t>(k);
-        EXPECT_EQ(first[i], expected) << names[i];
+    std::mt19937 random(7);
+    for (const RandomCase& c : cases) {
+        auto text = [&](std::size_t longest) {
+            std::string t(1 + random() % longest, ' ');
+            for (char& ch : t) ch = c.Alphabet[random() % c.Alphabet.size()];
+            return t;
+        };
+        EidScanTable records(1);
+        for (std::size_t k = 0; k < c.Records; ++k) records.push_back({text(c.RecordLength), ""});
+        std::vector<std::string> names{""};
+        for (std::size_t i = 0; i < c.Names; ++i) {
+            // Some names are cut from values, so that many are found and many overlap.
+            const std::string& value = records[1 + random() % c.Records].AssocValue;
+            const std::size_t at = random() % value.size();
+            names.push_back(random() % 2
+                                ? text(c.NameLength)
+                                : value.substr(at, 1 + random() % std::min(c.NameLength, value.size() - at)));
+        }
+        const std::vector<std::string_view> views(names.begin(), names.end());
+        const std::vector<std::int32_t> first = FirstContaining(views, records);
+        ASSERT_EQ(first.size(), names.size());
+        std::size_t wrong = 0, found = 0;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            std::int32_t expected = 0;
+            for (std::size_t k = 1; k < records.size() && !expected; ++k)
+                if (records[k].AssocValue.find(names[i]) != std::string::npos)
+                    expected = static_cast<std::int32_t>(k);
+            found += expected != 0;
+            if (first[i] != expected && wrong++ < 5) ADD_FAILURE() << c.What << ": name #" << i;
+        }
+        EXPECT_EQ(wrong, 0U) << c.What;
+        EXPECT_GT(found, names.size() / 3) << c.What << ": too few names found to show much";
     }
 }
 

@@ -75,6 +75,31 @@ TEST(MergePartTextTest, EmptyKeepsCaretEmptiesTextReplaces) {
     for (const Case& c : cases) EXPECT_EQ(MergePartText(c.Text, c.Values), c.Expected) << c.Text;
     // A value with the separator byte (as an en dash in UTF-8 holds) would split into two strings.
     EXPECT_FALSE(MergePartText("DIP14 a", {"Quad \xE2\x80\x93 NAND"}));
+    EXPECT_FALSE(MergePartText("DIP14 a", {"", std::string("SN\0"
+                                                           "7400",
+                                                           7)}));
+}
+
+TEST(MergePartTextTest, AValueThePartCannotHoldIsNamedByItsFault) {
+    struct Case {
+        std::string Value;
+        ValueFault Fault;
+    };
+    const Case cases[] = {
+        {"SN7400 \xE2\x82\xAC 1\t2", ValueFault::None},  // a euro sign in UTF-8 has no byte 128
+        {"\xE2\x80\x93", ValueFault::Separator},
+        {std::string("SN\0"
+                     "7400",
+                     7),
+         ValueFault::Control},
+        {"two\rlines", ValueFault::Control},
+        {"two\nlines", ValueFault::Control},
+        {"\x80\n", ValueFault::Separator},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FindValueFault(c.Value), c.Fault) << c.Value;
+    EXPECT_EQ(FindValueFault(std::vector<std::string>{"ok", "", "bad\n"}), ValueFault::Control);
+    EXPECT_EQ(ValueFaultText(ValueFault::Control), "a control character (NUL, CR or LF)");
+    EXPECT_EQ(ValueFaultText(ValueFault::Separator), "character 128, which separates the part's strings");
 }
 
 TEST(MergePartTextTest, TheCodeIsTheSecondStringWhateverTheTextHolds) {

@@ -1,9 +1,15 @@
 // Writing templates from part libraries and updating the libraries from completed templates.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <csignal>
+#include <map>
 
 #include "common/fakes.h"
 #include "common/file_service.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 #include "viewer/massupdate/massupdate_fixture.h"
 #include "viewer/massupdate/part_rows.h"
@@ -14,6 +20,8 @@ namespace {
 
 using testing::PartText;
 using testing::WritePartLibrary;
+
+using namespace std::string_literals;
 
 const std::string kSep = "\x80";
 constexpr kernel::DeviceId kWork = -41;
@@ -52,6 +60,26 @@ TEST_F(TemplateRunTest, AWrittenTemplateListsTheLibrarySortedAndChangesNothing) 
     EXPECT_EQ(PartText(ttl_, "7400"), "DIP14 Quad NAND" + kSep + "OLD" + kSep + "X7400");
 }
 
+TEST_F(TemplateRunTest, ATemplateWriteThatFailsKeepsTheTemplateThatWasThere) {
+    const auto path = folder_.Path() / "TTL.txt";
+    testing::WriteFile(path, "the user's own template");
+    // A disk that takes no more than a few bytes of any file.
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = before;
+    tight.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const TemplateWrite written = CreateUpdateTemplate(files_, state_, path, ttl_, ttl_.string());
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_EQ(written, TemplateWrite::WriteFailed);
+    EXPECT_EQ(testing::ReadFile(path), "the user's own template");
+    ASSERT_EQ(boxes_.Shown.size(), 1U);
+    EXPECT_EQ(boxes_.Shown[0].Text, "Can't create/write to file: " + path.string());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()), {}), 2);  // and the library
+}
+
 TEST_F(TemplateRunTest, AnUnreadableLibraryWritesNoTemplateAndSaysSo) {
     const auto path = folder_.Path() / "NONE.txt";
     EXPECT_EQ(CreateUpdateTemplate(files_, state_, path, folder_.Path() / "NONE.PART", "NONE.PART"),
@@ -72,17 +100,22 @@ TEST_F(TemplateRunTest, PartLinesChangeTheirPartsAndFailuresAreLoggedByLine) {
             "7402 Quad NOR|NEW-02|X7402\n"
             "7499 Missing\n"
             "7400 Split \x80 name\n"
+            "7402 |SN\0"
+            "7402|lost\n"
             "A74 wrong case\n"
             "a74 |||\n"
-            "library:" +
+            "library:"s +
             (folder_.Path() / "GONE.PART").string() +
             "\n"
             "7400 Not applied\n");
     EXPECT_EQ(log, ttl_.string() +
                        " opened, processing....\r\n"
                        "Line # 6 - Part: 7499 not found\r\n"
-                       "Line # 7 - Can't save Part: 7400\r\n"
-                       "Line # 8 - Part: A74 not found\r\n"
+                       "Line # 7 - Part: 7400 not changed, a value holds character 128, which separates "
+                       "the part's strings\r\n"
+                       "Line # 8 - Part: 7402 not changed, a value holds a control character (NUL, CR or "
+                       "LF)\r\n"
+                       "Line # 9 - Part: A74 not found\r\n"
                        " 2 Parts updated\r\n" +
                        ttl_.string() +
                        " closed\r\n"
@@ -109,6 +142,33 @@ TEST_F(TemplateRunTest, APipeOrADeviceAsLibraryOrTemplateIsRefusedAtOnce) {
     EXPECT_EQ(boxes_.Shown[0].Text, "Can't read file: " + pipe.string());
 }
 
+TEST_F(TemplateRunTest, ALibraryWhoseSavesCannotGoInKeepsAllItHeldAndLogsEveryPartAsNotSaved) {
+    const std::string before = testing::ReadFile(ttl_);
+    const auto moved = folder_.Path() / "TTL.moved";
+    const auto path = folder_.Path() / "update.txt";
+    testing::WriteFile(path, "library:" + ttl_.string() + "\n7400 New|C1|\n7499 Missing\n7402 Nor|C2|\n");
+    std::string log;
+    UpdateFromTemplate(files_, state_, {path, kWork, [&](std::string_view entry) {
+                                            log += entry;
+                                            // Halfway through, a folder takes the library's place, so
+                                            // that the run's saves cannot be put there at its end.
+                                            if (entry.find("not found") == std::string_view::npos) return;
+                                            std::filesystem::rename(ttl_, moved);
+                                            std::filesystem::create_directory(ttl_);
+                                            testing::WriteFile(ttl_ / "in the way", "");
+                                        }});
+    EXPECT_EQ(log, ttl_.string() +
+                       " opened, processing....\r\n"
+                       "Line # 3 - Part: 7499 not found\r\n"
+                       "Line # 2 - Can't save Part: 7400\r\n"
+                       "Line # 4 - Can't save Part: 7402\r\n"
+                       " 0 Parts updated\r\n" +
+                       ttl_.string() + " closed\r\n");
+    EXPECT_EQ(testing::ReadFile(moved), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()), {}), 3)
+        << "nothing but the library, the folder in its place and the template";
+}
+
 TEST_F(TemplateRunTest, AnEmptyTemplateSaysItCannotBeRead) {
     EXPECT_EQ(Run(""), "");
     ASSERT_EQ(boxes_.Shown.size(), 1U);
@@ -126,6 +186,90 @@ TEST_F(TemplateRunTest, PartRowsHoldTheStringsWholeInNameOrder) {
     EXPECT_EQ((*rows)[2].Name, "A1");
     EXPECT_EQ((*rows)[3], (PartRowRec{"b2", longName, "C|2", "S", 0}));
     EXPECT_FALSE(BuildPartList(folder_.Path() / "NONE.PART"));
+}
+
+// Only the library and the template are in the folder: nothing a killed or failed write left.
+void ExpectOnly(const std::filesystem::path& folder, std::vector<std::string> names) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        found.push_back(entry.path().filename().string());
+    std::sort(found.begin(), found.end());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(found, names);
+}
+
+// Each writer of the mass update, killed or refused by a full disk at every byte it writes in turn:
+// the old file stays whole until the new one is, nothing a dead write left outlives the next one,
+// and a failure is never reported as success.
+TEST_F(TemplateRunTest, ATemplateWriteKilledOrRefusedAtAnyByteKeepsTheOldOneWhole) {
+    const auto path = folder_.Path() / "TTL.txt";
+    ASSERT_EQ(CreateUpdateTemplate(files_, state_, path, ttl_, ttl_.string()), TemplateWrite::Created);
+    const std::string whole = testing::ReadFile(path);
+    const std::string old = "the user's own template";
+    for (const auto at : {support::AtTheLimit::Die, support::AtTheLimit::Fail}) {
+        for (std::uint64_t limit = 0; limit <= whole.size(); limit = support::NextLimit(limit)) {
+            SCOPED_TRACE(::testing::Message() << (at == support::AtTheLimit::Die ? "killed" : "refused")
+                                              << " past byte " << limit);
+            testing::WriteFile(path, old);
+            const support::LimitedRun run = support::RunWithFileLimit(limit, at, [&] {
+                return CreateUpdateTemplate(files_, state_, path, ttl_, ttl_.string()) ==
+                               TemplateWrite::Created
+                           ? 0
+                           : 1;
+            });
+            const bool written = run.Exit == 0;
+            ASSERT_TRUE(run.Died || run.Exit == 0 || run.Exit == 1);
+            EXPECT_EQ(run.Died, at == support::AtTheLimit::Die && limit < whole.size());
+            EXPECT_EQ(testing::ReadFile(path), written ? whole : old);
+            EXPECT_EQ(written, limit >= whole.size());
+            ASSERT_EQ(CreateUpdateTemplate(files_, state_, path, ttl_, ttl_.string()),
+                      TemplateWrite::Created);
+            ExpectOnly(folder_.Path(), {"TTL.PART", "TTL.txt"});
+        }
+    }
+}
+
+TEST_F(TemplateRunTest, AnUpdateKilledOrRefusedAtAnyByteLeavesEachPartOldOrNew) {
+    std::map<std::string, std::pair<std::string, std::string>> parts;  // old and new text
+    for (const char* name : {"7400", "7402", "a74"}) parts[name].first = PartText(ttl_, name);
+    const std::string text = "library:" + ttl_.string() + "\n7400 |K1|\n7402 Quad NOR|K2|S2\na74 |K3|\n";
+    const auto templatePath = folder_.Path() / "update.txt";
+    testing::WriteFile(templatePath, text);
+    const std::string unchanged = testing::ReadFile(ttl_);
+    const auto update = [&] {
+        std::string log;
+        UpdateFromTemplate(files_, state_,
+                           {templatePath, kWork, [&log](std::string_view entry) { log += entry; }});
+        // The count the log gives, as the child's answer.
+        for (int count = 0; count <= 3; ++count)
+            if (log.find(" " + std::to_string(count) + " Parts updated") != std::string::npos) return count;
+        return 9;
+    };
+    ASSERT_EQ(update(), 3);
+    for (auto& [name, texts] : parts) {
+        texts.second = PartText(ttl_, name);
+        ASSERT_NE(texts.second, texts.first);
+    }
+    const std::uint64_t grown = std::filesystem::file_size(ttl_);
+    for (const auto at : {support::AtTheLimit::Die, support::AtTheLimit::Fail}) {
+        for (std::uint64_t limit = 0; limit <= grown; limit = support::NextLimit(limit)) {
+            SCOPED_TRACE(::testing::Message() << (at == support::AtTheLimit::Die ? "killed" : "refused")
+                                              << " past byte " << limit);
+            testing::WriteFile(ttl_, unchanged);
+            const support::LimitedRun run = support::RunWithFileLimit(limit, at, update);
+            ASSERT_TRUE(run.Died || (run.Exit >= 0 && run.Exit <= 3));
+            int changed = 0;
+            for (const auto& [name, texts] : parts) {
+                const std::string now = PartText(ttl_, name);
+                EXPECT_TRUE(now == texts.first || now == texts.second) << name << ": " << now;
+                changed += now == texts.second ? 1 : 0;
+            }
+            if (!run.Died) {
+                EXPECT_EQ(changed, run.Exit) << "the log counts otherwise";
+            }
+            ExpectOnly(folder_.Path(), {"TTL.PART", "update.txt"});
+        }
+    }
 }
 
 }  // namespace

@@ -58,17 +58,17 @@ std::optional<PackageLayout> GenerateDipPackage(const GeneratorInput& input) {
         }
         for (std::int32_t j = 1; j <= n; ++j) {
             if (input.Pads[j].PadSide != side) continue;
+            if (j == 1 && params.PackageType == kDip && side == kRightColumn) {
+                builder.SetReference(row.X, row.Y);
+                builder.PlaceTextsBefore(1);
+            }
             builder.Place(j, row.X, row.Y, input.Pads[j].PadRotation);
-            if (j == 1 && params.PackageType == kDip) builder.SetReference(row.X, row.Y);
             lastY = row.Y;
             row.X += row.StepX;
             row.Y += row.StepY;
         }
     }
-    const bool hasOutline = params.PackageType == kDip || params.PackageType == kSip;
-    if (hasOutline && params.OutlineWidth != 0 && params.OutlineLength != 0)
-        builder.AddRectangle(input.Offsets.X, input.Offsets.Y, params.OutlineWidth,
-                             -static_cast<double>(params.OutlineLength));
+    builder.AddOutline(input);
     if (params.PackageType == kPlcc) AddPlccCornerMarks(builder, k, p, q, e);
     return builder.Take();
 }

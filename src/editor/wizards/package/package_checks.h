@@ -15,7 +15,9 @@ namespace editor::wizards {
 enum WizardMessage : std::int32_t {
     kMsgNameExists = 4,
     kMsgCantCreatePackage = 72,  // followed by the name
-    kMsgCantCreatePadstack = 83,
+    kMsgCantCreateTempPadstack = 76,
+    kMsgCantStorePadstack = 77,
+    kMsgCantCreatePadstack = 83,  // followed by a text, empty here
     kMsgDipPinsEven = 120,
     kMsgPinsMultipleOf4 = 121,
     kMsgPgaMinimumPins = 122,

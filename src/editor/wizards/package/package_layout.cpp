@@ -43,6 +43,7 @@ void LayoutBuilder::Place(std::int32_t pad, double x, double y, std::int32_t rot
     placed.X = Coord(x);
     placed.Y = Coord(y);
     placed.Rotation = Rotation(rotationDegrees);
+    layout_.PlaceOrder.push_back(pad);
 }
 
 kernel::ItemRec LayoutBuilder::Item(std::int32_t type, double x, double y) {
@@ -64,6 +65,13 @@ void LayoutBuilder::AddRectangle(double x, double y, double width, double height
     (void)Coord(x + width);
     (void)Coord(y + height);
     layout_.Items.push_back(item);
+}
+
+void LayoutBuilder::AddOutline(const GeneratorInput& input) {
+    const PackageParams& params = input.Params;
+    if (params.OutlineWidth == 0 || params.OutlineLength == 0) return;
+    AddRectangle(input.Offsets.X, input.Offsets.Y, params.OutlineWidth,
+                 -static_cast<double>(params.OutlineLength));
 }
 
 void LayoutBuilder::AddLine(double x, double y, double dx, double dy, std::int32_t airgap) {

@@ -35,6 +35,12 @@ struct PackageLayout {
     std::string Description = "COMPDESC";
     /// Where the reference text goes; a DIP puts it on pad 1.
     kernel::PointRec ReferenceText{};
+    /// The pads by number in the order they are moved from the origin to their places.
+    std::vector<std::int32_t> PlaceOrder;
+    /// A DIP's texts go in just before pad 1 is moved: the reference first, then the name and the
+    /// description, placed round the pads that lie at their places by then (the left column; the
+    /// rest still at the origin) and the reference. 0: the texts follow the outline.
+    std::int32_t TextsBeforePad = 0;
 };
 
 inline constexpr std::uint8_t kOutlineLayerByte = 0x60;
@@ -58,9 +64,15 @@ class LayoutBuilder {
 
     void Place(std::int32_t pad, double x, double y, std::int32_t rotationDegrees);
     void AddRectangle(double x, double y, double width, double height);
+    /// The outline rectangle, b wide and l long downwards from the outline corner, whenever both
+    /// are given. A type whose page does not ask for them keeps values typed for another type
+    /// in the same run, and the corner an earlier pass left.
+    void AddOutline(const GeneratorInput& input);
     void AddLine(double x, double y, double dx, double dy, std::int32_t airgap);
     void AddCircle(double radius);
     void SetReference(double x, double y);
+    /// The texts go in before `pad` is moved to its place.
+    void PlaceTextsBefore(std::int32_t pad) { layout_.TextsBeforePad = pad; }
 
     /// The layout, or nothing when a coordinate lies beyond the world.
     [[nodiscard]] std::optional<PackageLayout> Take();

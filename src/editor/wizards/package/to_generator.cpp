@@ -15,6 +15,7 @@ std::optional<PackageLayout> GenerateToPackage(const GeneratorInput& input) {
         builder.Place(i, radius * std::cos(angle), radius * std::sin(angle), input.Pads[i].PadRotation);
     }
     builder.AddCircle(params.CaseDiameter / 2.0);
+    builder.AddOutline(input);
     builder.SetReference(radius, 0);
     return builder.Take();
 }

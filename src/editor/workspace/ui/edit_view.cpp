@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 
+#include "editor/workspace/airgap_drawing.h"
 #include "editor/workspace/design_lookups.h"
 #include "editor/workspace/entry_labels.h"
 #include "editor/workspace/number_text.h"
@@ -19,8 +20,6 @@ namespace {
 
 constexpr std::int32_t kVisibleLayersTable = 11;
 constexpr std::int32_t kDrawAll = 8;
-constexpr std::int32_t kGrowByGap = 0x100;
-constexpr std::int32_t kFilled = 16;
 constexpr std::uint32_t kWhite = 0x00FFFFFF;
 constexpr std::int32_t kWhiteIndex = 15;
 
@@ -365,31 +364,14 @@ void EditView::DrawByLayers() {
 }
 
 void EditView::DrawWithFrame() {
-    kernel::S_SetCompLocation(0, 0, 0, 0);
-    kernel::ExtentRec items{}, entries{};
-    const bool hasItems = kernel::S_FrameSymbolItems(session_.CurSymbolId, -1, items) != 0;
-    const bool hasEntries = kernel::S_FrameSymbolEntries(session_.CurSymbolId, -1, entries) != 0;
-    const kernel::ExtentRec a = hasItems ? items : kernel::ExtentRec{};
-    const kernel::ExtentRec b = hasEntries ? entries : kernel::ExtentRec{};
-    const std::int32_t x1 = std::min(a.Xmin, b.Xmin), y1 = std::min(a.Ymin, b.Ymin);
-    const std::int32_t x2 = std::max(a.Xmax, b.Xmax), y2 = std::max(a.Ymax, b.Ymax);
-    const std::int32_t margin = settings_.CoordScale / 2;
-    kernel::G_SetDrawMode(view_.DrawModeBase | kDrawAll);
-    kernel::G_SetColor(0);
-    kernel::G_SetStyle(kFilled);
-    kernel::G_Rectangle(x1 - margin, y1 - margin, x2 - x1 + 2 * margin, y2 - y1 + 2 * margin, 0);
+    DrawAirgapGround(session_.CurSymbolId, view_.DrawModeBase, settings_.CoordScale / 2);
     if (session_.EditKind == 4 && options_.ShowHrfItems) {
         // A padstack's heat-relief arcs stand alone, white on the black frame.
         kernel::G_SetColor(15);
         DrawReliefItems();
         return;
     }
-    kernel::G_SetDrawMode(view_.DrawModeBase | kDrawAll | kGrowByGap);
-    kernel::G_SetColor(15);
-    DrawSymbolPass();
-    kernel::G_SetDrawMode(view_.DrawModeBase | kDrawAll);
-    kernel::G_SetColor(0);
-    DrawSymbolPass();
+    DrawAirgapRings(view_.DrawModeBase, [this] { DrawSymbolPass(); });
 }
 
 void EditView::DrawReliefItems() {

@@ -51,7 +51,9 @@ std::int32_t DB_SaveDataBase(const std::filesystem::path& path) {
     Store* store = LiveStore();
     if (!store || !store->Open()) return 0;
     const auto bytes = impl::EncodeDesign(*store->Open(), store->Tables(), store->TextSizes());
-    return impl::WriteFileAtomically(path, bytes) ? 1 : 0;
+    bool durable = false;
+    if (!impl::WriteFileAtomically(path, bytes, &durable)) return 0;
+    return durable ? 1 : kLibNotDurable;
 }
 
 std::int32_t DB_DiscardDataBase() {

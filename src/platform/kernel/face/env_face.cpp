@@ -26,7 +26,7 @@ Library E_OpenLibrary(const std::filesystem::path& path, std::string_view tag, s
 
 std::int32_t E_CloseLibrary(Library library) {
     impl::LibraryRegistry* libraries = Libraries();
-    return libraries && libraries->Close(library) ? 1 : 0;
+    return libraries ? libraries->Close(library) : 0;
 }
 
 TextRef E_GetLibDirName(Library library, std::int32_t i) {

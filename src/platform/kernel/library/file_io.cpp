@@ -135,6 +135,13 @@ bool FileIo::LockExclusive(int fd) {
     return r == 0;
 }
 
+bool FileIo::TryLockExclusive(int fd) {
+    int r;
+    do r = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (r != 0 && errno == EINTR);
+    return r == 0;
+}
+
 void FileIo::Unlock(int fd) {
     ::flock(fd, LOCK_UN);
 }

@@ -50,6 +50,8 @@ class FileIo {
     bool Link(const std::filesystem::path& from, const std::filesystem::path& to);
     void Unlink(const std::filesystem::path& path);
     bool LockExclusive(int fd);
+    /// Takes the lock only when nobody holds it, without waiting.
+    bool TryLockExclusive(int fd);
     void Unlock(int fd);
     std::int64_t Size(int fd);
 

@@ -1,7 +1,8 @@
 // Batches: the library's lock is held from the first change to the end, the changes go into a
 // private copy of the file without syncs, and the copy replaces the file by a rename once it is
 // synced, as a compaction does. Until the rename the old file stands whole, for readers meanwhile
-// and after any failure or crash; a killed batch leaves only its copy, which the next writer removes.
+// and after any failure or crash; a killed batch leaves only its copy, which the next opening of the
+// library removes.
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -17,23 +18,27 @@ namespace {
 constexpr std::size_t kGatheredMax = std::size_t(1) << 20;
 }  // namespace
 
+void LibraryFile::ReleaseLock() {
+    if (!Unpublished()) io_.Unlock(fd_);
+}
+
 bool LibraryFile::BeginBatch() {
     if (!Lock()) return false;
     if (!RestorePending() || !Refresh()) {
-        io_.Unlock(fd_);
+        ReleaseLock();
         return false;
     }
-    const std::filesystem::path copy = BatchCopyName(path_);
+    const std::filesystem::path copy = BatchCopyName();
     io_.Unlink(copy);  // a leftover of a killed process that had our number
     struct stat st {};
     const std::int64_t size = io_.Size(fd_);
-    const int out =
-        ::fstat(fd_, &st) == 0 ? io_.Open(copy, O_RDWR | O_CREAT | O_EXCL, st.st_mode & 07777) : -1;
-    // Locked at once, so that whoever finds the copy in place after the rename waits for the end.
-    if (out < 0 || size < 0 || !io_.LockExclusive(out) || !io_.Copy(fd_, out, size)) {
-        io_.Close(out);
+    // Locked at once, so that whoever finds the copy in place after the rename waits for the end,
+    // and no opening takes it for a leftover meanwhile.
+    const int out = ::fstat(fd_, &st) == 0 ? CreateLocked(io_, copy, st.st_mode & 07777) : -1;
+    if (out < 0 || size < 0 || !io_.Copy(fd_, out, size)) {
         if (out >= 0) io_.Unlink(copy);
-        io_.Unlock(fd_);
+        io_.Close(out);
+        ReleaseLock();
         return false;
     }
     batch_ = Batch{fd_, copy};
@@ -112,8 +117,8 @@ bool LibraryFile::WriteGathered() {
 void LibraryFile::DropBatch() {
     gathered_.clear();
     gatheredBytes_ = 0;
+    io_.Unlink(batch_->Copy);  // while still locked, so that nobody takes it for a leftover meanwhile
     io_.Close(fd_);
-    io_.Unlink(batch_->Copy);
     fd_ = batch_->LockedFd;
     batch_.reset();
     // What the directory held before the batch; a file that can no longer be read shows no entries.
@@ -122,27 +127,39 @@ void LibraryFile::DropBatch() {
         rawSlots_.clear();
         ++generation_;
     }
-    io_.Unlock(fd_);
+    ReleaseLock();
+}
+
+bool LibraryFile::PlaceCopy() {
+    if (!Unpublished()) return io_.Rename(batch_->Copy, path_);
+    // Linked, so that a file another has made under the name meanwhile is never replaced.
+    if (!io_.Link(batch_->Copy, publishAs_)) return false;
+    io_.Unlink(batch_->Copy);
+    io_.Unlink(path_);
+    path_ = std::exchange(publishAs_, {});
+    return true;
 }
 
 bool LibraryFile::EndBatch() {
     bool failed = std::exchange(batchFailed_, false);
+    durable_ = true;
     if (!batch_) return !failed;
     failed = failed || !WriteGathered();
     batchFailed_ = false;
     struct stat st {};
-    if (failed || !io_.Sync(fd_) || ::fstat(fd_, &st) != 0 || !io_.Rename(batch_->Copy, path_)) {
+    if (failed || !io_.Sync(fd_) || ::fstat(fd_, &st) != 0 || !PlaceCopy()) {
         DropBatch();
         return false;
     }
-    // The copy is the library now; a crash before the folder is synced leaves the old one or it.
-    const bool durable = io_.SyncFolder(path_.parent_path());
+    // The copy is the library now, whatever the folder's sync says; a crash before the folder is
+    // synced may leave the old one in its place.
+    durable_ = io_.SyncFolder(path_.parent_path());
     io_.Close(batch_->LockedFd);  // waiters find the file replaced and wait for the copy's lock
     batch_.reset();
     identity_ = {st.st_dev, st.st_ino};
     CompactIfWasteful();
     io_.Unlock(fd_);
-    return durable;
+    return true;
 }
 
 }  // namespace kernel::impl

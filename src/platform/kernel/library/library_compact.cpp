@@ -29,11 +29,11 @@ void LibraryFile::CompactIfWasteful() {
 }
 
 bool LibraryFile::Compact() {
-    const std::filesystem::path temp = path_.string() + ".compact~";
+    const std::filesystem::path temp = CompactionName(path_);
     io_.Unlink(temp);  // left by a compaction that died; ours holds the lock now
     struct stat st {};
     if (::fstat(fd_, &st) != 0) return false;
-    const int out = io_.Open(temp, O_RDWR | O_CREAT | O_EXCL, st.st_mode & 07777);
+    const int out = CreateLocked(io_, temp, st.st_mode & 07777);
     if (out < 0) return false;
 
     std::vector<LibDirEntry> slots;

@@ -7,6 +7,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -21,6 +22,7 @@ LibraryFile::LibraryFile(FileIo& io, std::filesystem::path path, std::string_vie
 LibraryFile::~LibraryFile() {
     // A batch is put in place only by its end, which can report a failure.
     if (batch_) DropBatch();
+    if (Unpublished()) io_.Unlink(path_);  // a new library that never took its name
     // The last chance for this process to put back what a failed change left on file.
     if (!pending_.empty() && fd_ >= 0 && io_.LockExclusive(fd_)) {
         RestorePending();
@@ -31,21 +33,37 @@ LibraryFile::~LibraryFile() {
 
 namespace {
 
-// Private files beside a library, named after it, a mark and the process that makes them.
+// Private files beside a library, named after it and a mark, and most of them after the process
+// that makes them too. Each is locked by its maker from the moment it is made until it has taken
+// the library's name or is gone.
 struct PrivateMark {
     std::string_view Mark;
-    bool OursAreLeftovers;  // this process never has two of them under one name at once
+    bool Numbered;  // the mark is followed by the number of the process
 };
 constexpr PrivateMark kCreation{".new~", true};
-// An open batch of this process may be another opening of the same library.
-constexpr PrivateMark kBatchCopy{".batch~", false};
+constexpr PrivateMark kBatchCopy{".batch~", true};
+constexpr PrivateMark kCompaction{".compact~", false};
+constexpr std::array kPrivateMarks{kCreation, kBatchCopy, kCompaction};
 
 std::filesystem::path PrivateName(const std::filesystem::path& path, const PrivateMark& mark, pid_t pid) {
     return path.string() + std::string(mark.Mark) + std::to_string(pid);
 }
 
-// A creation or a batch killed before it put its file in place leaves that file behind under its
-// private name. One whose process is gone is a leftover; one of a live process is still at work.
+bool IsPrivateName(std::string_view name, std::string_view base, const PrivateMark& mark) {
+    if (!name.starts_with(base) || name.substr(base.size(), mark.Mark.size()) != mark.Mark) return false;
+    const std::string_view digits = name.substr(base.size() + mark.Mark.size());
+    if (!mark.Numbered) return digits.empty();
+    return !digits.empty() && digits.size() <= 9 &&
+           digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A creation, a batch or a compaction killed before it put its file in place leaves that file
+// behind under its private name. One whose lock nobody holds has no maker any more, in this process,
+// another or on another host sharing the folder: it is a leftover. One still locked is at work.
 void RemoveLeftovers(FileIo& io, const std::filesystem::path& path) {
     const std::string base = path.filename().string();
     std::error_code error;
@@ -53,25 +71,40 @@ void RemoveLeftovers(FileIo& io, const std::filesystem::path& path) {
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
         const std::string name = it->path().filename().string();
-        for (const PrivateMark& mark : {kCreation, kBatchCopy}) {
-            const std::size_t prefix = base.size() + mark.Mark.size();
-            if (name.size() <= prefix || name.compare(0, base.size(), base) != 0 ||
-                name.compare(base.size(), mark.Mark.size(), mark.Mark) != 0)
-                continue;
-            const std::string digits = name.substr(prefix);
-            if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
-            const auto pid = static_cast<pid_t>(std::stol(digits));
-            const bool ours = pid == ::getpid();
-            if ((ours && mark.OursAreLeftovers) || (!ours && ::kill(pid, 0) != 0 && errno == ESRCH))
-                io.Unlink(it->path());
-        }
+        if (std::none_of(kPrivateMarks.begin(), kPrivateMarks.end(),
+                         [&](const PrivateMark& mark) { return IsPrivateName(name, base, mark); }))
+            continue;
+        const int fd = io.Open(it->path(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+        struct stat held {
+        }, named{};
+        if (fd >= 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && io.TryLockExclusive(fd) &&
+            ::lstat(it->path().c_str(), &named) == 0 && SameFile(held, named))
+            io.Unlink(it->path());
+        io.Close(fd);
     }
 }
 
 }  // namespace
 
-std::filesystem::path LibraryFile::BatchCopyName(const std::filesystem::path& path) {
-    return PrivateName(path, kBatchCopy, ::getpid());
+int LibraryFile::CreateLocked(FileIo& io, const std::filesystem::path& path, mode_t mode) {
+    const int fd = io.Open(path, O_RDWR | O_CREAT | O_EXCL, mode);
+    if (fd < 0) return -1;
+    // A clean-up elsewhere may have taken the new file for a leftover before its lock was held.
+    struct stat held {
+    }, named{};
+    if (io.LockExclusive(fd) && ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+        SameFile(held, named))
+        return fd;
+    io.Close(fd);
+    return -1;
+}
+
+std::filesystem::path LibraryFile::BatchCopyName() const {
+    return PrivateName(Unpublished() ? publishAs_ : path_, kBatchCopy, ::getpid());
+}
+
+std::filesystem::path LibraryFile::CompactionName(const std::filesystem::path& path) {
+    return path.string() + std::string(kCompaction.Mark);
 }
 
 std::unique_ptr<LibraryFile> LibraryFile::Open(FileIo& io, const std::filesystem::path& path,
@@ -80,10 +113,8 @@ std::unique_ptr<LibraryFile> LibraryFile::Open(FileIo& io, const std::filesystem
     // Through a link, the library is the file it names: a compaction or a batch replaces that file.
     std::error_code error;
     const auto resolved = std::filesystem::canonical(path, error);
-    if (writable) {
-        RemoveLeftovers(io, path);
-        if (!error && resolved != path) RemoveLeftovers(io, resolved);
-    }
+    RemoveLeftovers(io, path);
+    if (!error && resolved != path) RemoveLeftovers(io, resolved);
     std::unique_ptr<LibraryFile> file(new LibraryFile(io, error ? path : resolved, tag, writable));
     if (file->Attach()) return file;
     // Anything already there that is not our library stays untouched.
@@ -95,20 +126,48 @@ std::unique_ptr<LibraryFile> LibraryFile::Open(FileIo& io, const std::filesystem
     return nullptr;
 }
 
+std::unique_ptr<LibraryFile> LibraryFile::OpenForBatch(FileIo& io, const std::filesystem::path& path,
+                                                       std::string_view tag) {
+    auto file = Open(io, path, tag, true, false);
+    if (file) file->GatherChanges();
+    std::error_code error;
+    if (file || tag.size() != kLibTagSize ||
+        std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found)
+        return file;
+    const std::filesystem::path temp = PrivateName(path, kCreation, ::getpid());
+    io.Unlink(temp);  // a leftover of a killed process that had our number
+    const int fd = CreateLocked(io, temp, 0644);
+    if (fd < 0) return nullptr;
+    auto bytes = EncodeLibraryHeader(tag, {std::int32_t(kLibHeaderSize + 4), 0});
+    const auto directory = EncodeDirectory({}, kLibMinCapacity);
+    bytes.insert(bytes.end(), directory.begin(), directory.end());
+    // The object keeps the creating opening and its lock for as long as the file is private, and
+    // takes the file with it unless it has taken the library's name.
+    file.reset(new LibraryFile(io, temp, tag, true));
+    file->publishAs_ = path;
+    file->fd_ = fd;
+    struct stat st {};
+    if (!io.WriteAt(fd, bytes, 0) || ::fstat(fd, &st) != 0) return nullptr;
+    file->identity_ = {st.st_dev, st.st_ino};
+    if (!file->LoadDirectory()) return nullptr;
+    file->GatherChanges();
+    return file;
+}
+
 bool LibraryFile::Create(FileIo& io, const std::filesystem::path& path, std::string_view tag) {
     // Made whole under a private name and linked into place, so nobody ever sees half a header and
     // a file that appears meanwhile is not replaced.
     const std::filesystem::path temp = PrivateName(path, kCreation, ::getpid());
-    io.Unlink(temp);
-    const int fd = io.Open(temp, O_RDWR | O_CREAT | O_EXCL, 0644);
+    io.Unlink(temp);  // a leftover of a killed process that had our number
+    const int fd = CreateLocked(io, temp, 0644);
     if (fd < 0) return false;
     auto bytes = EncodeLibraryHeader(tag, {std::int32_t(kLibHeaderSize + 4), 0});
     const auto directory = EncodeDirectory({}, kLibMinCapacity);
     bytes.insert(bytes.end(), directory.begin(), directory.end());
-    bool ok = io.WriteAt(fd, bytes, 0) && io.Sync(fd);
-    io.Close(fd);
-    ok = ok && io.Link(temp, path) && io.SyncFolder(path.parent_path());
+    const bool ok =
+        io.WriteAt(fd, bytes, 0) && io.Sync(fd) && io.Link(temp, path) && io.SyncFolder(path.parent_path());
     io.Unlink(temp);
+    io.Close(fd);
     return ok;
 }
 

@@ -28,9 +28,16 @@ namespace kernel::impl {
 class LibraryFile {
   public:
     /// Null when the file is missing (unless `create`), unreadable, or not a library of this tag and
-    /// version. `create` makes a missing file an empty library; it needs `writable`.
+    /// version. `create` makes a missing file an empty library; it needs `writable`. First removes the
+    /// private files that a killed creation, batch or compaction of the library left beside it.
     static std::unique_ptr<LibraryFile> Open(FileIo& io, const std::filesystem::path& path,
                                              std::string_view tag, bool writable, bool create);
+    /// Opens the library writable with its changes gathered into batches. A missing file is made
+    /// under a private name and takes the library's name only when the first batch ends in place:
+    /// a run that dies or fails before then leaves no library behind. That end fails, changing
+    /// nothing, when another has made a file under the name meanwhile.
+    static std::unique_ptr<LibraryFile> OpenForBatch(FileIo& io, const std::filesystem::path& path,
+                                                     std::string_view tag);
     ~LibraryFile();
     LibraryFile(const LibraryFile&) = delete;
     LibraryFile& operator=(const LibraryFile&) = delete;
@@ -65,8 +72,13 @@ class LibraryFile {
     /// failed or the copy could not be put in place: the file then holds what it held before the
     /// batch. The next change begins a new batch.
     bool EndBatch();
+    /// False when the last batch ended went in place but its folder could not be synced: its
+    /// changes are in the library, but a crash of the system may still undo them.
+    bool Durable() const { return durable_; }
     /// A batch holds the lock now.
     bool Batching() const { return batch_.has_value(); }
+    /// The library has no file under its name yet.
+    bool Unpublished() const { return !publishAs_.empty(); }
 
   private:
     struct Identity {
@@ -77,7 +89,14 @@ class LibraryFile {
 
     LibraryFile(FileIo& io, std::filesystem::path path, std::string_view tag, bool writable);
     static bool Create(FileIo& io, const std::filesystem::path& path, std::string_view tag);
-    static std::filesystem::path BatchCopyName(const std::filesystem::path& path);
+    /// The batch copy's name: after the library, and after the process.
+    std::filesystem::path BatchCopyName() const;
+    /// Lets the library's lock go, except for a new library not yet under its name, which keeps it.
+    void ReleaseLock();
+    static std::filesystem::path CompactionName(const std::filesystem::path& path);
+    /// Makes a private file that no other may have, locked before it is known to be its own; -1 when
+    /// it cannot be made or was taken for a leftover before the lock held.
+    static int CreateLocked(FileIo& io, const std::filesystem::path& path, mode_t mode);
     bool Attach();
     bool LoadDirectory();
     bool ReadHeader(LibraryHeader& header);
@@ -97,6 +116,9 @@ class LibraryFile {
     bool BeginBatch();
     /// Drops the copy and comes back to the old file, whole; releases the lock.
     void DropBatch();
+    /// Puts an ended batch's synced copy in place: over the library, or, for a new library, as its
+    /// first file under its name.
+    bool PlaceCopy();
     bool SaveLocked(std::string_view name, std::span<const std::byte> data);
     bool DeleteLocked(std::string_view name);
     /// Writes a new directory holding `slots`, after `prefix` (new data, appended first), and
@@ -160,6 +182,10 @@ class LibraryFile {
     std::int64_t batchSize_ = 0;  // of the copy with its waiting bytes
     bool gather_ = false;
     bool batchFailed_ = false;
+    bool durable_ = true;
+    // The library's name while its file is still private (path_): it is locked by this object until
+    // the first batch's end links it there.
+    std::filesystem::path publishAs_;
 };
 
 }  // namespace kernel::impl

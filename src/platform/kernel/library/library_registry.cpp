@@ -1,8 +1,10 @@
 #include "platform/kernel/library_registry.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <limits>
+#include <span>
 #include <unordered_map>
 
 #include "platform/kernel/library/file_io.h"
@@ -58,9 +60,20 @@ struct LibraryRegistry::State {
     std::int32_t NextHandle() {
         return lastHandle == std::numeric_limits<std::int32_t>::max() ? 0 : ++lastHandle;
     }
+    // The library found last: a listing asks for one library's names one after another, and a map
+    // look-up for each would cost more than the name. Forgotten when that library closes.
+    std::int32_t foundHandle = 0;
+    OpenLibrary* found = nullptr;
     OpenLibrary* Find(Library library) {
+        if (library.Value != 0 && library.Value == foundHandle) return found;
         const auto it = libraries.find(library.Value);
-        return it == libraries.end() ? nullptr : &it->second;
+        if (it == libraries.end()) return nullptr;
+        foundHandle = library.Value;
+        return found = &it->second;
+    }
+    void Forget(Library library) {
+        if (library.Value == foundHandle) foundHandle = 0, found = nullptr;
+        libraries.erase(library.Value);
     }
     const Access* FindAccess(const std::unordered_map<std::int32_t, Access>& map, std::int32_t h) const {
         const auto it = map.find(h);
@@ -90,10 +103,11 @@ LibraryRegistry::~LibraryRegistry() = default;
 Library LibraryRegistry::Open(const std::filesystem::path& path, std::string_view tag, std::int32_t mode) {
     if (mode != kLibRead && mode != kLibWrite && mode != kLibBatch) return {};
     const bool write = mode != kLibRead;
-    auto file = LibraryFile::Open(state_->io, path, UpToNul(tag), write, write);
+    // A batch makes a missing library only when its changes are in place.
+    auto file = mode == kLibBatch ? LibraryFile::OpenForBatch(state_->io, path, UpToNul(tag))
+                                  : LibraryFile::Open(state_->io, path, UpToNul(tag), write, write);
     const std::int32_t handle = file ? state_->NextHandle() : 0;
     if (handle == 0) return {};
-    if (mode == kLibBatch) file->GatherChanges();
     OpenLibrary& open = state_->libraries[handle];
     const auto directory = file->RawDirectory();
     auto& listed = state_->listed;
@@ -110,10 +124,10 @@ Library LibraryRegistry::Open(const std::filesystem::path& path, std::string_vie
     return Library{handle};
 }
 
-bool LibraryRegistry::Close(Library library) {
+std::int32_t LibraryRegistry::Close(Library library) {
     auto* open = state_->Find(library);
-    if (!open) return false;
-    const bool done = open->File->EndBatch();
+    if (!open) return 0;
+    const std::int32_t done = !open->File->EndBatch() ? 0 : open->File->Durable() ? 1 : kLibNotDurable;
     if (!open->Names.empty() && open->NamesGeneration == open->File->Generation()) {
         const auto directory = open->File->RawDirectory();
         state_->listed.push_front(
@@ -122,7 +136,7 @@ bool LibraryRegistry::Close(Library library) {
     }
     for (const std::int32_t reader : open->Readers) state_->readers.erase(reader);
     state_->writers.erase(open->Writer);
-    state_->libraries.erase(library.Value);
+    state_->Forget(library);
     return done;
 }
 
@@ -133,9 +147,16 @@ TextRef LibraryRegistry::DirName(Library library, std::int32_t i) {
         open->Names.assign(open->File->Count(), 0);
         open->NamesGeneration = open->File->Generation();
     }
-    TextRef& name = open->Names[std::size_t(i)];
-    if (name == 0) name = texts_.Intern(open->File->Name(std::size_t(i)));
-    return name;
+    if (open->Names[std::size_t(i)] == 0) {
+        // A name asked for is mostly the first of a run that a listing goes on to ask for.
+        constexpr std::size_t kRun = 64;
+        const std::size_t end = std::min(open->File->Count(), std::size_t(i) + kRun);
+        std::array<std::string_view, kRun> names;
+        for (std::size_t k = std::size_t(i); k < end; ++k) names[k - std::size_t(i)] = open->File->Name(k);
+        texts_.InternAll(std::span(names).first(end - std::size_t(i)),
+                         std::span(open->Names).subspan(std::size_t(i), end - std::size_t(i)));
+    }
+    return open->Names[std::size_t(i)];
 }
 
 LibReader LibraryRegistry::OpenToRead(Library library, std::string_view name) {

@@ -31,7 +31,9 @@ std::optional<DesignImage> DecodeDesign(std::span<const std::byte> bytes);
 
 /// Writes a temporary file beside the file the path names (through a link), syncs it and renames it
 /// over that file; first removes the temporary files that earlier writes of it left behind.
-bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes);
+/// `durable`, when given, tells whether the folder's sync after the rename succeeded too.
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes,
+                         bool* durable = nullptr);
 /// The bytes of a file no larger than the limit; nullopt when it cannot be read or is larger.
 std::optional<std::vector<std::byte>> ReadWholeFile(const std::filesystem::path& path, std::size_t limit);
 

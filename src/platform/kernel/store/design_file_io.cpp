@@ -50,16 +50,18 @@ std::filesystem::path Resolved(const std::filesystem::path& path) {
     return error ? path : resolved;
 }
 
-void SyncFolder(const std::filesystem::path& folder) {
+bool SyncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
     ::close(fd);
+    return synced;
 }
 
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& given, std::span<const std::byte> bytes) {
+bool WriteFileAtomically(const std::filesystem::path& given, std::span<const std::byte> bytes,
+                         bool* durable) {
     if (given.empty() || !given.has_filename()) return false;
     const std::filesystem::path path = Resolved(given);
     RemoveLeftovers(path.parent_path(), path.filename().string());
@@ -81,7 +83,8 @@ bool WriteFileAtomically(const std::filesystem::path& given, std::span<const std
         ::unlink(temp.c_str());
         return false;
     }
-    SyncFolder(path.parent_path());
+    const bool synced = SyncFolder(path.parent_path());
+    if (durable) *durable = synced;
     return true;
 }
 

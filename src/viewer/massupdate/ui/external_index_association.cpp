@@ -43,7 +43,6 @@ constexpr Msg kPartNoAssociation{"Part: ", 99562};
 constexpr Msg kNoAssociation{"No association with currently selected EID", 12133};
 constexpr Msg kInvalidPattern{"Invalid pattern string: ", 0};
 
-constexpr std::int32_t kReadChunk = 4096;
 // Progress on the status line is drawn at most this often, so that long runs are not slowed by it.
 constexpr qint64 kProgressMillis = 100;
 
@@ -83,25 +82,14 @@ bool DEVUPDATEM::ReadScanTable(EidScanTable& table) {
         SetStatus(count < 0 ? db.LastError() : GetLocalMessage(kNoValidRecords));
         return false;
     }
-    const auto fields = static_cast<std::int32_t>(db.Fields().size());
-    if (state_.AssociateFieldIndex < 0 || state_.AssociateFieldIndex >= fields || state_.EidKeyColumn < 0 ||
-        state_.EidKeyColumn >= fields)
+    std::optional<EidScanTable> read =
+        ReadEidScanTable(db, state_.AssociateFieldIndex, state_.EidKeyColumn, count);
+    if (!read) {
+        SetStatus(db.LastError());
         return false;
-    table.assign(1, {});
-    table.reserve(static_cast<std::size_t>(count) + 1);
-    EidPosition position = kBeforeFirstRecord;
-    for (;;) {
-        const std::optional<std::vector<EidRecord>> records = db.Records(position, kReadChunk);
-        if (!records) {
-            SetStatus(db.LastError());
-            return false;
-        }
-        for (const EidRecord& record : *records)
-            table.push_back({record.Values[static_cast<std::size_t>(state_.AssociateFieldIndex)],
-                             record.Values[static_cast<std::size_t>(state_.EidKeyColumn)]});
-        if (records->size() < static_cast<std::size_t>(kReadChunk)) return true;
-        position = records->back().Position;
     }
+    table = std::move(*read);
+    return true;
 }
 
 void DEVUPDATEM::AssociateRows(bool emptyOnly) {

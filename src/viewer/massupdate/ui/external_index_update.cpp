@@ -1,6 +1,9 @@
 // The external index window: writing the changed codes into the part library.
 #include "viewer/massupdate/ui/external_index_window.h"
 
+#include <utility>
+#include <vector>
+
 #include "base/number_format.h"
 #include "base/paths.h"
 #include "base/text_1252.h"
@@ -25,6 +28,7 @@ constexpr Msg kPart{" Part : ", 1266};
 constexpr Msg kNotFound{" not found", 99962};
 constexpr Msg kCantLoad{" Can't load Part : ", 1250};
 constexpr Msg kCantUpdate{" Can't Update Part : ", 1251};
+constexpr Msg kCodeRefused{" not updated, its code holds ", 0};
 constexpr Msg kUpdated{" Updated (", 12207};
 constexpr Msg kPartsIn{") Parts in ", 1221};
 constexpr Msg kNothingUpdated{" Nothing updated in ", 12142};
@@ -38,6 +42,10 @@ bool DEVUPDATEM::UpdatePartExtCode(OpenPartLibrary& library, std::size_t row) {
     if (base::TrimBlanks(part.ExtCode).empty()) part.ExtCode.clear();
     SetStatus(GetLocalMessage(kProcessing) + part.Name);
     const std::string code = part.ExtCode;
+    if (const ValueFault fault = FindValueFault(code); fault != ValueFault::None) {
+        SetStatus(GetLocalMessage(kPart) + part.Name + GetLocalMessage(kCodeRefused) + ValueFaultText(fault));
+        return false;
+    }
     const PartChange change = library.ChangePart(
         setup_.WorkId, part.Name, [&code](const std::string& text) { return SetExtCode(text, code); });
     switch (change) {
@@ -79,22 +87,32 @@ void DEVUPDATEM::ClickUpdate() {
 void DEVUPDATEM::RunUpdate() {
     int updated = 0;
     bool marked = false;
-    {
-        OpenPartLibrary library(base::PathFromText(PartLibPath));
-        for (std::size_t i = 1; i < state_.PartRows.size(); ++i) {
-            if (state_.PartRows[i].Changed != -1) continue;
-            marked = true;
-            const bool saved = library && UpdatePartExtCode(library, i);
-            if (!library) SetStatus(GetLocalMessage(kCantUpdate) + state_.PartRows[i].Name);
-            state_.PartRows[i].Changed = 0;
-            // A row that could not be saved shows its saved code again, and Update writes only what is shown.
-            if (saved) {
-                state_.SavedPartRows[i] = state_.PartRows[i];
-                ++updated;
-            } else {
-                state_.PartRows[i] = state_.SavedPartRows[i];
-            }
+    // The rows saved so far, with what they held before.
+    std::vector<std::pair<std::size_t, PartRowRec>> saved;
+    OpenPartLibrary library(base::PathFromText(PartLibPath));
+    for (std::size_t i = 1; i < state_.PartRows.size(); ++i) {
+        if (state_.PartRows[i].Changed != -1) continue;
+        marked = true;
+        const bool done = library && UpdatePartExtCode(library, i);
+        if (!library) SetStatus(GetLocalMessage(kCantUpdate) + state_.PartRows[i].Name);
+        state_.PartRows[i].Changed = 0;
+        // A row that could not be saved shows its saved code again, and Update writes only what is shown.
+        if (done) {
+            saved.emplace_back(i, state_.SavedPartRows[i]);
+            state_.SavedPartRows[i] = state_.PartRows[i];
+            ++updated;
+        } else {
+            state_.PartRows[i] = state_.SavedPartRows[i];
         }
+    }
+    // The saves go into the library together; when that fails, none of them is there.
+    if (!library.Close()) {
+        for (auto& [i, before] : saved) {
+            SetStatus(GetLocalMessage(kCantUpdate) + state_.PartRows[i].Name);
+            state_.SavedPartRows[i] = before;
+            state_.PartRows[i] = std::move(before);
+        }
+        updated = 0;
     }
     ClearWorkPart(setup_.WorkId);
     if (updated > 0)

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <array>
 #include <functional>
 
 #include "editor/module/assembled_lib_main.h"
@@ -68,12 +69,23 @@ TEST_F(PackageWizardJoinTest, AutoMakesAPackageWithExplicitPadsAndFinishLeavesIt
     EXPECT_EQ(kernel::S_ReadSymbol(-1, header), 0);
     EXPECT_NE(session.BackupSymbolId, 0);
     EXPECT_EQ(SymbolCount(), 2);
+    // The edit goes on where the generation left the editor: on layer 0, the outline's, of the
+    // component side, new pads on the padstack of pad 1.
+    const EditorSettings& settings = window.State().Settings;
+    EXPECT_EQ(settings.SelectedLayer, (std::array<std::int32_t, 2>{0, 29}));
+    EXPECT_TRUE(window.MenuItem("M_SelLayC(0)")->isChecked());
+    EXPECT_FALSE(window.MenuItem("M_SelLayC(2)")->isChecked());
+    EXPECT_EQ(session.PadstackSelectMode, 1);
+    kernel::EntryRec pad1;
+    ASSERT_NE(kernel::S_ReadEntry(session.CurSymbolId, 1, pad1), 0);
+    EXPECT_EQ(session.LastPadstackNumber, pad1.PaShiftX);
 }
 
 TEST_F(PackageWizardJoinTest, CancelBeginsNoEditAndLeavesNoPackage) {
     AssembledLibMain window(*context_);
     ASSERT_TRUE(window.LoadWindow());
     QApplication::processEvents();
+    window.State().Settings.ActiveSide = 1;
     RunAuto(window, [](QWidget& wizard) {
         Type(wizard, "F_nPins", "8");
         ClickButton(wizard, "F_Next");
@@ -85,6 +97,8 @@ TEST_F(PackageWizardJoinTest, CancelBeginsNoEditAndLeavesNoPackage) {
     EXPECT_FALSE(window.State().Session.EditOpen);
     EXPECT_EQ(window.State().Session.CurSymbolId, 0);
     EXPECT_EQ(SymbolCount(), 0);
+    // The generation had taken the current side to layer 0, and the package going does not undo it.
+    EXPECT_EQ(window.State().Settings.SelectedLayer, (std::array<std::int32_t, 2>{2, 0}));
 }
 
 TEST_F(PackageWizardJoinTest, TheWindowKeepsTheSeriesValuesForItsNextRun) {

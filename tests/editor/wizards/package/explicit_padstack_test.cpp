@@ -30,10 +30,13 @@ TEST(ExplicitPadstack, ShapesOfTheLayers) {
     EXPECT_EQ(tall.X, -30);
     EXPECT_EQ(built.Items[2].Type, kernel::kItemCircle);
     EXPECT_EQ(built.Items[2].P1, 26);  // 25.5 to the even neighbour
+    // Each layer is a pad of its own shape: nothing of the line before makes it a ring.
+    EXPECT_EQ(built.Items[2].Flags, 0x10);
+    EXPECT_EQ(built.Items[2].Width, 0);
     const kernel::ItemRec& box = built.Items[3];
     EXPECT_EQ(box.Type, kernel::kItemRectangle);
     EXPECT_EQ(std::make_pair(box.X, box.Y), std::make_pair(-15, -10));
-    // A layer after a line is still filled and has no line width.
+    // A rectangle after a line is still a filled pad, not an outline of the line's width.
     EXPECT_EQ(box.Flags, 0x10);
     EXPECT_EQ(box.Width, 0);
     EXPECT_EQ(box.Layer, 0x64);

@@ -257,16 +257,34 @@ TEST(Generators, RotationsAreNormalisedAndKept) {
     EXPECT_EQ(layout.Pads[3].Rotation, 180000);
 }
 
-TEST(Generators, LeftoverDimensionsAddNoOutline) {
-    for (const std::int32_t type : {kPlcc, kDConnector, kFingerConnector, kToSeries}) {
-        PackageParams params = Params(type, 9, 10, 10);
-        if (type == kPlcc) params.PinCount = 8;
+TEST(Generators, LeftoverDimensionsGiveAnOutlineAtTheCornerLeftBefore) {
+    // Length and width typed for another type earlier in the run still hold; a type without
+    // an outline corner of its own takes the one an earlier pass left.
+    for (const std::int32_t type : {kPlcc, kFingerConnector, kToSeries}) {
+        SCOPED_TRACE(type);
+        PackageParams params = Params(type, type == kPlcc ? 8 : 9, 10, 10);
         params.PadAngleStep = 40;
         params.PadCircleRadius = 10;
         params.OutlineLength = 100;
-        params.OutlineWidth = 100;
+        params.OutlineWidth = 60;
+        PadTable pads(10);
+        OutlineOffsets offsets{-7, 9};
+        const GenerationResult result = LayOutPackage(params, pads, {}, offsets);
+        ASSERT_TRUE(result.Layout);
+        std::vector<kernel::ItemRec> boxes;
+        for (const kernel::ItemRec& item : result.Layout->Items)
+            if (item.Type == kernel::kItemRectangle) boxes.push_back(item);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(std::make_pair(boxes[0].X, boxes[0].Y), std::make_pair(-7, 9));
+        EXPECT_EQ(std::make_pair(boxes[0].P1, boxes[0].P2), std::make_pair(60, -100));
+        EXPECT_EQ(boxes[0].Layer, kOutlineLayerByte);
+        if (type == kPlcc) {
+            EXPECT_EQ(result.Layout->Items.size(), 9u);  // and the eight corner marks
+        }
+
+        params.OutlineWidth = 0;  // one dimension alone draws nothing
         for (const kernel::ItemRec& item : Generate(params).Layout.Items)
-            EXPECT_NE(item.Type, kernel::kItemRectangle) << type;
+            EXPECT_NE(item.Type, kernel::kItemRectangle);
     }
 }
 

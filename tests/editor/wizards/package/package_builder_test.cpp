@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "../../workspace/kernel_fixture.h"
 #include "../../workspace/scripted_prompts.h"
@@ -19,7 +22,19 @@ namespace {
 class PackageBuilderTest : public editor::testing::KernelTest {
   protected:
     PackageBuildResult Build(std::string_view name, const PackageParams& params, PadTable& pads) {
-        return GeneratePackage(prompts_, {name, params, pads, {100, 0}, {500, 800, 50}, offsets_});
+        return GeneratePackage(prompts_, {name,
+                                          params,
+                                          pads,
+                                          {100, 0},
+                                          {500, 800, 50},
+                                          offsets_,
+                                          {selectMode_, padstackKey_, currentLayer_}});
+    }
+
+    std::vector<std::int32_t> MessageCodes() const {
+        std::vector<std::int32_t> codes;
+        for (const auto& [code, text] : prompts_.Messages) codes.push_back(code);
+        return codes;
     }
 
     std::set<std::int32_t> PadstackKeys(kernel::SymbolId id, std::int32_t pads) {
@@ -30,6 +45,10 @@ class PackageBuilderTest : public editor::testing::KernelTest {
 
     editor::testing::ScriptedPrompts prompts_;
     OutlineOffsets offsets_;
+    // The editor's settings as a generation finds them.
+    std::int32_t selectMode_ = 0;
+    kernel::Key padstackKey_ = 99;
+    std::int32_t currentLayer_ = 5;
 };
 
 WizardPadRec Round(std::int32_t size) {
@@ -68,28 +87,91 @@ TEST_F(PackageBuilderTest, ExplicitDipWithPadsAtTheirPlacesAndSharedPadstacks) {
     EXPECT_EQ(PadstackKeys(built.Id, 14).size(), 3u);
     EXPECT_EQ(Entry(built.Id, 1).PaShiftX, Entry(built.Id, 4).PaShiftX);
     EXPECT_NE(Entry(built.Id, 4).PaShiftX, Entry(built.Id, 6).PaShiftX);
-    EXPECT_EQ(Item(built.Id, 1).Type, kernel::kItemRectangle);
-    std::set<std::int32_t> roles;
-    for (std::int32_t n = 2; n <= 4; ++n) roles.insert(Item(built.Id, n).Stat);
-    EXPECT_EQ(roles, (std::set<std::int32_t>{2, 4, 8}));
-    EXPECT_EQ(Item(built.Id, 4).X, 762000);  // the reference on pad 1
+    // The reference, the name and the description go in before the outline.
+    EXPECT_EQ(Item(built.Id, 1).Stat, 8);
+    EXPECT_EQ(std::make_pair(Item(built.Id, 1).X, Item(built.Id, 1).Y),
+              std::make_pair(762000, -6 * 254000));  // the reference on pad 1
+    EXPECT_EQ(Item(built.Id, 2).Stat, 2);
+    EXPECT_EQ(Item(built.Id, 3).Stat, 4);
+    EXPECT_EQ(Item(built.Id, 4).Type, kernel::kItemRectangle);
     EXPECT_GT(built.Frame.XMax, 762000);
     EXPECT_TRUE(prompts_.Messages.empty());
+    // The editor goes on with the pads' padstacks and the outline's layer.
+    EXPECT_EQ(selectMode_, 1);
+    EXPECT_EQ(padstackKey_, Entry(built.Id, 14).PaShiftX);
+    EXPECT_NE(padstackKey_, Entry(built.Id, 1).PaShiftX);
+    EXPECT_EQ(currentLayer_, 0);
 }
 
-TEST_F(PackageBuilderTest, LibraryPadstackThatCannotBeLoadedLeavesNothing) {
-    PadTable pads(15);
-    for (std::size_t i = 1; i < pads.size(); ++i) {
-        pads[i].PadstackKind = kLibraryPadstack;
-        pads[i].PadstackRef = "RND60H32/lib";
-        pads[i].PadstackLibrary = "/nonexistent/PADSTACK.PADSTACK";
+TEST_F(PackageBuilderTest, DipNameAndDescriptionFrameTheLeftColumnAndTheReference) {
+    // They go in as pad 1 is about to be placed: the left column lies at its place, the right
+    // column still at the origin, and the reference text stands at pad 1's place.
+    PadTable pads(9, Round(150000));
+    pads[0] = {};
+    const PackageBuildResult built = Build("DIP8", Dip(8), pads);
+    ASSERT_NE(built.Id, 0);
+    kernel::S_SetCompLocation(0, 0, 0, 0);
+    kernel::ExtentRec reference;
+    ASSERT_NE(kernel::S_FrameSymbolItems(built.Id, 8, reference), 0);
+    ASSERT_GT(reference.Xmin, 0);
+    const std::int32_t xmax = reference.Xmax, ymin = std::min(reference.Ymin, -3 * 254000);
+    const std::int32_t ymax = std::max(reference.Ymax, 0);
+    kernel::TextExtentRec cell;
+    kernel::G_GetTextSize(500, 800, 8, cell);
+    const kernel::ItemRec name = Item(built.Id, 2);
+    const kernel::ItemRec description = Item(built.Id, 3);
+    EXPECT_EQ(name.X, static_cast<std::int32_t>(std::nearbyint(xmax / 2.0 - cell.Width / 2.0)));
+    EXPECT_EQ(name.Y, ymax + 3 * cell.Height);
+    EXPECT_EQ(description.X, name.X);
+    EXPECT_EQ(description.Y, ymin - 3 * cell.Height);
+    EXPECT_EQ(Entry(built.Id, 1).X, 762000);  // pad 1 and the right column moved on afterwards
+    EXPECT_EQ(Entry(built.Id, 4).Y, 0);
+}
+
+TEST_F(PackageBuilderTest, APadstackThatCannotBeMadeLeavesNoHalfBuiltPackage) {
+    // Pads 1-3 get their padstack; pad 4's cannot be had. The package is not handed on with
+    // pads lying at the origin or with another pad's padstack: it goes, and the user is told
+    // why as the padstack services tell it.
+    const std::string library = std::string(ZUZ_PROGRAM_DIR) + "/LIB/PADSTACK.PADSTACK";
+    const kernel::SymbolId source = MakeSymbol("SRC", 3, {});
+    ASSERT_TRUE(MakeSymbolPadstack(source, 1, 1, 50000));
+    const struct {
+        std::int32_t Kind;
+        const char* Ref;
+        std::string Library;
+        std::vector<std::int32_t> Messages;
+    } cases[] = {
+        {kLibraryPadstack, "RND60H32/lib", "/nonexistent/PADSTACK.PADSTACK", {kMsgCantStorePadstack}},
+        {kLibraryPadstack, "NOSUCH/lib", library, {kMsgCantStorePadstack}},
+        {kLibraryPadstack, "RND60H32/lib", "  ", {kMsgCantStorePadstack}},
+        {kSymbolPadstack,
+         "# 1/Smb:NOSUCH",
+         "",
+         {kMsgCantCreateTempPadstack, kMsgCantStorePadstack, kMsgCantCreatePadstack}},
+        {kSymbolPadstack,
+         "# 2/Smb:SRC",
+         "",
+         {kMsgCantCreateTempPadstack, kMsgCantStorePadstack, kMsgCantCreatePadstack}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Ref) + " in " + c.Library);
+        prompts_.Messages.clear();
+        currentLayer_ = 5;
+        PadTable pads(15, Round(150000));
+        pads[0] = {};
+        for (std::size_t i = 4; i < pads.size(); ++i) {
+            pads[i].PadstackKind = c.Kind;
+            pads[i].PadstackRef = c.Ref;
+            pads[i].PadstackLibrary = c.Library;
+        }
+        const PackageBuildResult built = Build("DIP14", Dip(14), pads);
+        EXPECT_EQ(built.Id, 0);
+        EXPECT_FALSE(editor::FindSymbolInDatabase(SymbolKindFilter::Package, "DIP14"));
+        EXPECT_EQ(MessageCodes(), c.Messages);
+        for (const auto& [code, text] : prompts_.Messages) EXPECT_EQ(text, "") << code;
+        EXPECT_EQ(kernel::S_Symbol(kPadstackWorkSymbol).Value, 0);
+        EXPECT_EQ(currentLayer_, 5) << "no outline was drawn";
     }
-    const PackageBuildResult built = Build("DIP14", Dip(14), pads);
-    EXPECT_EQ(built.Id, 0);
-    EXPECT_FALSE(editor::FindSymbolInDatabase(SymbolKindFilter::Package, "DIP14"));
-    ASSERT_FALSE(prompts_.Messages.empty());
-    EXPECT_EQ(prompts_.Messages.back().first, kMsgCantCreatePackage);
-    EXPECT_EQ(kernel::S_Symbol(kPadstackWorkSymbol).Value, 0);
 }
 
 TEST_F(PackageBuilderTest, LibraryPadstacksAreSharedByTheirReference) {

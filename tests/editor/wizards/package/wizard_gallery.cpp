@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 14; ++i) settings.GridSteps[static_cast<std::size_t>(i)] = 63500 * i;
     gallery::SilentPrompts prompts;
     editor::wizards::WizardState wizard;
+    std::int32_t selectMode = 0, padstackKey = 0, layer = 0;
     editor::wizards::PadstackChoice pad;
     pad.ChosenHoleDiameter = 80000;
     pad.ChosenLayerRows = 30;
@@ -37,7 +38,8 @@ int main(int argc, char** argv) {
                                                      {},
                                                      {100, 0},
                                                      {500, 800, 50},
-                                                     ZUZ_ICON_DIR});
+                                                     ZUZ_ICON_DIR,
+                                                     {selectMode, padstackKey, layer}});
     window.show();
     QWidget* root = &window;
     gallery::Fill(root, "F_nPins", QString::number(pins[type]));

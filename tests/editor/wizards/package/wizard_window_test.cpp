@@ -5,12 +5,15 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <array>
+#include <cstring>
 
 #include "../../workspace/scripted_prompts.h"
 #include "base/qt_text.h"
 #include "common/design_services.h"
 #include "editor/wizards/package/ui/dialog_choice.h"
 #include "editor/wizards/package/ui/package_wizard_window.h"
+#include "editor/workspace/layers.h"
 #include "editor/workspace/padstack_services.h"
 #include "editor/workspace/units.h"
 #include "kernel/kernel.h"
@@ -39,6 +42,22 @@ PadstackChoice LibraryChoice() {
     return choice;
 }
 
+LayerMasks KernelLayers() {
+    std::array<std::byte, 4> bytes{};
+    kernel::E_MemCopy(bytes, kernel::E_SysTable(11));
+    LayerMasks masks;
+    std::memcpy(&masks.Component, bytes.data(), 2);
+    std::memcpy(&masks.Solder, bytes.data() + 2, 2);
+    return masks;
+}
+
+int PixelsOf(const QImage& scene, QColor colour) {
+    int n = 0;
+    for (int y = 0; y < scene.height(); ++y)
+        for (int x = 0; x < scene.width(); ++x) n += scene.pixelColor(x, y) == colour ? 1 : 0;
+    return n;
+}
+
 PadstackChoice ExplicitChoice(std::int32_t size) {
     PadstackChoice choice;
     choice.ChosenHoleDiameter = 80000;
@@ -58,23 +77,26 @@ class PackageWizard : public ::testing::Test {
     }
 
     void Open(std::string name = "U1", bool library = false) {
-        window_ = std::make_unique<PackageWizardWindow>(
-            PackageWizardRequest{std::move(name),
-                                 library,
-                                 settings_,
-                                 prompts_,
-                                 state_,
-                                 [this](bool create) {
-                                     asked_.push_back(create);
-                                     if (choices_.empty()) return std::optional<PadstackChoice>{};
-                                     auto choice = choices_.front();
-                                     choices_.pop_front();
-                                     return choice;
-                                 },
-                                 {},
-                                 {100, 0},
-                                 {500, 800, 50},
-                                 ZUZ_ICON_DIR});
+        PackageWizardRequest request{std::move(name),
+                                     library,
+                                     settings_,
+                                     prompts_,
+                                     state_,
+                                     [this](bool create) {
+                                         asked_.push_back(create);
+                                         if (choices_.empty()) return std::optional<PadstackChoice>{};
+                                         auto choice = choices_.front();
+                                         choices_.pop_front();
+                                         return choice;
+                                     },
+                                     {},
+                                     {100, 0},
+                                     {500, 800, 50},
+                                     ZUZ_ICON_DIR,
+                                     {selectMode_, padstackKey_, currentLayer_}};
+        request.ActiveLayers = activeLayers_;
+        request.SavedLayers = savedLayers_;
+        window_ = std::make_unique<PackageWizardWindow>(request);
         window_->show();
     }
 
@@ -107,6 +129,11 @@ class PackageWizard : public ::testing::Test {
     WizardState state_;
     std::deque<std::optional<PadstackChoice>> choices_;
     std::vector<bool> asked_;
+    LayerFlags activeLayers_ = AllLayers();
+    LayerFlags savedLayers_ = AllLayers();
+    std::int32_t selectMode_ = 0;
+    kernel::Key padstackKey_ = 0;
+    std::int32_t currentLayer_ = 5;
     std::unique_ptr<PackageWizardWindow> window_;
 };
 
@@ -161,6 +188,10 @@ TEST_F(PackageWizard, LibraryDipWalksForwardAndBackAndFinishes) {
     EXPECT_EQ(result.CurSymbolName, "DIP14");
     EXPECT_EQ(kernel::OA_GetCount(kernel::S_SymbolEntryArray(result.CurSymbolId)), 14);
     EXPECT_TRUE(prompts_.Messages.empty());
+    // The editor's pad tool and new items go on from the generated package.
+    EXPECT_EQ(selectMode_, 1);
+    EXPECT_EQ(padstackKey_, 1);
+    EXPECT_EQ(currentLayer_, 0);
 }
 
 struct TypeCase {
@@ -357,6 +388,96 @@ TEST_F(PackageWizard, PreviewDrawsOnTheLayoutBackgroundWithNumbersThatStandOut) 
     const int without = count();
     Press("F_PadNumbers");
     EXPECT_GT(count(), without);
+}
+
+TEST_F(PackageWizard, AFailedGenerationShowsAnEmptyPreviewButTheGridArraysStayOnTheirPads) {
+    PadstackChoice missing = LibraryChoice();
+    missing.ChosenPadstackLibrary = "/nonexistent/PADSTACK.PADSTACK";
+    const struct {
+        std::int32_t Type;
+        const char* Pins;
+        std::vector<std::pair<const char*, const char*>> Fields;
+        int PageAfter;
+    } cases[] = {
+        {kDip, "8", {}, 3},
+        {kPinGridArray, "36", {{"F_BRowPins", "6"}}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Type);
+        prompts_.Messages.clear();
+        Open("BAD", true);
+        Fill("F_nPins", c.Pins);
+        Choose("F_PackType", c.Type);
+        Press("F_Next");
+        for (const auto& [field, text] : c.Fields) Fill(field, text);
+        choices_.push_back(missing);
+        Press("F_GridSetUp");
+        ASSERT_EQ(Page(), 2);
+        Press("F_Preview");
+        EXPECT_EQ(Page(), c.PageAfter);
+        EXPECT_EQ(PackageCount(), 0);
+        ASSERT_EQ(prompts_.Messages.size(), 1u);
+        EXPECT_EQ(prompts_.Messages[0].first, kMsgCantStorePadstack);
+        EXPECT_EQ(currentLayer_, 5);
+        if (c.PageAfter != 3) continue;
+        // Finish hands the editor no package; the name goes back for it to make an empty one.
+        Press("F_Finish");
+        EXPECT_EQ(window_->Result().CurSymbolId, 0);
+        EXPECT_FALSE(window_->Result().Cancelled);
+        EXPECT_EQ(window_->Result().CurSymbolName, "BAD");
+    }
+}
+
+TEST_F(PackageWizard, TheKernelDrawsTheSavedLayersUntilAPackageShowsTheActiveOnes) {
+    savedLayers_ = {};
+    savedLayers_[0] = savedLayers_[17] = 1;
+    activeLayers_ = {};
+    activeLayers_[0] = activeLayers_[1] = activeLayers_[30] = 1;
+    Open();
+    EXPECT_EQ(KernelLayers(), MasksFromFlags(savedLayers_));
+    Fill("F_nPins", "8");
+    Press("F_Next");
+    choices_.push_back(ExplicitChoice(150000));
+    Press("F_GridSetUp");
+    Press("F_Preview");
+    ASSERT_EQ(Page(), 3);
+    EXPECT_EQ(KernelLayers(), MasksFromFlags(activeLayers_));
+}
+
+TEST_F(PackageWizard, AirGapViewRingsEveryPadWithItsGap) {
+    Open();
+    Fill("F_nPins", "8");
+    Press("F_Next");
+    PadstackChoice choice = ExplicitChoice(150000);
+    choice.ChosenAirgap = 40000;
+    choices_.push_back(choice);
+    Press("F_GridSetUp");
+    Press("F_Preview");
+    ASSERT_EQ(Page(), 3);
+    auto* view = qobject_cast<controls::DrawingSurface*>(W("ViewPicture"));
+    EXPECT_EQ(PixelsOf(view->Scene(), Qt::white), 0);
+    Press("F_AGView");
+    // The pads stand black on a black ground, each in a white ring as wide as its gap.
+    const QImage& scene = view->Scene();
+    EXPECT_GT(PixelsOf(scene, Qt::white), 0);
+    // Across the leftmost ring: white, the black pad, white again.
+    int x0 = -1, y0 = 0;
+    for (int x = 0; x < scene.width() && x0 < 0; ++x)
+        for (int y = 0; y < scene.height(); ++y)
+            if (scene.pixelColor(x, y) == QColor(Qt::white)) {
+                x0 = x;
+                y0 = y + 1;
+                break;
+            }
+    ASSERT_GE(x0, 0);
+    std::string row;
+    for (int x = x0; x < scene.width(); ++x) {
+        const char c = scene.pixelColor(x, y0) == QColor(Qt::white) ? 'w' : 'b';
+        if (row.empty() || row.back() != c) row += c;
+    }
+    EXPECT_EQ(row.substr(0, 3), "wbw");
+    Press("F_AGView");
+    EXPECT_EQ(PixelsOf(view->Scene(), Qt::white), 0);
 }
 
 TEST(DialogChoice, TablesOfTheCreationDialogFillTheLayersTheirPadsReadFrom) {

@@ -262,6 +262,28 @@ TEST_F(WindowsTest, AnUpdateThatCannotSaveCountsNothingAndShowsTheSavedCodes) {
     EXPECT_EQ(grid.cell(3, 2), "KEEP");
 }
 
+TEST_F(WindowsTest, ACodeThePartCannotHoldLeavesThePartWhole) {
+    auto window = ExternalIndex();
+    OpenEidAndLibrary(*window);
+    // A NUL would end the part's text there, losing the rest of the code; a euro sign typed in the
+    // grid is the separator byte.
+    state_.PartRows[1].ExtCode = std::string(
+        "K\0"
+        "7400",
+        6);
+    state_.PartRows[1].Changed = -1;
+    state_.PartRows[3].ExtCode =
+        "K\x80"
+        "1";
+    state_.PartRows[3].Changed = -1;
+    prompts_->Reply(Answer::Yes);
+    window->ClickUpdate();
+    EXPECT_EQ(Status(window.get(), "F_MsgLine"), " Nothing updated in " + ttl_.string());
+    EXPECT_EQ(PartText(ttl_, "7400"), "DIP14 Quad NAND" + kSep + "OLD");
+    EXPECT_EQ(Find<controls::Grid>(window.get(), "F_Grid")->cell(1, 2), "OLD");
+    EXPECT_EQ(Find<controls::Grid>(window.get(), "F_Grid")->cell(3, 2), "KEEP");
+}
+
 TEST_F(WindowsTest, CancelDropsThePendingCodesAndTheLibraryStaysAsItWas) {
     auto window = ExternalIndex();
     OpenEidAndLibrary(*window);

@@ -4,10 +4,12 @@
 
 #include "common/symbol_drawing.h"
 #include "editor/wizards/package/package_builder.h"
+#include "editor/workspace/airgap_drawing.h"
 #include "editor/workspace/edit_session.h"
 #include "editor/workspace/entry_labels.h"
 #include "editor/workspace/view_background.h"
 #include "kernel/graphics.h"
+#include "kernel/records.h"
 
 namespace editor::wizards::ui {
 namespace {
@@ -15,8 +17,8 @@ namespace {
 constexpr std::int32_t kLayoutDrawMode = 4;
 constexpr std::int32_t kAirGapMask = 1024;
 constexpr std::int32_t kNumberColour = 223;
-// The generated pads carry no selection mark until Finish, so every pad is numbered.
-constexpr std::int32_t kAnyPad = -1;
+// Generation marks every pad 0x400, so the numbers of the marked pads are those of all its pads.
+constexpr std::int32_t kMarkedPads = kernel::kMarkShown;
 
 }  // namespace
 
@@ -78,12 +80,15 @@ void PackagePreview::Draw() {
     kernel::G_OpenDC(dc_, ViewPort());
     kernel::G_ClearDC(dc_, LayoutBackground().Index);
     if (package_ != 0) {
-        if (view_.AirGapView)
-            common::PlaceSymbol(package_, 0, 0, 0, 0, kAirGapMask, kAirGapMask);
-        else
+        if (view_.AirGapView) {
+            DrawAirgapGround(package_, kLayoutDrawMode, settings_.CoordScale / 2);
+            DrawAirgapRings(kLayoutDrawMode,
+                            [this] { common::PlaceSymbol(package_, 0, 0, 0, 0, kAirGapMask, kAirGapMask); });
+        } else {
             common::PlaceSymbol(package_, 0, 0, 0, 0, -1, -1);
+        }
         if (view_.ShowPadNumbers && !view_.AirGapView)
-            DrawEntryLabels(package_, LabelKind::Numbers, kAnyPad,
+            DrawEntryLabels(package_, LabelKind::Numbers, kMarkedPads,
                             {kDomainLayout, kLayoutDrawMode, kNumberColour, false}, settings_);
     }
     kernel::G_CloseDC();

@@ -83,6 +83,7 @@ PackageWizardWindow::PackageWizardWindow(const PackageWizardRequest& request, QW
     names_->ShowTexts(request_.LibraryPadstack);
     dimensions_->ShowTexts();
     preview_->Reset();
+    PublishActiveLayers(request_.SavedLayers);
     TypeChosen(0);
     TakeFirstPageValues(state_, 0, 0);
     qApp->installEventFilter(this);
@@ -160,11 +161,15 @@ void PackageWizardWindow::PreviousFromPads() {
 void PackageWizardWindow::NextFromPads() {
     QApplication::processEvents();
     state_.Params.Orientation = dimensions_->Orientation();
-    const PackageBuildResult built = GeneratePackage(
-        request_.Prompts,
-        {state_.PackageName, state_.Params, state_.Pads, request_.Style, request_.TextSize, state_.Offsets});
-    if (built.Id == 0) return;  // the message is shown and nothing is left: the page stays
+    const PackageBuildResult built =
+        GeneratePackage(request_.Prompts, {state_.PackageName, state_.Params, state_.Pads, request_.Style,
+                                           request_.TextSize, state_.Offsets, request_.Editor});
+    // The grid arrays move on only with their package; the other types show the preview
+    // whatever came of it, empty after a failure, where Finish hands the editor no package.
+    const std::int32_t type = state_.Params.PackageType;
+    if (built.Id == 0 && (type == kPinGridArray || type == kZigzagGridArray)) return;
     package_ = built.Id;
+    if (package_ != 0) PublishActiveLayers(request_.ActiveLayers);
     // The preview must have its size before the package is fitted to it.
     stack_->setCurrentIndex(kPreviewPage);
     preview_->ShowPackage(package_);

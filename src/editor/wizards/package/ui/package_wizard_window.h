@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "editor/wizards/package/package_builder.h"
 #include "editor/wizards/package/package_layout.h"
 #include "editor/wizards/package/pad_choice.h"
 #include "editor/wizards/package/preview_state.h"
@@ -15,6 +16,7 @@
 #include "editor/wizards/package/wizard_flow.h"
 #include "editor/workspace/editor_prompts.h"
 #include "editor/workspace/editor_settings.h"
+#include "editor/workspace/layers.h"
 #include "kernel/records.h"
 #include "kernel/types.h"
 
@@ -49,6 +51,13 @@ struct PackageWizardRequest {
     OutlineStyle Style;
     kernel::TextSizeRec TextSize;
     std::filesystem::path IconDir;  // the reference drawings
+    /// What a generation changes of the editor's settings.
+    EditorLinks Editor;
+    /// The editor's active layers, which a generated package is shown on.
+    LayerFlags ActiveLayers = AllLayers();
+    /// The layers as the padstack selection dialog saved them when it last opened (none before
+    /// that), which the kernel draws from the wizard's start until a package is generated.
+    LayerFlags SavedLayers{};
 };
 
 struct PackageWizardResult {
