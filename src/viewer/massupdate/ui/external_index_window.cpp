@@ -223,7 +223,7 @@ void DEVUPDATEM::ClickExtDbase() {
     request.Title = GetLocalMessage(kEidFilesTitle);
     request.Filter = "Ext Info Files (*.EID)|*.EID|All Files (*.*)|*.*";
     request.Folder = setup_.PartLibFolder;
-    request.FileName = base::PathForMessage(state_.EidFilePath);
+    request.FileName = state_.EidFilePath;
     request.DefaultSuffix = "EID";
     const std::optional<std::filesystem::path> chosen = setup_.Context.Prompts->File(this, request);
     if (!chosen) return;

@@ -168,7 +168,7 @@ void LSRLIBDU::CreateTemplate() {
     request.Title = GetLocalMessage(kTemplateTitle);
     request.Filter = "Text files (*.TXT)|*.TXT";
     request.Folder = setup_.PartLibFolder;
-    request.FileName = base::PathForMessage(DefaultTemplateName(library.filename().string()));
+    request.FileName = DefaultTemplateName(library.filename().string());
     request.DefaultSuffix = "txt";
     request.Save = true;
     const std::optional<std::filesystem::path> chosen = setup_.Context.Prompts->File(this, request);

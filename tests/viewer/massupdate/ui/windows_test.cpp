@@ -152,7 +152,7 @@ TEST_F(WindowsTest, AFolderNamedOutsideAsciiReadsAsTheFileSystemNamesItInStatusA
     const auto output = folder / "J\u00fcrgen.txt";
     prompts_->PickFile(output);
     create.ClickCreUpd();
-    EXPECT_EQ(base::ToQString(prompts_->Shown().back().File.FileName), "J\u00fcrgen.txt");
+    EXPECT_EQ(prompts_->Shown().back().File.FileName, "J\u00fcrgen.txt");
     EXPECT_EQ(Find<QLabel>(&create, "F_Msg")->text(), "Template: " + shown(output) + " created OK");
     // The library line stays the path that opens the library.
     EXPECT_TRUE(testing::ReadFile(output).find("library:" + library.string() + "\r\n") != std::string::npos);
