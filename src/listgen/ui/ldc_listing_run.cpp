@@ -91,7 +91,7 @@ void LDCMAIN::RequestStop(bool leaving) {
 void LDCMAIN::RunListingTo(const std::filesystem::path& output) {
     ListingFile file{output};
     if (!file.Open()) {
-        Context().FileIo.ShowWriteError(common::PathForBox(output), WriteError(file));
+        Context().FileIo.ShowWriteError(base::PathForMessage(output), WriteError(file));
         return;
     }
     const QPointer<LDCMAIN> self{this};
@@ -144,9 +144,9 @@ void LDCMAIN::RunListingTo(const std::filesystem::path& output) {
 void LDCMAIN::ReportRun(const std::filesystem::path& output, const RunOutcome& outcome, bool closed,
                         std::error_code writeError) {
     auto& c = Context();
-    const std::string path = common::PathForBox(output);
+    const std::string path = base::PathForMessage(output);
     if (outcome.Status == RunStatus::ReadFailed) {
-        c.FileIo.ShowReadError(common::PathForBox(outcome.FailedFile));
+        c.FileIo.ShowReadError(base::PathForMessage(outcome.FailedFile));
     } else if (!closed || outcome.Status == RunStatus::WriteFailed) {
         c.FileIo.ShowWriteError(path, writeError);
     } else if (outcome.Status == RunStatus::Stopped) {
@@ -200,7 +200,7 @@ bool LDCMAIN::PrintTextFile(const std::filesystem::path& path) {
     std::vector<std::string> lines;
     while (auto line = base::ReadLine(in)) lines.push_back(indent + controls::ExpandTabs(*line, 8));
     controls::Printer printer{prompts_};
-    const auto job = printer.Begin(this, base::PathText(path.filename()), controls::PrintSettings{});
+    const auto job = printer.Begin(this, base::PathForMessage(path.filename()), controls::PrintSettings{});
     if (!job) return false;
     const bool printed = controls::PrintText(*job, lines, controls::TextPrintout{}) >= 0;
     return job->Finish() && printed;
