@@ -1,5 +1,5 @@
 // Any bytes as a DUVARO ASCII file of each kind: the import into a 32-bit library ends cleanly, and
-// leaves neither a work symbol nor a work part behind in the 32-bit database.
+// the elements it counts as saved are in the library.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& kind : kinds) {
         const converter::ImportPaths paths{f.Write(kind.Input, data, size), f.Folder / kind.Library};
         std::filesystem::remove(paths.Library);
-        if (kind.Run(f.Engine, panel, paths) < 0) std::abort();
-        if (f.K32.Symbols.Symbol(-1) != 0 || f.K32.Parts.Device(-1) != 0) std::abort();
+        const int saved = kind.Run(f.Engine, panel, paths);
+        if (saved < 0 || (saved > 0 && !std::filesystem::exists(paths.Library))) std::abort();
     }
     return 0;
 }

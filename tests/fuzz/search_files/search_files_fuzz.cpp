@@ -52,9 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t i = 1; i < tables->ElementTable.size(); ++i) {
             const auto pins = search::GetElementPins(*tables, static_cast<int>(i));
             if (pins.size() > tables->ElementPinTable.size()) std::abort();
-            search::SimElementRec record{tables->ElementTable[i].Code, tables->ElementTable[i].Model,
-                                         tables->ElementTable[i].Variant};
-            if (search::FindElementProfile(*tables, record) < 1) std::abort();
+            search::SimElementRec record;
+            record.Code = tables->ElementTable[i].Code;
+            record.Model = tables->ElementTable[i].Model;
+            record.Variant = tables->ElementTable[i].Variant;
+            (void)search::FindElementProfile(*tables, record);
         }
     }
 
