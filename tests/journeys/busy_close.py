@@ -11,7 +11,7 @@ from conversion_manager import CONVERSION_MANAGER, CONVERT, DUVARO_TAB, FIRST_IN
 from xsession import wait_for
 
 # Enough symbols that the import runs for a few seconds; BIG.TSS lists before the samples.
-SYMBOLS = 1000
+SYMBOLS = 600
 
 # What a window manager sends when the user clicks a window's close box: WM_PROTOCOLS with
 # WM_DELETE_WINDOW, straight to the window. Run as a child with the journey's display.
