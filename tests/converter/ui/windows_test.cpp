@@ -275,7 +275,7 @@ TEST_F(MainWindowTest, AWindowCloseDuringAnyRunIsRefusedAndOneAfterItEndsTheProg
         for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
         EXPECT_TRUE(window.isVisible()) << run.Name;
         EXPECT_FALSE(window.Busy()) << run.Name;
-        if (!run.Written.empty()) EXPECT_TRUE(std::filesystem::exists(run.Written)) << run.Name;
+        EXPECT_TRUE(run.Written.empty() || std::filesystem::exists(run.Written)) << run.Name;
     }
 
     QCoreApplication::postEvent(window.windowHandle(), new QCloseEvent);
