@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -219,6 +220,25 @@ TEST_F(MainWindowTest, TheMainWindowClosedRightAfterADatabaseConverterEndsSafely
     window.close();
     QCoreApplication::processEvents();
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MainWindowTest, TheWindowHasAFixedBorderWithoutMaximiseAndIsCentredAgainWhenResized) {
+    const auto ini = Folder() / "zuzud32.ini";
+    std::ofstream(ini) << "[Zuzud32]\nLibDir=" << Folder().string() << "\n";
+    FrmQ32ConvMain window(Engine, prompts, help);
+    ASSERT_TRUE(window.Load({ProgramFolder(), {ini.string()}}));
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the user cannot resize it";
+    const QRect area = window.screen()->availableGeometry();
+    // By its inner size, as far as a frame of a few pixels allows.
+    const auto centred = [&] { return (area.center() - window.geometry().center()).manhattanLength() <= 6; };
+    EXPECT_TRUE(centred());
+
+    window.move(area.topLeft());
+    window.setFixedSize(window.size() - QSize(40, 30));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(centred()) << "centred again after the resize";
 }
 
 TEST_F(MainWindowTest, AWindowCloseDuringAnyRunIsRefusedAndOneAfterItEndsTheProgram) {
