@@ -203,8 +203,7 @@ void DatabaseTab::ClickSaveDbase() {
 
 void DatabaseTab::ShowStatus(const std::string& text) {
     host_.SetStatus(text);
-    // Only painting: input stays blocked by the disabled tabs and the busy flag.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    LetWindowEventsRun();
 }
 
 }  // namespace converter::ui

@@ -363,8 +363,7 @@ void LibraryTab::ShowStatus(const std::string& text) {
 }
 
 void LibraryTab::Yield() {
-    // Only painting: input stays blocked by the disabled tabs and the busy flag.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    LetWindowEventsRun();
 }
 
 void LibraryTab::SetBusyCursor(bool busy) {
