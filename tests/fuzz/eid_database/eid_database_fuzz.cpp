@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)db->KeyFields();
     (void)db->CountRecords();
     constexpr std::int32_t kPage = 7;
-    std::int64_t after = massupdate::kBeforeFirstRecord;
+    massupdate::EidPosition after = massupdate::kBeforeFirstRecord;
     for (int page = 0; page < 8; ++page) {
         const auto records = db->Records(after, kPage);
         if (!records || records->empty()) break;

@@ -21,14 +21,9 @@ class QuietPanel final : public converter::DatabasePanel {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzz::ConverterEngine f;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    for (const std::string_view tag : {kvxkern16to32::kSymbolLibraryTag, kvxkern16to32::kPartLibraryTag}) {
-        const auto entries = kvxkern16to32::ParseLegacyLibrary(text, tag);
-        if (!entries) continue;
-        for (const auto& entry : *entries) {
-            kvxkern16to32::ParseLegacySymbol(entry.Lines);
-            kvxkern16to32::ParseLegacyDevice(entry.Lines);
-        }
-    }
+    // A library's entries are read whole as it is parsed.
+    for (const std::string_view tag : {kvxkern16to32::kSymbolLibraryTag, kvxkern16to32::kPartLibraryTag})
+        (void)kvxkern16to32::ParseLegacyLibrary(text, tag);
     if (f.K16.DB_ReadDataBase(text) != 0) {
         QuietPanel panel;
         if (converter::GetDbaseInfo16(f.Engine) != 0)
