@@ -131,7 +131,7 @@ bool LibraryFile::Attach() {
 }
 
 bool LibraryFile::ReadAt(std::span<std::byte> out, std::int64_t at) {
-    if (!WriteGathered() || !io_.ReadAt(fd_, out, at)) return false;
+    if (batch_ ? !ReadGathered(out, at) : !io_.ReadAt(fd_, out, at)) return false;
     for (const Restore& restore : pending_) {
         const std::int64_t from = std::max(at, restore.At);
         const std::int64_t to =
