@@ -24,19 +24,27 @@ bool LineSplitter::Next(std::string& line) {
 }
 
 std::optional<std::string> ReadLine(std::istream& in) {
+    // Straight from the stream's buffer, past one check of the stream: a check for every character,
+    // as get() makes, costs more than the reading.
+    const std::istream::sentry ready(in, true);
+    if (!ready) return std::nullopt;
+    std::streambuf& buffer = *in.rdbuf();
+    constexpr int kEnd = std::char_traits<char>::eof();
     std::string line;
-    bool any = false;
-    for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
-        any = true;
+    int c = buffer.sbumpc();
+    if (c == kEnd) {
+        in.setstate(std::ios::eofbit | std::ios::failbit);
+        return std::nullopt;
+    }
+    for (; c != kEnd; c = buffer.sbumpc()) {
         if (c == '\n') return line;
         if (c == '\r') {
-            if (in.peek() == '\n') in.get();
+            if (buffer.sgetc() == '\n') buffer.sbumpc();
             return line;
         }
         line += static_cast<char>(c);
     }
-    if (!any) return std::nullopt;
-    in.clear(in.rdstate() & ~std::ios::failbit);
+    in.setstate(std::ios::eofbit);
     return line;
 }
 

@@ -39,6 +39,11 @@ TEST(TextLines, EndAtCrCrLfAndLf) {
     std::istringstream last("tail");
     EXPECT_EQ(base::ReadLine(last), "tail");
     EXPECT_FALSE(base::ReadLine(last));
+    std::istringstream ends("\n\r");
+    EXPECT_EQ(base::ReadLine(ends), "");
+    EXPECT_EQ(base::ReadLine(ends), "");
+    EXPECT_FALSE(base::ReadLine(ends));
+    EXPECT_FALSE(ends.bad());
 }
 
 TEST(RegularFile, RefusesPipesDevicesAndFoldersAtOnce) {

@@ -105,7 +105,13 @@ bool ParseHeader(std::string_view piece, std::uint32_t& crc, Device& device) {
 }  // namespace
 
 std::vector<std::byte> EncodeDevice(const Device& device, std::string_view /*entryName*/) {
-    std::string out(kHead);
+    // Room for the texts and a few more bytes for each piece around them, so that it grows once.
+    std::size_t room = 64 + device.Prefix.size() + device.Text.size() + 16 * device.SupplyPins.Pins.size();
+    for (const auto& group : device.Groups)
+        room += 32 + group->Name.size() + group->SymbolName.size() + 16 * group->Pins.Pins.size();
+    std::string out;
+    out.reserve(room);
+    out += kHead;
     out.append(kCrcDigits, '0');
     out += ',';
     out += std::to_string(device.Status & ~kWorkingMarks);
@@ -131,6 +137,7 @@ std::unique_ptr<Device> DecodeDevice(std::span<const std::byte> data) {
     if (data.size() < kHead.size() + kCrcDigits || data.back() != std::byte{0}) return nullptr;
     const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size() - 1);
     std::vector<std::string_view> pieces;
+    pieces.reserve(std::size_t(std::count(text.begin(), text.end(), '\0')) + 1);
     for (std::size_t at = 0, end; at <= text.size(); at = end + 1) {
         end = std::min(text.find('\0', at), text.size());
         pieces.push_back(text.substr(at, end - at));

@@ -213,7 +213,7 @@ std::optional<std::size_t> LibraryFile::Find(std::string_view name) {
         indexed_ = true;
     }
     if (indexed_) {
-        const auto it = index_.find(std::string(name));
+        const auto it = index_.find(name);
         if (it == index_.end()) return std::nullopt;
         return it->second;
     }

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -141,8 +142,13 @@ class LibraryFile {
     std::int64_t size_ = 0;            // of the file, as last seen
     std::int64_t liveBytes_ = 0;       // header, directory and the data the slots point to
     std::vector<std::byte> rawSlots_;  // the counted slots as last read or written
-    // The first slot of each name, built once a library is searched often enough to pay for it.
-    std::unordered_map<std::string, std::size_t> index_;
+    // The first slot of each name, built once a library is searched often enough to pay for it;
+    // searched by views of names, without a copy of each.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index_;
     bool indexed_ = false;
     int scans_ = 0;
     std::uint64_t generation_ = 0;
