@@ -57,6 +57,7 @@ std::optional<std::string> MergePartText(std::string_view partText, const std::v
     // The information strings as the part text holds them, after its first word: only the strings
     // change, so they stay views into the text or the values until they are joined.
     std::vector<std::string_view> info;
+    info.reserve(std::max<std::size_t>(values.size(), 4));
     const std::string_view trimmed = base::TrimBlanks(partText);
     if (const std::size_t blank = trimmed.find(' '); blank != std::string_view::npos) {
         common::ForEachSeparated(trimmed.substr(blank + 1), common::kInfoSeparator,
