@@ -90,7 +90,9 @@ bool ParsePin(std::string_view piece, DevicePinArray& pins) {
 bool ParseHeader(std::string_view piece, std::uint32_t& crc, Device& device) {
     if (!piece.starts_with(kHead) || piece.size() < kHead.size() + kCrcDigits + 1) return false;
     const std::string_view digits = piece.substr(kHead.size(), kCrcDigits);
-    if (digits.find_first_not_of(kHex) != std::string_view::npos) return false;
+    if (!std::all_of(digits.begin(), digits.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }))
+        return false;
     std::from_chars(digits.data(), digits.data() + digits.size(), crc, 16);
     std::string_view rest = piece.substr(kHead.size() + kCrcDigits);
     const auto comma = rest.find(',', 1);
@@ -136,12 +138,16 @@ std::vector<std::byte> EncodeDevice(const Device& device, std::string_view /*ent
 std::unique_ptr<Device> DecodeDevice(std::span<const std::byte> data) {
     if (data.size() < kHead.size() + kCrcDigits || data.back() != std::byte{0}) return nullptr;
     const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size() - 1);
+    // Pieces are a few bytes each: one pass over the bytes finds them all.
     std::vector<std::string_view> pieces;
-    pieces.reserve(std::size_t(std::count(text.begin(), text.end(), '\0')) + 1);
-    for (std::size_t at = 0, end; at <= text.size(); at = end + 1) {
-        end = std::min(text.find('\0', at), text.size());
-        pieces.push_back(text.substr(at, end - at));
+    pieces.reserve(16);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\0') continue;
+        pieces.push_back(text.substr(start, i - start));
+        start = i + 1;
     }
+    pieces.push_back(text.substr(start));
     auto device = std::make_unique<Device>();
     std::uint32_t crc = 0;
     if (pieces.size() < 3 || !ParseHeader(pieces[0], crc, *device) || crc != CrcOf(data)) return nullptr;
