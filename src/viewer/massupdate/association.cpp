@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 #include "base/text_1252.h"
@@ -57,6 +58,16 @@ class NameMatcher {
                 skip_[Index(t)] = output_[Index(t)];
             }
         }
+    }
+
+    /// Calls `found(k, node)` once for each name held by a record, with the first record k that
+    /// holds it, until `found` says that no more are wanted.
+    template <class Found>
+    void ScanRecords(const EidScanTable& records, Found found) {
+        bool more = true;
+        for (std::size_t k = 1; k < records.size() && more; ++k)
+            Scan(records[k].AssocValue,
+                 [&](std::int32_t node) { more = found(static_cast<std::int32_t>(k), node) && more; });
     }
 
   private:
@@ -381,7 +392,10 @@ class WindowMatcher {
 
     [[nodiscard]] static bool Suits(const std::vector<std::string_view>& names) {
         std::vector<std::size_t> lengths;
+        std::size_t chars = 0;
         for (const std::string_view name : names) {
+            // The names' bytes are counted in 32 bits.
+            if ((chars += name.size()) > std::numeric_limits<std::uint32_t>::max()) return false;
             if (std::find(lengths.begin(), lengths.end(), name.size()) != lengths.end()) continue;
             if (lengths.size() == kMostLengths) return false;
             lengths.push_back(name.size());
@@ -419,53 +433,52 @@ class WindowMatcher {
             chars += name.size();
         }
         chars_.reserve(chars);
-        start_.reserve(names.size());
-        length_.reserve(names.size());
+        spans_.reserve(names.size());
         entryOf_.reserve(names.size());
         constexpr std::size_t kSlotsAhead = 8;
         for (std::size_t n = 0; n < names.size(); ++n) {
             if (n + kSlotsAhead < names.size()) __builtin_prefetch(&table_[keys[n + kSlotsAhead] >> shift_]);
             entryOf_.push_back(Add(names[n], keys[n]));
         }
-        reported_.assign(start_.size(), false);
+        reported_.assign(spans_.size(), false);
     }
 
-    [[nodiscard]] std::size_t Nodes() const { return start_.size(); }
-    [[nodiscard]] std::size_t Distinct() const { return start_.size(); }
+    [[nodiscard]] std::size_t Nodes() const { return spans_.size(); }
+    [[nodiscard]] std::size_t Distinct() const { return spans_.size(); }
     [[nodiscard]] std::int32_t EndOf(std::size_t name) const { return entryOf_[name]; }
 
-    /// Calls `found` once with the entry of every name that occurs in the text and has not been
-    /// reported before.
+    /// Calls `found(k, entry)` once for each name held by a record, with the first record k that
+    /// holds it, until `found` says that no more are wanted.
     template <class Found>
-    void Scan(std::string_view text, Found found) {
-        const std::size_t shortest = lengths_.front();
-        if (text.size() < shortest) return;
-        // The hash of every prefix: a window's is the difference of two, one of them shifted.
-        prefix_.resize(text.size() + 1);
-        std::uint64_t hash = 0;
-        prefix_[0] = 0;
-        for (std::size_t i = 0; i < text.size(); ++i)
-            prefix_[i + 1] = hash = hash * kBase + static_cast<unsigned char>(text[i]);
-        auto window = [this](std::size_t at, std::size_t l) {
-            return Key(prefix_[at + lengths_[l]] - prefix_[at] * powers_[l], lengths_[l]);
-        };
-        for (std::size_t at = 0; at + shortest <= text.size(); ++at) {
-            // Where no name starts as the text does here, no window from here is a name.
-            if (!starts_.Has(window(at, 0) >> filterShift_)) continue;
-            for (std::size_t l = 0; l < lengths_.size() && at + lengths_[l] <= text.size(); ++l) {
-                const std::uint64_t key = window(at, l);
-                if (!names_.Has(key >> filterShift_)) continue;
-                const auto tag = static_cast<std::uint32_t>(key);
-                for (std::size_t slot = key >> shift_;; slot = (slot + 1) & (table_.size() - 1)) {
+    void ScanRecords(const EidScanTable& records, Found found) {
+        // Records go in blocks, in steps: the windows of the block that the bits let through, each
+        // with its slot asked for; the slots, with the entries they name asked for; then those
+        // entries' bytes. Each step finds in the cache what the step before asked for, and the
+        // order of records and windows stays, so that a name is reported with the first that holds it.
+        constexpr std::size_t kBlock = 64;
+        for (std::size_t from = 1; from < records.size(); from += kBlock) {
+            const std::size_t to = std::min(records.size(), from + kBlock);
+            windows_.clear();
+            for (std::size_t k = from; k < to; ++k) AddWindows(records[k].AssocValue, k);
+            hits_.clear();
+            for (const Window& window : windows_) {
+                const auto tag = static_cast<std::uint32_t>(window.Key);
+                for (std::size_t slot = window.Key >> shift_;; slot = (slot + 1) & (table_.size() - 1)) {
                     const Slot& s = table_[slot];
                     if (s.Entry == 0) break;
-                    if (s.Tag != tag) continue;
-                    const auto entry = static_cast<std::size_t>(s.Entry - 1);
-                    if (!reported_[entry] && Name(entry) == text.substr(at, lengths_[l])) {
-                        reported_[entry] = true;
-                        found(static_cast<std::int32_t>(entry));
-                    }
+                    if (s.Tag != tag || reported_[static_cast<std::size_t>(s.Entry - 1)]) continue;
+                    hits_.push_back({window, static_cast<std::uint32_t>(s.Entry - 1)});
+                    __builtin_prefetch(&spans_[hits_.back().Entry]);
                 }
+            }
+            for (const Hit& hit : hits_) __builtin_prefetch(chars_.data() + spans_[hit.Entry].Start);
+            for (const Hit& hit : hits_) {
+                if (reported_[hit.Entry]) continue;
+                const std::string_view text = records[hit.Where.Record].AssocValue;
+                if (Name(hit.Entry) != text.substr(hit.Where.At, hit.Where.Length)) continue;
+                reported_[hit.Entry] = true;
+                if (!found(static_cast<std::int32_t>(hit.Where.Record), static_cast<std::int32_t>(hit.Entry)))
+                    return;
             }
         }
     }
@@ -475,6 +488,44 @@ class WindowMatcher {
         std::uint32_t Tag = 0;
         std::int32_t Entry = 0;  // from 1; 0 for an empty slot
     };
+    struct Span {
+        std::uint32_t Start = 0, Length = 0;
+    };
+    // A window of a record that may be a name, and an entry whose slot its key reaches.
+    struct Window {
+        std::uint64_t Key = 0;
+        std::size_t Record = 0;
+        std::uint32_t At = 0, Length = 0;
+    };
+    struct Hit {
+        Window Where;
+        std::uint32_t Entry = 0;
+    };
+
+    void AddWindows(std::string_view text, std::size_t record) {
+        const std::size_t shortest = lengths_.front();
+        if (text.size() < shortest) return;
+        // The hash of every prefix: a window's is the difference of two, one of them shifted.
+        prefix_.resize(text.size() + 1);
+        std::uint64_t hash = 0;
+        prefix_[0] = 0;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            prefix_[i + 1] = hash = hash * kBase + static_cast<unsigned char>(text[i]);
+        auto key = [this](std::size_t at, std::size_t l) {
+            return Key(prefix_[at + lengths_[l]] - prefix_[at] * powers_[l], lengths_[l]);
+        };
+        for (std::size_t at = 0; at + shortest <= text.size(); ++at) {
+            // Where no name starts as the text does here, no window from here is a name.
+            if (!starts_.Has(key(at, 0) >> filterShift_)) continue;
+            for (std::size_t l = 0; l < lengths_.size() && at + lengths_[l] <= text.size(); ++l) {
+                const std::uint64_t k = key(at, l);
+                if (!names_.Has(k >> filterShift_)) continue;
+                windows_.push_back(
+                    {k, record, static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(lengths_[l])});
+                __builtin_prefetch(&table_[k >> shift_]);
+            }
+        }
+    }
     static constexpr std::uint64_t kBase = 0xC2B2AE3D27D4EB4FULL;
     // Most windows are no name: sets of bits of the keys of the names and of their starts, each a
     // sixteenth of the table's size, turn most of them away from a few words that stay in the cache.
@@ -500,7 +551,7 @@ class WindowMatcher {
     }
 
     [[nodiscard]] std::string_view Name(std::size_t entry) const {
-        return std::string_view(chars_).substr(start_[entry], length_[entry]);
+        return std::string_view(chars_).substr(spans_[entry].Start, spans_[entry].Length);
     }
 
     std::int32_t Add(std::string_view name, std::uint64_t key) {
@@ -511,9 +562,9 @@ class WindowMatcher {
             if (s.Entry == 0) break;
             if (s.Tag == tag && Name(static_cast<std::size_t>(s.Entry - 1)) == name) return s.Entry - 1;
         }
-        const auto entry = static_cast<std::int32_t>(start_.size());
-        start_.push_back(chars_.size());
-        length_.push_back(name.size());
+        const auto entry = static_cast<std::int32_t>(spans_.size());
+        spans_.push_back(
+            {static_cast<std::uint32_t>(chars_.size()), static_cast<std::uint32_t>(name.size())});
         chars_ += name;
         table_[slot] = {tag, entry + 1};
         names_.Set(key >> filterShift_);
@@ -525,12 +576,14 @@ class WindowMatcher {
     Bits names_, starts_;
     unsigned filterShift_ = 0;
     std::string chars_;
-    std::vector<std::size_t> start_, length_;
+    std::vector<Span> spans_;
     std::vector<std::int32_t> entryOf_;
     std::vector<std::size_t> lengths_;
     std::vector<std::uint64_t> powers_;
     std::vector<bool> reported_;
     std::vector<std::uint64_t> prefix_;
+    std::vector<Window> windows_;
+    std::vector<Hit> hits_;
 };
 
 // For each name the first record that holds it, through either matcher.
@@ -538,12 +591,10 @@ template <class Matcher>
 std::vector<std::int32_t> FirstFound(Matcher matcher, std::size_t names, const EidScanTable& records) {
     std::vector<std::int32_t> firstAt(matcher.Nodes(), 0);
     std::size_t open = matcher.Distinct();
-    const auto records32 = static_cast<std::int32_t>(records.size());
-    for (std::int32_t k = 1; k < records32 && open > 0; ++k)
-        matcher.Scan(records[static_cast<std::size_t>(k)].AssocValue, [&](std::int32_t node) {
-            firstAt[static_cast<std::size_t>(node)] = k;
-            --open;
-        });
+    matcher.ScanRecords(records, [&](std::int32_t k, std::int32_t node) {
+        firstAt[static_cast<std::size_t>(node)] = k;
+        return --open > 0;
+    });
     std::vector<std::int32_t> first(names);
     for (std::size_t i = 0; i < names; ++i) first[i] = firstAt[static_cast<std::size_t>(matcher.EndOf(i))];
     return first;
