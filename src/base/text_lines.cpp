@@ -1,5 +1,7 @@
 #include "base/text_lines.h"
 
+#include <utility>
+
 namespace base {
 
 bool LineSplitter::Next(std::string_view& line) {
@@ -30,21 +32,22 @@ std::optional<std::string> ReadLine(std::istream& in) {
     if (!ready) return std::nullopt;
     std::streambuf& buffer = *in.rdbuf();
     constexpr int kEnd = std::char_traits<char>::eof();
-    std::string line;
     int c = buffer.sbumpc();
     if (c == kEnd) {
         in.setstate(std::ios::eofbit | std::ios::failbit);
         return std::nullopt;
     }
-    for (; c != kEnd; c = buffer.sbumpc()) {
-        if (c == '\n') return line;
-        if (c == '\r') {
-            if (buffer.sgetc() == '\n') buffer.sbumpc();
-            return line;
-        }
-        line += static_cast<char>(c);
+    // The characters gather in a few bytes here and go into the line a block at a time.
+    std::string line;
+    char block[128];
+    std::size_t held = 0;
+    for (; c != kEnd && c != '\n' && c != '\r'; c = buffer.sbumpc()) {
+        if (held == sizeof block) line.append(block, std::exchange(held, 0));
+        block[held++] = static_cast<char>(c);
     }
-    in.setstate(std::ios::eofbit);
+    line.append(block, held);
+    if (c == kEnd) in.setstate(std::ios::eofbit);
+    if (c == '\r' && buffer.sgetc() == '\n') buffer.sbumpc();
     return line;
 }
 

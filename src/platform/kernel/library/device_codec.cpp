@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/kernel/entry_codec.h"
 #include "platform/kernel/library/entry_crc.h"
@@ -153,7 +154,7 @@ std::unique_ptr<Device> DecodeDevice(std::span<const std::byte> data) {
     if (pieces.size() < 3 || !ParseHeader(pieces[0], crc, *device) || crc != CrcOf(data)) return nullptr;
     const auto partText = ParseField(pieces[1]);
     if (!partText || pieces[2] != "AS") return nullptr;
-    device->Text = *partText;
+    device->Text = std::move(*partText);
     DevicePinArray* pins = &device->SupplyPins;
     for (std::size_t i = 3; i < pieces.size(); ++i) {
         if (pieces[i].starts_with("!G")) {
@@ -162,7 +163,7 @@ std::unique_ptr<Device> DecodeDevice(std::span<const std::byte> data) {
             group->Name = std::string(pieces[i].substr(2));
             const auto symbolName = ParseField(pieces[i + 1]);
             if (!symbolName) return nullptr;
-            group->SymbolName = *symbolName;
+            group->SymbolName = std::move(*symbolName);
             pins = &group->Pins;
             device->Groups.push_back(std::move(group));
             i += 2;

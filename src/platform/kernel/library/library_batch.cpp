@@ -96,6 +96,12 @@ void LibraryFile::Gather(std::span<const std::byte> bytes, std::int64_t at) {
         }
         if (beforeEnd >= at) first = before;
     }
+    // A few bytes apart from all others, as a slot's new offset and length are, make a run alone.
+    if (first == after && (after == gathered_.end() || after->first > end)) {
+        gathered_.emplace_hint(after, at, std::vector<std::byte>(bytes.begin(), bytes.end()));
+        gatheredBytes_ += bytes.size();
+        return;
+    }
     // Else every run the bytes touch becomes one with them.
     std::int64_t from = at, to = end;
     auto last = first;
