@@ -122,7 +122,6 @@ void LibraryFile::Gather(std::span<const std::byte> bytes, std::int64_t at) {
 
 bool LibraryFile::WriteGathered() {
     bool ok = true;
-    ahead_.clear();
     std::vector<std::byte> joined;
     for (auto run = gathered_.begin(); ok && run != gathered_.end();) {
         auto last = std::next(run);
@@ -141,6 +140,8 @@ bool LibraryFile::WriteGathered() {
         if (ok) copySize_ = std::max(copySize_, end);
         run = last;
     }
+    // What was read ahead, here too, may be old now.
+    ahead_.clear();
     gathered_.clear();
     gatheredBytes_ = 0;
     // The copy lacks what was lost: the batch can only be dropped now.
