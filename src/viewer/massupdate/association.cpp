@@ -383,8 +383,8 @@ class NameMatcher {
 
 // Names of few lengths: each window of a text as long as some name is hashed and looked up in a
 // small open table of the names' hashes, each hit checked against the name's bytes. A text costs a
-// few independent lookups a character in memory that grows by eight bytes a name, where the trie
-// walks down nodes scattered over memory many times as large.
+// few independent lookups a character in memory of some twenty bytes a name, where the trie walks
+// down nodes scattered over memory many times as large.
 class WindowMatcher {
   public:
     /// Beyond this many lengths a text costs too many lookups a character.
@@ -526,6 +526,7 @@ class WindowMatcher {
             }
         }
     }
+
     static constexpr std::uint64_t kBase = 0xC2B2AE3D27D4EB4FULL;
     // Most windows are no name: sets of bits of the keys of the names and of their starts, each a
     // sixteenth of the table's size, turn most of them away from a few words that stay in the cache.
