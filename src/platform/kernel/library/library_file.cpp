@@ -209,6 +209,7 @@ bool LibraryFile::Refresh(bool growth) {
 std::optional<std::size_t> LibraryFile::Find(std::string_view name) {
     constexpr int kScansBeforeIndex = 8;
     if (!indexed_ && ++scans_ > kScansBeforeIndex) {
+        index_.reserve(Count());
         for (std::size_t i = 0; i < Count(); ++i) index_.emplace(Name(i), i);
         indexed_ = true;
     }
