@@ -454,33 +454,16 @@ class WindowMatcher {
         // Records go in blocks, in steps: the windows of the block that the bits let through, each
         // with its slot asked for; the slots, with the entries they name asked for; then those
         // entries' bytes. Each step finds in the cache what the step before asked for, and the
-        // order of records and windows stays, so that a name is reported with the first that holds it.
+        // order of records and windows stays, so that a name is reported with the first that holds
+        // it. A block ends early when its windows fill the room kept for them.
         constexpr std::size_t kBlock = 64;
-        for (std::size_t from = 1; from < records.size(); from += kBlock) {
-            const std::size_t to = std::min(records.size(), from + kBlock);
-            windows_.clear();
-            for (std::size_t k = from; k < to; ++k) AddWindows(records[k].AssocValue, k);
-            hits_.clear();
-            for (const Window& window : windows_) {
-                const auto tag = static_cast<std::uint32_t>(window.Key);
-                for (std::size_t slot = window.Key >> shift_;; slot = (slot + 1) & (table_.size() - 1)) {
-                    const Slot& s = table_[slot];
-                    if (s.Entry == 0) break;
-                    if (s.Tag != tag || reported_[static_cast<std::size_t>(s.Entry - 1)]) continue;
-                    hits_.push_back({window, static_cast<std::uint32_t>(s.Entry - 1)});
-                    __builtin_prefetch(&spans_[hits_.back().Entry]);
-                }
-            }
-            for (const Hit& hit : hits_) __builtin_prefetch(chars_.data() + spans_[hit.Entry].Start);
-            for (const Hit& hit : hits_) {
-                if (reported_[hit.Entry]) continue;
-                const std::string_view text = records[hit.Where.Record].AssocValue;
-                if (Name(hit.Entry) != text.substr(hit.Where.At, hit.Where.Length)) continue;
-                reported_[hit.Entry] = true;
-                if (!found(static_cast<std::int32_t>(hit.Where.Record), static_cast<std::int32_t>(hit.Entry)))
-                    return;
-            }
+        auto drain = [&] { return Drain(records, found); };
+        windows_.clear();
+        for (std::size_t k = 1; k < records.size(); ++k) {
+            if (!AddWindows(records[k].AssocValue, k, drain)) return;
+            if (k % kBlock == 0 && !drain()) return;
         }
+        drain();
     }
 
   private:
@@ -502,9 +485,40 @@ class WindowMatcher {
         std::uint32_t Entry = 0;
     };
 
-    void AddWindows(std::string_view text, std::size_t record) {
+    // The windows gathered so far through their slots and bytes; false when `found` wants no more.
+    template <class Found>
+    bool Drain(const EidScanTable& records, Found& found) {
+        hits_.clear();
+        for (const Window& window : windows_) {
+            const auto tag = static_cast<std::uint32_t>(window.Key);
+            for (std::size_t slot = window.Key >> shift_;; slot = (slot + 1) & (table_.size() - 1)) {
+                const Slot& s = table_[slot];
+                if (s.Entry == 0) break;
+                if (s.Tag != tag || reported_[static_cast<std::size_t>(s.Entry - 1)]) continue;
+                hits_.push_back({window, static_cast<std::uint32_t>(s.Entry - 1)});
+                __builtin_prefetch(&spans_[hits_.back().Entry]);
+            }
+        }
+        windows_.clear();
+        for (const Hit& hit : hits_) __builtin_prefetch(chars_.data() + spans_[hit.Entry].Start);
+        for (const Hit& hit : hits_) {
+            if (reported_[hit.Entry]) continue;
+            const std::string_view text = records[hit.Where.Record].AssocValue;
+            if (Name(hit.Entry) != text.substr(hit.Where.At, hit.Where.Length)) continue;
+            reported_[hit.Entry] = true;
+            if (!found(static_cast<std::int32_t>(hit.Where.Record), static_cast<std::int32_t>(hit.Entry)))
+                return false;
+        }
+        return true;
+    }
+
+    // Adds the windows of a record that the bits let through; false when draining them on the way
+    // ended the scan.
+    template <class Drain>
+    bool AddWindows(std::string_view text, std::size_t record, Drain& drain) {
+        constexpr std::size_t kMostWindows = 4096;
         const std::size_t shortest = lengths_.front();
-        if (text.size() < shortest) return;
+        if (text.size() < shortest) return true;
         // The hash of every prefix: a window's is the difference of two, one of them shifted.
         prefix_.resize(text.size() + 1);
         std::uint64_t hash = 0;
@@ -523,8 +537,10 @@ class WindowMatcher {
                 windows_.push_back(
                     {k, record, static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(lengths_[l])});
                 __builtin_prefetch(&table_[k >> shift_]);
+                if (windows_.size() == kMostWindows && !drain()) return false;
             }
         }
+        return true;
     }
 
     static constexpr std::uint64_t kBase = 0xC2B2AE3D27D4EB4FULL;
