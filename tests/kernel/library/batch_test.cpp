@@ -142,7 +142,9 @@ TEST_F(BatchTest, ARunOverManyEntriesReadsTheLatestBytesAndWritesTheSameFile) {
         for (int round = 1; round <= 2; ++round) {
             for (int i = 0; i < kEntries; ++i) {
                 const std::string name = "E" + std::to_string(i);
-                if (check) EXPECT_EQ(Text(*lib.Read(name)), data(i, i % 3 == 0 ? round - 1 : 0)) << name;
+                if (check) {
+                    EXPECT_EQ(Text(*lib.Read(name)), data(i, i % 3 == 0 ? round - 1 : 0)) << name;
+                }
                 if (i % 3 == 0 && !lib.Save(name, Bytes(data(i, round)))) return false;
                 if (round == 1 && i == kEntries / 2 && !lib.Save("BIG", Bytes(big))) return false;
             }
