@@ -87,6 +87,13 @@ bool IsPlainFileName(std::string_view name) {
     return name.find_first_of("/\\") == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 
+std::string UpperCaseName(std::string_view name) {
+    std::string out(name);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    return out;
+}
+
 std::string PathText(const fs::path& path) {
     return path.string();
 }

@@ -33,6 +33,10 @@ namespace fs = std::filesystem;
 /// not "." or "..".
 [[nodiscard]] bool IsPlainFileName(std::string_view name);
 
+/// A file or folder name (UTF-8) upper-cased as FindIgnoringCase compares names: ASCII letters
+/// only, so that every byte of a character outside ASCII stays as it is.
+[[nodiscard]] std::string UpperCaseName(std::string_view name);
+
 /// The text of a path as UTF-8.
 [[nodiscard]] std::string PathText(const fs::path& path);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/paths.h"
 #include "base/text_1252.h"
 
 namespace search {
@@ -90,7 +91,7 @@ std::vector<GridRow> SubcircuitRows(const std::vector<SimElementRec>& index, con
     std::vector<Keyed> rows;
     for (std::size_t i = 1; i < index.size(); ++i) {
         const SimElementRec& s = index[i];
-        const std::string family = base::UpperCase1252(s.SubcircuitFamily);
+        const std::string family = base::UpperCaseName(s.SubcircuitFamily);
         if (options.Family != "ALL" && family != options.Family) continue;
         const std::string model = base::UpperCase1252(s.Model);
         rows.push_back({{family, model, s.Description}, {Trim(family), Trim(model), Trim(s.Description)}});

@@ -65,6 +65,18 @@ std::optional<SearchRequest> RequestOf(std::string_view text, int context) {
 
 }  // namespace
 
+std::size_t LibraryPathStart(std::string_view text, SearchKind kind, int context) {
+    if (kind == SearchKind::Parts) {
+        if (const int request = RequestContext(text); request >= 0) context = request;
+    }
+    if (context != kContextUsedBy && context != kContextAlias) return std::string_view::npos;
+    if (RequestContext(text) != context) return std::string_view::npos;
+    const auto first = text.find(',');
+    const auto second = text.find(',', first + 1);
+    if (second == std::string_view::npos) return std::string_view::npos;
+    return second + 1;
+}
+
 std::optional<DispatchedSearch> DispatchSearch(std::string_view typed, SearchKind kind, int context) {
     const std::string_view text = base::TrimBlanks(typed);
     if (text.empty()) return std::nullopt;

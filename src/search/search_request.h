@@ -57,4 +57,9 @@ struct DispatchedSearch {
 [[nodiscard]] std::optional<DispatchedSearch> DispatchSearch(std::string_view text, SearchKind kind,
                                                              int context);
 
+/// Where the library path of a find text starts: past the second comma of a USAGES, USAGEL or
+/// ALIAS request, which names its part's library as the file system does (UTF-8) while the rest
+/// is in the code page. npos for a text that holds no library path.
+[[nodiscard]] std::size_t LibraryPathStart(std::string_view text, SearchKind kind, int context);
+
 }  // namespace search

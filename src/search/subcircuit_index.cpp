@@ -27,7 +27,7 @@ std::vector<Folder> FoldersOf(const fs::path& folder) {
     std::vector<Folder> folders{{folder, ""}};
     const fs::path real = base::FindIgnoringCase(folder).value_or(folder);
     for (const fs::path& child : controls::ListFolder(real).Children)
-        folders.push_back({child, base::UpperCase1252(child.filename().string())});
+        folders.push_back({child, base::UpperCaseName(child.filename().string())});
     return folders;
 }
 
@@ -158,7 +158,7 @@ std::vector<std::string> SubcircuitFamilies(const fs::path& folder) {
     const auto real = base::FindIgnoringCase(folder);
     if (!real) return families;
     for (const fs::path& child : controls::ListFolder(*real).Children)
-        families.push_back(base::UpperCase1252(child.filename().string()));
+        families.push_back(base::UpperCaseName(child.filename().string()));
     return families;
 }
 

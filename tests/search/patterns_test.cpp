@@ -110,5 +110,24 @@ TEST(DispatchSearch, RequestsInThePartsKindNeedTheWholeVerbAndAComma) {
     EXPECT_EQ(std::get<NameRequest>(fullName->Request).Pattern.Pattern, "Usage meter");
 }
 
+TEST(LibraryPathStart, OnlyARequestThatIsDispatchedAsSuchCarriesAPath) {
+    constexpr auto kNone = std::string_view::npos;
+    const struct {
+        std::string_view Text;
+        SearchKind Kind;
+        int Context;
+        std::size_t Start;
+    } cases[] = {
+        {"ALIAS,7400,/libs/a,b/A.PART", SearchKind::Parts, kContextName, 11},
+        {"usagel,DIP14,/libs/P.PACKAGE", SearchKind::Parts, kContextFullName, 13},
+        {"USAGES,R,/lib/S.SYMBOL", SearchKind::Symbols, kContextUsedBy, 9},
+        {"USAGES,R,/lib/S.SYMBOL", SearchKind::Symbols, kContextName, kNone},  // a name with commas
+        {"ALIAS,7400", SearchKind::Parts, kContextName, kNone},
+        {"ALIAS1,7400,x", SearchKind::Parts, kContextName, kNone},
+        {"X,OPAMP,library,Generic", SearchKind::Parts, kContextSubcircuit, kNone},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LibraryPathStart(c.Text, c.Kind, c.Context), c.Start) << c.Text;
+}
+
 }  // namespace
 }  // namespace search

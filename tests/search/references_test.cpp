@@ -98,6 +98,9 @@ TEST_F(FileTest, WithoutAnIndexTheHeadsOfTheFilesAreChecked) {
     WriteText(folder / "OPAMP.SBC", kOpamp);
     WriteText(folder / "Filters" / "LOWPASS.SBC",
               ".SUBCKT LOWPASS 1 2\r\n*,2\r\n*Node 1,IN\r\n*Node 2,OUT\r\nR1 1 2 1K\r\n");
+    // A family folder outside ASCII keeps those characters whole, or its files are not found again.
+    WriteText(folder / "Gr\u00fcn\u20ac" / "HIGHPASS.SBC",
+              ".SUBCKT HIGHPASS 1 2\r\n*,2\r\n*Node 1,IN\r\n*Node 2,OUT\r\nC1 1 2 1U\r\n");
     WriteText(folder / "LEAD.SBC", " .SUBCKT LEAD 1\r\n*x,1\r\n*Node 1,A\r\nR\r\n");
     WriteText(folder / "TRAIL.SBC", ".SUBCKT TRAIL 1 \r\n*x,1\r\n*Node 1,A\r\nR\r\n");
     WriteText(folder / "NODE.SBC", ".SUBCKT NODE 1\r\n*x,1\r\nnode 1,A\r\nR\r\n");
@@ -108,7 +111,9 @@ TEST_F(FileTest, WithoutAnIndexTheHeadsOfTheFilesAreChecked) {
     for (std::size_t i = 1; i < index.size(); ++i)
         found.push_back(index[i].SubcircuitFamily + "/" + index[i].Model + ":" + index[i].Description + ":" +
                         std::to_string(index[i].PinCount));
-    EXPECT_EQ(found, (std::vector<std::string>{"/OPAMP:Generic op amp:3", "FILTERS/LOWPASS::2"}));
+    EXPECT_EQ(found, (std::vector<std::string>{"/OPAMP:Generic op amp:3", "FILTERS/LOWPASS::2",
+                                               "GR\u00fcN\u20ac/HIGHPASS::2"}));
+    EXPECT_EQ(SubcircuitFamilies(folder), (std::vector<std::string>{"FILTERS", "GR\u00fcN\u20ac"}));
     // The missing index and the file that ends after its nodes are both reported.
     ASSERT_EQ(boxes_.Shown.size(), 2u);
     EXPECT_NE(boxes_.Shown[1].Text.find("CUT.SBC"), std::string::npos);

@@ -84,9 +84,29 @@ void Grid::SetFillColumn(int col) {
     Refresh();
 }
 
-int Grid::TwipsOf(const std::string& text) const {
+int Grid::TwipsOf(const std::string& text, int col) const {
     const double scale = fontMetrics().averageCharWidth() / kTwipsFontBase;
-    return static_cast<int>(fontMetrics().horizontalAdvance(ToQt(text)) * kTwipsPerPixel / scale + 0.5);
+    const QString shown = ToShown(text, IsPathColumn(col));
+    return static_cast<int>(fontMetrics().horizontalAdvance(shown) * kTwipsPerPixel / scale + 0.5);
+}
+
+void Grid::SetPathColumn(int col, bool paths) {
+    std::erase(pathColumns_, col);
+    if (paths) pathColumns_.push_back(col);
+    viewport()->update();
+}
+
+bool Grid::IsPathColumn(int col) const {
+    return std::find(pathColumns_.begin(), pathColumns_.end(), col) != pathColumns_.end();
+}
+
+QString Grid::ToShown(const std::string& text, bool path) const {
+    return path ? PathToQt(std::filesystem::path(text)) : ToQt(text);
+}
+
+QString Grid::ShownText(int row, int col) const {
+    // Headings are the program's own texts, in the code page like every message.
+    return ToShown(model_.cell(row, col), row >= FixedRows() && IsPathColumn(col));
 }
 
 int Grid::RowPixels(int row) const {
@@ -225,7 +245,7 @@ void Grid::PaintCell(QPainter& painter, int row, int col, const QRect& rect) con
     }
     if (fixed && row < FixedRows()) align = Qt::AlignCenter;
     const QRect inner = rect.adjusted(kCellPadding, 0, -kCellPadding, 0);
-    QString shown = ToQt(model_.cell(row, col));
+    QString shown = ShownText(row, col);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     // A closing line break ends the text; drawn as an empty line it would push the text out of the cell.
     while (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <vector>
 
 #include "platform/controls/grid_model.h"
 
@@ -30,8 +31,15 @@ class Grid : public QAbstractScrollArea {
     /// The cell at a point of the viewport, or false when the point is on no cell.
     bool CellAt(QPoint point, GridCell& cell) const;
     QRect CellRect(int row, int col) const;
-    /// The width of a text in the grid's font, in twips, for widths given as "the width of" a text.
-    int TwipsOf(const std::string& text) const;
+    /// The width of a text in the grid's font, in twips, for widths given as "the width of" a text;
+    /// with a column, the text is read as that column's cells are.
+    int TwipsOf(const std::string& text, int col = -1) const;
+    /// The cells of this column below the heading are file system names (UTF-8), shown as such
+    /// rather than through the code page; their text stays as it was set.
+    void SetPathColumn(int col, bool paths = true);
+    bool IsPathColumn(int col) const;
+    /// A cell's text as the grid shows it.
+    QString ShownText(int row, int col) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -71,10 +79,12 @@ class Grid : public QAbstractScrollArea {
     void FitVisibleRows();
     void MoveCurrent(int row, int col, bool extend);
     void PaintCell(QPainter& painter, int row, int col, const QRect& rect) const;
+    QString ToShown(const std::string& text, bool path) const;
 
     GridModel model_;
     int visibleRows_ = 0;
     int fillColumn_ = -1;
+    std::vector<int> pathColumns_;
     bool dragging_ = false;
     bool enterDown_ = false;
 };

@@ -80,6 +80,9 @@ class SRCHMAIN final : public common::ui::ServerMainWindow {
     void FollowUsedBy();
     void FollowAlias();
     void DispatchSearch();
+    /// The find field's text: code page, but for the library path a request may carry.
+    void SetFindText(const std::string& text, int context);
+    std::string FindText(int context) const;
     void RunSearch(const DispatchedSearch& search);
     void RunVerb(const std::string& verb);
     void SelectRow(int grid, int row);

@@ -10,10 +10,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/paths.h"
 #include "base/qt_text.h"
 #include "common/localisation.h"
 #include "common/ui/localise_form.h"
 #include "platform/controls/prompts.h"
+#include "platform/controls/text_bridge.h"
 #include "platform/controls/widget_setup.h"
 
 namespace search::ui {
@@ -102,7 +104,7 @@ void SRCHOPTN::FillOptionsDialog() {
     F_SP_CodeModel->setChecked(copy_.SpCodeModel != 0);
     F_Family->clear();
     F_Family->addItem("ALL");
-    for (const std::string& family : families_) F_Family->addItem(base::ToQString(family));
+    for (const std::string& family : families_) F_Family->addItem(controls::PathToQt(family));
     F_Family->setEditText(base::ToQString(copy_.Family));
     F_QuelsimLib->show();
     copy_.ChangeBits = 0;
@@ -117,8 +119,10 @@ void SRCHOPTN::Toggle(QCheckBox* box, std::int32_t& field, std::int32_t bit, boo
 void SRCHOPTN::ConfirmFamily() {
     FamilyTyped = false;
     std::vector<std::string> listed;
-    for (int i = 0; i < F_Family->count(); ++i) listed.push_back(base::FromQString(F_Family->itemText(i)));
-    if (const auto family = search::ConfirmFamily(base::FromQString(F_Family->currentText()), listed))
+    for (int i = 0; i < F_Family->count(); ++i)
+        listed.push_back(base::PathText(controls::PathFromQt(F_Family->itemText(i))));
+    if (const auto family =
+            search::ConfirmFamily(base::PathText(controls::PathFromQt(F_Family->currentText())), listed))
         copy_.Family = *family;
     else
         prompts_.Beep();

@@ -15,8 +15,10 @@
 #include "common/ui/help_keys.h"
 #include "common/ui/hourglass.h"
 #include "platform/controls/grid.h"
+#include "platform/controls/text_bridge.h"
 #include "search/context_texts.h"
 #include "search/search_messages.h"
+#include "search/search_request.h"
 #include "search/search_run.h"
 #include "search/subcircuit_index.h"
 #include "search/ui/srch_main_window.h"
@@ -105,6 +107,9 @@ void SRCHMAIN::LayoutGrids() {
             model.setCell(1, c, "");
         }
         LastColumnWidth[static_cast<std::size_t>(g)] = widths.back();
+        // The results' libraries and the subcircuit families are file and folder names.
+        if (g == 2) grid.SetPathColumn(1);
+        if (g == 3) grid.SetPathColumn(0);
         grid.SetFillColumn(model.Cols() - 1);
         SelectRow(g, 1);
     }
@@ -144,13 +149,13 @@ void SRCHMAIN::FillReferenceGrid(int g) {
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const int row = static_cast<int>(k) + 1;
         for (int col = 0; col <= last; ++col) model.setCell(row, col, rows[k][static_cast<std::size_t>(col)]);
-        width = std::max(width, grid.TwipsOf(rows[k][static_cast<std::size_t>(last)]) + kCellMargin);
+        width = std::max(width, grid.TwipsOf(rows[k][static_cast<std::size_t>(last)], last) + kCellMargin);
     }
     model.SetColWidth(last, width);
     if (g == 2) {
         // Library names are kept whole, so their column grows to the longest one.
         int library = grid.TwipsOf("aaaaaaaaaaaaa");
-        for (const GridRow& row : rows) library = std::max(library, grid.TwipsOf(row[1]) + kCellMargin);
+        for (const GridRow& row : rows) library = std::max(library, grid.TwipsOf(row[1], 1) + kCellMargin);
         model.SetColWidth(1, library);
     }
     model.SetCurrent(1, 0);
@@ -163,9 +168,26 @@ void SRCHMAIN::ClickFindNow() {
     DispatchSearch();
 }
 
+void SRCHMAIN::SetFindText(const std::string& text, int context) {
+    const std::size_t path = search::LibraryPathStart(text, SearchKind_, context);
+    if (path == std::string::npos) return F_FindContext->setText(base::ToQString(text));
+    F_FindContext->setText(base::ToQString(text.substr(0, path)) +
+                           controls::PathToQt(std::filesystem::path(text.substr(path))));
+}
+
+std::string SRCHMAIN::FindText(int context) const {
+    const QString text = F_FindContext->text();
+    const qsizetype first = text.indexOf(QLatin1Char(','));
+    const qsizetype second = first < 0 ? -1 : text.indexOf(QLatin1Char(','), first + 1);
+    if (second < 0) return base::FromQString(text);
+    // Commas are the same in both readings, so the head up to the second one tells the request.
+    const std::string head = base::FromQString(text.left(second + 1));
+    if (search::LibraryPathStart(head, SearchKind_, context) != head.size()) return base::FromQString(text);
+    return head + base::PathText(controls::PathFromQt(text.mid(second + 1)));
+}
+
 void SRCHMAIN::DispatchSearch() {
-    const auto search =
-        search::DispatchSearch(base::FromQString(F_FindContext->text()), SearchKind_, SearchContext_);
+    const auto search = search::DispatchSearch(FindText(SearchContext_), SearchKind_, SearchContext_);
     if (!search) return;
     ResetResults();
     RunSearch(*search);
@@ -207,7 +229,7 @@ void SRCHMAIN::FollowUsedBy() {
     if (SearchKind_ == SearchKind::Parts || base::TrimBlanks(outputs_.Of(SearchKind_)).empty()) return;
     const std::string request =
         (SearchKind_ == SearchKind::Symbols ? "USAGES," : "USAGEL,") + outputs_.Of(SearchKind_);
-    F_FindContext->setText(base::ToQString(request));
+    SetFindText(request, kContextUsedBy);
     ResetResults();
     const int saved = std::exchange(SearchContext_, kContextUsedBy);
     DispatchSearch();
@@ -220,7 +242,7 @@ void SRCHMAIN::FollowUsedBy() {
 void SRCHMAIN::FollowAlias() {
     if (ContextHelpOn) Context().Help.SetHelpContext(2, 0, 0, 0, common::ReadAutomaticHelpFlag());
     if (base::TrimBlanks(outputs_.F_OUTDEVICE).empty()) return;
-    F_FindContext->setText(base::ToQString("ALIAS," + outputs_.F_OUTDEVICE));
+    SetFindText("ALIAS," + outputs_.F_OUTDEVICE, kContextAlias);
     ResetResults();
     const int saved = std::exchange(SearchContext_, kContextAlias);
     DispatchSearch();

@@ -111,6 +111,22 @@ TEST_F(GridFixture, AWidthGivenAsATextHoldsThatText) {
     EXPECT_NEAR(grid.CellRect(1, 1).width(), needed, 1);
 }
 
+TEST_F(GridFixture, APathColumnShowsFileSystemNamesAndKeepsTheirBytes) {
+    const std::string name = "M\u00fcll\u20ac.PART";  // UTF-8, as the file system names it
+    grid.Model().setCell(0, 1, "Library \xFC");       // a heading is the program's code-page text
+    grid.setCell(1, 0, name);
+    grid.setCell(1, 1, name);
+    grid.SetPathColumn(1);
+    const QString shown = QString::fromUtf8(name.c_str());
+    EXPECT_EQ(grid.ShownText(1, 1), shown);
+    EXPECT_NE(grid.ShownText(1, 0), shown);  // the other columns stay in the code page
+    EXPECT_EQ(grid.ShownText(0, 1), QString::fromUtf8("Library \u00fc"));
+    EXPECT_EQ(grid.cell(1, 1), name);
+    EXPECT_EQ(grid.TwipsOf(name, 1), grid.TwipsOf("M\xFCll\x80.PART"));
+    grid.SetPathColumn(1, false);
+    EXPECT_NE(grid.ShownText(1, 1), shown);
+}
+
 TEST_F(GridFixture, AFillColumnTakesTheRoomLeftAndKeepsItsOwnWhenThereIsNone) {
     grid.Model().SetColWidth(0, grid.TwipsOf("row30"));
     grid.Model().SetColWidth(1, grid.TwipsOf("x"));

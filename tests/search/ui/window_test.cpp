@@ -170,6 +170,35 @@ TEST_F(WindowTest, UsedByPartEndsInThePartsKindWithTheirParts) {
     EXPECT_TRUE(window_->OutputBox(SearchKind::Parts).empty());
 }
 
+// Library and family names are the file system's (UTF-8): the grids and the find field show them
+// so, and what goes to the host and what the searches open keeps their bytes.
+TEST_F(WindowTest, NamesOutsideAsciiReadAsTheFileSystemNamesThem) {
+    const std::string library = "M\u00fcll\u20ac.PART";
+    WritePartLibrary(folder_ / "LIB" / library, {{"Q1", PartText("SOT23", {"Switch"}), {{"A", "R"}}},
+                                                 {"Q2", PartText("SOT23", {"Switch"}), {{"A", "R"}}}});
+    ini_.replace(ini_.find("1=A.PART"), 8, "1=A.PART\r\n2=" + library);
+    WriteText(folder_ / "SIM" / "SUBCIR.IDX",
+              "X|OPAMP|library|Op amp|OPAMPS|5\r\nX|SW|library|Switch|Gr\u00fcn\u20ac|3\r\n");
+    ASSERT_TRUE(Start());
+    const auto family = Column(3, 1);
+    const int sw = static_cast<int>(std::find(family.begin(), family.end(), "SW") - family.begin()) + 1;
+    EXPECT_EQ(Grid(3).ShownText(sw, 0), QString::fromUtf8("GR\u00fcN\u20ac"));
+
+    Search("Q*");
+    ASSERT_EQ(Column(2, 0), (std::vector<std::string>{"Q1", "Q2"}));
+    EXPECT_EQ(Grid(2).cell(1, 1), library);
+    EXPECT_EQ(Grid(2).ShownText(1, 1), QString::fromUtf8(library.c_str()));
+    window_->DoubleClickGrid(2, 1);
+    const std::string hit = "Q1," + (folder_ / "LIB" / library).string();
+    EXPECT_EQ(requests_.back(), "KVXLIBSC|" + hit);
+    window_->ClickContext(kContextAlias);
+    const auto* field = window_->findChild<QLineEdit*>("F_FindContext");
+    EXPECT_EQ(field->text(), QString::fromUtf8(("ALIAS," + hit).c_str()));
+    EXPECT_EQ(Column(2, 0), (std::vector<std::string>{"Q2"}));
+    window_->ClickFindNow();  // read back from the field, the path still opens the library
+    EXPECT_EQ(Column(2, 0), (std::vector<std::string>{"Q2"}));
+}
+
 TEST_F(WindowTest, AnElementPickedFromItsGridFindsTheSymbolsAndTheirParts) {
     ASSERT_TRUE(Start());
     window_->ClickContext(kContextElement);
