@@ -52,10 +52,20 @@ class WaitCursor {
 
 // frmSplash: shown while the window fills itself.
 class FrmSplash final : public QWidget {
+    static constexpr int kPictureSide = 40;
+
   public:
     FrmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
         controls::NameWidget(this, "frmSplash");
-        auto* layout = new QVBoxLayout(this);
+        auto* row = new QHBoxLayout(this);
+        // The program's picture, stretched to the height of the two lines beside it.
+        auto* image = controls::NameWidget(new QLabel(this), "Image1");
+        image->setPixmap(QApplication::windowIcon().pixmap(kPictureSide, kPictureSide));
+        image->setScaledContents(true);
+        image->setFixedSize(kPictureSide, kPictureSide);
+        row->addWidget(image);
+        auto* layout = new QVBoxLayout;
+        row->addLayout(layout, 1);
         auto* title = new QLabel("Zuzud32 Conversion Manager", this);
         controls::NameWidget(title, "lblTitle", "451");
         auto* wait = new QLabel("Please, wait for loading ...", this);
