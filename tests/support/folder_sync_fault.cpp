@@ -20,7 +20,7 @@ void FailFolderSyncs(bool fail) {
 }  // namespace support
 
 // Takes the place of the system library's fsync for the whole test program.
-extern "C" int fsync(int fd) {
+extern "C" __attribute__((visibility("default"))) int fsync(int fd) {
     struct stat info {};
     if (failing && ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         errno = EIO;
