@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "base/text_1252.h"
+
 namespace base {
 namespace {
 
@@ -87,6 +89,10 @@ bool IsPlainFileName(std::string_view name) {
 
 std::string PathText(const fs::path& path) {
     return path.string();
+}
+
+std::string PathForMessage(const fs::path& path) {
+    return Cp1252FromUtf8(path.string());
 }
 
 }  // namespace base

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace base {
@@ -34,5 +35,10 @@ namespace fs = std::filesystem;
 
 /// The text of a path as UTF-8.
 [[nodiscard]] std::string PathText(const fs::path& path);
+
+/// A path as Windows-1252 text, for the messages, status lines, captions and reports that show
+/// it among other code-page text: each name as the file system spells it, with "?" for a
+/// character the code page lacks and for each byte that is not UTF-8.
+[[nodiscard]] std::string PathForMessage(const fs::path& path);
 
 }  // namespace base

@@ -44,9 +44,9 @@ std::optional<int> FileService::Keep(std::unique_ptr<OpenFile> file, bool opened
     if (!opened) {
         const std::error_code error = CurrentError();
         if (forReading)
-            ShowReadError(PathForBox(path), error);
+            ShowReadError(base::PathForMessage(path), error);
         else
-            ShowWriteError(PathForBox(path), error);
+            ShowWriteError(base::PathForMessage(path), error);
         return std::nullopt;
     }
     const int number = FreeNumber();
@@ -98,7 +98,7 @@ std::optional<std::string> FileService::ReadTextLine(int number) {
     // Reading past the end is no system error: the box must not name an earlier one.
     errno = 0;
     if (it != files_.end() && it->second->Input.IsOpen()) line = base::ReadLine(it->second->Input);
-    if (!line) ShowReadError(state_.CurrentFile, CurrentError());
+    if (!line) ShowReadError(base::PathForMessage(state_.CurrentFile), CurrentError());
     return line;
 }
 
@@ -113,7 +113,7 @@ bool FileService::WriteTextLine(int number, std::string_view text) {
     errno = 0;
     const bool ok = it != files_.end() && it->second->Output && it->second->Output->Write(text) &&
                     it->second->Output->Write(base::kLineEnd);
-    if (!ok) ShowWriteError(state_.CurrentFile, CurrentError());
+    if (!ok) ShowWriteError(base::PathForMessage(state_.CurrentFile), CurrentError());
     return ok;
 }
 
@@ -141,7 +141,7 @@ bool FileService::PutRecord(int number, std::int32_t record, std::string_view by
     file.Random.write(padded.data(), file.RecordLength);
     file.Random.flush();
     if (!file.Random) {
-        ShowWriteError(state_.CurrentFile, CurrentError());
+        ShowWriteError(base::PathForMessage(state_.CurrentFile), CurrentError());
         return false;
     }
     return true;
@@ -159,9 +159,9 @@ bool FileService::CloseFile(bool deleteIt, int number, const std::filesystem::pa
             ok = file->Output->Commit();
             if (!ok) {
                 const std::error_code error = CurrentError();
-                ShowWriteError(PathForBox(path), error);
+                ShowWriteError(base::PathForMessage(path), error);
             } else if (!file->Output->Durable()) {
-                ShowNotDurable(PathForBox(path));
+                ShowNotDurable(base::PathForMessage(path));
             }
         }
         if (file->Random.is_open()) {
@@ -191,7 +191,7 @@ bool FileService::CheckDir(const std::filesystem::path& path) {
     if (real && std::filesystem::is_directory(*real, error)) return true;
     const std::string title =
         error ? error.message() : std::make_error_code(std::errc::no_such_file_or_directory).message();
-    boxes_.Show(GetLocalMessage(kPath) + PathForBox(path) + GetLocalMessage(kNotAvailable), title,
+    boxes_.Show(GetLocalMessage(kPath) + base::PathForMessage(path) + GetLocalMessage(kNotAvailable), title,
                 kBoxExclamation + kBoxSystemModal);
     return false;
 }
@@ -238,10 +238,6 @@ std::string ApplyDefaultExt(std::string_view fileName, std::string_view defaultE
     const auto dot = name.rfind('.');
     if (dot == std::string::npos) return {};
     return base::PathText(path.parent_path() / (name.substr(0, dot + 1) + std::string(defaultExt)));
-}
-
-std::string PathForBox(const std::filesystem::path& path) {
-    return base::Cp1252FromUtf8(base::PathText(path));
 }
 
 std::string FirstWord(std::string_view text) {

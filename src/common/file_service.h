@@ -20,7 +20,7 @@ namespace common {
 /// What the file routines and their messages share within one application.
 struct FileState {
     /// The file in use, named by the line routines' failure messages.
-    std::string CurrentFile;
+    std::filesystem::path CurrentFile;
     /// The suite's program folder.
     std::string ServerDir;
     std::string ProgramTitle;
@@ -101,9 +101,6 @@ class FileService {
 /// extension of the file's own name; the empty text, meaning no file, when the name has none.
 /// A blank name stays as it is.
 [[nodiscard]] std::string ApplyDefaultExt(std::string_view fileName, std::string_view defaultExt);
-
-/// The text of a path as a box shows it: the file system's UTF-8 name in Windows-1252.
-[[nodiscard]] std::string PathForBox(const std::filesystem::path& path);
 
 /// The text up to its first blank.
 [[nodiscard]] std::string FirstWord(std::string_view text);

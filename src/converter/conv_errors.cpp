@@ -55,7 +55,7 @@ constexpr std::array<ConvErrorRow, 48> ConvErrorTable{{
     {47, {"Could not create ArcTrace", 45137}, true},
     {48, {"Could not create Trace", 45138}, true},
     {49, {"Cannot create Symbol : ", 45139}, true},
-    {50, {"Loading of library item failed", 45140}, true},
+    {50, {"Loading of library item failed ", 45140}, true},  // the item's name follows
     {51, {"Loading of Mixed Mode Parameters failed", 45141}, true},
     {52, {"Select library item for conversion", 45142}, true},
     {53, {"Unable to Access Drive ", 45144}, true},

@@ -27,7 +27,7 @@ std::optional<std::string> ReadAll(const std::filesystem::path& path) {
 std::optional<DuvaroFile> DuvaroFile::Open(common::MessageBoxes& boxes, const std::filesystem::path& path) {
     auto text = ReadAll(path);
     if (!text) {
-        ShowConvError(boxes, 55, base::PathText(path));
+        ShowConvError(boxes, 55, base::PathForMessage(path));
         return std::nullopt;
     }
     return DuvaroFile(std::move(*text));

@@ -100,7 +100,7 @@ class PartImport {
             panel_.Yield();
             const auto record = NextRecord(*file);
             if (!record) break;
-            if (!record->Complete) ShowConvError(engine_.Boxes, 55, base::PathText(paths_.InputFile));
+            if (!record->Complete) ShowConvError(engine_.Boxes, 55, base::PathForMessage(paths_.InputFile));
             if (!record->Head.empty() && !Handle(*record)) break;
             if (!record->Complete) break;
         }
@@ -121,10 +121,10 @@ class PartImport {
     // The saves are put in place together once the file is read; when that fails, none is kept.
     void KeepSaved() {
         if (library_.Close()) {
-            if (!library_.Durable()) ShowNotDurable(engine_.Boxes, base::PathText(paths_.Library));
+            if (!library_.Durable()) ShowNotDurable(engine_.Boxes, base::PathForMessage(paths_.Library));
             return;
         }
-        if (!saveFailed_) ShowConvError(engine_.Boxes, 35, "in lib: " + base::PathText(paths_.Library));
+        if (!saveFailed_) ShowConvError(engine_.Boxes, 35, "in lib: " + base::PathForMessage(paths_.Library));
         saved_ = 0;
     }
 
@@ -177,7 +177,7 @@ class PartImport {
     bool End() {
         if (QWTDevice != 0) {
             saveFailed_ = !library_.SaveDevice(QWTDevName, QWTDevice);
-            if (saveFailed_) return Fail(35, QWTDevName + " in lib: " + base::PathText(paths_.Library));
+            if (saveFailed_) return Fail(35, QWTDevName + " in lib: " + base::PathForMessage(paths_.Library));
             ++saved_;
         }
         Drop();

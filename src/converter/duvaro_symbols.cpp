@@ -136,10 +136,10 @@ class SymbolImport {
     // The saves are put in place together once the file is read; when that fails, none is kept.
     void KeepSaved() {
         if (library_.Close()) {
-            if (!library_.Durable()) ShowNotDurable(engine_.Boxes, base::PathText(paths_.Library));
+            if (!library_.Durable()) ShowNotDurable(engine_.Boxes, base::PathForMessage(paths_.Library));
             return;
         }
-        if (!saveFailed_) ShowConvError(engine_.Boxes, 40, "in lib: " + base::PathText(paths_.Library));
+        if (!saveFailed_) ShowConvError(engine_.Boxes, 40, "in lib: " + base::PathForMessage(paths_.Library));
         saved_ = 0;
     }
 
@@ -169,7 +169,7 @@ class SymbolImport {
     bool End() {
         if (QWTSymbol != 0) {
             saveFailed_ = !library_.SaveSymbol(QWTSymName, QWTSymbol);
-            if (saveFailed_) return Fail(40, QWTSymName + " in lib: " + base::PathText(paths_.Library));
+            if (saveFailed_) return Fail(40, QWTSymName + " in lib: " + base::PathForMessage(paths_.Library));
             ++saved_;
         }
         DropWorkSymbol32(k32_);

@@ -635,13 +635,13 @@ RouterOutcome ConvertRouterStream(EntryRun& run, Id16 id, std::int32_t file) {
 }
 
 void ConvertRouterBatchEntries(EntryRun& run, common::MessageBoxes& boxes) {
-    // A malformed entry is reported even when a good one follows it: the last fault found counts.
+    // A malformed entry is reported even when a good one follows it: the first fault found counts.
     RouterOutcome reported = kWellFormed;
     run.WalkKey("LROUTER_BATCH_", [&](Id16 id, const std::string& name) {
         const std::int32_t file = run.Begin(id, name);
         if (file == 0) return;
-        if (const RouterOutcome outcome = ConvertRouterStream(run, id, file); outcome != kWellFormed)
-            reported = outcome;
+        const RouterOutcome outcome = ConvertRouterStream(run, id, file);
+        if (reported == kWellFormed) reported = outcome;
     });
     if (reported == kUnknownVersion) ShowConvError(boxes, 31, "");
     if (reported == kCutShort) ShowConvError(boxes, 32, "");

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/paths.h"
 #include "converter/conv_errors.h"
 #include "converter/lib_access16.h"
 #include "converter/lib_access32.h"
@@ -149,10 +150,10 @@ class RunTarget {
     /// The result text: the target when the run saved something and its batch was put in place.
     std::string Close() {
         if (writer_.Close()) {
-            if (!writer_.Durable()) ShowNotDurable(engine_.Boxes, path_);
+            if (!writer_.Durable()) ShowNotDurable(engine_.Boxes, base::PathForMessage(path_));
             return saved_ ? path_ : std::string();
         }
-        if (saved_) ShowConvError(engine_.Boxes, saveError_, "in lib: " + path_);
+        if (saved_) ShowConvError(engine_.Boxes, saveError_, "in lib: " + base::PathForMessage(path_));
         return {};
     }
 

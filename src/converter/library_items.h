@@ -35,6 +35,7 @@ class LibraryPanel {
     [[nodiscard]] virtual bool YesToAll() const = 0;
     /// Asks whether the target's element of that kind and name is overwritten; true to convert.
     virtual bool AskOverwrite(const common::Msg& kind, const std::string& name) = 0;
+    /// Lists the target library a run saved into (its UTF-8 path).
     virtual void AddResult(LibKind kind, const std::string& text) = 0;
     /// Gives the tab's pickers back after a run that ended early.
     virtual void EnablePickers() = 0;

@@ -83,7 +83,8 @@ void ReadSysTables16(ConversionEngine& engine) {
     ReadSteps(tables, 4, images.SysTab4, units.SchFactor);
     ReadSteps(tables, 5, images.SysTab5, units.LayFactor);
     ReadSteps(tables, 6, images.SysTab6, units.LayFactor);
-    ReadSteps(tables, 7, images.SysTab7, 1);
+    // The legacy angle steps are hundredths of a degree, the 32-bit kernel's angles thousandths.
+    ReadSteps(tables, 7, images.SysTab7, 10);
     // The pick distances are pixels, and element 0 an index: none of them is a length.
     for (std::size_t i = 0; i < 5; ++i) images.SysTab8[i] = tables.ReadInt16(8, 2 * i);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/paths.h"
 #include "base/text_1252.h"
 #include "common/symbol_entry.h"
 #include "listgen/library_reading.h"
@@ -50,7 +51,7 @@ RunStatus ElementListing::ReadLibrary(const std::string& fileName) {
     if (!library.File) return RunStatus::Done;
     const auto& file = *library.File;
     for (int i = 1; i <= file.Count(); ++i) {
-        ListElement element{file.Entry(i).Name, 0, ListingText(fileName)};
+        ListElement element{file.Entry(i).Name, 0, base::PathForMessage(fileName)};
         if (run_.Request.SimCodeColumn) {
             const auto data = file.ReadEntryData(i);
             if (!data) return run_.ReadFailed(path);
@@ -68,11 +69,11 @@ RunStatus ElementListing::CollectPartReferences() {
         LISTGEN_TRY(run_.ServeStop());
         const auto path = run_.Request.LibFolders[0] / name;
         run_.Caption(run_.Text("Collecting references from: ", 3114) +
-                     base::LowerCase1252(ListingText(path)));
+                     base::LowerCase1252(base::PathForMessage(path)));
         const auto library = OpenListedLibrary(path);
         if (library.Unreadable) return run_.ReadFailed(path);
         NewReferences.clear();
-        const std::string library15 = FitText(ListingText(name), kName);
+        const std::string library15 = FitText(base::PathForMessage(name), kName);
         for (int i = 1; library.File && i <= library.File->Count(); ++i) {
             if (i % kEntriesPerServe == 0) LISTGEN_TRY(run_.ServeStop());
             const auto data = library.File->ReadEntryData(i);

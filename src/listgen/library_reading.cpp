@@ -3,7 +3,6 @@
 #include <system_error>
 
 #include "base/regular_file.h"
-#include "base/text_1252.h"
 
 namespace listgen {
 namespace {
@@ -40,10 +39,6 @@ std::optional<std::int32_t> ReadEntryCount(const std::filesystem::path& path) {
     char header[common::kLibHeaderSize];
     if (!in.read(header, sizeof header)) return std::nullopt;
     return Int32At({header, sizeof header}, kCountAt);
-}
-
-std::string ListingText(const std::filesystem::path& path) {
-    return base::Cp1252FromUtf8(path.string());
 }
 
 }  // namespace listgen

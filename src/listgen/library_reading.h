@@ -24,7 +24,4 @@ ListedLibrary OpenListedLibrary(const std::filesystem::path& path);
 /// The entry count of a library's header, without its directory; nothing when unreadable.
 std::optional<std::int32_t> ReadEntryCount(const std::filesystem::path& path);
 
-/// A path or file name as it is written into a listing (Windows-1252).
-std::string ListingText(const std::filesystem::path& path);
-
 }  // namespace listgen

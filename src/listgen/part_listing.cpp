@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/paths.h"
 #include "base/text_1252.h"
 #include "listgen/column_headings.h"
 #include "listgen/library_reading.h"
@@ -65,12 +66,13 @@ RunStatus PartListing::ListLibrary(const std::string& fileName) {
     // Names are NUL-padded on file, so comparing them is comparing the whole 16-byte fields.
     std::stable_sort(entries.begin(), entries.end(),
                      [&](int a, int b) { return library.File->Entry(a).Name < library.File->Entry(b).Name; });
-    run_.Caption(run_.Text("Generating list for: ", 3131) + base::LowerCase1252(ListingText(path)) + "...");
+    run_.Caption(run_.Text("Generating list for: ", 3131) + base::LowerCase1252(base::PathForMessage(path)) +
+                 "...");
     if (entries.empty()) return RunStatus::Done;
 
     LISTGEN_TRY(run_.Lines.WriteOne(std::string{kLineEnd}));
     LISTGEN_TRY(run_.Lines.WriteOne(run_.Text("Following Parts are contained in the Library ", 3130) +
-                                    ListingText(path) + std::string{kLineEnd}));
+                                    base::PathForMessage(path) + std::string{kLineEnd}));
     LISTGEN_TRY(WriteColumnHeadings(run_, HeadingKind::Parts));
     for (const int i : entries) {
         const auto data = library.File->ReadEntryData(i);
@@ -89,7 +91,7 @@ RunStatus PartListing::WritePartRows(std::string_view data, std::string_view ent
     const auto& groupSymbols = part.GroupSymbols;
     auto& lines = run_.Lines;
     partName_ = FitText(entryName, kName);
-    partLibrary_ = FitText(ListingText(std::string{libraryFile}), kName);
+    partLibrary_ = FitText(base::PathForMessage(std::string{libraryFile}), kName);
 
     lines.Set(1, partName_);
     lines.Set(2, DescriptionText(part));
@@ -166,7 +168,7 @@ const std::vector<PartListing::CheckedLibrary>& PartListing::CheckedLibraries(El
     const auto& folder = run_.Request.LibFolders[isSymbol ? 1 : 2];
     libraries.emplace();
     for (const auto& file : isSymbol ? run_.Request.SymbolLibFiles : run_.Request.PackageLibFiles)
-        libraries->push_back({folder / file, Parenthesised(ListingText(file))});
+        libraries->push_back({folder / file, Parenthesised(base::PathForMessage(file))});
     return *libraries;
 }
 

@@ -67,10 +67,10 @@ class LibraryLoop {
             const std::string path = LibraryPathText(scope_.Config, name);
             const std::filesystem::path real = base::FindIgnoringCase(path).value_or(path);
             if (!common::FileService::CheckFile(real)) {
-                scope_.Port.MissingLibrary(path);
+                scope_.Port.MissingLibrary(base::PathForMessage(path));
                 continue;
             }
-            scope_.Port.Progress(Scanning(path, what));
+            scope_.Port.Progress(Scanning(base::PathForMessage(path), what));
             auto library = common::LibraryFile::Open(real);
             if (!library) continue;
             if (everyEntry) library->ReadWhole(std::move(buffer_));  // else each entry is read from the file

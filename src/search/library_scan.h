@@ -20,7 +20,8 @@ class ScanPort {
     virtual ~ScanPort() = default;
     /// Lets pending window events run; true once the user has cancelled the search.
     virtual bool Yield() = 0;
-    /// A library of the sequence that cannot be opened ("Library File: ... not found").
+    /// A library of the sequence that cannot be opened ("Library File: ... not found"); the path
+    /// comes as code-page text, as the box shows it.
     virtual void MissingLibrary(const std::string& path) = 0;
     virtual void Progress(const std::string& text) = 0;
 };

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/number_format.h"
+#include "base/paths.h"
 #include "base/text_1252.h"
 #include "common/command_lists.h"
 #include "common/kernel_text.h"
@@ -74,7 +75,7 @@ void ScanSymbolCodes(const std::filesystem::path& library, std::vector<SimCodeSe
             it = chosen.end() - 1;
         }
         it->Symbols.push_back(file->Entry(i).Name);
-        it->Libraries.push_back(library.string());
+        it->Libraries.push_back(base::PathForMessage(library));
     }
 }
 
@@ -178,7 +179,8 @@ FixOutcome FixSymbolLibrary(const std::filesystem::path& library, kernel::Symbol
         kernel::O_Rename(kernel::S_Symbol(slot), name);
         if (!common::SaveSymToLib(library, slot, name)) {
             outcome.ErrorCode = 9;
-            outcome.ErrorText = name + common::GetLocalMessage(" to lib: ", 991321) + library.string();
+            outcome.ErrorText =
+                name + common::GetLocalMessage(" to lib: ", 991321) + base::PathForMessage(library);
             return outcome;
         }
         ++outcome.Saved;

@@ -27,7 +27,7 @@ struct SimCodeSel {
     std::int32_t Code = 0;
     std::string Name;
     std::vector<std::string> Symbols;
-    /// The library of each symbol.
+    /// The library of each symbol, as code-page text like the rest of the listing.
     std::vector<std::string> Libraries;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/paths.h"
 #include "base/text_1252.h"
 #include "common/command_lists.h"
 #include "common/lib_directory.h"
@@ -52,7 +53,7 @@ void UsageScan::ScanLibrary(const std::filesystem::path& library) {
         if (first) {
             report_.append(kCrLf)
                 .append(common::GetLocalMessage("Library: ", 12123))
-                .append(library.string());
+                .append(base::PathForMessage(library));
             report_.append(kCrLf);
             first = false;
             inLine = 0;

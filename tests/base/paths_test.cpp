@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "base/paths.h"
+#include "base/qt_text.h"
 #include "support_temp_dir.h"
 
 namespace {
@@ -49,6 +50,29 @@ TEST(FindIgnoringCase, FindsTheExistingSpelling) {
     EXPECT_FALSE(base::FindIgnoringCase(dir.Path() / "lib" / "other.part"));
     EXPECT_EQ(base::PathForCreate(dir.Path() / "LIB" / "GATES.PART"), dir.Path() / "Lib" / "Gates.PART");
     EXPECT_EQ(base::PathForCreate(dir.Path() / "LIB" / "New.PART"), dir.Path() / "Lib" / "New.PART");
+}
+
+TEST(PathForMessage, ShowsTheFileSystemsNameInTheCodePage) {
+    struct Case {
+        const char* path;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"/home/ann/LIB/TTL.PART", "/home/ann/LIB/TTL.PART"},
+        {"/home/J\u00FCrgen/M\u00FCll\u20AC/TTL.PART", "/home/J\xFCrgen/M\xFCll\x80/TTL.PART"},
+        {"/lib/\u0141\u00F3d\u017A",
+         "/lib/?\xF3"
+         "d?"},                                            // a letter the code page lacks
+        {"/lib/\u5E93/\U0001F600.PART", "/lib/?/?.PART"},  // one mark a character, however long
+        {"/lib/\xFC\xFE.PART", "/lib/??.PART"},            // a name that is not UTF-8
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(base::PathForMessage(c.path), c.shown) << c.path;
+    }
+    // Shown through the code page, a name it can hold reads as the file system's own.
+    const fs::path path{"/home/J\u00FCrgen/M\u00FCll\u20AC"};
+    EXPECT_EQ(base::ToQString(base::PathForMessage(path)), QString::fromStdString(path.string()));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ TEST(ConvErrors, RowsAppendTheDetailButTheRouterStrategyOnes) {
         {30, "x.rst", "Can't Read Router Strategy"},
         {31, "x", "Unknown version of Router Strategy file"},
         {34, "7400", "Can't create Device: 7400"},
+        {50, "EMPTY", "Loading of library item failed EMPTY"},
         {10, "", "Device Conversion Failed"},
         {57, "", "This Application is supposed to be invoked from Zuzud32"},
         {53, "", "Unable to Access Drive "},

@@ -5,6 +5,10 @@
 
 #include "converter/database_steps.h"
 #include "converter/dbase_info.h"
+#include "editor/workspace/edit_session.h"
+#include "editor/workspace/edit_tables.h"
+#include "editor/workspace/panel_values.h"
+#include "editor/workspace/units.h"
 #include "engine_fixture.h"
 #include "kernel/kernel.h"
 
@@ -278,6 +282,28 @@ TEST_F(DatabaseConversion, TheSavedDatabaseOpensWithItsSymbolsPartsAndMainPageCu
     EXPECT_EQ(K32.Maps.FindName(K32.Database.DeviceMap(), " 7400 "), 3);
     kernel::PathRecordRec arc;
     EXPECT_TRUE(kernel::T_ReadRecord(-1, 3, arc));
+}
+
+TEST_F(DatabaseConversion, ASavedDesignOpensInTheEditorWithItsAngleStepsInDegrees) {
+    // Index 3, then 1, 5, 10, 15, 45 and 90 degrees in hundredths.
+    const std::int16_t legacy[7] = {3, 100, 500, 1000, 1500, 4500, 9000};
+    for (std::size_t i = 0; i < 7; ++i) K16.Tables().WriteInt16(7, 2 * i, legacy[i]);
+    Convert();
+    SelectMain32(Engine);
+    const auto file = Folder() / "JOB1.QPB";
+    ASSERT_NE(K32.Database.SaveDataBase(file), 0);
+    ASSERT_NE(K32.Database.CreateDataBase("Untitled", "MAINHIER", "MAINPAGE"), 0);
+    ASSERT_NE(kernel::DB_LoadDataBase(file), 0);
+
+    editor::EditorSettings settings;
+    editor::InitEditUnits(settings);
+    editor::ResetEditDefaults(settings, editor::kDomainLayout);
+    editor::LoadEditTables(settings, 0);
+    EXPECT_EQ(editor::AngleTexts(settings), (std::vector<std::string>{"1.0\xB0", "5.0\xB0", "10.0\xB0",
+                                                                      "15.0\xB0", "45.0\xB0", "90.0\xB0"}));
+    editor::ViewState view;
+    editor::TakeDomainDefaults(settings, view, editor::kDomainLayout);
+    EXPECT_EQ(editor::AngleText(settings, view.AngleStep), "10.0\xB0");
 }
 
 }  // namespace

@@ -408,8 +408,8 @@ TEST_F(FileMapTest, RouterStreamsAreRewrittenTagByTag) {
     Run();
     for (std::size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(Content("LROUTER_BATCH_" + std::to_string(i)), cases[i].Expected.B) << i;
-    // One message, of the last malformed entry.
-    EXPECT_EQ(f.Boxes.Texts, std::vector<std::string>{"Invalid format of Router Strategy file"});
+    // One message, of the first malformed entry: the unknown version, not the streams cut short after it.
+    EXPECT_EQ(f.Boxes.Texts, std::vector<std::string>{"Unknown version of Router Strategy file"});
 }
 
 TEST_F(FileMapTest, ABadRouterEntryIsReportedThoughAGoodOneFollows) {

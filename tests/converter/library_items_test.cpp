@@ -197,7 +197,7 @@ TEST_F(LibraryItems, PartsKeepPinsInTheirGroupsAndAFailedLoadEndsTheRun) {
     EXPECT_TRUE(panel.Results.empty());  // ended: no result line, no Done
     EXPECT_NE(panel.Status.back(), "Done");
     ASSERT_EQ(Boxes.Texts.size(), 1u);
-    EXPECT_EQ(Boxes.Texts[0], ConvErrorText(50, "7402"));
+    EXPECT_EQ(Boxes.Texts[0], "Loading of library item failed 7402");
     const testing::ReadPart part = testing::LoadPart(run.TargetLib, "7400");  // named as listed
     EXPECT_EQ(part.Prefix, "IC");
     EXPECT_EQ(part.Text, "DIP14");

@@ -61,6 +61,18 @@ TEST_F(LibraryScanTest, NameSearchWalksTheSequenceAndReportsAMissingLibrary) {
     EXPECT_EQ(port_.Progresses.front(), "Scanning: " + (folder_ / "A.PART").string() + " for: 74*");
 }
 
+TEST_F(LibraryScanTest, TheMessagesNameAFolderOutsideAsciiInTheCodePage) {
+    const auto folder = folder_ / "M\u00fcll\u20ac";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(folder_ / "A.PART", folder / "A.PART");
+    const auto config = ConfigFor(folder, {"A.PART", "GONE.PART"});
+    (void)RunSearch(Scope(config), SearchKind::Parts, true, {kContextName, NameRequest{Pattern("7400")}});
+    const std::string shown = (folder_ / "M\xFCll\x80").string();
+    ASSERT_EQ(port_.Missing.size(), 1u);
+    EXPECT_EQ(port_.Missing[0], shown + "/GONE.PART");
+    EXPECT_EQ(port_.Progresses.front(), "Scanning: " + shown + "/A.PART for: 7400");
+}
+
 TEST_F(LibraryScanTest, AnEmptySequenceFindsNothingWithoutANote) {
     const auto config = ConfigFor(folder_, {});
     EXPECT_EQ(RunSearch(Scope(config), SearchKind::Parts, true, {kContextName, NameRequest{Pattern("7400")}})

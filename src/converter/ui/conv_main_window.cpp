@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -88,6 +89,9 @@ FrmQ32ConvMain::FrmQ32ConvMain(ConversionEngine& engine, controls::Prompts& prom
       helpState_(help, engine.Boxes) {
     controls::NameWidget(this, "frmQ32_ConvMain", "451");
     setWindowTitle(kCaption);
+    // A fixed border with no maximise button, where the window manager follows the hints.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     BuildWidgets();
 }
 
@@ -214,7 +218,7 @@ bool FrmQ32ConvMain::Load(const ConvStart& start) {
         size.setHeight(std::max(minimumSizeHint().height(),
                                 std::min(size.height(), screen->availableGeometry().height() - kTitleBar)));
     }
-    resize(size);
+    setFixedSize(size);
     show();
     CentreWindow();
     return true;
@@ -284,6 +288,9 @@ bool FrmQ32ConvMain::BeginConversion() {
 }
 
 void FrmQ32ConvMain::EndConversion() {
+    // What was asked for during the run, up to its last moment, is answered while it still runs:
+    // a close among it is refused rather than carried out once the run has ended.
+    SettleWindowEvents();
     QApplication::restoreOverrideCursor();
     BusyFlag = 0;
     tbConverter_->setEnabled(true);
@@ -361,6 +368,11 @@ void FrmQ32ConvMain::SetBusyCursor(bool busy) {
 
 void FrmQ32ConvMain::Unload() {
     close();
+}
+
+void FrmQ32ConvMain::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (isVisible() && (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) == 0) CentreWindow();
 }
 
 void FrmQ32ConvMain::closeEvent(QCloseEvent* event) {

@@ -66,6 +66,8 @@ class FrmQ32ConvMain final : public QWidget, public MainWindowPort {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    /// Centred again whenever it is resized in its normal state.
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void BuildWidgets();

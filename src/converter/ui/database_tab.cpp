@@ -184,7 +184,7 @@ void DatabaseTab::ClickSaveDbase() {
     dialog.DialogTitle = "Zuzud32 - Save 32 bit Database File as";
     dialog.InitDir = base::PathText(host_.JobFolder());
     dialog.Flags = 6;
-    dialog.FileName = proposed;
+    dialog.FileName = base::Utf8From1252(proposed);
     const bool chosen = dialog.ShowSave(prompts_, this);
     const std::string path(base::TrimBlanks(dialog.FileName));
     if (!chosen || path.empty() || path == proposed) {
@@ -198,13 +198,12 @@ void DatabaseTab::ClickSaveDbase() {
     if (saved == 0)
         ShowConvError(engine_.Boxes, 29, "");
     else if (saved == kernel::kLibNotDurable)
-        ShowNotDurable(engine_.Boxes, path);
+        ShowNotDurable(engine_.Boxes, base::PathForMessage(path));
 }
 
 void DatabaseTab::ShowStatus(const std::string& text) {
     host_.SetStatus(text);
-    // Only painting: input stays blocked by the disabled tabs and the busy flag.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    LetWindowEventsRun();
 }
 
 }  // namespace converter::ui

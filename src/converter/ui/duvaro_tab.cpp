@@ -276,8 +276,7 @@ void DuvaroTab::ShowMessage(const std::string& text) {
 }
 
 void DuvaroTab::Yield() {
-    // Only painting: input stays blocked by the disabled tabs and the busy flag.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    LetWindowEventsRun();
 }
 
 void DuvaroTab::LockQWTControls(bool busy) {

@@ -20,6 +20,7 @@
 #include "converter/work_databases.h"
 #include "platform/controls/folder_lists.h"
 #include "platform/controls/prompts.h"
+#include "platform/controls/text_bridge.h"
 #include "platform/controls/uniform_rows.h"
 #include "platform/controls/widget_setup.h"
 #include "platform/legacy16/legacy_library.h"
@@ -271,7 +272,7 @@ void LibraryTab::FillList() {
     auto& k16 = engine_.K16;
     const kvxkern16to32::Handle library = k16.E_OpenLibrary(path, RowOf(kind_).Tag, 0);
     if (library == 0) {
-        ShowConvError(engine_.Boxes, 44, path);
+        ShowConvError(engine_.Boxes, 44, base::PathForMessage(path));
         return;
     }
     QStringList names;
@@ -362,8 +363,7 @@ void LibraryTab::ShowStatus(const std::string& text) {
 }
 
 void LibraryTab::Yield() {
-    // Only painting: input stays blocked by the disabled tabs and the busy flag.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    LetWindowEventsRun();
 }
 
 void LibraryTab::SetBusyCursor(bool busy) {
@@ -389,7 +389,7 @@ bool LibraryTab::AskOverwrite(const common::Msg& kind, const std::string& name) 
 }
 
 void LibraryTab::AddResult(LibKind kind, const std::string& text) {
-    lstResult_[static_cast<std::size_t>(kind)]->addItem(base::ToQString(text));
+    lstResult_[static_cast<std::size_t>(kind)]->addItem(controls::PathToQt(text));
 }
 
 void LibraryTab::EnablePickers() {

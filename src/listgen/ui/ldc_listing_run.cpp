@@ -92,7 +92,7 @@ void LDCMAIN::RequestStop(bool leaving) {
 void LDCMAIN::RunListingTo(const std::filesystem::path& output) {
     ListingFile file{output};
     if (!file.Open()) {
-        Context().FileIo.ShowWriteError(common::PathForBox(output), WriteError(file));
+        Context().FileIo.ShowWriteError(base::PathForMessage(output), WriteError(file));
         return;
     }
     const QPointer<LDCMAIN> self{this};
@@ -145,13 +145,13 @@ void LDCMAIN::RunListingTo(const std::filesystem::path& output) {
 void LDCMAIN::ReportRun(const std::filesystem::path& output, const RunOutcome& outcome, bool closed,
                         bool durable, std::error_code writeError) {
     auto& c = Context();
-    const std::string path = common::PathForBox(output);
+    const std::string path = base::PathForMessage(output);
     // A listing whose folder could not be synced is there, and the same box says it may not outlast
     // a crash of the system.
     const std::string doubt = durable ? std::string() : kCrLf + Text(base::kNotDurableText, 0) + path;
     const std::int32_t style = durable ? common::kBoxOk : common::kBoxOk | common::kBoxExclamation;
     if (outcome.Status == RunStatus::ReadFailed) {
-        c.FileIo.ShowReadError(common::PathForBox(outcome.FailedFile));
+        c.FileIo.ShowReadError(base::PathForMessage(outcome.FailedFile));
     } else if (!closed || outcome.Status == RunStatus::WriteFailed) {
         c.FileIo.ShowWriteError(path, writeError);
     } else if (outcome.Status == RunStatus::Stopped) {
@@ -205,7 +205,7 @@ bool LDCMAIN::PrintTextFile(const std::filesystem::path& path) {
     std::vector<std::string> lines;
     while (auto line = base::ReadLine(in)) lines.push_back(indent + controls::ExpandTabs(*line, 8));
     controls::Printer printer{prompts_};
-    const auto job = printer.Begin(this, base::PathText(path.filename()), controls::PrintSettings{});
+    const auto job = printer.Begin(this, base::PathForMessage(path.filename()), controls::PrintSettings{});
     if (!job) return false;
     const bool printed = controls::PrintText(*job, lines, controls::TextPrintout{}) >= 0;
     return job->Finish() && printed;

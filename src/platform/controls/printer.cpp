@@ -5,6 +5,7 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
+#include "base/text_1252.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/text_bridge.h"
 
@@ -87,7 +88,7 @@ bool Printer::Start(QWidget* owner, PrintJob& job) {
         request.Title = job.title_;
         request.Filter = "PDF|*.pdf";
         request.Folder = PathFromQt(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-        request.FileName = job.title_ + ".pdf";
+        request.FileName = base::Utf8From1252(job.title_) + ".pdf";
         request.DefaultSuffix = "pdf";
         request.Save = true;
         const auto file = prompts_.File(owner, request);

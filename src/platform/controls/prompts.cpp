@@ -137,7 +137,7 @@ std::optional<std::filesystem::path> DesktopPrompts::File(QWidget* owner, const 
     dialog->setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog->setOption(QFileDialog::DontConfirmOverwrite, !request.ConfirmOverwrite);
     if (!request.DefaultSuffix.empty()) dialog->setDefaultSuffix(ToQt(request.DefaultSuffix));
-    if (!request.FileName.empty()) dialog->selectFile(ToQt(request.FileName));
+    if (!request.FileName.empty()) dialog->selectFile(PathToQt(request.FileName));
     const int result = dialog->exec();
     if (!dialog) return std::nullopt;
     std::optional<std::filesystem::path> chosen;

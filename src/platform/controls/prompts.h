@@ -37,6 +37,7 @@ struct FileRequest {
     /// Pairs of a label and its patterns split by "|": "Libraries (*.lib)|*.lib|All files|*".
     std::string Filter;
     std::filesystem::path Folder;
+    /// The name offered, UTF-8 as the file system spells it.
     std::string FileName;
     /// Added to a typed name without an extension, as "lib".
     std::string DefaultSuffix;

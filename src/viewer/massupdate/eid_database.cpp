@@ -138,7 +138,7 @@ constexpr std::size_t kReadVersionAt = 19;
 }  // namespace
 
 std::unique_ptr<EidDatabase> EidDatabase::Open(const std::filesystem::path& path, std::string& error) {
-    const std::string shown = base::PathText(path);
+    const std::string shown = base::PathForMessage(path);
     // Looked at first, so that a pipe or a device under the name is refused and hangs nothing.
     char header[kHeaderBytes] = {};
     std::streamsize headerBytes = 0;

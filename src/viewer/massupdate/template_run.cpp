@@ -42,15 +42,16 @@ class LibraryLines {
         EndLibrary();
         // The closing lines of a library between two library lines have always been in English.
         if (count_ >= 0) Close(" Parts updated", " closed");
-        pathText_ = pathText;
         const std::filesystem::path path = LibraryFilePath(pathText);
+        // The log is code-page text like the rest of the window.
+        shownPath_ = base::PathForMessage(std::filesystem::path(pathText));
         if (!pathText.empty() && common::FileService::CheckFile(path)) library_.emplace(path);
         if (library_ && *library_) {
-            run_.Log(pathText + " opened, processing...." + kEnd);
+            run_.Log(shownPath_ + " opened, processing...." + kEnd);
             count_ = 0;
         } else {
             library_.reset();
-            run_.Log(kEnd + "Cannot open " + pathText + kEnd);
+            run_.Log(kEnd + "Cannot open " + shownPath_ + kEnd);
             count_ = -1;
         }
     }
@@ -99,7 +100,7 @@ class LibraryLines {
             for (const auto& [where, name] : saved_) LogNotSaved(where, name);
             count_ = 0;
         } else if (library_ && !library_->Durable()) {
-            run_.Log(common::GetLocalMessage(kNotDurable) + pathText_ + kEnd);
+            run_.Log(common::GetLocalMessage(kNotDurable) + shownPath_ + kEnd);
         }
         library_.reset();
         saved_.clear();
@@ -108,11 +109,11 @@ class LibraryLines {
         run_.Log(where + common::GetLocalMessage(kCantSave) + name + kEnd);
     }
     void Close(const std::string& updated, const std::string& closed) {
-        run_.Log(base::WholeNumberText(count_) + updated + kEnd + pathText_ + closed + kEnd);
+        run_.Log(base::WholeNumberText(count_) + updated + kEnd + shownPath_ + closed + kEnd);
     }
 
     const TemplateRun& run_;
-    std::string pathText_;
+    std::string shownPath_;
     std::optional<OpenPartLibrary> library_;
     // Where each part saved into the open library was named: its line and its name.
     std::vector<std::pair<std::string, std::string>> saved_;
@@ -126,7 +127,7 @@ TemplateWrite CreateUpdateTemplate(common::FileService& files, common::FileState
                                    const std::filesystem::path& libraryPath, std::string_view libraryText) {
     const std::optional<std::vector<std::string>> names = ListLibraryParts(libraryPath);
     if (!names) {
-        files.ShowReadError(libraryText);
+        files.ShowReadError(base::PathForMessage(std::filesystem::path(libraryText)));
         return TemplateWrite::LibraryUnreadable;
     }
     state.CurrentFile = base::PathText(templatePath);
@@ -151,7 +152,7 @@ void UpdateFromTemplate(common::FileService& files, common::FileState& state, co
     state.CurrentFile = base::PathText(run.TemplatePath);
     base::InputFile in(base::FindIgnoringCase(run.TemplatePath).value_or(run.TemplatePath));
     if (!in) {
-        files.ShowReadError(state.CurrentFile, in.Error());
+        files.ShowReadError(base::PathForMessage(state.CurrentFile), in.Error());
         return;
     }
     LibraryLines library(run);
@@ -160,7 +161,7 @@ void UpdateFromTemplate(common::FileService& files, common::FileState& state, co
         const std::optional<std::string> line = base::ReadLine(in);
         if (!line) {
             // The end of a file that held lines is no failure; an empty file or a broken read is.
-            if (lineNumber == 0 || in.bad()) files.ShowReadError(state.CurrentFile);
+            if (lineNumber == 0 || in.bad()) files.ShowReadError(base::PathForMessage(state.CurrentFile));
             break;
         }
         ++lineNumber;

@@ -113,7 +113,7 @@ LSRALIAS::LSRALIAS(common::ui::ServerContext& context, QWidget* owner, const Ali
     names->addWidget(new QLabel("Name : ", partFrame), 0, 0);
     names->addWidget(NameLabel(partFrame, "F_DevName(1)", controls::ToQt(part.Name)), 0, 1);
     names->addWidget(new QLabel("Library :", partFrame), 1, 0);
-    names->addWidget(NameLabel(partFrame, "F_DevName(3)", controls::ToQt(part.Library)), 1, 1);
+    names->addWidget(NameLabel(partFrame, "F_DevName(3)", controls::PathToQt(part.Library)), 1, 1);
     names->setColumnStretch(1, 1);
     layout->addWidget(partFrame);
     auto* aliasFrame = NameWidget(new QGroupBox("Possible Aliases: ", this), "F_Aliases");
@@ -122,7 +122,8 @@ LSRALIAS::LSRALIAS(common::ui::ServerContext& context, QWidget* owner, const Ali
     list_->setItemDelegate(new TabbedRow(list_));
     list_->setMinimumSize(360, 200);
     list_->setUniformItemSizes(true);  // one line a part, however many the libraries hold
-    for (const auto& alias : aliases) list_->addItem(controls::ToQt(alias.Name + '\t' + alias.Library));
+    for (const auto& alias : aliases)
+        list_->addItem(controls::ToQt(alias.Name) + '\t' + controls::PathToQt(alias.Library));
     auto* count = NameWidget(new QLabel(aliasFrame), "F_Count(0)");
     count->setText(controls::ToQt(base::WholeNumberText(static_cast<long long>(aliases.size())) +
                                   common::GetLocalMessage("  Item(s)", 99791)));

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "base/paths.h"
 #include "base/text_1252.h"
 #include "common/design_services.h"
 #include "common/file_service.h"
@@ -264,7 +265,7 @@ void LSRVLIBS::ClickCopy(int pane, const std::filesystem::path& chosen) {
             if (exists) {
                 const auto answer =
                     runner_->ConfirmYesNoCancel(Text("Overwrite ", 12148) + word + ": " + name +
-                                                Text(" in library: ", 99766) + target.string());
+                                                Text(" in library: ", 99766) + base::PathForMessage(target));
                 if (answer == common::kAnswerCancel) break;
                 if (answer == common::kAnswerNo) continue;
             }
@@ -288,7 +289,7 @@ void LSRVLIBS::ClickCopy(int pane, const std::filesystem::path& chosen) {
                 saved = common::SaveSymToLib(target, slot, name);
             }
             if (!saved) {
-                c.FileIo.ShowLibError(9, name + Text(" to lib: ", 991321) + target.string());
+                c.FileIo.ShowLibError(9, name + Text(" to lib: ", 991321) + base::PathForMessage(target));
                 break;
             }
         }
@@ -317,8 +318,9 @@ void LSRVLIBS::ClickDelete(int pane) {
             const bool exists = pane == kPartPane ? common::DevEntryExists(library, name)
                                                   : common::SymEntryExists(library, name);
             if (!exists) continue;
-            const auto answer = runner_->ConfirmYesNoCancel(Text("Delete ", 99521) + word + ": " + name +
-                                                            Text(" in library: ", 99766) + library);
+            const auto answer =
+                runner_->ConfirmYesNoCancel(Text("Delete ", 99521) + word + ": " + name +
+                                            Text(" in library: ", 99766) + base::PathForMessage(library));
             if (answer == common::kAnswerCancel) break;
             if (answer == common::kAnswerNo) continue;
             const bool deleted = pane == kPartPane ? common::DeleteDevEntry(library, name)
@@ -348,7 +350,7 @@ void LSRVLIBS::ClickInfo() {
     std::array<std::string, 32> layerNames;
     for (std::size_t n = 0; n < layerNames.size(); ++n) layerNames[n] = layers[n].Name;
     const std::string text =
-        ListPadstackInfo(previewSlot_[1], previewName_[1], previewLibPath_[1],
+        ListPadstackInfo(previewSlot_[1], previewName_[1], base::PathForMessage(previewLibPath_[1]),
                          ViewPicture[1]->Frame().PreviewBox, layerNames, {c.UnitSettings, shared_.UnitIndex});
     common::ui::ShowInfoText(*runner_, c, text);
 }

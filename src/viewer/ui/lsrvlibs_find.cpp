@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QListWidget>
 
+#include "base/paths.h"
 #include "common/library_access.h"
 #include "common/localisation.h"
 #include "common/ui/dialog_runner.h"
@@ -96,11 +97,11 @@ void LSRVLIBS::ClickFind(int pane, std::string_view typed) {
             for (std::size_t i = 0; i < files.size(); ++i) {
                 if (exact) {
                     if (!holds(files[i], query->Text)) continue;
-                    report += files[i].string() + std::string(kCrLf);
+                    report += base::PathForMessage(files[i]) + std::string(kCrLf);
                     if (++matches == 1) first = i;
                     continue;
                 }
-                setWindowTitle(controls::ToQt(Text("Scanning: ", 991148) + files[i].string() +
+                setWindowTitle(controls::ToQt(Text("Scanning: ", 991148) + base::PathForMessage(files[i]) +
                                               Text("for: ", 99698) + query->Text));
                 const ScanResult scan = ScanLibFile(query->Text, files[i]);
                 if (!scan.Matched) continue;
@@ -109,7 +110,8 @@ void LSRVLIBS::ClickFind(int pane, std::string_view typed) {
                              std::string(kCrLf) + report;
                     break;
                 }
-                report += files[i].string() + std::string(kCrLf) + scan.List + std::string(kCrLf);
+                report +=
+                    base::PathForMessage(files[i]) + std::string(kCrLf) + scan.List + std::string(kCrLf);
                 matches += scan.Count;
                 if (matches == 1) {
                     first = i;
@@ -131,7 +133,7 @@ void LSRVLIBS::ClickFind(int pane, std::string_view typed) {
                     ShowInPane(pane, static_cast<std::size_t>(row), query->Text);
                 }
             } else {
-                setWindowTitle(controls::ToQt(Text("Scanning: ", 991148) + library.string() +
+                setWindowTitle(controls::ToQt(Text("Scanning: ", 991148) + base::PathForMessage(library) +
                                               Text("for: ", 99698) + query->Text));
                 const ScanResult scan = ScanLibFile(query->Text, library);
                 if (scan.Count == 1) {
@@ -139,9 +141,9 @@ void LSRVLIBS::ClickFind(int pane, std::string_view typed) {
                     ShowInPane(pane, static_cast<std::size_t>(row), scan.First);
                 } else if (scan.Count > 1) {
                     found = true;
-                    common::ui::ShowInfoText(
-                        *runner_, c,
-                        title + library.string() + std::string(kCrLf) + scan.List + std::string(kCrLf));
+                    common::ui::ShowInfoText(*runner_, c,
+                                             title + base::PathForMessage(library) + std::string(kCrLf) +
+                                                 scan.List + std::string(kCrLf));
                 }
             }
         }

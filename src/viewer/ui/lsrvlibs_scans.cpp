@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenu>
 
+#include "base/paths.h"
 #include "common/localisation.h"
 #include "common/ui/dialog_runner.h"
 #include "common/ui/info_window.h"
@@ -35,7 +36,7 @@ void LSRVLIBS::BeginScan(bool publish) {
 bool LSRVLIBS::NextScanLibrary(const std::filesystem::path& library) {
     QCoreApplication::processEvents();
     if (cancelFlag_) return false;
-    setWindowTitle(controls::ToQt(Text("Scanning: ", 991148) + library.string()));
+    setWindowTitle(controls::ToQt(Text("Scanning: ", 991148) + base::PathForMessage(library)));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "base/paths.h"
 #include "base/text_1252.h"
 #include "common/file_service.h"
 #include "common/localisation.h"
@@ -71,9 +72,10 @@ void LSRVLIBS::ClickSimList() {
     std::error_code error;
     std::vector<std::string> files;
     for (const auto& file : controls::ListFiles(PaneFolderPath(kSymbolPane), "*.DLL", error))
-        files.push_back(file.filename().string());
-    common::ui::ShowInfoText(*runner_, Context(),
-                             PrimitiveList(config_.LibFolders[kSymbolPane], files, shared_.SimModels));
+        files.push_back(base::PathForMessage(file.filename()));
+    common::ui::ShowInfoText(
+        *runner_, Context(),
+        PrimitiveList(base::PathForMessage(config_.LibFolders[kSymbolPane]), files, shared_.SimModels));
 }
 
 void LSRVLIBS::ClickSimInfo() {
@@ -92,7 +94,7 @@ void LSRVLIBS::ClickFix() {
             c.Files.CurrentFile = library.string();
             F_Lib[kSymbolPane]->setText(controls::PathToQt(library.filename()));
             F_Lib[kSymbolPane]->repaint();
-            if (!runner_->ConfirmYesNo("Fix: " + library.string())) continue;
+            if (!runner_->ConfirmYesNo("Fix: " + base::PathForMessage(library))) continue;
             ClearReadSlots();
             const FixOutcome outcome = FixSymbolLibrary(library, kSymbolSlot);
             if (outcome.ErrorCode != 0) c.FileIo.ShowLibError(outcome.ErrorCode, outcome.ErrorText);

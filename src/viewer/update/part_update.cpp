@@ -339,14 +339,14 @@ SaveResult PartUpdate::Save(const std::string& folder) {
     const std::string path = base::PathText(library);
     if (common::DevEntryExists(library, t.PartName) &&
         !prompts_.ConfirmYesNo(Local("Overwrite Part: ", 99988) + t.PartName + Local(" in library: ", 99766) +
-                               common::PathForBox(library))) {
+                               base::PathForMessage(library))) {
         Clear();
         result.Outcome = SaveOutcome::Closed;
         return result;
     }
     kernel::O_Rename(kernel::D_Device(kUpdatePartSlot), t.PartName);
     if (!common::SaveDevToLib(library, kUpdatePartSlot, t.PartName)) {
-        prompts_.ShowLibError(20, t.PartName + Local(" in lib: ", 99765) + common::PathForBox(library));
+        prompts_.ShowLibError(20, t.PartName + Local(" in lib: ", 99765) + base::PathForMessage(library));
         result.Outcome = SaveOutcome::Failed;
         return result;
     }

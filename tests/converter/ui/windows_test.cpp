@@ -1,16 +1,20 @@
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -236,6 +240,87 @@ TEST_F(MainWindowTest, TheMainWindowClosedRightAfterADatabaseConverterEndsSafely
     standIn->close();
     QCoreApplication::processEvents();
     window.close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MainWindowTest, TheWindowHasAFixedBorderWithoutMaximiseAndIsCentredAgainWhenResized) {
+    const auto ini = Folder() / "zuzud32.ini";
+    std::ofstream(ini) << "[Zuzud32]\nLibDir=" << Folder().string() << "\n";
+    FrmQ32ConvMain window(Engine, prompts, help);
+    ASSERT_TRUE(window.Load({ProgramFolder(), {ini.string()}}));
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the user cannot resize it";
+    const QRect area = window.screen()->availableGeometry();
+    // By its inner size, as far as a frame of a few pixels allows.
+    const auto centred = [&] { return (area.center() - window.geometry().center()).manhattanLength() <= 6; };
+    EXPECT_TRUE(centred());
+
+    window.move(area.topLeft());
+    window.setFixedSize(window.size() - QSize(40, 30));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(centred()) << "centred again after the resize";
+}
+
+TEST_F(MainWindowTest, AWindowCloseDuringAnyRunIsRefusedAndOneAfterItEndsTheProgram) {
+    std::ofstream(Folder() / "TTL.QDL")
+        << "ZUZ16LIB \"VavazARO00\"\nENTRY \"7400\"\nDEVICE 0 \"7400\" \"IC\" \"\"\nEND\n";
+    std::ofstream(Folder() / "ABC.TSS") << "@SYMBOL,R,0\r\n@END\r\n";
+    std::filesystem::copy_file(
+        std::filesystem::path(std::getenv("ZUZ_SOURCE_DIR")) / "data/samples/legacy/SAMPLE.QDB",
+        Folder() / "SAMPLE.QDB");
+    const auto ini = Folder() / "zuzud32.ini";
+    std::ofstream(ini) << "[Zuzud32]\nLibDir=" << Folder().string() << "\n";
+    FrmQ32ConvMain window(Engine, prompts, help);
+    ASSERT_TRUE(window.Load({ProgramFolder(), {ini.string()}}));
+
+    struct Run {
+        const char* Name;
+        std::function<void()> Start;
+        std::filesystem::path Written;
+    };
+    const Run runs[] = {
+        {"library",
+         [&] {
+             Child<QListWidget>(&window, "lstKelvo16")->item(0)->setSelected(true);
+             prompts.PickFile(Folder() / "TTL.PART");
+             Child<QPushButton>(&window, "cmdConvert")->click();
+         },
+         Folder() / "TTL.PART"},
+        {"database",
+         [&] {
+             window.Database()->DblClickFile();
+             window.Database()->ClickStart();
+         },
+         {}},
+        {"DUVARO",
+         [&] {
+             window.Duvaro()->ClickLibType(1);
+             auto* files = Child<controls::FileList>(&window, "F_Files");
+             for (int row = 0; row < files->count(); ++row)
+                 if (files->FileAt(row).filename() == "ABC.TSS") window.Duvaro()->ClickFile(row);
+             window.Duvaro()->ClickConvert();
+         },
+         Folder() / "ABC.SYMBOL"},
+    };
+    for (const Run& run : runs) {
+        // The close the window manager asks for arrives through the window, as a spontaneous event,
+        // while the run lets its events run.
+        bool busyWhenAsked = false;
+        QTimer::singleShot(0, &window, [&] {
+            busyWhenAsked = window.Busy();
+            QCoreApplication::postEvent(window.windowHandle(), new QCloseEvent);
+        });
+        run.Start();
+        EXPECT_TRUE(busyWhenAsked) << run.Name;
+        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+        EXPECT_TRUE(window.isVisible()) << run.Name;
+        EXPECT_FALSE(window.Busy()) << run.Name;
+        EXPECT_TRUE(run.Written.empty() || std::filesystem::exists(run.Written)) << run.Name;
+    }
+
+    QCoreApplication::postEvent(window.windowHandle(), new QCloseEvent);
     QCoreApplication::processEvents();
     EXPECT_FALSE(window.isVisible());
 }

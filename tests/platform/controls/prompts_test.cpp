@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <fstream>
 
@@ -86,6 +88,26 @@ TEST(DesktopPrompts, TheRealInputBoxAndFileDialogGiveWhatWasTyped) {
     save.DefaultSuffix = "lib";
     save.Filter = "Libraries|*.lib";
     EXPECT_EQ(prompts.File(nullptr, save), folder.Path() / "parts.lib");
+    EXPECT_EQ(watcher.Unexpected(), 0);
+}
+
+TEST(DesktopPrompts, TheFileDialogOffersAUtf8NameAsTheFileSystemSpellsIt) {
+    DesktopPrompts prompts;
+    support::TempFolder folder;
+    QString offered;
+    support::ModalWatcher watcher;
+    watcher.Expect({{}, [&offered](QWidget* modal) {
+                        auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                        if (!name) return;
+                        offered = name->text();
+                        QTest::keyClick(name, Qt::Key_Return);
+                    }});
+    FileRequest save;
+    save.Save = true;
+    save.Folder = folder.Path();
+    save.FileName = "M\u00fcll\u20ac.lib";
+    EXPECT_EQ(prompts.File(nullptr, save), folder.Path() / "M\u00fcll\u20ac.lib");
+    EXPECT_EQ(offered, QString::fromUtf8("M\u00fcll\u20ac.lib"));
     EXPECT_EQ(watcher.Unexpected(), 0);
 }
 

@@ -278,6 +278,29 @@ TEST_F(ViewerWindow, TheFolderDialogTakesAUtf8FolderAsItShowsIt) {
     EXPECT_EQ(dialog.Folder(), folder.string());
 }
 
+TEST_F(ViewerWindow, BoxesNameALibraryInAFolderOutsideAsciiAsTheFileSystemDoes) {
+    // The boxes take code-page text; what they show must read as the folder's own name.
+    const auto folder = folder_ / "J\u00fcrgen" / "M\u00fcll\u20ac";
+    std::filesystem::create_directories(folder);
+    const auto target = folder / "new.PART";
+    auto shown = [](const std::filesystem::path& path) { return QString::fromStdString(path.string()); };
+    ChooseFile(kPartPane, "A.PART");
+    ChooseElement(kPartPane, "R1");
+    window_->ClickCopy(kPartPane, target);
+    ASSERT_TRUE(common::DevEntryExists(target, "R1"));
+    prompts_->Reply(controls::Answer::No);
+    window_->ClickCopy(kPartPane, target);
+    ASSERT_EQ(Boxes().size(), 1U);
+    EXPECT_EQ(controls::ToQt(Boxes()[0]), "Overwrite Part: R1 in library: " + shown(target));
+
+    // A save that fails names the target the same way.
+    const auto locked = folder / "locked.PART";
+    std::filesystem::create_directory(locked);
+    window_->ClickCopy(kPartPane, locked);
+    ASSERT_EQ(Boxes().size(), 2U);
+    EXPECT_TRUE(controls::ToQt(Boxes()[1]).endsWith(" to lib: " + shown(locked))) << Boxes()[1];
+}
+
 TEST_F(ViewerWindow, LoadAsksBeforeReplacingAndKeepsTheIdOfThePartItReplaces) {
     ChooseFile(kPartPane, "A.PART");
     ChooseElement(kPartPane, "R1");

@@ -69,8 +69,9 @@ bool DEVUPDATEM::UpdatePartExtCode(OpenPartLibrary& library, std::size_t row) {
 void DEVUPDATEM::ClickUpdate() {
     auto& files = setup_.Context.Files;
     files.DialogTitle = GetLocalMessage(kUpdateTitle);
-    const std::string question = GetLocalMessage(kCodesInLibrary) + "\r\n" + PartLibPath + "\r\n" +
-                                 GetLocalMessage(kWillChange) + "\r\n" + GetLocalMessage(kContinueUpdate);
+    const std::string question = GetLocalMessage(kCodesInLibrary) + "\r\n" +
+                                 base::PathForMessage(PartLibPath) + "\r\n" + GetLocalMessage(kWillChange) +
+                                 "\r\n" + GetLocalMessage(kContinueUpdate);
     const bool yes = common::ui::DialogRunner(setup_.Context, setup_.MainWindow).ConfirmYesNo(question);
     files.DialogTitle.clear();
     if (!yes || state_.PartRows.size() < 2) return;
@@ -119,13 +120,14 @@ void DEVUPDATEM::RunUpdate() {
     ClearWorkPart(setup_.WorkId);
     if (updated > 0)
         SetStatus(GetLocalMessage(kUpdated) + base::WholeNumberText(updated) + GetLocalMessage(kPartsIn) +
-                  PartLibPath);
+                  base::PathForMessage(PartLibPath));
     else if (marked)
-        SetStatus(GetLocalMessage(kNothingUpdated) + PartLibPath);
+        SetStatus(GetLocalMessage(kNothingUpdated) + base::PathForMessage(PartLibPath));
     else
-        SetStatus(GetLocalMessage(kNothingToUpdate) + PartLibPath);
+        SetStatus(GetLocalMessage(kNothingToUpdate) + base::PathForMessage(PartLibPath));
     // Written, but a crash of the system may still undo it: the line says that in place of the count.
-    if (closed && !library.Durable()) SetStatus(GetLocalMessage(kNotDurable) + PartLibPath);
+    if (closed && !library.Durable())
+        SetStatus(GetLocalMessage(kNotDurable) + base::PathForMessage(PartLibPath));
     if (marked) ShowSavedPartRows();
 }
 

@@ -181,7 +181,7 @@ void LSRLIBDU::CreateTemplate() {
     }
     if (written != TemplateWrite::Created) return;
     const std::string path = base::PathText(*chosen);
-    SetStatus(GetLocalMessage(kTemplate) + path + GetLocalMessage(kCreatedOk));
+    SetStatus(GetLocalMessage(kTemplate) + base::PathForMessage(*chosen) + GetLocalMessage(kCreatedOk));
     if (setup_.OpenInViewer) (void)setup_.OpenInViewer(path);
 }
 
@@ -201,9 +201,10 @@ void LSRLIBDU::ClickSelect() {
     templatePath_ = *chosen;
     TemplateFileName = base::PathText(*chosen);
     F_CreUpd->setEnabled(true);
+    const std::string shown = base::PathForMessage(*chosen);
     F_DispLab->setText(base::ToQString("\n" + GetLocalMessage(kGoingToUpdate) + "\n" +
-                                       GetLocalMessage(kTemplateFile) + TemplateFileName));
-    SetStatus(GetLocalMessage(kClickUpdate) + TemplateFileName);
+                                       GetLocalMessage(kTemplateFile) + shown));
+    SetStatus(GetLocalMessage(kClickUpdate) + shown);
 }
 
 void LSRLIBDU::ForgetTemplate() {
@@ -214,7 +215,7 @@ void LSRLIBDU::ForgetTemplate() {
 
 void LSRLIBDU::RunMassUpdate() {
     SetLogShown(true);
-    SetStatus(GetLocalMessage(kUpdating) + TemplateFileName);
+    SetStatus(GetLocalMessage(kUpdating) + base::PathForMessage(templatePath_));
     F_Error->clear();
     AppendLog(UpdateLogHeading());
     {

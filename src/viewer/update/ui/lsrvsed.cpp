@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "base/paths.h"
 #include "common/kernel_text.h"
 #include "common/library_access.h"
 #include "common/localisation.h"
@@ -572,11 +573,10 @@ void LSRVSED::Save() {
         return;
     }
     const std::filesystem::path path = std::filesystem::path(shared.EditLibFolder) / shared.EditLibName;
-    const std::string pathText = path.string();
     if (common::SymEntryExists(path, shared.EditElementName)) {
         common::ui::DialogRunner runner(request_.Context, this);
         if (!runner.ConfirmYesNo(Text("Overwrite Symbol: ", 99989) + shared.EditElementName +
-                                 Text(" in library: ", 99766) + pathText))
+                                 Text(" in library: ", 99766) + base::PathForMessage(path)))
             return;
     }
     kernel::O_Rename(kernel::S_Symbol(symbol_), shared.EditElementName);

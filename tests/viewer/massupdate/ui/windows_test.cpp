@@ -139,6 +139,40 @@ TEST_F(WindowsTest, AnUpdateRunsOnlyAfterATemplateIsChosenAndLogsItsLines) {
     EXPECT_EQ(PartText(ttl_, "7400"), "DIP14 New NAND" + kSep);
 }
 
+TEST_F(WindowsTest, AFolderNamedOutsideAsciiReadsAsTheFileSystemNamesItInStatusAndLog) {
+    // The file system's names are UTF-8; the window's texts are code-page text shown through it.
+    const auto folder = folder_.Path() / "M\u00fcll\u20ac";
+    std::filesystem::create_directories(folder);
+    const auto library = folder / "J\u00fcrgen.PART";
+    std::filesystem::copy_file(ttl_, library);
+    auto shown = [](const std::filesystem::path& path) { return QString::fromStdString(path.string()); };
+
+    LSRLIBDU create({*context_, folder, true, -41, [](const std::string&) { return true; }});
+    EXPECT_EQ(Find<QLabel>(&create, "CurPath")->text(), shown(folder));
+    Find<QListWidget>(&create, "F_Files")->setCurrentRow(0);
+    const auto output = folder / "J\u00fcrgen.txt";
+    prompts_->PickFile(output);
+    create.ClickCreUpd();
+    EXPECT_EQ(prompts_->Shown().back().File.FileName, "J\u00fcrgen.txt");
+    EXPECT_EQ(Find<QLabel>(&create, "F_Msg")->text(), "Template: " + shown(output) + " created OK");
+    // The library line stays the path that opens the library.
+    EXPECT_TRUE(testing::ReadFile(output).find("library:" + library.string() + "\r\n") != std::string::npos);
+
+    testing::WriteFile(output,
+                       testing::ReadFile(output) + "library:" + (folder / "Gone.PART").string() + "\r\n");
+    LSRLIBDU update({*context_, folder, false, -41, {}});
+    prompts_->PickFile(output);
+    update.ClickSelect();
+    EXPECT_EQ(Find<QLabel>(&update, "F_Msg")->text(), "Click 'Update' to start processing " + shown(output));
+    EXPECT_TRUE(Find<QLabel>(&update, "F_DispLab")->text().endsWith("Template file:  " + shown(output)));
+    update.ClickCreUpd();
+    const QString log = Find<QPlainTextEdit>(&update, "F_Error")->toPlainText();
+    EXPECT_TRUE(log.contains(shown(library) + " opened, processing....\n")) << log.toStdString();
+    EXPECT_TRUE(log.contains(" 0 Parts updated\n" + shown(library) + " closed\n")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Cannot open " + shown(folder / "Gone.PART"))) << log.toStdString();
+    EXPECT_TRUE(Boxes().empty());
+}
+
 TEST_F(WindowsTest, CtrlF1InTheWindowsShowsTheTopicOfTheirCommand) {
     LSRLIBDU massUpdate({*context_, folder_.Path(), true, -41, [](const std::string&) { return true; }});
     auto externalIndex = ExternalIndex();
