@@ -1,5 +1,7 @@
 #include "base/text_lines.h"
 
+#include <utility>
+
 namespace base {
 
 bool LineSplitter::Next(std::string_view& line) {
@@ -24,19 +26,28 @@ bool LineSplitter::Next(std::string& line) {
 }
 
 std::optional<std::string> ReadLine(std::istream& in) {
-    std::string line;
-    bool any = false;
-    for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
-        any = true;
-        if (c == '\n') return line;
-        if (c == '\r') {
-            if (in.peek() == '\n') in.get();
-            return line;
-        }
-        line += static_cast<char>(c);
+    // Straight from the stream's buffer, past one check of the stream: a check for every character,
+    // as get() makes, costs more than the reading.
+    const std::istream::sentry ready(in, true);
+    if (!ready) return std::nullopt;
+    std::streambuf& buffer = *in.rdbuf();
+    constexpr int kEnd = std::char_traits<char>::eof();
+    int c = buffer.sbumpc();
+    if (c == kEnd) {
+        in.setstate(std::ios::eofbit | std::ios::failbit);
+        return std::nullopt;
     }
-    if (!any) return std::nullopt;
-    in.clear(in.rdstate() & ~std::ios::failbit);
+    // The characters gather in a few bytes here and go into the line a block at a time.
+    std::string line;
+    char block[128];
+    std::size_t held = 0;
+    for (; c != kEnd && c != '\n' && c != '\r'; c = buffer.sbumpc()) {
+        if (held == sizeof block) line.append(block, std::exchange(held, 0));
+        block[held++] = static_cast<char>(c);
+    }
+    line.append(block, held);
+    if (c == kEnd) in.setstate(std::ios::eofbit);
+    if (c == '\r' && buffer.sgetc() == '\n') buffer.sbumpc();
     return line;
 }
 

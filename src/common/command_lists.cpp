@@ -2,6 +2,7 @@
 
 #include "base/number_reading.h"
 #include "base/text_1252.h"
+#include "common/separated_list.h"
 
 namespace common {
 namespace {
@@ -92,15 +93,10 @@ PartInfoList SplitPartInfo(std::string_view partText) {
     const std::string_view trimmed = base::TrimBlanks(partText);
     const auto blank = trimmed.find(' ');
     if (blank == std::string_view::npos) return info;
-    std::string_view rest = trimmed.substr(blank + 1);
-    while (true) {
-        const auto cut = rest.find(kInfoSeparator);
-        const std::string_view piece = rest.substr(0, cut);
+    ForEachSeparated(trimmed.substr(blank + 1), kInfoSeparator, [&info](std::string_view piece) {
         info.PartInfo.emplace_back(piece);
         info.PartInfoValues.push_back(static_cast<float>(ValText(piece)));
-        if (cut == std::string_view::npos) break;
-        rest = rest.substr(cut + 1);
-    }
+    });
     info.PartInfoValues[0] = static_cast<float>(info.Count());
     return info;
 }

@@ -11,4 +11,16 @@ namespace common {
 /// field, and the empty text one empty field.
 [[nodiscard]] TokenList ParseSeparatedList(std::string_view text, char separator);
 
+/// Calls `field` with a view of each of those fields in turn, for a caller that needs neither
+/// copies nor values of them.
+template <class Field>
+void ForEachSeparated(std::string_view text, char separator, Field field) {
+    for (;;) {
+        const auto cut = text.find(separator);
+        field(text.substr(0, cut));
+        if (cut == std::string_view::npos) return;
+        text.remove_prefix(cut + 1);
+    }
+}
+
 }  // namespace common

@@ -45,6 +45,16 @@ TEST(TextLines, EndAtCrCrLfAndLf) {
     std::istringstream last("tail");
     EXPECT_EQ(base::ReadLine(last), "tail");
     EXPECT_FALSE(base::ReadLine(last));
+    std::istringstream ends("\n\r");
+    EXPECT_EQ(base::ReadLine(ends), "");
+    EXPECT_EQ(base::ReadLine(ends), "");
+    EXPECT_FALSE(base::ReadLine(ends));
+    EXPECT_FALSE(ends.bad());
+    const std::string longLine(300, 'L');  // longer than the reader takes at a time
+    std::istringstream longer(longLine + "\r\n" + longLine);
+    EXPECT_EQ(base::ReadLine(longer), longLine);
+    EXPECT_EQ(base::ReadLine(longer), longLine);
+    EXPECT_FALSE(base::ReadLine(longer));
 }
 
 TEST(RegularFile, RefusesPipesDevicesAndFoldersAtOnce) {

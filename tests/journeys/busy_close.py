@@ -86,8 +86,9 @@ def run(journey):
     session.click(window, *FIRST_INPUT_FILE)
     session.click(window, *CONVERT)
     library = os.path.join(journey.home.lib_dir, "BIG.SYMBOL")
-    # The library is made with the first symbol; its directory is complete only at the end.
-    wait_for(lambda: os.path.isfile(library), 15, "the import to begin")
+    # A new library is built under a private name beside its own and takes that name at the end.
+    wait_for(lambda: any(name.startswith("BIG.SYMBOL") for name in os.listdir(journey.home.lib_dir)), 15,
+             "the import to begin")
     expect(entry_count(library) != SYMBOLS, "the import ended before the close could be asked for")
     ask_to_close(session, window)
     wait_for(lambda: entry_count(library) == SYMBOLS, 40, f"the {SYMBOLS} symbols of BIG.SYMBOL")

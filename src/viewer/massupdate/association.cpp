@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 #include "base/text_1252.h"
@@ -57,6 +58,16 @@ class NameMatcher {
                 skip_[Index(t)] = output_[Index(t)];
             }
         }
+    }
+
+    /// Calls `found(k, node)` once for each name held by a record, with the first record k that
+    /// holds it, until `found` says that no more are wanted.
+    template <class Found>
+    void ScanRecords(const EidScanTable& records, Found found) {
+        bool more = true;
+        for (std::size_t k = 1; k < records.size() && more; ++k)
+            Scan(records[k].AssocValue,
+                 [&](std::int32_t node) { more = found(static_cast<std::int32_t>(k), node) && more; });
     }
 
   private:
@@ -370,6 +381,242 @@ class NameMatcher {
     std::array<std::int32_t, 256> rootChild_{};
 };
 
+// Names of few lengths: each window of a text as long as some name is hashed and looked up in a
+// small open table of the names' hashes, each hit checked against the name's bytes. A text costs a
+// few independent lookups a character in memory of some twenty bytes a name, where the trie walks
+// down nodes scattered over memory many times as large.
+class WindowMatcher {
+  public:
+    /// Beyond this many lengths a text costs too many lookups a character.
+    static constexpr std::size_t kMostLengths = 16;
+
+    [[nodiscard]] static bool Suits(const std::vector<std::string_view>& names) {
+        std::vector<std::size_t> lengths;
+        std::size_t chars = 0;
+        for (const std::string_view name : names) {
+            // The names' bytes are counted in 32 bits.
+            if ((chars += name.size()) > std::numeric_limits<std::uint32_t>::max()) return false;
+            if (std::find(lengths.begin(), lengths.end(), name.size()) != lengths.end()) continue;
+            if (lengths.size() == kMostLengths) return false;
+            lengths.push_back(name.size());
+        }
+        return true;
+    }
+
+    /// Non-empty names; equal names share one entry.
+    explicit WindowMatcher(const std::vector<std::string_view>& names) {
+        std::size_t slots = 16;
+        while (slots < 2 * names.size()) slots *= 2;
+        table_.assign(slots, Slot{});
+        shift_ = 64 - static_cast<unsigned>(std::countr_zero(slots));
+        filterShift_ = shift_ - static_cast<unsigned>(std::countr_zero(kFilterBitsASlot));
+        names_.Bits.assign(slots * kFilterBitsASlot / 64, 0);
+        starts_.Bits.assign(names_.Bits.size(), 0);
+        for (const std::string_view name : names)
+            if (std::find(lengths_.begin(), lengths_.end(), name.size()) == lengths_.end())
+                lengths_.push_back(name.size());
+        std::sort(lengths_.begin(), lengths_.end());
+        for (const std::size_t length : lengths_) powers_.push_back(Power(length));
+        // The keys first, so that the slot of each name is asked for a few names before it is
+        // looked at.
+        std::vector<std::uint64_t> keys(names.size());
+        std::size_t chars = 0;
+        for (std::size_t n = 0; n < names.size(); ++n) {
+            const std::string_view name = names[n];
+            std::uint64_t hash = 0, start = 0;
+            for (std::size_t i = 0; i < name.size(); ++i) {
+                hash = hash * kBase + static_cast<unsigned char>(name[i]);
+                if (i + 1 == lengths_.front()) start = hash;
+            }
+            keys[n] = Key(hash, name.size());
+            starts_.Set(Key(start, lengths_.front()) >> filterShift_);
+            chars += name.size();
+        }
+        chars_.reserve(chars);
+        spans_.reserve(names.size());
+        entryOf_.reserve(names.size());
+        constexpr std::size_t kSlotsAhead = 8;
+        for (std::size_t n = 0; n < names.size(); ++n) {
+            if (n + kSlotsAhead < names.size()) __builtin_prefetch(&table_[keys[n + kSlotsAhead] >> shift_]);
+            entryOf_.push_back(Add(names[n], keys[n]));
+        }
+        reported_.assign(spans_.size(), false);
+    }
+
+    [[nodiscard]] std::size_t Nodes() const { return spans_.size(); }
+    [[nodiscard]] std::size_t Distinct() const { return spans_.size(); }
+    [[nodiscard]] std::int32_t EndOf(std::size_t name) const { return entryOf_[name]; }
+
+    /// Calls `found(k, entry)` once for each name held by a record, with the first record k that
+    /// holds it, until `found` says that no more are wanted.
+    template <class Found>
+    void ScanRecords(const EidScanTable& records, Found found) {
+        // Records go in blocks, in steps: the windows of the block that the bits let through, each
+        // with its slot asked for; the slots, with the entries they name asked for; then those
+        // entries' bytes. Each step finds in the cache what the step before asked for, and the
+        // order of records and windows stays, so that a name is reported with the first that holds
+        // it. A block ends early when its windows fill the room kept for them.
+        constexpr std::size_t kBlock = 64;
+        auto drain = [&] { return Drain(records, found); };
+        windows_.clear();
+        for (std::size_t k = 1; k < records.size(); ++k) {
+            if (!AddWindows(records[k].AssocValue, k, drain)) return;
+            if (k % kBlock == 0 && !drain()) return;
+        }
+        drain();
+    }
+
+  private:
+    struct Slot {
+        std::uint32_t Tag = 0;
+        std::int32_t Entry = 0;  // from 1; 0 for an empty slot
+    };
+    struct Span {
+        std::uint32_t Start = 0, Length = 0;
+    };
+    // A window of a record that may be a name, and an entry whose slot its key reaches.
+    struct Window {
+        std::uint64_t Key = 0;
+        std::size_t Record = 0;
+        std::uint32_t At = 0, Length = 0;
+    };
+    struct Hit {
+        Window Where;
+        std::uint32_t Entry = 0;
+    };
+
+    // The windows gathered so far through their slots and bytes; false when `found` wants no more.
+    template <class Found>
+    bool Drain(const EidScanTable& records, Found& found) {
+        hits_.clear();
+        for (const Window& window : windows_) {
+            const auto tag = static_cast<std::uint32_t>(window.Key);
+            for (std::size_t slot = window.Key >> shift_;; slot = (slot + 1) & (table_.size() - 1)) {
+                const Slot& s = table_[slot];
+                if (s.Entry == 0) break;
+                if (s.Tag != tag || reported_[static_cast<std::size_t>(s.Entry - 1)]) continue;
+                hits_.push_back({window, static_cast<std::uint32_t>(s.Entry - 1)});
+                __builtin_prefetch(&spans_[hits_.back().Entry]);
+            }
+        }
+        windows_.clear();
+        for (const Hit& hit : hits_) __builtin_prefetch(chars_.data() + spans_[hit.Entry].Start);
+        for (const Hit& hit : hits_) {
+            if (reported_[hit.Entry]) continue;
+            const std::string_view text = records[hit.Where.Record].AssocValue;
+            if (Name(hit.Entry) != text.substr(hit.Where.At, hit.Where.Length)) continue;
+            reported_[hit.Entry] = true;
+            if (!found(static_cast<std::int32_t>(hit.Where.Record), static_cast<std::int32_t>(hit.Entry)))
+                return false;
+        }
+        return true;
+    }
+
+    // Adds the windows of a record that the bits let through; false when draining them on the way
+    // ended the scan.
+    template <class Drain>
+    bool AddWindows(std::string_view text, std::size_t record, Drain& drain) {
+        constexpr std::size_t kMostWindows = 4096;
+        const std::size_t shortest = lengths_.front();
+        if (text.size() < shortest) return true;
+        // The hash of every prefix: a window's is the difference of two, one of them shifted.
+        prefix_.resize(text.size() + 1);
+        std::uint64_t hash = 0;
+        prefix_[0] = 0;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            prefix_[i + 1] = hash = hash * kBase + static_cast<unsigned char>(text[i]);
+        auto key = [this](std::size_t at, std::size_t l) {
+            return Key(prefix_[at + lengths_[l]] - prefix_[at] * powers_[l], lengths_[l]);
+        };
+        for (std::size_t at = 0; at + shortest <= text.size(); ++at) {
+            // Where no name starts as the text does here, no window from here is a name.
+            if (!starts_.Has(key(at, 0) >> filterShift_)) continue;
+            for (std::size_t l = 0; l < lengths_.size() && at + lengths_[l] <= text.size(); ++l) {
+                const std::uint64_t k = key(at, l);
+                if (!names_.Has(k >> filterShift_)) continue;
+                windows_.push_back(
+                    {k, record, static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(lengths_[l])});
+                __builtin_prefetch(&table_[k >> shift_]);
+                if (windows_.size() == kMostWindows && !drain()) return false;
+            }
+        }
+        return true;
+    }
+
+    static constexpr std::uint64_t kBase = 0xC2B2AE3D27D4EB4FULL;
+    // Most windows are no name: sets of bits of the keys of the names and of their starts, each a
+    // sixteenth of the table's size, turn most of them away from a few words that stay in the cache.
+    static constexpr std::size_t kFilterBitsASlot = 4;
+    struct Bits {
+        std::vector<std::uint64_t> Bits;
+        [[nodiscard]] bool Has(std::uint64_t bit) const { return (Bits[bit >> 6U] >> (bit & 63U) & 1U) != 0; }
+        void Set(std::uint64_t bit) { Bits[bit >> 6U] |= std::uint64_t{1} << (bit & 63U); }
+    };
+
+    static std::uint64_t Power(std::size_t length) {
+        std::uint64_t power = 1;
+        for (std::size_t i = 0; i < length; ++i) power *= kBase;
+        return power;
+    }
+
+    // The window's hash spread over all bits, with its length, so that names of one hash and
+    // different lengths lie apart.
+    static std::uint64_t Key(std::uint64_t hash, std::size_t length) {
+        hash += length * 0x9E3779B97F4A7C15ULL;
+        hash ^= hash >> 31;
+        return hash * 0xBF58476D1CE4E5B9ULL;
+    }
+
+    [[nodiscard]] std::string_view Name(std::size_t entry) const {
+        return std::string_view(chars_).substr(spans_[entry].Start, spans_[entry].Length);
+    }
+
+    std::int32_t Add(std::string_view name, std::uint64_t key) {
+        const auto tag = static_cast<std::uint32_t>(key);
+        std::size_t slot = key >> shift_;
+        for (;; slot = (slot + 1) & (table_.size() - 1)) {
+            const Slot& s = table_[slot];
+            if (s.Entry == 0) break;
+            if (s.Tag == tag && Name(static_cast<std::size_t>(s.Entry - 1)) == name) return s.Entry - 1;
+        }
+        const auto entry = static_cast<std::int32_t>(spans_.size());
+        spans_.push_back(
+            {static_cast<std::uint32_t>(chars_.size()), static_cast<std::uint32_t>(name.size())});
+        chars_ += name;
+        table_[slot] = {tag, entry + 1};
+        names_.Set(key >> filterShift_);
+        return entry;
+    }
+
+    std::vector<Slot> table_;
+    unsigned shift_ = 0;
+    Bits names_, starts_;
+    unsigned filterShift_ = 0;
+    std::string chars_;
+    std::vector<Span> spans_;
+    std::vector<std::int32_t> entryOf_;
+    std::vector<std::size_t> lengths_;
+    std::vector<std::uint64_t> powers_;
+    std::vector<bool> reported_;
+    std::vector<std::uint64_t> prefix_;
+    std::vector<Window> windows_;
+    std::vector<Hit> hits_;
+};
+
+// For each name the first record that holds it, through either matcher.
+template <class Matcher>
+std::vector<std::int32_t> FirstFound(Matcher matcher, std::size_t names, const EidScanTable& records) {
+    std::vector<std::int32_t> firstAt(matcher.Nodes(), 0);
+    std::size_t open = matcher.Distinct();
+    matcher.ScanRecords(records, [&](std::int32_t k, std::int32_t node) {
+        firstAt[static_cast<std::size_t>(node)] = k;
+        return --open > 0;
+    });
+    std::vector<std::int32_t> first(names);
+    for (std::size_t i = 0; i < names; ++i) first[i] = firstAt[static_cast<std::size_t>(matcher.EndOf(i))];
+    return first;
+}
+
 }  // namespace
 
 std::vector<std::int32_t> FirstContaining(const std::vector<std::string_view>& names,
@@ -390,16 +637,10 @@ std::vector<std::int32_t> FirstContaining(const std::vector<std::string_view>& n
         }
     }
     if (searched.empty()) return first;
-    NameMatcher matcher(searched);
-    std::vector<std::int32_t> firstAt(matcher.Nodes(), 0);
-    std::size_t open = matcher.Distinct();
-    for (std::int32_t k = 1; k < records32 && open > 0; ++k)
-        matcher.Scan(records[static_cast<std::size_t>(k)].AssocValue, [&](std::int32_t node) {
-            firstAt[static_cast<std::size_t>(node)] = k;
-            --open;
-        });
-    for (std::size_t i = 0; i < searched.size(); ++i)
-        first[numberOf[i]] = firstAt[static_cast<std::size_t>(matcher.EndOf(i))];
+    const std::vector<std::int32_t> found =
+        WindowMatcher::Suits(searched) ? FirstFound(WindowMatcher(searched), searched.size(), records)
+                                       : FirstFound(NameMatcher(searched), searched.size(), records);
+    for (std::size_t i = 0; i < searched.size(); ++i) first[numberOf[i]] = found[i];
     return first;
 }
 
@@ -444,7 +685,13 @@ AssociationOutcome AssociateParts(PartRowList& rows, const EidScanTable& records
         }
     }
     const std::vector<std::int32_t> first = FirstContaining(plainNames, records);
+    // The codes lie in records all over memory: each is asked for some rows before it is copied.
+    constexpr std::size_t kCodesAhead = 16;
     for (std::size_t j = 1; j < rows.size(); ++j) {
+        if (j + kCodesAhead < rows.size() && plainOf[j + kCodesAhead] >= 0)
+            __builtin_prefetch(
+                &records[static_cast<std::size_t>(first[static_cast<std::size_t>(plainOf[j + kCodesAhead])])]
+                     .KeyValue);
         PartRowRec& row = rows[j];
         if (!wanted(row)) continue;
         if (progress) progress(row);

@@ -1,8 +1,11 @@
 #include "viewer/massupdate/template_format.h"
 
+#include <algorithm>
+
 #include "base/text_1252.h"
 #include "common/file_service.h"
 #include "common/localisation.h"
+#include "common/separated_list.h"
 
 namespace massupdate {
 namespace {
@@ -40,10 +43,14 @@ std::string LibraryLinePath(std::string_view line) {
 std::optional<PartLine> ParsePartLine(std::string_view line) {
     const std::size_t blank = line.find(' ');
     if (blank == std::string_view::npos) return std::nullopt;
-    const common::TokenList fields = ParseSeparatedList(line.substr(blank + 1), '|');
-    if (fields.Count() > 3) return std::nullopt;
     PartLine part{std::string(line.substr(0, blank)), {}};
-    for (int i = 1; i <= fields.Count(); ++i) part.Values.emplace_back(base::TrimBlanks(fields.Text(i)));
+    part.Values.reserve(3);
+    bool tooMany = false;
+    common::ForEachSeparated(line.substr(blank + 1), '|', [&](std::string_view field) {
+        tooMany = tooMany || part.Values.size() == 3;
+        if (!tooMany) part.Values.emplace_back(base::TrimBlanks(field));
+    });
+    if (tooMany) return std::nullopt;
     return part;
 }
 
@@ -74,23 +81,31 @@ std::string ValueFaultText(ValueFault fault) {
 
 std::optional<std::string> MergePartText(std::string_view partText, const std::vector<std::string>& values) {
     if (FindValueFault(values) != ValueFault::None) return std::nullopt;
-    common::PartInfoList info = common::SplitPartInfo(partText);
-    while (static_cast<std::size_t>(info.Count()) < values.size()) {
-        info.PartInfo.emplace_back();
-        info.PartInfoValues.push_back(0.0f);
+    // The information strings as the part text holds them, after its first word: only the strings
+    // change, so they stay views into the text or the values until they are joined.
+    std::vector<std::string_view> info;
+    info.reserve(std::max<std::size_t>(values.size(), 4));
+    const std::string_view trimmed = base::TrimBlanks(partText);
+    if (const std::size_t blank = trimmed.find(' '); blank != std::string_view::npos) {
+        common::ForEachSeparated(trimmed.substr(blank + 1), common::kInfoSeparator,
+                                 [&info](std::string_view piece) { info.push_back(piece); });
     }
+    if (info.size() < values.size()) info.resize(values.size());
     for (std::size_t k = 0; k < values.size(); ++k) {
         if (values[k] == kEmptyValue)
-            info.PartInfo[k + 1].clear();
+            info[k] = {};
         else if (!values[k].empty())
-            info.PartInfo[k + 1] = values[k];
+            info[k] = values[k];
     }
-    bool allEmpty = true;
-    for (int k = 1; k <= info.Count(); ++k)
-        if (!base::TrimBlanks(info.PartInfo[static_cast<std::size_t>(k)]).empty()) allEmpty = false;
-    const std::size_t blank = partText.find(' ');
-    std::string text(partText.substr(0, blank));
-    if (!allEmpty) text += common::JoinPartInfo(info);
+    const bool allEmpty = std::all_of(info.begin(), info.end(),
+                                      [](std::string_view piece) { return base::TrimBlanks(piece).empty(); });
+    std::string text(partText.substr(0, partText.find(' ')));
+    if (allEmpty) return text;
+    text += ' ';
+    for (std::size_t k = 0; k < info.size(); ++k) {
+        if (k > 0) text += common::kInfoSeparator;
+        text += info[k];
+    }
     return text;
 }
 

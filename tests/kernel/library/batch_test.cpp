@@ -129,6 +129,55 @@ TEST_F(BatchTest, ALargeBatchWritesAsItGoesAndReadsBackWhatItHolds) {
     ExpectNoPrivateFiles();
 }
 
+// A run over many entries: each read back before it is replaced, some replaced twice, the slots it
+// leaves alone lying between those it changes, and one large save that sends the waiting bytes down
+// halfway. The file is what the same changes one by one make, and every read sees the latest bytes.
+TEST_F(BatchTest, ARunOverManyEntriesReadsTheLatestBytesAndWritesTheSameFile) {
+    constexpr int kEntries = 300;
+    const std::string big((std::size_t(1) << 20) + 10, 'g');
+    const auto data = [](int i, int round) {
+        return "entry " + std::to_string(i) + " round " + std::to_string(round);
+    };
+    auto run = [&](LibraryFile& lib, bool check) {
+        for (int round = 1; round <= 2; ++round) {
+            for (int i = 0; i < kEntries; ++i) {
+                const std::string name = "E" + std::to_string(i);
+                if (check) {
+                    EXPECT_EQ(Text(*lib.Read(name)), data(i, i % 3 == 0 ? round - 1 : 0)) << name;
+                }
+                if (i % 3 == 0 && !lib.Save(name, Bytes(data(i, round)))) return false;
+                if (round == 1 && i == kEntries / 2 && !lib.Save("BIG", Bytes(big))) return false;
+            }
+        }
+        return true;
+    };
+    auto fill = [&](const std::filesystem::path& path) {
+        FileIo io;
+        auto lib = LibraryFile::Open(io, path, kSymbolLibTag, true, true);
+        for (int i = 0; i < kEntries; ++i) ASSERT_TRUE(lib->Save("E" + std::to_string(i), Bytes(data(i, 0))));
+    };
+    const auto single = dir_ / "SINGLE.SYM";
+    fill(single);
+    {
+        FileIo io;
+        auto lib = LibraryFile::Open(io, single, kSymbolLibTag, true, false);
+        ASSERT_TRUE(lib && run(*lib, false));
+    }
+    const auto expected = RawEntries(single);
+    std::filesystem::remove(single);
+
+    std::filesystem::remove(path_);
+    fill(path_);
+    const std::string before = ReadFile(path_);
+    FileIo io;
+    auto lib = OpenBatch(io);
+    ASSERT_TRUE(lib && run(*lib, true));
+    EXPECT_EQ(ReadFile(path_), before);
+    ASSERT_TRUE(lib->EndBatch());
+    EXPECT_EQ(RawEntries(path_), expected);
+    ExpectNoPrivateFiles();
+}
+
 TEST_F(BatchTest, ABatchThatGrowsWasteIsCompactedAtItsEnd) {
     FileIo io;
     auto lib = OpenBatch(io);

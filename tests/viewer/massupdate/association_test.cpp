@@ -82,6 +82,7 @@ TEST(AssociatePartsTest, AllNamesAtOnceFindWhatASearchOfEachNameFinds) {
         {"bytes of every kind, high and zero", std::string("\0\x01\x7f\x80\xfe\xff", 6), 300, 20, 300, 4},
         {"many children, across every word of a byte's bits", Bytes(0x30, 0xd0, 5), 1500, 10, 3000, 4},
         {"many names of part-number length", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-", 2000, 16, 6000, 14},
+        {"names of many lengths", "ABCab", 300, 60, 400, 40},
     };
     std::mt19937 random(7);
     for (const RandomCase& c : cases) {
@@ -116,6 +117,45 @@ TEST(AssociatePartsTest, AllNamesAtOnceFindWhatASearchOfEachNameFinds) {
         EXPECT_EQ(wrong, 0U) << c.What;
         EXPECT_GT(found, names.size() / 3) << c.What << ": too few names found to show much";
     }
+}
+
+// Two different texts of one length whose polynomial hashes are equal whatever the odd base: the
+// Thue-Morse word of 2048 letters and its complement.
+std::pair<std::string, std::string> EqualHashes() {
+    std::string word = "a";
+    while (word.size() < 2048) {
+        std::string complement = word;
+        for (char& c : complement) c = c == 'a' ? 'b' : 'a';
+        word += complement;
+    }
+    std::string complement = word;
+    for (char& c : complement) c = c == 'a' ? 'b' : 'a';
+    return {word, complement};
+}
+
+TEST(AssociatePartsTest, NamesAreFoundByTheirBytesAtEveryEdgeOfAValue) {
+    const auto [word, complement] = EqualHashes();
+    const EidScanTable records{{}, {"ABC", ""}, {"xABCy", ""}, {"x" + complement + "y", ""}, {word, ""}};
+    struct Case {
+        const char* What;
+        std::string Name;
+        std::int32_t First;
+    };
+    const Case cases[] = {
+        {"the whole of a value", "ABC", 1},
+        {"the whole of a later value", "xABCy", 2},
+        {"its first character", "x", 2},
+        {"its last character", "y", 2},
+        {"longer than every value", "xABCyz", 0},
+        {"of a hash another name has, inside a value", complement, 3},
+        {"of a hash another name has, the whole of a value", word, 4},
+        {"of a hash no value has", word.substr(1) + "a", 0},
+        {"case counts", "abc", 0},
+    };
+    std::vector<std::string_view> names;
+    for (const Case& c : cases) names.push_back(c.Name);
+    const std::vector<std::int32_t> first = FirstContaining(names, records);
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(first[i], cases[i].First) << cases[i].What;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/kernel/entry_codec.h"
 #include "platform/kernel/library/entry_crc.h"
@@ -90,7 +91,9 @@ bool ParsePin(std::string_view piece, DevicePinArray& pins) {
 bool ParseHeader(std::string_view piece, std::uint32_t& crc, Device& device) {
     if (!piece.starts_with(kHead) || piece.size() < kHead.size() + kCrcDigits + 1) return false;
     const std::string_view digits = piece.substr(kHead.size(), kCrcDigits);
-    if (digits.find_first_not_of(kHex) != std::string_view::npos) return false;
+    if (!std::all_of(digits.begin(), digits.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }))
+        return false;
     std::from_chars(digits.data(), digits.data() + digits.size(), crc, 16);
     std::string_view rest = piece.substr(kHead.size() + kCrcDigits);
     const auto comma = rest.find(',', 1);
@@ -105,7 +108,13 @@ bool ParseHeader(std::string_view piece, std::uint32_t& crc, Device& device) {
 }  // namespace
 
 std::vector<std::byte> EncodeDevice(const Device& device, std::string_view /*entryName*/) {
-    std::string out(kHead);
+    // Room for the texts and a few more bytes for each piece around them, so that it grows once.
+    std::size_t room = 64 + device.Prefix.size() + device.Text.size() + 16 * device.SupplyPins.Pins.size();
+    for (const auto& group : device.Groups)
+        room += 32 + group->Name.size() + group->SymbolName.size() + 16 * group->Pins.Pins.size();
+    std::string out;
+    out.reserve(room);
+    out += kHead;
     out.append(kCrcDigits, '0');
     out += ',';
     out += std::to_string(device.Status & ~kWorkingMarks);
@@ -130,17 +139,22 @@ std::vector<std::byte> EncodeDevice(const Device& device, std::string_view /*ent
 std::unique_ptr<Device> DecodeDevice(std::span<const std::byte> data) {
     if (data.size() < kHead.size() + kCrcDigits || data.back() != std::byte{0}) return nullptr;
     const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size() - 1);
+    // Pieces are a few bytes each: one pass over the bytes finds them all.
     std::vector<std::string_view> pieces;
-    for (std::size_t at = 0, end; at <= text.size(); at = end + 1) {
-        end = std::min(text.find('\0', at), text.size());
-        pieces.push_back(text.substr(at, end - at));
+    pieces.reserve(16);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\0') continue;
+        pieces.push_back(text.substr(start, i - start));
+        start = i + 1;
     }
+    pieces.push_back(text.substr(start));
     auto device = std::make_unique<Device>();
     std::uint32_t crc = 0;
     if (pieces.size() < 3 || !ParseHeader(pieces[0], crc, *device) || crc != CrcOf(data)) return nullptr;
     const auto partText = ParseField(pieces[1]);
     if (!partText || pieces[2] != "AS") return nullptr;
-    device->Text = *partText;
+    device->Text = std::move(*partText);
     DevicePinArray* pins = &device->SupplyPins;
     for (std::size_t i = 3; i < pieces.size(); ++i) {
         if (pieces[i].starts_with("!G")) {
@@ -149,7 +163,7 @@ std::unique_ptr<Device> DecodeDevice(std::span<const std::byte> data) {
             group->Name = std::string(pieces[i].substr(2));
             const auto symbolName = ParseField(pieces[i + 1]);
             if (!symbolName) return nullptr;
-            group->SymbolName = *symbolName;
+            group->SymbolName = std::move(*symbolName);
             pins = &group->Pins;
             device->Groups.push_back(std::move(group));
             i += 2;

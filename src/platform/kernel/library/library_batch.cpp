@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "platform/kernel/library/library_file.h"
 
@@ -16,6 +18,16 @@ namespace kernel::impl {
 namespace {
 // A batch writes what it gathered once this much is waiting.
 constexpr std::size_t kGatheredMax = std::size_t(1) << 20;
+// Waiting runs this close together go down in one write, with the copy's own bytes between them: a
+// batch's slot changes lie a few bytes apart and would otherwise cost a write each.
+constexpr std::int64_t kJoinedGap = 4096;
+// Reads of the copy this small that start at most this far after the last are served from a block
+// of this size read ahead.
+constexpr std::int64_t kReadAhead = std::int64_t(1) << 16;
+
+std::int64_t EndOf(const std::pair<const std::int64_t, std::vector<std::byte>>& run) {
+    return run.first + std::int64_t(run.second.size());
+}
 }  // namespace
 
 void LibraryFile::ReleaseLock() {
@@ -44,6 +56,9 @@ bool LibraryFile::BeginBatch() {
     batch_ = Batch{fd_, copy};
     fd_ = out;
     batchSize_ = size;
+    copySize_ = size;
+    ahead_.clear();
+    lastReadEnd_ = -1;
     // The directory read whole once: nobody else changes the copy, so the batch's own record of it
     // stays exact to the end.
     if (!LoadDirectory()) {
@@ -86,6 +101,12 @@ void LibraryFile::Gather(std::span<const std::byte> bytes, std::int64_t at) {
         }
         if (beforeEnd >= at) first = before;
     }
+    // A few bytes apart from all others, as a slot's new offset and length are, make a run alone.
+    if (first == after && (after == gathered_.end() || after->first > end)) {
+        gathered_.emplace_hint(after, at, std::vector<std::byte>(bytes.begin(), bytes.end()));
+        gatheredBytes_ += bytes.size();
+        return;
+    }
     // Else every run the bytes touch becomes one with them.
     std::int64_t from = at, to = end;
     auto last = first;
@@ -106,12 +127,74 @@ void LibraryFile::Gather(std::span<const std::byte> bytes, std::int64_t at) {
 
 bool LibraryFile::WriteGathered() {
     bool ok = true;
-    for (const auto& [at, bytes] : gathered_) ok = ok && io_.WriteAt(fd_, bytes, at);
+    std::vector<std::byte> joined;
+    for (auto run = gathered_.begin(); ok && run != gathered_.end();) {
+        auto last = std::next(run);
+        std::int64_t end = EndOf(*run);
+        for (; last != gathered_.end() && last->first - end <= kJoinedGap; ++last) end = EndOf(*last);
+        if (last == std::next(run)) {
+            ok = io_.WriteAt(fd_, run->second, run->first);
+        } else {
+            joined.resize(std::size_t(end - run->first));
+            ok = ReadCopy(joined, run->first);
+            for (auto part = run; part != last; ++part)
+                std::copy(part->second.begin(), part->second.end(),
+                          joined.begin() + (part->first - run->first));
+            ok = ok && io_.WriteAt(fd_, joined, run->first);
+        }
+        if (ok) copySize_ = std::max(copySize_, end);
+        run = last;
+    }
+    // What was read ahead, here too, may be old now.
+    ahead_.clear();
     gathered_.clear();
     gatheredBytes_ = 0;
     // The copy lacks what was lost: the batch can only be dropped now.
     if (!ok) batchFailed_ = true;
     return ok;
+}
+
+bool LibraryFile::ReadGathered(std::span<std::byte> out, std::int64_t at) {
+    const std::int64_t end = at + std::int64_t(out.size());
+    if (at < 0 || end > batchSize_) return false;
+    // From the last run that starts at or before the range, each run it touches gives its bytes and
+    // the copy gives those between.
+    auto run = gathered_.upper_bound(at);
+    if (run != gathered_.begin()) --run;
+    std::int64_t done = at;
+    for (; run != gathered_.end() && run->first < end; ++run) {
+        if (EndOf(*run) <= done) continue;
+        if (run->first > done) {
+            if (!ReadCopy(out.subspan(std::size_t(done - at), std::size_t(run->first - done)), done))
+                return false;
+            done = run->first;
+        }
+        const std::int64_t to = std::min(EndOf(*run), end);
+        std::copy(run->second.begin() + (done - run->first), run->second.begin() + (to - run->first),
+                  out.begin() + (done - at));
+        done = to;
+    }
+    return done == end || ReadCopy(out.subspan(std::size_t(done - at)), done);
+}
+
+bool LibraryFile::ReadCopy(std::span<std::byte> out, std::int64_t at) {
+    const auto written = std::size_t(std::clamp<std::int64_t>(copySize_ - at, 0, std::int64_t(out.size())));
+    std::fill(out.begin() + std::ptrdiff_t(written), out.end(), std::byte{0});
+    if (written == 0) return true;
+    const std::int64_t end = at + std::int64_t(written);
+    const bool onward = lastReadEnd_ >= 0 && at >= lastReadEnd_ && at - lastReadEnd_ < kReadAhead;
+    lastReadEnd_ = end;
+    if (at < aheadAt_ || end > aheadAt_ + std::int64_t(ahead_.size())) {
+        if (!onward || std::int64_t(written) > kReadAhead / 4) return io_.ReadAt(fd_, out.first(written), at);
+        ahead_.resize(std::size_t(std::min(kReadAhead, copySize_ - at)));
+        aheadAt_ = at;
+        if (!io_.ReadAt(fd_, ahead_, at)) {
+            ahead_.clear();
+            return false;
+        }
+    }
+    std::copy_n(ahead_.begin() + (at - aheadAt_), written, out.begin());
+    return true;
 }
 
 void LibraryFile::DropBatch() {

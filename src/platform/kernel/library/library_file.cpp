@@ -190,7 +190,7 @@ bool LibraryFile::Attach() {
 }
 
 bool LibraryFile::ReadAt(std::span<std::byte> out, std::int64_t at) {
-    if (!WriteGathered() || !io_.ReadAt(fd_, out, at)) return false;
+    if (batch_ ? !ReadGathered(out, at) : !io_.ReadAt(fd_, out, at)) return false;
     for (const Restore& restore : pending_) {
         const std::int64_t from = std::max(at, restore.At);
         const std::int64_t to =
@@ -268,11 +268,12 @@ bool LibraryFile::Refresh(bool growth) {
 std::optional<std::size_t> LibraryFile::Find(std::string_view name) {
     constexpr int kScansBeforeIndex = 8;
     if (!indexed_ && ++scans_ > kScansBeforeIndex) {
+        index_.reserve(Count());
         for (std::size_t i = 0; i < Count(); ++i) index_.emplace(Name(i), i);
         indexed_ = true;
     }
     if (indexed_) {
-        const auto it = index_.find(std::string(name));
+        const auto it = index_.find(name);
         if (it == index_.end()) return std::nullopt;
         return it->second;
     }

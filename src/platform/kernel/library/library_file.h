@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -134,6 +135,11 @@ class LibraryFile {
     void Gather(std::span<const std::byte> bytes, std::int64_t at);
     /// Writes the batch's waiting bytes into the copy.
     bool WriteGathered();
+    /// Reads the copy as it stands with the batch's waiting bytes, which need not be written first.
+    bool ReadGathered(std::span<std::byte> out, std::int64_t at);
+    /// Reads what the copy itself holds: bytes never written below the batch's size read as zeros,
+    /// as the gap a later write leaves would.
+    bool ReadCopy(std::span<std::byte> out, std::int64_t at);
     /// Reads from the file as it should stand: with the bytes of a failed change that could not be
     /// put back yet shown as they were.
     bool ReadAt(std::span<std::byte> out, std::int64_t at);
@@ -158,8 +164,13 @@ class LibraryFile {
     std::int64_t size_ = 0;            // of the file, as last seen
     std::int64_t liveBytes_ = 0;       // header, directory and the data the slots point to
     std::vector<std::byte> rawSlots_;  // the counted slots as last read or written
-    // The first slot of each name, built once a library is searched often enough to pay for it.
-    std::unordered_map<std::string, std::size_t> index_;
+    // The first slot of each name, built once a library is searched often enough to pay for it;
+    // searched by views of names, without a copy of each.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index_;
     bool indexed_ = false;
     int scans_ = 0;
     std::uint64_t generation_ = 0;
@@ -176,10 +187,16 @@ class LibraryFile {
     };
     std::optional<Batch> batch_;  // while it is open, fd_ is the copy
     // A batch's writes, by offset, not yet in the copy: they go down in a few large writes, at the
-    // end, before the copy is read and whenever they grow large.
+    // end and whenever they grow large, and reads of the copy take them from here meanwhile.
     std::map<std::int64_t, std::vector<std::byte>> gathered_;
     std::size_t gatheredBytes_ = 0;
     std::int64_t batchSize_ = 0;  // of the copy with its waiting bytes
+    std::int64_t copySize_ = 0;   // of the copy as written so far
+    // Bytes of the copy read ahead for reads that go on through it, as a run over its parts does;
+    // until the next write into the copy. And where the last read of the copy ended.
+    std::vector<std::byte> ahead_;
+    std::int64_t aheadAt_ = 0;
+    std::int64_t lastReadEnd_ = -1;
     bool gather_ = false;
     bool batchFailed_ = false;
     bool durable_ = true;

@@ -89,7 +89,11 @@ bool LibraryFile::SaveLocked(std::string_view name, std::span<const std::byte> d
     if (const auto i = Find(name)) {
         // Its slot as it stands now, which another process may have changed since it was read.
         std::byte old[kLibSlotSize], now[8];
-        if (!ReadAt(old, SlotAt(*i))) return false;
+        // A batch's copy changes only through this opening, whose record of its slots is exact.
+        if (batch_)
+            std::copy_n(&rawSlots_[*i * kLibSlotSize], kLibSlotSize, old);
+        else if (!ReadAt(old, SlotAt(*i)))
+            return false;
         StoreI32(now, slot.DataOffset);
         StoreI32(now + 4, slot.DataLength);
         if (!WriteSynced(data, end) || !Publish(now, std::span(old).subspan(16), SlotAt(*i) + 16))
