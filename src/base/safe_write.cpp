@@ -139,11 +139,11 @@ bool SafeFile::Commit() {
     committed_ = true;
     ::close(fd_);
     fd_ = -1;
+    // The file is in place whatever the folder's sync says; a crash before it may bring back the old.
     const std::filesystem::path folder = target_.has_parent_path() ? target_.parent_path() : ".";
-    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    durable_ = dir >= 0 && ::fsync(dir) == 0;
+    if (dir >= 0) ::close(dir);
     return true;
 }
 

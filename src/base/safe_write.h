@@ -10,6 +10,11 @@
 
 namespace base {
 
+/// What a writer says when a file is written and in place, but its folder could not be synced, so
+/// that a crash of the system may still bring back the old file; the file's path follows it.
+inline constexpr char kNotDurableText[] =
+    "Written, but the disk did not confirm that the change would outlast a system crash: ";
+
 class SafeFile {
   public:
     /// Starts the replacement of `target`; `Ok()` tells whether the temporary file could be made.
@@ -28,6 +33,8 @@ class SafeFile {
 
     /// Syncs, closes and renames over the target. The target is untouched on failure.
     [[nodiscard]] bool Commit();
+    /// False after a commit that put the file in place but could not sync its folder.
+    [[nodiscard]] bool Durable() const { return durable_; }
 
   private:
     void Fail(std::string_view what);
@@ -37,6 +44,7 @@ class SafeFile {
     std::string error_;
     int errorNumber_ = 0;
     bool committed_ = false;
+    bool durable_ = true;
 };
 
 /// Replaces the file at `path` with `content`; false, with the old file intact, on any failure.

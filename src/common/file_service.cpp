@@ -160,6 +160,8 @@ bool FileService::CloseFile(bool deleteIt, int number, const std::filesystem::pa
             if (!ok) {
                 const std::error_code error = CurrentError();
                 ShowWriteError(base::PathForMessage(path), error);
+            } else if (!file->Output->Durable()) {
+                ShowNotDurable(base::PathForMessage(path));
             }
         }
         if (file->Random.is_open()) {
@@ -210,6 +212,11 @@ void FileService::ShowReadError(std::string_view text, std::error_code error) {
 
 void FileService::ShowWriteError(std::string_view text, std::error_code error) {
     boxes_.Show(GetLocalMessage(kCantWrite) + std::string(text), ErrorTitle(error), kBoxExclamation);
+}
+
+void FileService::ShowNotDurable(std::string_view text) {
+    constexpr Msg kNotDurable{base::kNotDurableText, 0};
+    boxes_.Show(GetLocalMessage(kNotDurable) + std::string(text), ErrorTitle({}), kBoxExclamation);
 }
 
 void FileService::ShowLibError(std::int32_t code, std::string_view text) {

@@ -57,8 +57,9 @@ class FileService {
     [[nodiscard]] bool PutRecord(int number, std::int32_t record, std::string_view bytes);
 
     /// Closes the number, and deletes the file when asked. A text file being written is put in
-    /// place here; false, with the write failure box, when that fails. Deleting a text file being
-    /// written drops the new text and leaves the file it was to replace untouched.
+    /// place here; false, with the write failure box, when that fails, and a warning box when it is
+    /// in place but its folder could not be synced. Deleting a text file being written drops the new
+    /// text and leaves the file it was to replace untouched.
     bool CloseFile(bool deleteIt, int number, const std::filesystem::path& path);
     /// Closes every numbered file; text being written is kept.
     void CloseAllFiles();
@@ -73,6 +74,8 @@ class FileService {
     /// a failure without a system error is titled with the program's title.
     void ShowReadError(std::string_view text, std::error_code error = {});
     void ShowWriteError(std::string_view text, std::error_code error = {});
+    /// The warning box for a file written and in place whose folder could not be synced.
+    void ShowNotDurable(std::string_view text);
     /// The numbered library error box; codes without a row show nothing.
     void ShowLibError(std::int32_t code, std::string_view text);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/safe_write.h"
 #include "common/localisation.h"
 
 namespace converter {
@@ -87,8 +88,7 @@ void ShowConvError(common::MessageBoxes& boxes, std::int32_t code, std::string_v
 }
 
 void ShowNotDurable(common::MessageBoxes& boxes, std::string_view path) {
-    constexpr common::Msg kNotDurable{
-        "Written, but the disk did not confirm that the change would outlast a system crash: ", 0};
+    constexpr common::Msg kNotDurable{base::kNotDurableText, 0};
     boxes.Show(common::GetLocalMessage(kNotDurable) + std::string(path), kConvTitle,
                common::kBoxOk | common::kBoxExclamation | common::kBoxSystemModal);
 }

@@ -61,6 +61,7 @@ bool ListingFile::Close() {
     if (!Flush()) return false;
     const bool committed = file_->Commit();
     if (!committed) Fail(file_->ErrorNumber());
+    durable_ = file_->Durable();
     file_.reset();
     return committed;
 }

@@ -26,6 +26,8 @@ class ListingFile final : public LineSink {
     /// Puts the lines written in place of the file at the path; false, with that file as it was,
     /// when they did not reach the disk.
     [[nodiscard]] bool Close();
+    /// False after a close that put the lines in place but could not sync the file's folder.
+    [[nodiscard]] bool Durable() const { return durable_; }
     /// Drops the lines written; the file at the path stays as it was.
     void Discard();
 
@@ -43,6 +45,7 @@ class ListingFile final : public LineSink {
     std::unique_ptr<base::SafeFile> file_;
     std::string buffer_;
     bool failed_ = false;
+    bool durable_ = true;
     int error_ = 0;
 };
 

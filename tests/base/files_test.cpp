@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "base/ini_file.h"
 #include "base/regular_file.h"
 #include "base/safe_write.h"
 #include "base/text_lines.h"
+#include "support/folder_sync_fault.h"
 #include "support_temp_dir.h"
 
 namespace {
@@ -138,6 +140,24 @@ TEST(SafeFile, ReplacesWholeOrNotAtAll) {
     std::string error;
     EXPECT_FALSE(base::WriteFileSafely(dir.Path() / "missing" / "x.txt", "x", &error));
     EXPECT_FALSE(error.empty());
+}
+
+TEST(SafeFile, AFolderThatCouldNotBeSyncedIsToldFromAFailedCommit) {
+    const support::TempDir dir;
+    const fs::path target = dir.Path() / "out.txt";
+    std::ofstream(target) << "old";
+    for (const bool syncFails : {false, true}) {
+        SCOPED_TRACE(syncFails);
+        std::optional<support::FolderSyncsFail> failing;
+        if (syncFails) failing.emplace();
+        base::SafeFile file(target);
+        ASSERT_TRUE(file.Write("new"));
+        // The file is in place either way: only its durability is in doubt.
+        EXPECT_TRUE(file.Commit());
+        EXPECT_EQ(file.Durable(), !syncFails);
+        EXPECT_EQ(ReadAll(target), "new");
+        std::ofstream(target) << "old";
+    }
 }
 
 // The names in the folder besides the target's own.

@@ -10,6 +10,7 @@
 #include "common/units.h"
 #include "fakes.h"
 #include "platform/locale/locale.h"
+#include "support/folder_sync_fault.h"
 
 namespace {
 
@@ -89,6 +90,25 @@ TEST_F(FilesTest, WrittenTextAppearsWholeOnClose) {
     EXPECT_FALSE(files.OpenForOutput(dir.Path() / "missing" / "x.txt"));
     EXPECT_EQ(boxes.Shown.back().Text,
               "Can't create/write to file: " + (dir.Path() / "missing" / "x.txt").string());
+}
+
+TEST_F(FilesTest, TextInPlaceWhoseFolderWasNotSyncedIsWrittenWithAWarning) {
+    const fs::path path = Write("out.txt", "old");
+    state.ProgramTitle = "Mass Update";
+    const auto number = files.OpenForOutput(path);
+    ASSERT_TRUE(number);
+    EXPECT_TRUE(files.WriteTextLine(*number, "new"));
+    {
+        const support::FolderSyncsFail failing;
+        EXPECT_TRUE(files.CloseFile(false, *number, path)) << "the text is in place";
+    }
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "new\r\n");
+    ASSERT_EQ(boxes.Shown.size(), 1u);
+    EXPECT_EQ(boxes.Shown[0].Text,
+              "Written, but the disk did not confirm that the change would outlast a system crash: " +
+                  path.string());
+    EXPECT_EQ(boxes.Shown[0].Title, "Mass Update");
 }
 
 TEST_F(FilesTest, RandomFilesKeepFixedRecords) {

@@ -11,6 +11,7 @@
 #include "engine_fixture.h"
 #include "library_readback.h"
 #include "support/file_size_limit.h"
+#include "support/folder_sync_fault.h"
 
 namespace converter {
 namespace {
@@ -99,6 +100,30 @@ TEST_F(ImportBatch, SavesThatCannotBePutInPlaceAreReportedAndCountNone) {
         EXPECT_EQ(panel.Messages.back(), "Converted 0" + kind.Converted);
         for (const auto& file : fs::directory_iterator(Folder()))
             EXPECT_TRUE(file.path() == library_ || file.path().extension() == ".TXT") << file.path();
+    }
+}
+
+TEST_F(ImportBatch, SavesInPlaceWhoseFolderWasNotSyncedCountAndAreWarnedOf) {
+    for (const Kind& kind : kKinds) {
+        for (const bool there : {false, true}) {
+            SCOPED_TRACE(std::string(kind.What) +
+                         (there ? ", into a library there" : ", into a new library"));
+            fs::remove_all(library_);
+            if (there) ASSERT_EQ(Import(kind, kind.Old, Panel), 1);
+            Boxes.Texts.clear();
+            SecondElementPanel panel([] {});
+            {
+                const support::FolderSyncsFail failing;
+                EXPECT_EQ(Import(kind, kind.New, panel), 3);
+            }
+            EXPECT_EQ(Names(kind).size(), there ? 4u : 3u);
+            EXPECT_EQ(panel.Messages.back(), "Converted 3" + kind.Converted);
+            EXPECT_EQ(
+                Boxes.Texts,
+                std::vector<std::string>{
+                    "Written, but the disk did not confirm that the change would outlast a system crash: " +
+                    library_.string()});
+        }
     }
 }
 

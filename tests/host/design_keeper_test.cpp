@@ -18,8 +18,9 @@ class FakeStore : public host::DesignStore {
         Name = text.substr(7);
         return true;
     }
-    bool Save(const fs::path& path, std::string& reason) override {
+    bool Save(const fs::path& path, std::string& reason, bool& durable) override {
         ++Saves;
+        durable = true;
         if (FailSaves) {
             reason = "No space left on device";
             return false;

@@ -57,13 +57,14 @@ class ShutdownTest : public testing::Test {
     host::HostShutdown Make() {
         return host::HostShutdown(
             servers_,
-            [this](std::string& error) {
+            [this](std::string& error, std::string& warning) {
                 savedWithRunning_.push_back(servers_.Running().size());
                 if (failures_ > 0) {
                     --failures_;
                     error = "Can't save the design as /gone/design.QPB: No such file or directory";
                     return false;
                 }
+                warning = warning_;
                 return true;
             },
             [this](const std::string& error) {
@@ -87,6 +88,7 @@ class ShutdownTest : public testing::Test {
     test::MapStringStore store_;
     host::ServerHost servers_;
     int failures_ = 0;
+    std::string warning_;
     std::vector<Choice> choices_;
     std::vector<std::size_t> savedWithRunning_;
     std::vector<std::string> asked_, reported_;
@@ -144,6 +146,34 @@ TEST_F(ShutdownTest, AFailedSaveAsksTheUserOrEndsNonZeroOnASignal) {
         for (const auto& question : asked_) EXPECT_NE(question.find("/gone/design.QPB"), std::string::npos);
         EXPECT_EQ(reported_.size(), c.By == Cause::Signal ? 1u : 0u);
         EXPECT_EQ(shutdown.Ending(), c.Code.has_value());
+    }
+}
+
+TEST_F(ShutdownTest, ASaveThatMayNotOutlastACrashEndsTheHostAndIsToldOnce) {
+    warning_ = "Written, but the disk did not confirm that the change would outlast a system crash: /d.QPB";
+    for (const Cause by : {Cause::Window, Cause::Signal}) {
+        SCOPED_TRACE(by == Cause::Window ? "window" : "signal");
+        reported_.clear();
+        savedWithRunning_.clear();
+        for (const char* id : {"KVXLIBED", "KVXLIBDC"}) {
+            std::string error;
+            if (!servers_.IsRunning(id)) {
+                EXPECT_TRUE(servers_.Start(id, 0, {}, error)) << error;
+            }
+        }
+        auto shutdown = Make();
+        std::vector<QString> warned;
+        QObject::connect(&shutdown, &host::HostShutdown::SavedWithWarning,
+                         [&](const QString& w) { warned.push_back(w); });
+        // The design is written: no question, no second try, and the host ends as after a save.
+        EXPECT_EQ(Run(shutdown, by), 0);
+        EXPECT_EQ(savedWithRunning_.size(), 1u);
+        EXPECT_TRUE(asked_.empty());
+        const std::vector<std::string> told =
+            by == Cause::Window ? std::vector<std::string>{} : std::vector<std::string>{warning_};
+        EXPECT_EQ(reported_, told) << "a signal's sender reads it on the terminal";
+        EXPECT_EQ(warned.size(), by == Cause::Window ? 1u : 0u);
+        for (const auto& w : warned) EXPECT_EQ(w.toStdString(), warning_);
     }
 }
 

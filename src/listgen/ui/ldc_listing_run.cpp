@@ -11,6 +11,7 @@
 #include "base/paths.h"
 #include "base/qt_text.h"
 #include "base/regular_file.h"
+#include "base/safe_write.h"
 #include "base/text_lines.h"
 #include "common/file_service.h"
 #include "common/localisation.h"
@@ -136,26 +137,30 @@ void LDCMAIN::RunListingTo(const std::filesystem::path& output) {
     } else if (error != 0) {
         ShowRunError(error);
     } else {
-        ReportRun(output, outcome, closed, WriteError(file));
+        ReportRun(output, outcome, closed, file.Durable(), WriteError(file));
     }
     if (closeAfterRun_) close();
 }
 
 void LDCMAIN::ReportRun(const std::filesystem::path& output, const RunOutcome& outcome, bool closed,
-                        std::error_code writeError) {
+                        bool durable, std::error_code writeError) {
     auto& c = Context();
     const std::string path = base::PathForMessage(output);
+    // A listing whose folder could not be synced is there, and the same box says it may not outlast
+    // a crash of the system.
+    const std::string doubt = durable ? std::string() : kCrLf + Text(base::kNotDurableText, 0) + path;
+    const std::int32_t style = durable ? common::kBoxOk : common::kBoxOk | common::kBoxExclamation;
     if (outcome.Status == RunStatus::ReadFailed) {
         c.FileIo.ShowReadError(base::PathForMessage(outcome.FailedFile));
     } else if (!closed || outcome.Status == RunStatus::WriteFailed) {
         c.FileIo.ShowWriteError(path, writeError);
     } else if (outcome.Status == RunStatus::Stopped) {
-        c.Boxes.Show(
-            Text("The list created in the file   ", 3165) + kCrLf + path + Text("  is not Complete", 3136),
-            ProgramTitle, common::kBoxOk);
+        c.Boxes.Show(Text("The list created in the file   ", 3165) + kCrLf + path +
+                         Text("  is not Complete", 3136) + doubt,
+                     ProgramTitle, style);
     } else {
-        c.Boxes.Show(Text("The list is created in the file  ", 3166) + kCrLf + path, ProgramTitle,
-                     common::kBoxOk);
+        c.Boxes.Show(Text("The list is created in the file  ", 3166) + kCrLf + path + doubt, ProgramTitle,
+                     style);
         common::ui::DialogRunner runner{c, this};
         (void)runner.OpenInViewer(base::PathText(output));
     }

@@ -84,7 +84,8 @@ class LDCMAIN final : public common::ui::ServerMainWindow {
     void RunListingTo(const std::filesystem::path& output);
     /// The run's error box, for the codes of its table.
     void ShowRunError(std::int32_t code);
-    void ReportRun(const std::filesystem::path& output, const RunOutcome& outcome, bool closed,
+    /// `durable` false: the listing is in place, but its folder could not be synced.
+    void ReportRun(const std::filesystem::path& output, const RunOutcome& outcome, bool closed, bool durable,
                    std::error_code writeError);
     /// Prints a text file line by line; false when it could not be read or printed.
     bool PrintTextFile(const std::filesystem::path& path);

@@ -3,6 +3,8 @@
 #include <system_error>
 #include <utility>
 
+#include "base/safe_write.h"
+
 namespace host {
 
 std::filesystem::path FreeNameBeside(const std::filesystem::path& path, std::string_view tag) {
@@ -53,12 +55,14 @@ bool DesignKeeper::Open(std::string& notice) {
     return StartFresh();
 }
 
-bool DesignKeeper::Save(std::string& error) {
+bool DesignKeeper::Save(std::string& error, std::string* warning) {
     if (ReadOnly()) return true;
     std::string reason;
-    if (store_.Save(savePath_, reason)) {
+    bool durable = true;
+    if (store_.Save(savePath_, reason, durable)) {
         // The save put a new file under the name: a hard link made to it later is locked as well.
         lock_.FollowSave();
+        if (!durable && warning) *warning = base::kNotDurableText + savePath_.string();
         return true;
     }
     error = "Can't save the design as " + savePath_.string() + (reason.empty() ? "" : ": " + reason) +

@@ -14,8 +14,9 @@ class DesignStore {
   public:
     virtual ~DesignStore() = default;
     virtual bool Load(const std::filesystem::path& path) = 0;
-    /// False, with the system's reason, when the file could not be replaced whole.
-    virtual bool Save(const std::filesystem::path& path, std::string& reason) = 0;
+    /// False, with the system's reason, when the file could not be replaced whole. After a save,
+    /// `durable` is false when the new file is in place but its folder could not be synced.
+    virtual bool Save(const std::filesystem::path& path, std::string& reason, bool& durable) = 0;
     virtual bool CreateUntitled() = 0;
 };
 
@@ -28,7 +29,9 @@ class DesignKeeper {
     /// user what the host did instead of the usual (read-only, or a damaged file kept aside).
     bool Open(std::string& notice);
     /// Saves the design where it is kept. Nothing is written while read-only; that is no failure.
-    bool Save(std::string& error);
+    /// A save whose folder could not be synced is written all the same; `warning` then says that a
+    /// crash of the system may still bring back the old file.
+    bool Save(std::string& error, std::string* warning = nullptr);
 
     [[nodiscard]] bool ReadOnly() const { return !lock_.Held(); }
     [[nodiscard]] const std::filesystem::path& SavePath() const { return savePath_; }

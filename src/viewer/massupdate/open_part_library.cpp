@@ -36,7 +36,11 @@ OpenPartLibrary::~OpenPartLibrary() {
 
 bool OpenPartLibrary::Close() {
     const kernel::Library library = std::exchange(library_, {});
-    return !library || kernel::E_CloseLibrary(library) != 0;
+    durable_ = true;
+    if (!library) return true;
+    const std::int32_t closed = kernel::E_CloseLibrary(library);
+    durable_ = closed != kernel::kLibNotDurable;
+    return closed != 0;
 }
 
 PartChange OpenPartLibrary::Load(kernel::DeviceId workId, std::string_view name) {

@@ -33,6 +33,9 @@ class OpenPartLibrary {
     /// Puts every save made so far into the library and closes it. True when they are all there;
     /// false when none is, as after a failed save, and the library then holds what it held before.
     [[nodiscard]] bool Close();
+    /// False after a close that put the saves in place but could not sync the library's folder:
+    /// they are in the library, but a crash of the system may still undo them.
+    [[nodiscard]] bool Durable() const { return durable_; }
 
     /// Loads the part under the work id, gives it the text `change` makes of its current text, and
     /// saves it back; a change that gives no text leaves the part unsaved. The work id is empty
@@ -58,6 +61,7 @@ class OpenPartLibrary {
                                       const std::string& text);
     PartChange Save(kernel::DeviceId workId, std::string_view name);
     kernel::Library library_;
+    bool durable_ = true;
 };
 
 /// The part names of a library, sorted without regard to case; nothing when it cannot be opened.

@@ -7,6 +7,7 @@
 #include "base/number_format.h"
 #include "base/paths.h"
 #include "base/regular_file.h"
+#include "base/safe_write.h"
 #include "base/text_lines.h"
 #include "common/localisation.h"
 #include "viewer/massupdate/open_part_library.h"
@@ -23,6 +24,7 @@ constexpr common::Msg kCantSave{" - Can't save Part: ", 1223};
 constexpr common::Msg kNotChanged{" not changed, a value holds ", 0};
 constexpr common::Msg kPartsUpdated{" Parts updated", 1268};
 constexpr common::Msg kClosed{" closed", 1257};
+constexpr common::Msg kNotDurable{base::kNotDurableText, 0};
 
 const std::string kEnd(base::kLineEnd);
 
@@ -97,6 +99,8 @@ class LibraryLines {
         if (library_ && !library_->Close()) {
             for (const auto& [where, name] : saved_) LogNotSaved(where, name);
             count_ = 0;
+        } else if (library_ && !library_->Durable()) {
+            run_.Log(common::GetLocalMessage(kNotDurable) + shownPath_ + kEnd);
         }
         library_.reset();
         saved_.clear();

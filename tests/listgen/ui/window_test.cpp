@@ -19,6 +19,7 @@
 #include "listgen/library_fixture.h"
 #include "listgen/ui/ldc_main_window.h"
 #include "platform/controls/scripted_prompts.h"
+#include "support/folder_sync_fault.h"
 
 namespace listgen::ui {
 namespace {
@@ -103,6 +104,23 @@ TEST_F(WindowTest, ACompletedListingGoesToTheTextViewer) {
     EXPECT_TRUE(text.ends_with("\r\n" + std::string(75, '-') + "\r\n"));
     EXPECT_EQ(requests_.back(), "KVXSPCVR|SHELL,0," + output.string());
     EXPECT_FALSE(window_->RunActive());
+}
+
+TEST_F(WindowTest, AListingWhoseFolderWasNotSyncedIsThereAndSaysItMayNotOutlastACrash) {
+    const auto output = folder_ / "PartList.Txt";
+    prompts_->PickFile(output);
+    prompts_->Reply(controls::Answer::Ok);
+    {
+        const support::FolderSyncsFail failing;
+        window_->ClickStart();
+    }
+    ASSERT_EQ(Boxes().size(), 1U);
+    EXPECT_EQ(Boxes()[0], "The list is created in the file  \r\n" + output.string() +
+                              "\r\nWritten, but the disk did not confirm that the change would outlast a "
+                              "system crash: " +
+                              output.string());
+    EXPECT_TRUE(ReadFile(output).starts_with("*** PART DESCRIPTIONS IN Zuzud32 LIBRARIES ***\r\n"));
+    EXPECT_EQ(requests_.back(), "KVXSPCVR|SHELL,0," + output.string()) << "the listing is shown all the same";
 }
 
 TEST_F(WindowTest, CancelStopsTheRunAndKeepsWhatWasWritten) {

@@ -10,6 +10,7 @@
 #include "common/fakes.h"
 #include "common/file_service.h"
 #include "support/file_size_limit.h"
+#include "support/folder_sync_fault.h"
 #include "support/temp_folder.h"
 #include "viewer/massupdate/massupdate_fixture.h"
 #include "viewer/massupdate/part_rows.h"
@@ -167,6 +168,23 @@ TEST_F(TemplateRunTest, ALibraryWhoseSavesCannotGoInKeepsAllItHeldAndLogsEveryPa
     EXPECT_EQ(testing::ReadFile(moved), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()), {}), 3)
         << "nothing but the library, the folder in its place and the template";
+}
+
+TEST_F(TemplateRunTest, WritesWhoseFolderWasNotSyncedAreKeptAndWarnedOf) {
+    const std::string warning =
+        "Written, but the disk did not confirm that the change would outlast a system crash: ";
+    const auto path = folder_.Path() / "TTL.txt";
+    const support::FolderSyncsFail failing;
+    ASSERT_EQ(CreateUpdateTemplate(files_, state_, path, ttl_, ttl_.string()), TemplateWrite::Created);
+    ASSERT_EQ(boxes_.Shown.size(), 1u);
+    EXPECT_EQ(boxes_.Shown[0].Text, warning + path.string());
+    EXPECT_TRUE(testing::ReadFile(path).ends_with("7400\r\n7402\r\na74\r\n"));
+    // The update's saves are in the library; the log says they may not outlast a crash, and
+    // counts them as updated all the same.
+    EXPECT_EQ(Run("library:" + ttl_.string() + "\n7402 Quad NOR|NEW-02|X7402\n"),
+              ttl_.string() + " opened, processing....\r\n" + warning + ttl_.string() +
+                  "\r\n 1 Parts updated\r\n" + ttl_.string() + " closed\r\n");
+    EXPECT_EQ(PartText(ttl_, "7402"), "DIP14 Quad NOR" + kSep + "NEW-02" + kSep + "X7402");
 }
 
 TEST_F(TemplateRunTest, AnEmptyTemplateSaysItCannotBeRead) {

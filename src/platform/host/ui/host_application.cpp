@@ -93,6 +93,13 @@ HostShutdown::SaveChoice AskAfterFailedSave(QWidget* owner, const std::string& e
     return HostShutdown::SaveChoice::StayOpen;
 }
 
+void TellSavedWithWarning(QWidget* owner, const QString& warning) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Zuzud32"), warning, QMessageBox::Ok, owner);
+    box.setObjectName(QStringLiteral("F_SavedNotDurable"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 }  // namespace
 
 int RunHost(const HostStart& start) {
@@ -131,7 +138,9 @@ int RunHost(const HostStart& start) {
         QObject::tr("Design: %1%2")
             .arg(Path(keeper.SavePath()), notice.empty() ? QString() : "\n" + Utf8(notice)));
 
-    const auto save = [&](std::string& saveError) { return keeper.Save(saveError); };
+    const auto save = [&](std::string& saveError, std::string& warning) {
+        return keeper.Save(saveError, &warning);
+    };
     HostShutdown shutdown(
         servers, save, [&](const std::string& saveError) { return AskAfterFailedSave(&launcher, saveError); },
         [](const std::string& line) { std::fprintf(stderr, "zuzud32: %s\n", line.c_str()); });
@@ -144,8 +153,12 @@ int RunHost(const HostStart& start) {
     });
     // Each application that closes leaves its work in the design; the way out saves once at its end.
     QObject::connect(&servers, &ServerHost::ServerReleased, &launcher, [&] {
-        std::string saveError;
-        if (!shutdown.Ending() && !keeper.Save(saveError)) launcher.ShowNote(Utf8(saveError));
+        if (shutdown.Ending()) return;
+        std::string saveError, warning;
+        if (!keeper.Save(saveError, &warning))
+            launcher.ShowNote(Utf8(saveError));
+        else if (!warning.empty())
+            launcher.ShowNote(Utf8(warning));
     });
     QObject::connect(&launcher, &LauncherWindow::BroadcastRequested, &servers,
                      [&](const QString& command) { servers.Broadcast(command.toStdString()); });
@@ -160,6 +173,9 @@ int RunHost(const HostStart& start) {
     QObject::connect(&shutdown, &HostShutdown::StayedOpen, &launcher, [&](const QString& saveError) {
         launcher.ShowNote(QObject::tr("Not closed: %1").arg(saveError));
     });
+    // The host is about to go, and the launcher's note line with it: the warning has a box of its own.
+    QObject::connect(&shutdown, &HostShutdown::SavedWithWarning, &launcher,
+                     [&](const QString& warning) { TellSavedWithWarning(&launcher, warning); });
     QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::QuitRequested, &shutdown,
                      [&] { shutdown.Request(HostShutdown::Cause::Signal); });

@@ -39,8 +39,13 @@ void HostShutdown::OnReleased() {
 
 void HostShutdown::Finish() {
     for (;;) {
-        std::string error;
-        if (save_(error)) return emit Finished(0);
+        std::string error, warning;
+        if (save_(error, warning)) {
+            // Written, so nothing to retry and no reason to stay: the user is told once, and it ends.
+            if (!warning.empty() && signalled_) report_(warning);
+            if (!warning.empty() && !signalled_) emit SavedWithWarning(QString::fromStdString(warning));
+            return emit Finished(0);
+        }
         if (signalled_) {
             report_(error);
             return emit Finished(1);

@@ -19,7 +19,9 @@ class HostShutdown : public QObject {
     enum class Cause { Window, Signal };
     /// What the user makes of a design that could not be saved on the way out.
     enum class SaveChoice { TryAgain, QuitWithoutSaving, StayOpen };
-    using SaveDesign = std::function<bool(std::string& error)>;
+    /// False, with `error`, when the design could not be saved; a save that is written but may not
+    /// outlast a crash of the system says so in `warning`.
+    using SaveDesign = std::function<bool(std::string& error, std::string& warning)>;
     using AskAfterFailedSave = std::function<SaveChoice(const std::string& error)>;
     /// A line for the terminal, where a signal's sender looks.
     using Report = std::function<void(const std::string& line)>;
@@ -35,6 +37,9 @@ class HostShutdown : public QObject {
     void Finished(int code);
     /// The design could not be saved and the user chose to stay: the host goes on, with `error`.
     void StayedOpen(const QString& error);
+    /// The design is saved on the way out by the window, but may not outlast a crash of the system;
+    /// the host ends just after. On a signal the warning goes to the report instead.
+    void SavedWithWarning(const QString& warning);
 
   private:
     void OnReleased();

@@ -19,9 +19,11 @@ bool KernelDesignStore::Load(const std::filesystem::path& path) {
     return kernel::DB_LoadDataBase(path) != 0;
 }
 
-bool KernelDesignStore::Save(const std::filesystem::path& path, std::string& reason) {
+bool KernelDesignStore::Save(const std::filesystem::path& path, std::string& reason, bool& durable) {
     errno = 0;
-    if (kernel::DB_SaveDataBase(path) != 0) return true;
+    const std::int32_t saved = kernel::DB_SaveDataBase(path);
+    durable = saved != kernel::kLibNotDurable;
+    if (saved != 0) return true;
     if (errno != 0) reason = std::strerror(errno);
     return false;
 }

@@ -15,7 +15,7 @@ class KernelStringStore : public StringStore {
 class KernelDesignStore : public DesignStore {
   public:
     bool Load(const std::filesystem::path& path) override;
-    bool Save(const std::filesystem::path& path, std::string& reason) override;
+    bool Save(const std::filesystem::path& path, std::string& reason, bool& durable) override;
     bool CreateUntitled() override;
 };
 

@@ -6,6 +6,7 @@
 
 #include "base/number_format.h"
 #include "base/paths.h"
+#include "base/safe_write.h"
 #include "base/text_1252.h"
 #include "common/localisation.h"
 #include "common/ui/dialog_runner.h"
@@ -31,6 +32,7 @@ constexpr Msg kCantUpdate{" Can't Update Part : ", 1251};
 constexpr Msg kCodeRefused{" not updated, its code holds ", 0};
 constexpr Msg kUpdated{" Updated (", 12207};
 constexpr Msg kPartsIn{") Parts in ", 1221};
+constexpr Msg kNotDurable{base::kNotDurableText, 0};
 constexpr Msg kNothingUpdated{" Nothing updated in ", 12142};
 constexpr Msg kNothingToUpdate{" Nothing to update in ", 12141};
 constexpr Msg kUpdatingFailed{" Updating Failed ", 12209};
@@ -106,7 +108,8 @@ void DEVUPDATEM::RunUpdate() {
         }
     }
     // The saves go into the library together; when that fails, none of them is there.
-    if (!library.Close()) {
+    const bool closed = library.Close();
+    if (!closed) {
         for (auto& [i, before] : saved) {
             SetStatus(GetLocalMessage(kCantUpdate) + state_.PartRows[i].Name);
             state_.SavedPartRows[i] = before;
@@ -122,6 +125,9 @@ void DEVUPDATEM::RunUpdate() {
         SetStatus(GetLocalMessage(kNothingUpdated) + base::PathForMessage(PartLibPath));
     else
         SetStatus(GetLocalMessage(kNothingToUpdate) + base::PathForMessage(PartLibPath));
+    // Written, but a crash of the system may still undo it: the line says that in place of the count.
+    if (closed && !library.Durable())
+        SetStatus(GetLocalMessage(kNotDurable) + base::PathForMessage(PartLibPath));
     if (marked) ShowSavedPartRows();
 }
 

@@ -20,6 +20,7 @@
 #include "platform/controls/folder_lists.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/scripted_prompts.h"
+#include "support/folder_sync_fault.h"
 #include "support/modal_watcher.h"
 #include "support/temp_folder.h"
 #include "viewer/massupdate/massupdate_fixture.h"
@@ -242,6 +243,24 @@ TEST_F(WindowsTest, AllAssociatesByContainedNameAndUpdateSavesOnlyTheMarkedParts
     prompts_->Reply(Answer::Yes);
     window->ClickUpdate();
     EXPECT_EQ(Status(window.get(), "F_MsgLine"), " Nothing to update in " + ttl_.string());
+}
+
+TEST_F(WindowsTest, AnUpdateWhoseFolderWasNotSyncedKeepsItsCodesAndSaysTheyMayNotOutlastACrash) {
+    auto window = ExternalIndex();
+    OpenEidAndLibrary(*window);
+    window->ClickMode(0);
+    prompts_->Reply(Answer::Yes);
+    window->ClickAll();
+    prompts_->Reply(Answer::Yes);
+    {
+        const support::FolderSyncsFail failing;
+        window->ClickUpdate();
+    }
+    EXPECT_EQ(Status(window.get(), "F_MsgLine"),
+              "Written, but the disk did not confirm that the change would outlast a system crash: " +
+                  ttl_.string());
+    EXPECT_EQ(PartText(ttl_, "7400"), "DIP14 Quad NAND" + kSep + "K-7400");
+    EXPECT_EQ(Find<controls::Grid>(window.get(), "F_Grid")->cell(1, 2), "K-7400");
 }
 
 TEST_F(WindowsTest, AnUpdateThatCannotSaveCountsNothingAndShowsTheSavedCodes) {
