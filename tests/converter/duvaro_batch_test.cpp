@@ -109,7 +109,9 @@ TEST_F(ImportBatch, SavesInPlaceWhoseFolderWasNotSyncedCountAndAreWarnedOf) {
             SCOPED_TRACE(std::string(kind.What) +
                          (there ? ", into a library there" : ", into a new library"));
             fs::remove_all(library_);
-            if (there) ASSERT_EQ(Import(kind, kind.Old, Panel), 1);
+            if (there) {
+                ASSERT_EQ(Import(kind, kind.Old, Panel), 1);
+            }
             Boxes.Texts.clear();
             SecondElementPanel panel([] {});
             {
