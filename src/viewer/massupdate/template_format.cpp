@@ -56,7 +56,8 @@ std::optional<PartLine> ParsePartLine(std::string_view line) {
 
 ValueFault FindValueFault(std::string_view value) {
     if (value.find(common::kInfoSeparator) != std::string_view::npos) return ValueFault::Separator;
-    if (value.find_first_of(std::string_view("\0\r\n", 3)) != std::string_view::npos)
+    // One pass over the value, not one search of the three bytes for each of its bytes.
+    if (std::any_of(value.begin(), value.end(), [](char c) { return c == '\0' || c == '\r' || c == '\n'; }))
         return ValueFault::Control;
     return ValueFault::None;
 }
