@@ -1,6 +1,7 @@
 // D_: parts. A part refers to its package and symbols by name.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "kernel/records.h"
@@ -11,6 +12,9 @@ KVX_API DeviceId D_CreateDevice(DeviceId id, std::string_view name, std::string_
                                 std::string_view text);
 KVX_API Object D_Device(DeviceId id);
 KVX_API std::int32_t D_ReadDevice(DeviceId id, DeviceRec& rec);
+/// Copies the part's prefix and text. Unlike D_ReadDevice it keeps no text of its own, so reading
+/// many parts once leaves nothing behind.
+KVX_API std::int32_t D_CopyDeviceTexts(DeviceId id, std::string& prefix, std::string& text);
 KVX_API std::int32_t D_ChangeDevice(DeviceId id, std::string_view prefix, std::string_view text);
 /// Appends a group; returns its number.
 KVX_API std::int32_t D_AddGroup(DeviceId id, std::string_view name, std::string_view symbolName);

@@ -39,6 +39,13 @@ class LibraryRegistry {
 
     /// The entry's data, checked against its directory slot; nullopt when it cannot be read.
     std::optional<std::vector<std::byte>> ReadEntry(LibReader reader);
+    /// The entry's data, as ReadEntry gives it, when the reader's library has the tag. A load reads
+    /// its entry once, so the reader is freed by it; a reader of another tag stays as it was.
+    std::optional<std::vector<std::byte>> TakeEntry(LibReader reader, std::string_view tag);
+    /// Frees a reader; a bad or freed one is no harm.
+    void CloseRead(LibReader reader);
+    /// The readers open in all libraries.
+    std::size_t ReaderCount() const;
     /// The name the reader was opened with; empty for a bad reader.
     std::string ReaderName(LibReader reader) const;
     /// The tag of the reader's library.

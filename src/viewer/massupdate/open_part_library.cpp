@@ -53,9 +53,12 @@ PartChange OpenPartLibrary::Load(kernel::DeviceId workId, std::string_view name)
 }
 
 std::optional<std::pair<std::string, std::string>> OpenPartLibrary::ReadPart(kernel::DeviceId workId) {
-    kernel::DeviceRec rec{};
-    if (!kernel::D_ReadDevice(workId, rec)) return std::nullopt;
-    return std::pair{common::PtrToStr(rec.Prefix), std::string(kernel::E_Text(rec.Text))};
+    std::pair<std::string, std::string> texts;
+    if (!kernel::D_CopyDeviceTexts(workId, texts.first, texts.second)) return std::nullopt;
+    // The prefix as the kernel's text pointers give it, so a part keeps the prefix it always had.
+    std::string& prefix = texts.first;
+    prefix.resize(std::min({prefix.find('\0'), prefix.size(), std::size_t(common::kStrBufferLength)}));
+    return texts;
 }
 
 bool OpenPartLibrary::SetText(kernel::DeviceId workId, const std::string& prefix, const std::string& text) {

@@ -56,7 +56,8 @@ std::optional<PartLine> ParsePartLine(std::string_view line) {
 
 ValueFault FindValueFault(std::string_view value) {
     if (value.find(common::kInfoSeparator) != std::string_view::npos) return ValueFault::Separator;
-    if (value.find_first_of(std::string_view("\0\r\n", 3)) != std::string_view::npos)
+    // One pass over the value, not one search of the three bytes for each of its bytes.
+    if (std::any_of(value.begin(), value.end(), [](char c) { return c == '\0' || c == '\r' || c == '\n'; }))
         return ValueFault::Control;
     return ValueFault::None;
 }
@@ -99,8 +100,14 @@ std::optional<std::string> MergePartText(std::string_view partText, const std::v
     }
     const bool allEmpty = std::all_of(info.begin(), info.end(),
                                       [](std::string_view piece) { return base::TrimBlanks(piece).empty(); });
-    std::string text(partText.substr(0, partText.find(' ')));
-    if (allEmpty) return text;
+    const std::string_view firstWord = partText.substr(0, partText.find(' '));
+    if (allEmpty) return std::string(firstWord);
+    // Room for all of it, so that the text is made once.
+    std::size_t room = firstWord.size() + 1 + info.size();
+    for (const std::string_view piece : info) room += piece.size();
+    std::string text;
+    text.reserve(room);
+    text += firstWord;
     text += ' ';
     for (std::size_t k = 0; k < info.size(); ++k) {
         if (k > 0) text += common::kInfoSeparator;

@@ -65,6 +65,36 @@ TEST_F(RegistryTest, ModesTagsAndDirectoryOrder) {
     registry_.Close(reading);  // twice does no harm
 }
 
+TEST_F(RegistryTest, AReaderIsFreedByTheReadThatTakesItsEntry) {
+    const Library lib = registry_.Open(dir_ / "R.PRT", kPartLibTag, kLibWrite);
+    ASSERT_TRUE(lib);
+    constexpr int kParts = 300;
+    for (int i = 0; i < kParts; ++i) {
+        ASSERT_TRUE(registry_.WriteEntry(registry_.OpenToWrite(lib, "P" + std::to_string(i)), Bytes("data")));
+        registry_.CloseWrite(lib);
+    }
+    // A run through every part of a library holds no reader of the parts done.
+    for (int i = 0; i < kParts; ++i) {
+        const LibReader r = registry_.OpenToRead(lib, "P" + std::to_string(i));
+        ASSERT_EQ(Text(*registry_.TakeEntry(r, kPartLibTag)), "data");
+        EXPECT_EQ(registry_.ReaderCount(), 0U);
+        EXPECT_FALSE(registry_.TakeEntry(r, kPartLibTag)) << "spent";
+    }
+    // A reader of another kind takes nothing and stays for the right load; freeing is once.
+    const LibReader kept = registry_.OpenToRead(lib, "P1");
+    const LibReader other = registry_.OpenToRead(lib, "P2");
+    EXPECT_FALSE(registry_.TakeEntry(kept, kSymbolLibTag));
+    EXPECT_EQ(registry_.ReaderName(kept), "P1");
+    registry_.CloseRead(other);
+    registry_.CloseRead(other);
+    registry_.CloseRead(LibReader{});
+    EXPECT_EQ(registry_.ReaderCount(), 1U);
+    EXPECT_EQ(Text(*registry_.TakeEntry(kept, kPartLibTag)), "data");
+    registry_.OpenToRead(lib, "P3");
+    registry_.Close(lib);
+    EXPECT_EQ(registry_.ReaderCount(), 0U);
+}
+
 TEST_F(RegistryTest, NamesAreRefusedNotCut) {
     const Library lib = registry_.Open(dir_ / "N.PRT", kPartLibTag, kLibWrite);
     EXPECT_FALSE(registry_.OpenToWrite(lib, ""));

@@ -9,6 +9,7 @@
 
 #include "common/fakes.h"
 #include "common/file_service.h"
+#include "kernel/env.h"
 #include "support/file_size_limit.h"
 #include "support/folder_sync_fault.h"
 #include "support/temp_folder.h"
@@ -48,6 +49,29 @@ class TemplateRunTest : public ::testing::Test {
     common::FileState state_;
     common::FileService files_{state_, boxes_};
 };
+
+// The ref the kernel gives the next new text: texts are numbered as they are first kept.
+kernel::TextRef NextTextRef() {
+    static int probe = 0;
+    const std::string key = "probe " + std::to_string(++probe);
+    kernel::E_SetString(key, key);
+    return kernel::E_GetString(key);
+}
+
+TEST_F(TemplateRunTest, ARunKeepsNoTextOfThePartsItChanges) {
+    std::vector<testing::FixturePart> parts;
+    std::string text = "library:" + ttl_.string() + "\r\n";
+    for (int i = 0; i < 200; ++i) {
+        parts.push_back({"P" + std::to_string(i), "DIP" + std::to_string(i)});
+        text += "P" + std::to_string(i) + " Name " + std::to_string(i) + "|^\r\n";
+    }
+    WritePartLibrary(ttl_, parts);
+    Run(text);  // the library's names, listed once, stay as a listing keeps them
+    const kernel::TextRef before = NextTextRef();
+    EXPECT_TRUE(Run(text).find(" 200 Parts updated") != std::string::npos);
+    EXPECT_LT(NextTextRef() - before, 20);
+    EXPECT_EQ(PartText(ttl_, "P7"), "DIP7 Name 7" + kSep);
+}
 
 TEST_F(TemplateRunTest, AWrittenTemplateListsTheLibrarySortedAndChangesNothing) {
     const auto path = folder_.Path() / "TTL.txt";

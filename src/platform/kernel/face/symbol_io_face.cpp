@@ -23,8 +23,7 @@ std::int32_t Save(LibWriter writer, std::string_view tag, Encode encode) {
 template <class Decode>
 auto Load(LibReader reader, std::string_view tag, Decode decode) -> decltype(decode({})) {
     impl::LibraryRegistry& libraries = CurrentKernel()->Libraries();
-    if (libraries.ReaderTag(reader) != tag) return nullptr;
-    const auto data = libraries.ReadEntry(reader);
+    const auto data = libraries.TakeEntry(reader, tag);
     return data ? decode(*data) : nullptr;
 }
 

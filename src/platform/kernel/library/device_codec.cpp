@@ -38,22 +38,46 @@ bool NeedsEsc(std::string_view text, std::string_view marker) {
     return t.empty() || t[0] == kEsc || std::uint8_t(t[0]) <= 45 || (t.size() <= 5 && t.starts_with(marker));
 }
 
-void PutPiece(std::string& out, std::string_view piece) {
+/// The bytes of an entry as it is put together, text by text.
+class EntryBytes {
+  public:
+    explicit EntryBytes(std::size_t room) { bytes_.reserve(room); }
+    EntryBytes& operator+=(std::string_view text) {
+        const auto* from = reinterpret_cast<const std::byte*>(text.data());
+        bytes_.insert(bytes_.end(), from, from + text.size());
+        return *this;
+    }
+    EntryBytes& operator+=(char c) {
+        bytes_.push_back(std::byte(c));
+        return *this;
+    }
+    void Number(std::int32_t value) {
+        char digits[16];
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+        *this += std::string_view(digits, std::size_t(end - digits));
+    }
+    std::vector<std::byte> Take() { return std::move(bytes_); }
+
+  private:
+    std::vector<std::byte> bytes_;
+};
+
+void PutPiece(EntryBytes& out, std::string_view piece) {
     out += piece;
     out += '\0';
 }
 
-void PutField(std::string& out, std::string_view text, std::string_view marker) {
+void PutField(EntryBytes& out, std::string_view text, std::string_view marker) {
     out += ' ';
     if (NeedsEsc(text, marker)) out += kEsc;
     PutPiece(out, text);
     PutPiece(out, marker);
 }
 
-void PutPins(std::string& out, const DevicePinArray& pins) {
+void PutPins(EntryBytes& out, const DevicePinArray& pins) {
     for (const DevicePin& pin : pins.Pins) {
         out += '#';
-        out += std::to_string(pin.Number);
+        out.Number(pin.Number);
         out += ',';
         PutPiece(out, UpToNul(pin.EntryName));
     }
@@ -112,12 +136,11 @@ std::vector<std::byte> EncodeDevice(const Device& device, std::string_view /*ent
     std::size_t room = 64 + device.Prefix.size() + device.Text.size() + 16 * device.SupplyPins.Pins.size();
     for (const auto& group : device.Groups)
         room += 32 + group->Name.size() + group->SymbolName.size() + 16 * group->Pins.Pins.size();
-    std::string out;
-    out.reserve(room);
+    EntryBytes out(room);
     out += kHead;
-    out.append(kCrcDigits, '0');
+    out += std::string_view("00000000", kCrcDigits);
     out += ',';
-    out += std::to_string(device.Status & ~kWorkingMarks);
+    out.Number(device.Status & ~kWorkingMarks);
     out += ',';
     PutPiece(out, UpToNul(device.Prefix));
     PutField(out, UpToNul(device.Text), "AS");
@@ -128,8 +151,7 @@ std::vector<std::byte> EncodeDevice(const Device& device, std::string_view /*ent
         PutField(out, UpToNul(group->SymbolName), "AP");
         PutPins(out, group->Pins);
     }
-    std::vector<std::byte> data(out.size());
-    std::memcpy(data.data(), out.data(), out.size());
+    std::vector<std::byte> data = out.Take();
     std::uint32_t crc = CrcOf(data);
     for (std::size_t i = 0; i < kCrcDigits; ++i, crc <<= 4)
         data[kHead.size() + i] = std::byte(kHex[crc >> 28]);
@@ -139,35 +161,37 @@ std::vector<std::byte> EncodeDevice(const Device& device, std::string_view /*ent
 std::unique_ptr<Device> DecodeDevice(std::span<const std::byte> data) {
     if (data.size() < kHead.size() + kCrcDigits || data.back() != std::byte{0}) return nullptr;
     const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size() - 1);
-    // Pieces are a few bytes each: one pass over the bytes finds them all.
-    std::vector<std::string_view> pieces;
-    pieces.reserve(16);
+    // Pieces are a few bytes each, taken one after another as the parse asks for them.
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\0') continue;
-        pieces.push_back(text.substr(start, i - start));
-        start = i + 1;
-    }
-    pieces.push_back(text.substr(start));
+    bool last = false;
+    auto next = [&]() -> std::optional<std::string_view> {
+        if (last) return std::nullopt;
+        const std::size_t end = text.find('\0', start);
+        if (end == std::string_view::npos) last = true;
+        const std::string_view piece = text.substr(start, end == std::string_view::npos ? end : end - start);
+        start = end + 1;
+        return piece;
+    };
     auto device = std::make_unique<Device>();
     std::uint32_t crc = 0;
-    if (pieces.size() < 3 || !ParseHeader(pieces[0], crc, *device) || crc != CrcOf(data)) return nullptr;
-    const auto partText = ParseField(pieces[1]);
-    if (!partText || pieces[2] != "AS") return nullptr;
+    const auto head = next(), field = next(), marker = next();
+    if (!marker || !ParseHeader(*head, crc, *device) || crc != CrcOf(data)) return nullptr;
+    auto partText = ParseField(*field);
+    if (!partText || *marker != "AS") return nullptr;
     device->Text = std::move(*partText);
     DevicePinArray* pins = &device->SupplyPins;
-    for (std::size_t i = 3; i < pieces.size(); ++i) {
-        if (pieces[i].starts_with("!G")) {
-            if (i + 2 >= pieces.size() || pieces[i + 2] != "AP") return nullptr;
+    while (const auto piece = next()) {
+        if (piece->starts_with("!G")) {
+            const auto symbolField = next(), symbolMarker = next();
+            if (!symbolMarker || *symbolMarker != "AP") return nullptr;
             auto group = std::make_unique<DeviceGroup>();
-            group->Name = std::string(pieces[i].substr(2));
-            const auto symbolName = ParseField(pieces[i + 1]);
+            group->Name = std::string(piece->substr(2));
+            auto symbolName = ParseField(*symbolField);
             if (!symbolName) return nullptr;
             group->SymbolName = std::move(*symbolName);
             pins = &group->Pins;
             device->Groups.push_back(std::move(group));
-            i += 2;
-        } else if (!ParsePin(pieces[i], *pins)) {
+        } else if (!ParsePin(*piece, *pins)) {
             return nullptr;
         }
     }

@@ -201,6 +201,34 @@ std::optional<std::vector<std::byte>> LibraryRegistry::ReadEntry(LibReader reade
     return file ? file->Read(access->Name) : std::nullopt;
 }
 
+std::optional<std::vector<std::byte>> LibraryRegistry::TakeEntry(LibReader reader, std::string_view tag) {
+    const auto* access = state_->FindAccess(state_->readers, reader.Value);
+    auto* file = state_->FileOf(access);
+    if (!file || file->Tag() != tag) return std::nullopt;
+    auto data = file->Read(access->Name);
+    CloseRead(reader);
+    return data;
+}
+
+void LibraryRegistry::CloseRead(LibReader reader) {
+    const auto it = state_->readers.find(reader.Value);
+    if (it == state_->readers.end()) return;
+    if (auto* open = state_->Find(Library{it->second.Library})) {
+        // The reader closed is mostly the one opened last.
+        auto& readers = open->Readers;
+        const auto at = std::find(readers.rbegin(), readers.rend(), reader.Value);
+        if (at != readers.rend()) {
+            *at = readers.back();
+            readers.pop_back();
+        }
+    }
+    state_->readers.erase(it);
+}
+
+std::size_t LibraryRegistry::ReaderCount() const {
+    return state_->readers.size();
+}
+
 std::string LibraryRegistry::ReaderName(LibReader reader) const {
     const auto* access = state_->FindAccess(state_->readers, reader.Value);
     return access ? access->Name : std::string{};
