@@ -26,8 +26,16 @@ void GenerateAndPreview(std::int32_t pins, std::int32_t bottomRow) {
     PadTable pads(static_cast<std::size_t>(pins) + 1, pad);
     OutlineOffsets offsets;
     support::SilentPrompts prompts;
-    const PackageBuildResult built =
-        GeneratePackage(prompts, {"PGA", params, pads, {2540, 0}, {5000, 8000, 500}, offsets});
+    std::int32_t selectMode = 0;
+    kernel::Key padstackKey = 0;
+    std::int32_t currentLayer = 2;
+    const PackageBuildResult built = GeneratePackage(prompts, {"PGA",
+                                                               params,
+                                                               pads,
+                                                               {2540, 0},
+                                                               {5000, 8000, 500},
+                                                               offsets,
+                                                               {selectMode, padstackKey, currentLayer}});
     if (built.Id == 0) std::abort();
     const PreviewFit fit = FitPackageView(FramePackage(built.Id), 640, 480);
     if (fit.ViewScale < 1) std::abort();
