@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -277,6 +278,27 @@ TEST(CrashLoopTest, TheNextOpeningRemovesWhatAKilledProcessLeftButNothingAtWork)
     expected.push_back("NEW.SYMBOL");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(NamesIn(dir.Path()), expected);
+}
+
+// A folder is looked through again only once it has changed, but every leftover made since the last
+// look changes it.
+TEST(CrashLoopTest, AFolderLookedThroughBeforeIsLookedThroughAgainForALeftoverMadeSince) {
+    library_test::TempDir dir;
+    const auto path = dir / "NEW.SYMBOL";
+    FileIo io;  // one kernel's openings, which remember the folders they have looked through
+    ASSERT_TRUE(LibraryFile::Open(io, path, kSymbolLibTag, true, true));
+    const auto age = [&dir] {  // as if the folder had last changed a while ago
+        const timespec past[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 60, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, dir.Path().c_str(), past, 0), 0);
+    };
+    age();
+    ASSERT_TRUE(LibraryFile::Open(io, path, kSymbolLibTag, false, false));
+    for (const char* leftover : {"NEW.SYMBOL.compact~", "NEW.SYMBOL.batch~999999999"}) {
+        WriteFile(dir / leftover, "half a header");
+        ASSERT_TRUE(LibraryFile::Open(io, path, kSymbolLibTag, false, false));
+        EXPECT_FALSE(std::filesystem::exists(dir / leftover)) << leftover;
+        age();
+    }
 }
 
 }  // namespace

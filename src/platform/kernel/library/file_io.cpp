@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <vector>
 
 namespace kernel::impl {
@@ -149,6 +150,26 @@ void FileIo::Unlock(int fd) {
 std::int64_t FileIo::Size(int fd) {
     struct stat st {};
     return ::fstat(fd, &st) == 0 ? std::int64_t(st.st_size) : -1;
+}
+
+bool FileIo::FolderMayHaveChanged(const std::filesystem::path& folder) {
+    // A file system stamps a change with a clock that steps every few milliseconds: a folder changed
+    // again within the step of its last stamp keeps that stamp. Only an older stamp is remembered.
+    constexpr std::int64_t kSettledNanoseconds = 100'000'000;
+    struct stat status {};
+    const std::string key = folder.empty() ? std::string(".") : folder.string();
+    if (::stat(key.c_str(), &status) != 0) return true;
+    const std::int64_t stamp = std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec;
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+    const auto known = folderTimes_.find(key);
+    if (known != folderTimes_.end() && known->second == stamp) return false;
+    if (now - stamp >= kSettledNanoseconds)
+        folderTimes_[key] = stamp;
+    else if (known != folderTimes_.end())
+        folderTimes_.erase(known);
+    return true;
 }
 
 }  // namespace kernel::impl

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
+#include <unordered_map>
 
 namespace kernel::impl {
 
@@ -55,6 +57,11 @@ class FileIo {
     void Unlock(int fd);
     std::int64_t Size(int fd);
 
+    /// False when the folder holds no file that was not there when this said true for it last: its
+    /// modification time is the one seen then, and was already older than the clock's coarse step,
+    /// so that no change since could have left it as it was.
+    bool FolderMayHaveChanged(const std::filesystem::path& folder);
+
   private:
     enum class Fate : std::uint8_t { Run, Fault, Dead };
     /// Counts one changing call and says what becomes of it.
@@ -67,6 +74,7 @@ class FileIo {
     bool crash_ = false;
     bool persist_ = false;
     bool dead_ = false;
+    std::unordered_map<std::string, std::int64_t> folderTimes_;  // nanoseconds since the epoch
 };
 
 }  // namespace kernel::impl

@@ -64,10 +64,12 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 // A creation, a batch or a compaction killed before it put its file in place leaves that file
 // behind under its private name. One whose lock nobody holds has no maker any more, in this process,
 // another or on another host sharing the folder: it is a leftover. One still locked is at work.
+// A folder that has not changed since it was last looked through holds none that was not there then.
 void RemoveLeftovers(FileIo& io, const std::filesystem::path& path) {
     const std::string base = path.filename().string();
     std::error_code error;
     const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    if (!io.FolderMayHaveChanged(folder)) return;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
         const std::string name = it->path().filename().string();
