@@ -13,24 +13,14 @@
 #include "converter/engine.h"
 #include "converter/sys_tables.h"
 #include "converter/work_databases.h"
+#include "fuzz/fuzz_support.h"
 #include "kernel/kernel_state.h"
 
 namespace fuzz {
 
-class SilentBoxes final : public common::MessageBoxes {
-  public:
-    common::BoxAnswer Show(std::string_view, std::string_view, std::int32_t) override {
-        ++Shown;
-        return common::kAnswerOk;
-    }
-    int Shown = 0;
-};
-
 struct ConverterEngine {
     ConverterEngine() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zuz-convfuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        Folder = pattern;
+        Folder = ScratchFolder("convfuzz");
         converter::NewWorkDbase16(Engine);
         converter::NewWorkDbase32(Engine);
         converter::ConvertTables32(Engine);

@@ -9,14 +9,13 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz/fuzz_support.h"
 #include "viewer/massupdate/eid_database.h"
 
 namespace {
 
 std::filesystem::path ScratchFile() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zuz-eidfuzz-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    return std::filesystem::path(pattern) / "FUZZ.EID";
+    return fuzz::ScratchFolder("eidfuzz") / "FUZZ.EID";
 }
 
 }  // namespace

@@ -7,15 +7,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "fuzz/fuzz_support.h"
 #include "platform/kernel/entry_codec.h"
 #include "platform/kernel/library/library_file.h"
 
 namespace {
 
 std::filesystem::path ScratchFile() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zuz-libfuzz-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    return std::filesystem::path(pattern) / "FUZZ.SYM";
+    return fuzz::ScratchFolder("libfuzz") / "FUZZ.SYM";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "common/file_service.h"
 #include "common/message_boxes.h"
+#include "fuzz/fuzz_support.h"
 #include "search/element_profiles.h"
 #include "search/subcircuit_index.h"
 
@@ -18,17 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SilentBoxes final : public common::MessageBoxes {
-  public:
-    common::BoxAnswer Show(std::string_view, std::string_view, std::int32_t) override {
-        return common::kAnswerOk;
-    }
-};
-
 fs::path ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "zuz-searchfuzz-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    const fs::path folder(pattern);
+    const fs::path folder = fuzz::ScratchFolder("searchfuzz");
     for (const char* sub : {"indexed/OPAMPS", "heads/OPAMPS"}) fs::create_directories(folder / sub);
     return folder;
 }
@@ -42,7 +34,7 @@ void Write(const fs::path& path, const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const fs::path folder = ScratchFolder();
-    SilentBoxes boxes;
+    fuzz::SilentBoxes boxes;
     common::FileState state;
     common::FileService files(state, boxes);
 

@@ -13,6 +13,7 @@
 #include "base/text_lines.h"
 #include "common/file_service.h"
 #include "common/message_boxes.h"
+#include "fuzz/fuzz_support.h"
 #include "kernel/database.h"
 #include "kernel/devices.h"
 #include "kernel/env.h"
@@ -25,18 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SilentBoxes final : public common::MessageBoxes {
-  public:
-    common::BoxAnswer Show(std::string_view, std::string_view, std::int32_t) override {
-        return common::kAnswerOk;
-    }
-};
-
 struct Scratch {
     Scratch() {
-        std::string pattern = (fs::temp_directory_path() / "zuz-templatefuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        Folder = pattern;
+        Folder = fuzz::ScratchFolder("templatefuzz");
         if (kernel::DB_CreateDataBase("FUZZ", "MAINHIER", "MAINPAGE") == 0) std::abort();
         const kernel::Library library =
             kernel::E_OpenLibrary(Pristine(), kernel::kPartLibTag, kernel::kLibWrite);
@@ -74,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             out << (library ? massupdate::LibraryLine(scratch.Library().string()) : *line) << "\r\n";
         }
     }
-    SilentBoxes boxes;
+    fuzz::SilentBoxes boxes;
     common::FileState state;
     common::FileService files(state, boxes);
     massupdate::UpdateFromTemplate(files, state, {scratch.Template(), -41, [](std::string_view) {}});
