@@ -57,6 +57,14 @@ bool IsPrivateName(std::string_view name, std::string_view base, const PrivateMa
            digits.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+/// The bytes of a library of `tag` that holds nothing.
+std::vector<std::byte> EmptyLibrary(std::string_view tag) {
+    auto bytes = EncodeLibraryHeader(tag, {std::int32_t(kLibHeaderSize + 4), 0});
+    const auto directory = EncodeDirectory({}, kLibMinCapacity);
+    bytes.insert(bytes.end(), directory.begin(), directory.end());
+    return bytes;
+}
+
 bool SameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
@@ -140,9 +148,7 @@ std::unique_ptr<LibraryFile> LibraryFile::OpenForBatch(FileIo& io, const std::fi
     io.Unlink(temp);  // a leftover of a killed process that had our number
     const int fd = CreateLocked(io, temp, 0644);
     if (fd < 0) return nullptr;
-    auto bytes = EncodeLibraryHeader(tag, {std::int32_t(kLibHeaderSize + 4), 0});
-    const auto directory = EncodeDirectory({}, kLibMinCapacity);
-    bytes.insert(bytes.end(), directory.begin(), directory.end());
+    const auto bytes = EmptyLibrary(tag);
     // The object keeps the creating opening and its lock for as long as the file is private, and
     // takes the file with it unless it has taken the library's name.
     file.reset(new LibraryFile(io, temp, tag, true));
@@ -163,9 +169,7 @@ bool LibraryFile::Create(FileIo& io, const std::filesystem::path& path, std::str
     io.Unlink(temp);  // a leftover of a killed process that had our number
     const int fd = CreateLocked(io, temp, 0644);
     if (fd < 0) return false;
-    auto bytes = EncodeLibraryHeader(tag, {std::int32_t(kLibHeaderSize + 4), 0});
-    const auto directory = EncodeDirectory({}, kLibMinCapacity);
-    bytes.insert(bytes.end(), directory.begin(), directory.end());
+    const auto bytes = EmptyLibrary(tag);
     const bool ok =
         io.WriteAt(fd, bytes, 0) && io.Sync(fd) && io.Link(temp, path) && io.SyncFolder(path.parent_path());
     io.Unlink(temp);
