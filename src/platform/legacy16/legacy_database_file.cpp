@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 
+#include "base/regular_file.h"
 #include "platform/legacy16/legacy_fields.h"
 #include "platform/legacy16/legacy_kernel.h"
 #include "platform/legacy16/legacy_kernel_state.h"
@@ -331,7 +331,7 @@ Id16 LegacyKernel::DB_LoadDataBase(const std::string& path) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error || size > kMaxDatabaseBytes) return 0;
-    std::ifstream in(path, std::ios::binary);
+    base::InputFile in(path);  // a pipe put under the name since the look above is refused too
     std::string text(static_cast<std::size_t>(size), '\0');
     if (!in || !in.read(text.data(), static_cast<std::streamsize>(size))) return 0;
     return DB_ReadDataBase(text);

@@ -1,11 +1,11 @@
 #include "platform/legacy16/legacy_kernel.h"
 
+#include "base/regular_file.h"
 #include "platform/legacy16/legacy_kernel_state.h"
 
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <vector>
 
@@ -568,7 +568,7 @@ Handle LegacyKernel::E_OpenLibrary(const std::string& path, std::string_view tag
     const std::int64_t time = std::int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec;
     if (!lastRead_.Content || lastRead_.Path != path || lastRead_.Tag != tag || lastRead_.Size != size ||
         lastRead_.Time != time) {
-        std::ifstream in(path, std::ios::binary);
+        base::InputFile in(path);  // a pipe put under the name since the look above is refused too
         std::string text(static_cast<std::size_t>(size), '\0');
         if (!in || !in.read(text.data(), static_cast<std::streamsize>(size))) return 0;
         auto entries = ParseLegacyLibrary(text, tag);
