@@ -75,6 +75,50 @@ bool InputFile::Open(const std::filesystem::path& path) {
     return IsOpen();
 }
 
+bool InputFile::ReadLine(std::string& line) {
+    line.clear();
+    if (!good()) {
+        setstate(std::ios::failbit);
+        return false;
+    }
+    bool ended = false;
+    try {
+        if (!buffer_.TakeLine(line, ended)) {
+            setstate(std::ios::eofbit | std::ios::failbit);
+            return false;
+        }
+    } catch (const std::system_error&) {
+        setstate(std::ios::badbit);
+        return false;
+    }
+    if (!ended) setstate(std::ios::eofbit);
+    return true;
+}
+
+bool InputFile::Buffer::TakeLine(std::string& line, bool& ended) {
+    // A block of the file at a time: the line's characters are found and taken together.
+    bool any = false;
+    while (gptr() < egptr() || underflow() != traits_type::eof()) {
+        any = true;
+        char* from = gptr();
+        char* const end = egptr();
+        char* stop = from;
+        while (stop < end && *stop != '\n' && *stop != '\r') ++stop;
+        line.append(from, stop);
+        if (stop == end) {
+            setg(eback(), end, end);
+            continue;
+        }
+        setg(eback(), stop + 1, end);
+        // The LF of a CR LF may start the next block.
+        if (*stop == '\r' && (gptr() < egptr() || underflow() != traits_type::eof()) && *gptr() == '\n')
+            gbump(1);
+        ended = true;
+        return true;
+    }
+    return any;
+}
+
 InputFile::Buffer::~Buffer() {
     Adopt(-1);
 }

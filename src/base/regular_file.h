@@ -41,6 +41,9 @@ class InputFile : public std::istream {
     bool Open(const std::filesystem::path& path);
     [[nodiscard]] bool IsOpen() const { return buffer_.Fd() >= 0; }
     [[nodiscard]] std::error_code Error() const { return error_; }
+    /// The next line without its end, as base::ReadLine gives it, into `line`, whose room is kept
+    /// from line to line; false, with the stream failed, at the end or on a broken read (bad then).
+    bool ReadLine(std::string& line);
 
   private:
     class Buffer : public std::streambuf {
@@ -48,6 +51,9 @@ class InputFile : public std::istream {
         ~Buffer() override;
         void Adopt(int fd);
         [[nodiscard]] int Fd() const { return fd_; }
+        /// Takes the characters up to the next line end, and the end; false when none is left.
+        /// Throws as underflow does on a broken read.
+        bool TakeLine(std::string& line, bool& ended);
 
       protected:
         int_type underflow() override;

@@ -108,6 +108,36 @@ TEST(RegularFile, ReadsAFileWholeOrAsAStream) {
     EXPECT_EQ(base::ReadLine(in), "xxx");
 }
 
+TEST(RegularFile, ReadsLinesIntoOneStringAsTheStreamReaderDoes) {
+    const support::TempDir dir;
+    const fs::path path = dir.Path() / "lines.txt";
+    // A CR LF across the end of the reader's block, a CR alone, empty lines and a last line without
+    // an end.
+    const std::string text =
+        std::string(64 * 1024 - 1, 'a') + "\r\nb\rc\n\n\r\n" + std::string(70000, 'd') + "\ne";
+    std::ofstream(path, std::ios::binary) << text;
+    std::istringstream stream(text);
+    base::InputFile in(path);
+    std::string line = "left from before";
+    int lines = 0;
+    while (in.ReadLine(line)) {
+        ++lines;
+        EXPECT_EQ(line, base::ReadLine(stream)) << "line " << lines;
+    }
+    EXPECT_EQ(lines, 7);
+    EXPECT_FALSE(base::ReadLine(stream));
+    EXPECT_TRUE(in.eof());
+    EXPECT_FALSE(in.bad());
+    EXPECT_FALSE(in.ReadLine(line));
+    EXPECT_EQ(line, "");
+    std::ofstream(path, std::ios::binary) << "x\r\n";
+    base::InputFile lastEnded(path);
+    EXPECT_TRUE(lastEnded.ReadLine(line));
+    EXPECT_EQ(line, "x");
+    EXPECT_FALSE(lastEnded.eof()) << "an ended line leaves the end to the next read";
+    EXPECT_FALSE(lastEnded.ReadLine(line));
+}
+
 TEST(IniFile, ReadsAsTheSuiteDoes) {
     const auto ini = base::IniFile::Parse(
         "; comment\r\n[Zuzud32]\r\nLibDir = C:\\Zuzud32\\LIB \r\nColour=#FF,00\r\nlibdir=second\n"

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -19,5 +21,21 @@ std::unique_ptr<Symbol> DecodeSymbol(std::span<const std::byte> data);
 
 std::vector<std::byte> EncodeDevice(const Device& device, std::string_view entryName);
 std::unique_ptr<Device> DecodeDevice(std::span<const std::byte> data);
+
+/// What opens a part entry: its status, prefix and text, as views into the entry, and where the
+/// bytes after the text's marker begin.
+struct DeviceTexts {
+    std::int32_t Status = 0;
+    std::string_view Prefix;
+    std::string_view Text;
+    std::size_t RestAt = 0;
+};
+/// The opening of a part entry that DecodeDevice would take; nullopt for one it would refuse.
+std::optional<DeviceTexts> ReadDeviceTexts(std::span<const std::byte> data);
+/// Writes into `out` the entry again with another prefix and text and every byte after the text's
+/// marker as it was: pins and groups untouched, as aliases compare them. `texts` is what
+/// ReadDeviceTexts gave for `data`.
+void RewriteDeviceTexts(std::span<const std::byte> data, const DeviceTexts& texts, std::string_view prefix,
+                        std::string_view text, std::vector<std::byte>& out);
 
 }  // namespace kernel::impl

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -17,6 +19,9 @@
 namespace kernel::impl {
 
 class FileIo;
+
+/// What became of an entry changed by its name.
+enum class EntryChange : std::uint8_t { Missing, Unreadable, Declined, Unsaved, Saved };
 
 class LibraryRegistry {
   public:
@@ -55,6 +60,13 @@ class LibraryRegistry {
     bool WriteEntry(LibWriter writer, std::span<const std::byte> data);
     std::string WriterName(LibWriter writer) const;
     std::string WriterTag(LibWriter writer) const;
+    /// Reads an entry of an open library of this tag, as a reader would, and saves what `edit` makes
+    /// of it, as a writer would: `edit` writes the new data into its second argument, or returns false
+    /// to leave the entry as it is. For runs over many entries of one library: no handle is made and
+    /// the buffers are kept from entry to entry.
+    using EntryEdit = std::function<bool(std::span<const std::byte> data, std::vector<std::byte>& out)>;
+    EntryChange ChangeNamed(Library library, std::string_view name, std::string_view tag,
+                            const EntryEdit& edit);
 
   private:
     struct State;

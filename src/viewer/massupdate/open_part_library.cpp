@@ -43,36 +43,27 @@ bool OpenPartLibrary::Close() {
     return closed != 0;
 }
 
-PartChange OpenPartLibrary::Load(kernel::DeviceId workId, std::string_view name) {
-    ClearWorkPart(workId);
-    const kernel::LibReader reader = kernel::E_OpenLibToRead(library_, name);
-    if (!reader) return PartChange::NotFound;
-    if (kernel::D_LoadDevice(workId, reader) == 0) return PartChange::NotLoaded;
-    kernel::O_Rename(kernel::D_Device(workId), name);
-    return PartChange::Saved;
-}
-
-std::optional<std::pair<std::string, std::string>> OpenPartLibrary::ReadPart(kernel::DeviceId workId) {
-    std::pair<std::string, std::string> texts;
-    if (!kernel::D_CopyDeviceTexts(workId, texts.first, texts.second)) return std::nullopt;
-    // The prefix as the kernel's text pointers give it, so a part keeps the prefix it always had.
-    std::string& prefix = texts.first;
-    prefix.resize(std::min({prefix.find('\0'), prefix.size(), std::size_t(common::kStrBufferLength)}));
-    return texts;
-}
-
-bool OpenPartLibrary::SetText(kernel::DeviceId workId, const std::string& prefix, const std::string& text) {
-    return kernel::D_ChangeDevice(workId, prefix, text) != 0;
-}
-
-PartChange OpenPartLibrary::Save(kernel::DeviceId workId, std::string_view name) {
-    bool saved = false;
-    if (const kernel::LibWriter writer = kernel::E_OpenLibToWrite(library_, name)) {
-        saved = kernel::D_SaveDevice(workId, writer) != 0;
-        kernel::E_CloseLibWrite(library_);
+PartChange OpenPartLibrary::ChangeText(
+    std::string_view name, const std::function<bool(const std::string& text, std::string& changed)>& change) {
+    const std::int32_t done =
+        kernel::D_ChangeLibDevice(library_, name, [&](std::string& prefix, std::string& text) {
+            // The prefix as the kernel's text pointers give it, so a part keeps the prefix it always had.
+            prefix.resize(
+                std::min({prefix.find('\0'), prefix.size(), std::size_t(common::kStrBufferLength)}));
+            if (!change(text, changed_)) return false;
+            text.swap(changed_);
+            return true;
+        });
+    switch (done) {
+        case kernel::kDeviceChanged:
+            return PartChange::Saved;
+        case kernel::kDeviceMissing:
+            return PartChange::NotFound;
+        case kernel::kDeviceUnloadable:
+            return PartChange::NotLoaded;
+        default:
+            return PartChange::NotSaved;
     }
-    ClearWorkPart(workId);
-    return saved ? PartChange::Saved : PartChange::NotSaved;
 }
 
 void ClearWorkPart(kernel::DeviceId workId) {

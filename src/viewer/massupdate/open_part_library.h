@@ -1,10 +1,11 @@
-// One part library kept open while many of its parts are changed: each part is found, loaded
-// under a work id, changed and saved back through the same handle, so that the library's directory
-// is read once and not once a part. The saves of one opening go into the library together when it
-// is closed, with one sync: a run that fails or is killed leaves the library as it was before.
+// One part library kept open while many of its parts are changed: each part's texts are read and
+// saved back through the same handle, so that the library's directory is read once and not once a
+// part. The saves of one opening go into the library together when it is closed, with one sync: a
+// run that fails or is killed leaves the library as it was before.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,31 +38,21 @@ class OpenPartLibrary {
     /// they are in the library, but a crash of the system may still undo them.
     [[nodiscard]] bool Durable() const { return durable_; }
 
-    /// Loads the part under the work id, gives it the text `change` makes of its current text, and
-    /// saves it back; a change that gives no text leaves the part unsaved. The work id is empty
-    /// again afterwards.
+    /// Gives the part the text `change` makes of its current text and saves it back, with its prefix
+    /// and all else as they were. `change(text, changed)` writes the new text into `changed`, or
+    /// returns false to leave the part unsaved. Whatever part the work id holds is removed first.
     template <class Change>
     PartChange ChangePart(kernel::DeviceId workId, std::string_view name, Change change) {
-        const PartChange loaded = Load(workId, name);
-        if (loaded != PartChange::Saved) return loaded;
-        const std::optional<std::pair<std::string, std::string>> current = ReadPart(workId);
-        const std::optional<std::string> text = current ? change(current->second) : std::nullopt;
-        if (!text || !SetText(workId, current->first, *text)) {
-            ClearWorkPart(workId);
-            return PartChange::NotSaved;
-        }
-        return Save(workId, name);
+        ClearWorkPart(workId);
+        return ChangeText(name, change);
     }
 
   private:
-    PartChange Load(kernel::DeviceId workId, std::string_view name);
-    /// The part's prefix and text.
-    static std::optional<std::pair<std::string, std::string>> ReadPart(kernel::DeviceId workId);
-    [[nodiscard]] static bool SetText(kernel::DeviceId workId, const std::string& prefix,
-                                      const std::string& text);
-    PartChange Save(kernel::DeviceId workId, std::string_view name);
+    PartChange ChangeText(std::string_view name,
+                          const std::function<bool(const std::string& text, std::string& changed)>& change);
     kernel::Library library_;
     bool durable_ = true;
+    std::string changed_;  // its room kept from part to part
 };
 
 /// The part names of a library, sorted without regard to case; nothing when it cannot be opened.

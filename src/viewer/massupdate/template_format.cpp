@@ -40,18 +40,20 @@ std::string LibraryLinePath(std::string_view line) {
     return std::string(base::TrimBlanks(line.substr(std::min(line.size(), kLibraryMark.size()))));
 }
 
-std::optional<PartLine> ParsePartLine(std::string_view line) {
+bool ParsePartLine(std::string_view line, PartLine& part) {
     const std::size_t blank = line.find(' ');
-    if (blank == std::string_view::npos) return std::nullopt;
-    PartLine part{std::string(line.substr(0, blank)), {}};
-    part.Values.reserve(3);
+    if (blank == std::string_view::npos) return false;
+    part.PartName.assign(line.substr(0, blank));
+    std::size_t count = 0;
     bool tooMany = false;
     common::ForEachSeparated(line.substr(blank + 1), '|', [&](std::string_view field) {
-        tooMany = tooMany || part.Values.size() == 3;
-        if (!tooMany) part.Values.emplace_back(base::TrimBlanks(field));
+        tooMany = tooMany || count == 3;
+        if (tooMany) return;
+        if (part.Values.size() == count) part.Values.emplace_back();
+        part.Values[count++].assign(base::TrimBlanks(field));
     });
-    if (tooMany) return std::nullopt;
-    return part;
+    part.Values.resize(count);
+    return !tooMany;
 }
 
 ValueFault FindValueFault(std::string_view value) {
@@ -80,40 +82,30 @@ std::string ValueFaultText(ValueFault fault) {
     return {};
 }
 
-std::optional<std::string> MergePartText(std::string_view partText, const std::vector<std::string>& values) {
-    if (FindValueFault(values) != ValueFault::None) return std::nullopt;
-    // The information strings as the part text holds them, after its first word: only the strings
-    // change, so they stay views into the text or the values until they are joined.
-    std::vector<std::string_view> info;
-    info.reserve(std::max<std::size_t>(values.size(), 4));
-    const std::string_view trimmed = base::TrimBlanks(partText);
-    if (const std::size_t blank = trimmed.find(' '); blank != std::string_view::npos) {
-        common::ForEachSeparated(trimmed.substr(blank + 1), common::kInfoSeparator,
-                                 [&info](std::string_view piece) { info.push_back(piece); });
-    }
-    if (info.size() < values.size()) info.resize(values.size());
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        if (values[k] == kEmptyValue)
-            info[k] = {};
-        else if (!values[k].empty())
-            info[k] = values[k];
-    }
-    const bool allEmpty = std::all_of(info.begin(), info.end(),
-                                      [](std::string_view piece) { return base::TrimBlanks(piece).empty(); });
+bool MergePartText(std::string_view partText, const std::vector<std::string>& values, std::string& text) {
+    if (FindValueFault(values) != ValueFault::None) return false;
+    // The information strings as the part text holds them after its first word, each replaced,
+    // emptied or kept as its value says, and then the values beyond them: one pass into the text.
     const std::string_view firstWord = partText.substr(0, partText.find(' '));
-    if (allEmpty) return std::string(firstWord);
-    // Room for all of it, so that the text is made once.
-    std::size_t room = firstWord.size() + 1 + info.size();
-    for (const std::string_view piece : info) room += piece.size();
-    std::string text;
-    text.reserve(room);
-    text += firstWord;
+    text.assign(firstWord);
     text += ' ';
-    for (std::size_t k = 0; k < info.size(); ++k) {
-        if (k > 0) text += common::kInfoSeparator;
-        text += info[k];
-    }
-    return text;
+    std::size_t k = 0;
+    bool allEmpty = true;
+    const auto put = [&](std::string_view piece) {
+        if (k < values.size() && values[k] == kEmptyValue)
+            piece = {};
+        else if (k < values.size() && !values[k].empty())
+            piece = values[k];
+        if (k++ > 0) text += common::kInfoSeparator;
+        text += piece;
+        allEmpty = allEmpty && base::TrimBlanks(piece).empty();
+    };
+    const std::string_view trimmed = base::TrimBlanks(partText);
+    if (const std::size_t blank = trimmed.find(' '); blank != std::string_view::npos)
+        common::ForEachSeparated(trimmed.substr(blank + 1), common::kInfoSeparator, put);
+    while (k < values.size()) put({});
+    if (allEmpty) text.resize(firstWord.size());
+    return true;
 }
 
 std::optional<std::string> SetExtCode(std::string_view partText, std::string_view code) {

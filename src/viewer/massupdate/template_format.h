@@ -29,8 +29,9 @@ struct PartLine {
     std::vector<std::string> Values;
 };
 
-/// Nothing for a line without a blank or with more than three fields.
-[[nodiscard]] std::optional<PartLine> ParsePartLine(std::string_view line);
+/// Splits a part line into `part`, whose room is kept from line to line; false for a line without a
+/// blank or with more than three fields.
+[[nodiscard]] bool ParsePartLine(std::string_view line, PartLine& part);
 
 /// What keeps a value out of a part's text: the byte that separates the strings would split it in
 /// two, a NUL would end the text there and lose the rest, CR or LF would break the lines it is
@@ -42,11 +43,11 @@ enum class ValueFault { None, Separator, Control };
 /// What is wrong with such a value, in words for a log or a status line.
 [[nodiscard]] std::string ValueFaultText(ValueFault fault);
 
-/// The part text after the line's values are merged into it: an empty value keeps a string, "^"
-/// empties it, any other value replaces it; strings beyond the given ones stay. Nothing when a
-/// value has a fault.
-[[nodiscard]] std::optional<std::string> MergePartText(std::string_view partText,
-                                                       const std::vector<std::string>& values);
+/// Writes into `text` (not the part text itself) the part text after the line's values are merged
+/// into it: an empty value keeps a string, "^" empties it, any other value replaces it; strings
+/// beyond the given ones stay. False, leaving `text` as it was, when a value has a fault.
+[[nodiscard]] bool MergePartText(std::string_view partText, const std::vector<std::string>& values,
+                                 std::string& text);
 /// The part text with its external index code replaced; nothing for a code that has a fault.
 [[nodiscard]] std::optional<std::string> SetExtCode(std::string_view partText, std::string_view code);
 

@@ -58,30 +58,30 @@ class LibraryLines {
 
     void Apply(const PartLine& line, int lineNumber) {
         if (!library_) return;
-        const std::string where = "Line #" + base::WholeNumberText(lineNumber);
         // A value the part's text cannot hold is refused before the part is touched, and said so.
         if (const ValueFault fault = FindValueFault(line.Values); fault != ValueFault::None) {
-            run_.Log(where + common::GetLocalMessage(kPartNotFound) + line.PartName +
+            run_.Log(Where(lineNumber) + common::GetLocalMessage(kPartNotFound) + line.PartName +
                      common::GetLocalMessage(kNotChanged) + ValueFaultText(fault) + kEnd);
             return;
         }
         const PartChange change = library_->ChangePart(
-            run_.WorkId, line.PartName,
-            [&line](const std::string& text) { return MergePartText(text, line.Values); });
+            run_.WorkId, line.PartName, [&line](const std::string& text, std::string& changed) {
+                return MergePartText(text, line.Values, changed);
+            });
         switch (change) {
             case PartChange::Saved:
                 ++count_;
-                saved_.push_back({where, line.PartName});
+                saved_.emplace_back(lineNumber, line.PartName);
                 break;
             case PartChange::NotFound:
-                run_.Log(where + common::GetLocalMessage(kPartNotFound) + line.PartName +
+                run_.Log(Where(lineNumber) + common::GetLocalMessage(kPartNotFound) + line.PartName +
                          common::GetLocalMessage(kNotFound) + kEnd);
                 break;
             case PartChange::NotLoaded:
-                run_.Log(where + common::GetLocalMessage(kCantLoad) + line.PartName + kEnd);
+                run_.Log(Where(lineNumber) + common::GetLocalMessage(kCantLoad) + line.PartName + kEnd);
                 break;
             case PartChange::NotSaved:
-                LogNotSaved(where, line.PartName);
+                LogNotSaved(lineNumber, line.PartName);
                 break;
         }
     }
@@ -97,7 +97,7 @@ class LibraryLines {
     // logged as not saved.
     void EndLibrary() {
         if (library_ && !library_->Close()) {
-            for (const auto& [where, name] : saved_) LogNotSaved(where, name);
+            for (const auto& [lineNumber, name] : saved_) LogNotSaved(lineNumber, name);
             count_ = 0;
         } else if (library_ && !library_->Durable()) {
             run_.Log(common::GetLocalMessage(kNotDurable) + shownPath_ + kEnd);
@@ -105,8 +105,9 @@ class LibraryLines {
         library_.reset();
         saved_.clear();
     }
-    void LogNotSaved(const std::string& where, const std::string& name) {
-        run_.Log(where + common::GetLocalMessage(kCantSave) + name + kEnd);
+    static std::string Where(int lineNumber) { return "Line #" + base::WholeNumberText(lineNumber); }
+    void LogNotSaved(int lineNumber, const std::string& name) {
+        run_.Log(Where(lineNumber) + common::GetLocalMessage(kCantSave) + name + kEnd);
     }
     void Close(const std::string& updated, const std::string& closed) {
         run_.Log(base::WholeNumberText(count_) + updated + kEnd + shownPath_ + closed + kEnd);
@@ -115,8 +116,8 @@ class LibraryLines {
     const TemplateRun& run_;
     std::string shownPath_;
     std::optional<OpenPartLibrary> library_;
-    // Where each part saved into the open library was named: its line and its name.
-    std::vector<std::pair<std::string, std::string>> saved_;
+    // Where each part saved into the open library was named: its line number and its name.
+    std::vector<std::pair<int, std::string>> saved_;
     int count_ = -1;
 };
 
@@ -157,24 +158,25 @@ void UpdateFromTemplate(common::FileService& files, common::FileState& state, co
     }
     LibraryLines library(run);
     int lineNumber = 0;
+    // Their room kept from line to line.
+    std::string line;
+    PartLine part;
     for (;;) {
-        const std::optional<std::string> line = base::ReadLine(in);
-        if (!line) {
+        if (!in.ReadLine(line)) {
             // The end of a file that held lines is no failure; an empty file or a broken read is.
             if (lineNumber == 0 || in.bad()) files.ShowReadError(base::PathForMessage(state.CurrentFile));
             break;
         }
         ++lineNumber;
-        switch (ClassifyTemplateLine(*line)) {
+        switch (ClassifyTemplateLine(line)) {
             case TemplateLine::Empty:
             case TemplateLine::Comment:
                 break;
             case TemplateLine::Library:
-                library.Open(LibraryLinePath(*line));
+                library.Open(LibraryLinePath(line));
                 break;
             case TemplateLine::Part:
-                if (const std::optional<PartLine> part = ParsePartLine(*line))
-                    library.Apply(*part, lineNumber);
+                if (ParsePartLine(line, part)) library.Apply(part, lineNumber);
                 break;
         }
     }

@@ -105,6 +105,32 @@ TEST_F(LibraryFileTest, NamesAreExactAndNeverCut) {
     EXPECT_EQ(Text(*lib->Read("R1")), "upper");
 }
 
+TEST_F(LibraryFileTest, TheFirstSlotOfANameStandsForItAndEveryNameIsFoundAsTheDirectoryGrows) {
+    {
+        auto lib = Open();
+        ASSERT_TRUE(lib && lib->Save("A", Bytes("first")) && lib->Save("B", Bytes("second")));
+    }
+    // Written elsewhere: the second slot renamed after the first.
+    std::string file = ReadFile(path_);
+    file[std::size_t(library_test::Int32At(file, 12) + 24)] = 'A';
+    WriteFile(path_, file);
+    auto lib = Open();
+    ASSERT_TRUE(lib);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(Text(*lib->Read("A")), "first") << "look " << i;
+    EXPECT_FALSE(lib->Has("B"));
+    ASSERT_TRUE(lib->Save("A", Bytes("again")));
+    EXPECT_EQ(Text(*lib->Read("A")), "again");
+    EXPECT_EQ(RawEntries(path_)[1].Data, "second");
+    // Many more names than the index first had room for, each found once it is there.
+    for (int i = 0; i < 300; ++i) {
+        const std::string name = "N" + std::to_string(i);
+        ASSERT_FALSE(lib->Has(name));
+        ASSERT_TRUE(lib->Save(name, Bytes(name)));
+        ASSERT_EQ(Text(*lib->Read(name)), name);
+    }
+    for (int i = 0; i < 300; ++i) EXPECT_TRUE(lib->Has("N" + std::to_string(i)));
+}
+
 TEST_F(LibraryFileTest, ForeignOrDamagedFilesAreRefusedAndLeftAlone) {
     std::string good;
     {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <random>
 
 #include "library_fixture.h"
 #include "platform/kernel/entry_codec.h"
+#include "platform/kernel/library/entry_crc.h"
 
 namespace kernel::impl {
 namespace {
@@ -140,13 +144,95 @@ TEST(PartEntryTest, EqualPinoutAndGatingGiveEqualTails) {
 
 TEST(PartEntryTest, AnyDamageIsRefused) {
     const auto good = EncodeDevice(MakePart("DIP14 Quad", {"NAND2", "NAND2"}), "7400");
+    const auto refused = [&](std::span<const std::byte> data) {
+        return !DecodeDevice(data) && !ReadDeviceTexts(data);
+    };
     for (std::size_t size = 0; size < good.size(); ++size)
-        EXPECT_FALSE(DecodeDevice(std::span(good).first(size))) << "cut to " << size;
+        EXPECT_TRUE(refused(std::span(good).first(size))) << "cut to " << size;
     for (std::size_t i = 0; i < good.size(); ++i) {
         auto bad = good;
         bad[i] ^= std::byte{0x01};
-        EXPECT_FALSE(DecodeDevice(bad)) << "byte " << i;
+        EXPECT_TRUE(refused(bad)) << "byte " << i;
     }
+}
+
+TEST(PartEntryTest, ChangingTheTextsOfAnEntryGivesWhatLoadingChangingAndSavingGive) {
+    struct Case {
+        std::string PartText;
+        std::vector<std::string> Symbols;
+        std::string Prefix, Text;
+    };
+    const Case cases[] = {
+        {"DIP14 Quad NAND\x80OLD",
+         {"NAND2", "NAND2"},
+         "IC",
+         "DIP14 New\x80"
+         "CODE-1\x80"},
+        {"SO8", {}, "", ""},                  // texts that need an escape
+        {"TO92", {" AP", "-"}, "Q", "  AS"},  // markers and blanks as texts
+        {"DIP8", {"AMP"}, std::string("U\0cut", 5), std::string("DIP8\0cut", 8)},  // up to a NUL
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        Device part = MakePart(c.PartText, c.Symbols);
+        part.Status |= kWorkingMarks;
+        const auto entry = EncodeDevice(part, "P");
+        const auto texts = ReadDeviceTexts(entry);
+        ASSERT_TRUE(texts);
+        const auto loaded = DecodeDevice(entry);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(texts->Status, loaded->Status);
+        EXPECT_EQ(texts->Prefix, loaded->Prefix);
+        EXPECT_EQ(texts->Text, loaded->Text);
+        loaded->Prefix = c.Prefix;
+        loaded->Text = c.Text;
+        std::vector<std::byte> changed{std::byte{1}};  // what the buffer held before is no part of it
+        RewriteDeviceTexts(entry, *texts, c.Prefix, c.Text, changed);
+        EXPECT_EQ(Text(changed), Text(EncodeDevice(*loaded, "P")));
+    }
+}
+
+TEST(PartEntryTest, ChangingTheTextsKeepsTheBytesAfterThemAsTheyWere) {
+    // Written elsewhere: a pin number with a leading zero, which a load and save would write as 7.
+    Device part = MakePart("DIP14", {"NAND2"});
+    std::string entry = Text(EncodeDevice(part, "P"));
+    const std::string tail = AliasTail(entry);
+    std::string odd = tail;
+    odd.replace(odd.find("#7,"), 3, "#07,");
+    entry = entry.substr(0, entry.size() - tail.size()) + odd;
+    std::vector<std::byte> bytes(reinterpret_cast<const std::byte*>(entry.data()),
+                                 reinterpret_cast<const std::byte*>(entry.data() + entry.size()));
+    // Its CRC made right for the odd bytes, so that only they differ.
+    const std::uint32_t crc = EntryCrc(std::span(bytes).subspan(12), EntryCrc(std::span(bytes).first(4)));
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (int i = 0; i < 8; ++i) bytes[std::size_t(4 + i)] = std::byte(kHex[(crc >> (28 - 4 * i)) & 0xF]);
+    ASSERT_TRUE(DecodeDevice(bytes));
+    const auto texts = ReadDeviceTexts(bytes);
+    ASSERT_TRUE(texts);
+    std::vector<std::byte> changed;
+    RewriteDeviceTexts(bytes, *texts, "IC", "SO14 Other", changed);
+    EXPECT_EQ(AliasTail(Text(changed)), odd);
+    const auto back = DecodeDevice(changed);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Prefix, "IC");
+    EXPECT_EQ(back->Text, "SO14 Other");
+}
+
+TEST(EntryCrcTest, GivesTheCrcOfZipFilesForAnyLengthAlignmentAndSplit) {
+    std::mt19937 random(7);
+    std::vector<std::byte> bytes(600);
+    for (auto& b : bytes) b = std::byte(random());
+    const auto zip = [](std::span<const std::byte> b, uLong crc = 0) {
+        return std::uint32_t(::crc32(crc, reinterpret_cast<const Bytef*>(b.data()), uInt(b.size())));
+    };
+    for (std::size_t at = 0; at < 8; ++at)
+        for (std::size_t size = 0; size + at <= 300; ++size) {
+            const auto run = std::span(bytes).subspan(at, size);
+            ASSERT_EQ(EntryCrc(run), zip(run)) << at << " " << size;
+        }
+    const auto whole = std::span(bytes);
+    for (std::size_t split : {0, 1, 5, 8, 77, 600})
+        EXPECT_EQ(EntryCrc(whole.subspan(split), EntryCrc(whole.first(split))), zip(whole));
 }
 
 }  // namespace

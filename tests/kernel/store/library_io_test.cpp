@@ -2,12 +2,20 @@
 
 #include <filesystem>
 
+#include "kernel/library/library_fixture.h"
 #include "kernel_fixture.h"
 
 namespace kernel::testing {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The data of an entry as a raw reader finds it in the file.
+std::string EntryData(const fs::path& path, std::string_view name) {
+    for (const auto& entry : library_test::RawEntries(path))
+        if (entry.Name == name) return entry.Data;
+    return {};
+}
 
 class LibraryIoTest : public KernelTest {
   protected:
@@ -96,6 +104,40 @@ TEST_F(LibraryIoTest, PartsRoundTripAndNeitherKindLandsInTheOtherLibrary) {
     EXPECT_EQ(pin.Number, 3);
     EXPECT_EQ(D_LoadDevice(0, LibReader{}), 0);
     EXPECT_EQ(D_SaveDevice(part, LibWriter{}), 0);
+}
+
+TEST_F(LibraryIoTest, APartsTextsChangeInItsLibraryAsALoadChangeAndSaveWouldChangeThem) {
+    const DeviceId part = D_CreateDevice(0, "7400", "U", "DIP14 Quad");
+    D_AddPin(D_SupplyPinArray(part), 14, "VCC");
+    D_AddGroup(part, "A", "NAND");
+    D_AddPin(D_GroupPinArray(part, 1), 3, "Y");
+    ASSERT_TRUE(Save(parts_, "7400", [&](LibWriter w) { return D_SaveDevice(part, w); }));
+    ASSERT_TRUE(
+        Save(symbols_, "NAND", [&](LibWriter w) { return S_SaveSymbol(S_CreateSymbol(0, "NAND"), w); }));
+    ASSERT_TRUE(Save(parts_, "SYMBOL", [&](LibWriter w) { return D_SaveDevice(part, w); }));
+
+    // What a load, D_ChangeDevice and a save make of it.
+    ASSERT_EQ(D_ChangeDevice(part, "IC", "SO14 New"), 1);
+    ASSERT_TRUE(Save(parts_, "EXPECTED", [&](LibWriter w) { return D_SaveDevice(part, w); }));
+    const auto expected = EntryData(folder_ / "part.lib", "EXPECTED");
+
+    std::string seen;
+    const auto change = [&](std::string& prefix, std::string& text) {
+        seen = prefix + "|" + text;
+        prefix = "IC";
+        text = "SO14 New";
+        return true;
+    };
+    EXPECT_EQ(D_ChangeLibDevice(parts_, "7400", change), kDeviceChanged);
+    EXPECT_EQ(seen, "U|DIP14 Quad");
+    EXPECT_EQ(EntryData(folder_ / "part.lib", "7400"), expected);
+    EXPECT_EQ(D_ChangeLibDevice(parts_, "7499", change), kDeviceMissing);
+    EXPECT_EQ(D_ChangeLibDevice(symbols_, "NAND", change), kDeviceUnloadable) << "a symbol is no part";
+    const auto before = EntryData(folder_ / "part.lib", "SYMBOL");
+    EXPECT_EQ(D_ChangeLibDevice(parts_, "SYMBOL", [](std::string&, std::string&) { return false; }),
+              kDeviceUnchanged);
+    EXPECT_EQ(EntryData(folder_ / "part.lib", "SYMBOL"), before);
+    EXPECT_EQ(D_ChangeLibDevice(Library{}, "7400", change), kDeviceMissing);
 }
 
 }  // namespace

@@ -8,6 +8,18 @@ namespace {
 
 const std::string kSep = "\x80";
 
+std::optional<PartLine> Parse(std::string_view line) {
+    PartLine part;
+    if (!ParsePartLine(line, part)) return std::nullopt;
+    return part;
+}
+
+std::optional<std::string> Merge(std::string_view partText, const std::vector<std::string>& values) {
+    std::string text = "left from before";
+    if (!MergePartText(partText, values, text)) return std::nullopt;
+    return text;
+}
+
 TEST(ParseSeparatedListTest, SplitsAtEverySeparatorWithoutQuoting) {
     struct Case {
         std::string Text;
@@ -41,17 +53,23 @@ TEST(TemplateLineTest, ClassifiesInOrderAndKeepsLibraryCaseSensitive) {
 }
 
 TEST(TemplateLineTest, PartLinesNeedABlankAndAtMostThreeFields) {
-    const auto example = ParsePartLine("5400 Quad 2I/P NAND Gate|SN5400P|@2NAND");
+    const auto example = Parse("5400 Quad 2I/P NAND Gate|SN5400P|@2NAND");
     ASSERT_TRUE(example);
     EXPECT_EQ(example->PartName, "5400");
     EXPECT_EQ(example->Values, (std::vector<std::string>{"Quad 2I/P NAND Gate", "SN5400P", "@2NAND"}));
-    EXPECT_FALSE(ParsePartLine("7400"));
-    EXPECT_FALSE(ParsePartLine("7400 |||"));
-    EXPECT_FALSE(ParsePartLine("7400 a|b|c|"));
-    const auto blanks = ParsePartLine("   ");
+    EXPECT_FALSE(Parse("7400"));
+    EXPECT_FALSE(Parse("7400 |||"));
+    EXPECT_FALSE(Parse("7400 a|b|c|"));
+    const auto blanks = Parse("   ");
     ASSERT_TRUE(blanks);
     EXPECT_EQ(blanks->PartName, "");
-    EXPECT_EQ(ParsePartLine("7400  Gate  | ^ ")->Values, (std::vector<std::string>{"Gate", "^"}));
+    EXPECT_EQ(Parse("7400  Gate  | ^ ")->Values, (std::vector<std::string>{"Gate", "^"}));
+    // One line after another into the same part line: nothing of a longer one stays.
+    PartLine reused;
+    ASSERT_TRUE(ParsePartLine("74LS00 Quad NAND gate|SN74LS00N|@2NAND", reused));
+    ASSERT_TRUE(ParsePartLine("7402 Nor", reused));
+    EXPECT_EQ(reused.PartName, "7402");
+    EXPECT_EQ(reused.Values, std::vector<std::string>{"Nor"});
 }
 
 TEST(MergePartTextTest, EmptyKeepsCaretEmptiesTextReplaces) {
@@ -72,12 +90,14 @@ TEST(MergePartTextTest, EmptyKeepsCaretEmptiesTextReplaces) {
          "DIP14 a" + kSep + "b" + kSep + "C" + kSep + "extra"},
         {"DIP14", {"", "", ""}, "DIP14"},
     };
-    for (const Case& c : cases) EXPECT_EQ(MergePartText(c.Text, c.Values), c.Expected) << c.Text;
+    for (const Case& c : cases) EXPECT_EQ(Merge(c.Text, c.Values), c.Expected) << c.Text;
     // A value with the separator byte (as an en dash in UTF-8 holds) would split into two strings.
-    EXPECT_FALSE(MergePartText("DIP14 a", {"Quad \xE2\x80\x93 NAND"}));
-    EXPECT_FALSE(MergePartText("DIP14 a", {"", std::string("SN\0"
-                                                           "7400",
-                                                           7)}));
+    std::string text = "kept";
+    EXPECT_FALSE(MergePartText("DIP14 a", {"Quad \xE2\x80\x93 NAND"}, text));
+    EXPECT_EQ(text, "kept");
+    EXPECT_FALSE(Merge("DIP14 a", {"", std::string("SN\0"
+                                                   "7400",
+                                                   7)}));
 }
 
 TEST(MergePartTextTest, AValueThePartCannotHoldIsNamedByItsFault) {

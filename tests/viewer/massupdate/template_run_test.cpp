@@ -153,6 +153,20 @@ TEST_F(TemplateRunTest, PartLinesChangeTheirPartsAndFailuresAreLoggedByLine) {
     EXPECT_TRUE(boxes_.Shown.empty());
 }
 
+TEST_F(TemplateRunTest, ADamagedPartCannotBeLoadedAndStaysAsItWas) {
+    std::string file = testing::ReadFile(ttl_);
+    const std::size_t at = file.find("SO8 Small");
+    ASSERT_NE(at, std::string::npos);
+    file[at] = 'T';  // its CRC no longer holds
+    testing::WriteFile(ttl_, file);
+    EXPECT_EQ(Run("library:" + ttl_.string() + "\na74 New\n7402 Quad NOR\n"),
+              ttl_.string() +
+                  " opened, processing....\r\nLine # 2 - Can't load Part: a74\r\n 1 Parts updated\r\n" +
+                  ttl_.string() + " closed\r\n");
+    EXPECT_EQ(testing::ReadFile(ttl_).substr(at, 9), "TO8 Small");
+    EXPECT_EQ(PartText(ttl_, "7402"), "DIP14 Quad NOR");
+}
+
 TEST_F(TemplateRunTest, APipeOrADeviceAsLibraryOrTemplateIsRefusedAtOnce) {
     const auto pipe = folder_.Path() / "PIPE.PART";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);  // nobody writes it: a blocking open would never end

@@ -1,4 +1,8 @@
 // Saving symbols and parts into library entries and loading them back.
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "kernel/devices.h"
 #include "kernel/symbols.h"
 #include "platform/kernel/entry_codec.h"
@@ -57,6 +61,37 @@ DeviceId D_LoadDevice(DeviceId id, LibReader reader) {
     auto device =
         Load(reader, kPartLibTag, [](std::span<const std::byte> data) { return impl::DecodeDevice(data); });
     return device ? store->PutDevice(id, std::move(device)) : 0;
+}
+
+std::int32_t D_ChangeLibDevice(Library library, std::string_view name, const DeviceTextChange& change) {
+    KernelImpl* kernel = CurrentKernel();
+    if (!kernel) return kDeviceMissing;
+    bool damaged = false;
+    std::string prefix, text;
+    const impl::EntryChange done = kernel->Libraries().ChangeNamed(
+        library, name, kPartLibTag, [&](std::span<const std::byte> data, std::vector<std::byte>& out) {
+            const std::optional<impl::DeviceTexts> texts = impl::ReadDeviceTexts(data);
+            damaged = !texts;
+            if (damaged) return false;
+            prefix.assign(texts->Prefix);
+            text.assign(texts->Text);
+            if (!change(prefix, text)) return false;
+            impl::RewriteDeviceTexts(data, *texts, prefix, text, out);
+            return true;
+        });
+    switch (done) {
+        case impl::EntryChange::Missing:
+            return kDeviceMissing;
+        case impl::EntryChange::Unreadable:
+            return kDeviceUnloadable;
+        case impl::EntryChange::Declined:
+            return damaged ? kDeviceUnloadable : kDeviceUnchanged;
+        case impl::EntryChange::Unsaved:
+            return kDeviceUnchanged;
+        case impl::EntryChange::Saved:
+            break;
+    }
+    return kDeviceChanged;
 }
 
 }  // namespace kernel

@@ -38,10 +38,13 @@ bool NeedsEsc(std::string_view text, std::string_view marker) {
     return t.empty() || t[0] == kEsc || std::uint8_t(t[0]) <= 45 || (t.size() <= 5 && t.starts_with(marker));
 }
 
-/// The bytes of an entry as it is put together, text by text.
+/// The bytes of an entry as it is put together, text by text, into a buffer that may be reused.
 class EntryBytes {
   public:
-    explicit EntryBytes(std::size_t room) { bytes_.reserve(room); }
+    EntryBytes(std::vector<std::byte>& bytes, std::size_t room) : bytes_(bytes) {
+        bytes_.clear();
+        bytes_.reserve(room);
+    }
     EntryBytes& operator+=(std::string_view text) {
         const auto* from = reinterpret_cast<const std::byte*>(text.data());
         bytes_.insert(bytes_.end(), from, from + text.size());
@@ -51,15 +54,18 @@ class EntryBytes {
         bytes_.push_back(std::byte(c));
         return *this;
     }
+    EntryBytes& operator+=(std::span<const std::byte> bytes) {
+        bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+        return *this;
+    }
     void Number(std::int32_t value) {
         char digits[16];
         const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
         *this += std::string_view(digits, std::size_t(end - digits));
     }
-    std::vector<std::byte> Take() { return std::move(bytes_); }
 
   private:
-    std::vector<std::byte> bytes_;
+    std::vector<std::byte>& bytes_;
 };
 
 void PutPiece(EntryBytes& out, std::string_view piece) {
@@ -83,9 +89,26 @@ void PutPins(EntryBytes& out, const DevicePinArray& pins) {
     }
 }
 
+/// The header, with room for its CRC, and the prefix and text that open every part entry.
+void PutHead(EntryBytes& out, std::int32_t status, std::string_view prefix, std::string_view text) {
+    out += kHead;
+    out += std::string_view("00000000", kCrcDigits);
+    out += ',';
+    out.Number(status & ~kWorkingMarks);
+    out += ',';
+    PutPiece(out, UpToNul(prefix));
+    PutField(out, UpToNul(text), "AS");
+}
+
 std::uint32_t CrcOf(std::span<const std::byte> data) {
     // Over every byte but the digits themselves.
     return EntryCrc(data.subspan(kHead.size() + kCrcDigits), EntryCrc(data.first(kHead.size())));
+}
+
+void PutCrc(std::vector<std::byte>& data) {
+    std::uint32_t crc = CrcOf(data);
+    for (std::size_t i = 0; i < kCrcDigits; ++i, crc <<= 4)
+        data[kHead.size() + i] = std::byte(kHex[crc >> 28]);
 }
 
 std::optional<std::int32_t> ParseInt(std::string_view text) {
@@ -96,23 +119,22 @@ std::optional<std::int32_t> ParseInt(std::string_view text) {
 }
 
 /// The text of a field piece: one blank, then an ESC when there is one.
-std::optional<std::string> ParseField(std::string_view piece) {
+std::optional<std::string_view> ParseField(std::string_view piece) {
     if (!piece.starts_with(' ')) return std::nullopt;
     piece.remove_prefix(1);
     if (piece.starts_with(kEsc)) piece.remove_prefix(1);
-    return std::string(piece);
+    return piece;
 }
 
-bool ParsePin(std::string_view piece, DevicePinArray& pins) {
+std::optional<std::pair<std::int32_t, std::string_view>> ParsePin(std::string_view piece) {
     const auto comma = piece.find(',');
-    if (!piece.starts_with('#') || comma == std::string_view::npos) return false;
+    if (!piece.starts_with('#') || comma == std::string_view::npos) return std::nullopt;
     const auto number = ParseInt(piece.substr(1, comma - 1));
-    if (!number) return false;
-    pins.Pins.push_back({*number, std::string(piece.substr(comma + 1))});
-    return true;
+    if (!number) return std::nullopt;
+    return std::pair(*number, piece.substr(comma + 1));
 }
 
-bool ParseHeader(std::string_view piece, std::uint32_t& crc, Device& device) {
+bool ParseHeader(std::string_view piece, std::uint32_t& crc, DeviceTexts& texts) {
     if (!piece.starts_with(kHead) || piece.size() < kHead.size() + kCrcDigits + 1) return false;
     const std::string_view digits = piece.substr(kHead.size(), kCrcDigits);
     if (!std::all_of(digits.begin(), digits.end(),
@@ -124,42 +146,17 @@ bool ParseHeader(std::string_view piece, std::uint32_t& crc, Device& device) {
     if (!rest.starts_with(',') || comma == std::string_view::npos) return false;
     const auto status = ParseInt(rest.substr(1, comma - 1));
     if (!status) return false;
-    device.Status = *status;
-    device.Prefix = std::string(rest.substr(comma + 1));
+    texts.Status = *status;
+    texts.Prefix = rest.substr(comma + 1);
     return true;
 }
 
-}  // namespace
-
-std::vector<std::byte> EncodeDevice(const Device& device, std::string_view /*entryName*/) {
-    // Room for the texts and a few more bytes for each piece around them, so that it grows once.
-    std::size_t room = 64 + device.Prefix.size() + device.Text.size() + 16 * device.SupplyPins.Pins.size();
-    for (const auto& group : device.Groups)
-        room += 32 + group->Name.size() + group->SymbolName.size() + 16 * group->Pins.Pins.size();
-    EntryBytes out(room);
-    out += kHead;
-    out += std::string_view("00000000", kCrcDigits);
-    out += ',';
-    out.Number(device.Status & ~kWorkingMarks);
-    out += ',';
-    PutPiece(out, UpToNul(device.Prefix));
-    PutField(out, UpToNul(device.Text), "AS");
-    PutPins(out, device.SupplyPins);
-    for (const auto& group : device.Groups) {
-        out += "!G";
-        PutPiece(out, UpToNul(group->Name));
-        PutField(out, UpToNul(group->SymbolName), "AP");
-        PutPins(out, group->Pins);
-    }
-    std::vector<std::byte> data = out.Take();
-    std::uint32_t crc = CrcOf(data);
-    for (std::size_t i = 0; i < kCrcDigits; ++i, crc <<= 4)
-        data[kHead.size() + i] = std::byte(kHex[crc >> 28]);
-    return data;
-}
-
-std::unique_ptr<Device> DecodeDevice(std::span<const std::byte> data) {
-    if (data.size() < kHead.size() + kCrcDigits || data.back() != std::byte{0}) return nullptr;
+/// Checks a part entry whole and walks it: its header, prefix and text first, which `texts` gets,
+/// then each group (`group(name, symbolName)`) and pin (`pin(number, entryName)`) in order, a pin
+/// belonging to the group before it or, before any group, to the supply pins.
+template <class Group, class Pin>
+bool WalkDevice(std::span<const std::byte> data, DeviceTexts& texts, Group group, Pin pin) {
+    if (data.size() < kHead.size() + kCrcDigits || data.back() != std::byte{0}) return false;
     const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size() - 1);
     // Pieces are a few bytes each, taken one after another as the parse asks for them.
     std::size_t start = 0;
@@ -172,30 +169,88 @@ std::unique_ptr<Device> DecodeDevice(std::span<const std::byte> data) {
         start = end + 1;
         return piece;
     };
-    auto device = std::make_unique<Device>();
     std::uint32_t crc = 0;
     const auto head = next(), field = next(), marker = next();
-    if (!marker || !ParseHeader(*head, crc, *device) || crc != CrcOf(data)) return nullptr;
-    auto partText = ParseField(*field);
-    if (!partText || *marker != "AS") return nullptr;
-    device->Text = std::move(*partText);
-    DevicePinArray* pins = &device->SupplyPins;
+    if (!marker || !ParseHeader(*head, crc, texts) || crc != CrcOf(data)) return false;
+    const auto partText = ParseField(*field);
+    if (!partText || *marker != "AS") return false;
+    texts.Text = *partText;
+    texts.RestAt = last ? data.size() : start;
     while (const auto piece = next()) {
         if (piece->starts_with("!G")) {
             const auto symbolField = next(), symbolMarker = next();
-            if (!symbolMarker || *symbolMarker != "AP") return nullptr;
-            auto group = std::make_unique<DeviceGroup>();
-            group->Name = std::string(piece->substr(2));
-            auto symbolName = ParseField(*symbolField);
-            if (!symbolName) return nullptr;
-            group->SymbolName = std::move(*symbolName);
-            pins = &group->Pins;
-            device->Groups.push_back(std::move(group));
-        } else if (!ParsePin(*piece, *pins)) {
-            return nullptr;
+            if (!symbolMarker || *symbolMarker != "AP") return false;
+            const auto symbolName = ParseField(*symbolField);
+            if (!symbolName) return false;
+            group(piece->substr(2), *symbolName);
+        } else if (const auto parsed = ParsePin(*piece)) {
+            pin(parsed->first, parsed->second);
+        } else {
+            return false;
         }
     }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::byte> EncodeDevice(const Device& device, std::string_view /*entryName*/) {
+    // Room for the texts and a few more bytes for each piece around them, so that it grows once.
+    std::size_t room = 64 + device.Prefix.size() + device.Text.size() + 16 * device.SupplyPins.Pins.size();
+    for (const auto& group : device.Groups)
+        room += 32 + group->Name.size() + group->SymbolName.size() + 16 * group->Pins.Pins.size();
+    std::vector<std::byte> data;
+    EntryBytes out(data, room);
+    PutHead(out, device.Status, device.Prefix, device.Text);
+    PutPins(out, device.SupplyPins);
+    for (const auto& group : device.Groups) {
+        out += "!G";
+        PutPiece(out, UpToNul(group->Name));
+        PutField(out, UpToNul(group->SymbolName), "AP");
+        PutPins(out, group->Pins);
+    }
+    PutCrc(data);
+    return data;
+}
+
+std::unique_ptr<Device> DecodeDevice(std::span<const std::byte> data) {
+    auto device = std::make_unique<Device>();
+    DevicePinArray* pins = &device->SupplyPins;
+    DeviceTexts texts;
+    const bool sound = WalkDevice(
+        data, texts,
+        [&](std::string_view name, std::string_view symbolName) {
+            auto group = std::make_unique<DeviceGroup>();
+            group->Name = name;
+            group->SymbolName = symbolName;
+            pins = &group->Pins;
+            device->Groups.push_back(std::move(group));
+        },
+        [&](std::int32_t number, std::string_view entryName) {
+            pins->Pins.push_back({number, std::string(entryName)});
+        });
+    if (!sound) return nullptr;
+    device->Status = texts.Status;
+    device->Prefix = texts.Prefix;
+    device->Text = texts.Text;
     return device;
+}
+
+std::optional<DeviceTexts> ReadDeviceTexts(std::span<const std::byte> data) {
+    DeviceTexts texts;
+    if (!WalkDevice(
+            data, texts, [](std::string_view, std::string_view) {}, [](std::int32_t, std::string_view) {}))
+        return std::nullopt;
+    return texts;
+}
+
+void RewriteDeviceTexts(std::span<const std::byte> data, const DeviceTexts& texts, std::string_view prefix,
+                        std::string_view text, std::vector<std::byte>& out) {
+    const std::span<const std::byte> rest = data.subspan(texts.RestAt);
+    EntryBytes bytes(out, 32 + prefix.size() + text.size() + rest.size());
+    PutHead(bytes, texts.Status, prefix, text);
+    bytes += rest;
+    PutCrc(out);
 }
 
 }  // namespace kernel::impl

@@ -70,8 +70,31 @@ bool LibraryFile::BeginBatch() {
 
 bool LibraryFile::WriteAt(std::span<const std::byte> bytes, std::int64_t at) {
     if (!batch_) return io_.WriteAt(fd_, bytes, at);
+    if (WriteIntoSlots(bytes, at)) return true;
     Gather(bytes, at);
     return gatheredBytes_ < kGatheredMax || WriteGathered();
+}
+
+bool LibraryFile::WriteIntoSlots(std::span<const std::byte> bytes, std::int64_t at) {
+    const std::int64_t from = at - header_.DirOffset;
+    if (from < 0 || from + std::int64_t(bytes.size()) > std::int64_t(rawSlots_.size())) return false;
+    std::copy(bytes.begin(), bytes.end(), rawSlots_.begin() + from);
+    const std::size_t to = std::size_t(from) + bytes.size();
+    if (changedTo_ == changedFrom_) {
+        changedFrom_ = std::size_t(from), changedTo_ = to;
+    } else {
+        changedFrom_ = std::min(changedFrom_, std::size_t(from));
+        changedTo_ = std::max(changedTo_, to);
+    }
+    return true;
+}
+
+void LibraryFile::ShowChangedSlots(std::span<std::byte> out, std::int64_t at) const {
+    const std::int64_t from = std::max(at, header_.DirOffset + std::int64_t(changedFrom_));
+    const std::int64_t to =
+        std::min(at + std::int64_t(out.size()), header_.DirOffset + std::int64_t(changedTo_));
+    for (std::int64_t i = from; i < to; ++i)
+        out[std::size_t(i - at)] = rawSlots_[std::size_t(i - header_.DirOffset)];
 }
 
 std::int64_t LibraryFile::FileSize() {
@@ -125,7 +148,15 @@ void LibraryFile::Gather(std::span<const std::byte> bytes, std::int64_t at) {
     gathered_.emplace(from, std::move(merged));
 }
 
+void LibraryFile::GatherChangedSlots() {
+    if (changedTo_ == changedFrom_) return;
+    Gather(std::span(rawSlots_).subspan(changedFrom_, changedTo_ - changedFrom_),
+           header_.DirOffset + std::int64_t(changedFrom_));
+    changedFrom_ = changedTo_ = 0;
+}
+
 bool LibraryFile::WriteGathered() {
+    GatherChangedSlots();
     bool ok = true;
     std::vector<std::byte> joined;
     for (auto run = gathered_.begin(); ok && run != gathered_.end();) {
@@ -174,7 +205,9 @@ bool LibraryFile::ReadGathered(std::span<std::byte> out, std::int64_t at) {
                   out.begin() + (done - at));
         done = to;
     }
-    return done == end || ReadCopy(out.subspan(std::size_t(done - at)), done);
+    if (done != end && !ReadCopy(out.subspan(std::size_t(done - at)), done)) return false;
+    ShowChangedSlots(out, at);
+    return true;
 }
 
 bool LibraryFile::ReadCopy(std::span<std::byte> out, std::int64_t at) {
@@ -200,6 +233,7 @@ bool LibraryFile::ReadCopy(std::span<std::byte> out, std::int64_t at) {
 void LibraryFile::DropBatch() {
     gathered_.clear();
     gatheredBytes_ = 0;
+    changedFrom_ = changedTo_ = 0;
     io_.Unlink(batch_->Copy);  // while still locked, so that nobody takes it for a leftover meanwhile
     io_.Close(fd_);
     fd_ = batch_->LockedFd;
@@ -208,6 +242,7 @@ void LibraryFile::DropBatch() {
     if (!LoadDirectory()) {
         header_ = {};
         rawSlots_.clear();
+        ForgetNames();
         ++generation_;
     }
     ReleaseLock();

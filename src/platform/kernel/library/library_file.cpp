@@ -216,6 +216,7 @@ bool LibraryFile::ReadHeader(LibraryHeader& header) {
 }
 
 bool LibraryFile::LoadDirectory() {
+    GatherChangedSlots();  // so that the slots read below hold them
     // The header first: a writer elsewhere publishes a directory only after its bytes are in the
     // file, so a size taken after the header always covers what the header names.
     LibraryHeader header;
@@ -233,9 +234,7 @@ bool LibraryFile::LoadDirectory() {
     capacity_ = capacity;
     size_ = size;
     rawSlots_ = std::move(raw);
-    index_.clear();
-    indexed_ = false;
-    scans_ = 0;
+    ForgetNames();
     liveBytes_ = LiveBytes();
     ++generation_;
     return true;
@@ -271,24 +270,65 @@ bool LibraryFile::Refresh(bool growth) {
     return true;
 }
 
-std::optional<std::size_t> LibraryFile::Find(std::string_view name) {
-    constexpr int kScansBeforeIndex = 8;
-    if (!indexed_ && ++scans_ > kScansBeforeIndex) {
-        index_.reserve(Count());
-        for (std::size_t i = 0; i < Count(); ++i) index_.emplace(Name(i), i);
-        indexed_ = true;
+void LibraryFile::ForgetNames() {
+    index_.clear();
+    indexed_ = false;
+    scans_ = 0;
+    found_.reset();
+}
+
+namespace {
+/// A name's cell in the index: its bytes as the slot's name field holds them, NUL-padded, mixed.
+std::size_t NameHash(std::string_view name) {
+    std::uint64_t words[2] = {0, 0};
+    std::memcpy(words, name.data(), std::min(name.size(), sizeof words));
+    const std::uint64_t h =
+        (words[0] + name.size()) * 0x9E3779B97F4A7C15ull ^ words[1] * 0xC2B2AE3D27D4EB4Full;
+    return std::size_t(h ^ (h >> 29));
+}
+}  // namespace
+
+void LibraryFile::BuildIndex() {
+    std::size_t cells = 64;
+    while (cells < 2 * Count() + 2) cells *= 2;
+    index_.assign(cells, 0);
+    for (std::size_t i = 0; i < Count(); ++i) IndexSlot(i);
+    indexed_ = true;
+}
+
+void LibraryFile::IndexSlot(std::size_t i) {
+    const std::string_view name = Name(i);
+    const std::size_t mask = index_.size() - 1;
+    for (std::size_t cell = NameHash(name) & mask;; cell = (cell + 1) & mask) {
+        if (index_[cell] == 0) {
+            index_[cell] = std::uint32_t(i + 1);
+            return;
+        }
+        if (Name(index_[cell] - 1) == name) return;
     }
+}
+
+std::optional<std::size_t> LibraryFile::Find(std::string_view name) {
+    // Slots keep their places until the directory is read or written anew, which forgets this.
+    if (found_ && name == foundName_) return found_;
+    constexpr int kScansBeforeIndex = 8;
+    constexpr std::size_t kField = kLibNameMax + 1;
+    static_assert(kField == 2 * sizeof(std::uint64_t));
+    if (name.size() > kField) return std::nullopt;
+    if (!indexed_ && ++scans_ > kScansBeforeIndex) BuildIndex();
     if (indexed_) {
-        const auto it = index_.find(name);
-        if (it == index_.end()) return std::nullopt;
-        return it->second;
+        const std::size_t mask = index_.size() - 1;
+        for (std::size_t cell = NameHash(name) & mask; index_[cell] != 0; cell = (cell + 1) & mask) {
+            if (Name(index_[cell] - 1) == name) {
+                foundName_ = name;
+                return found_ = index_[cell] - 1;
+            }
+        }
+        return std::nullopt;
     }
     // A plain scan costs less than building the index for the few searches of one save. A slot
     // holds the name when its name field has the name's bytes and then a NUL, or the name fills the
     // field: both compare a word at a time, the bytes that do not count masked off.
-    constexpr std::size_t kField = kLibNameMax + 1;
-    static_assert(kField == 2 * sizeof(std::uint64_t));
-    if (name.size() > kField) return std::nullopt;
     std::byte key[kField]{}, mask[kField]{};
     std::memcpy(key, name.data(), name.size());
     std::fill_n(mask, std::min(name.size() + 1, kField), std::byte{0xFF});
@@ -298,8 +338,10 @@ std::optional<std::size_t> LibraryFile::Find(std::string_view name) {
     for (std::size_t i = 0; i < Count(); ++i) {
         std::uint64_t field[2];
         std::memcpy(field, &rawSlots_[i * kLibSlotSize], kField);
-        if ((((field[0] ^ keyWords[0]) & maskWords[0]) | ((field[1] ^ keyWords[1]) & maskWords[1])) == 0)
-            return i;
+        if ((((field[0] ^ keyWords[0]) & maskWords[0]) | ((field[1] ^ keyWords[1]) & maskWords[1])) == 0) {
+            foundName_ = name;
+            return found_ = i;
+        }
     }
     return std::nullopt;
 }
@@ -323,13 +365,18 @@ bool LibraryFile::Has(std::string_view name) {
 }
 
 std::optional<std::vector<std::byte>> LibraryFile::Read(std::string_view name) {
-    const auto i = FindFresh(name);
-    if (!i) return std::nullopt;
-    const LibDirEntry slot = Slot(*i);
-    if (!slot.Sound) return std::nullopt;
-    std::vector<std::byte> data(std::size_t(slot.DataLength));
-    if (!ReadAt(data, std::int64_t(slot.DataOffset) - 1)) return std::nullopt;
+    std::vector<std::byte> data;
+    if (!Read(name, data)) return std::nullopt;
     return data;
+}
+
+bool LibraryFile::Read(std::string_view name, std::vector<std::byte>& data) {
+    const auto i = FindFresh(name);
+    if (!i) return false;
+    const LibDirEntry slot = Slot(*i);
+    if (!slot.Sound) return false;
+    data.resize(std::size_t(slot.DataLength));
+    return ReadAt(data, std::int64_t(slot.DataOffset) - 1);
 }
 
 }  // namespace kernel::impl

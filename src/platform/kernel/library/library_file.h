@@ -18,7 +18,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/kernel/library/file_io.h"
@@ -58,6 +57,8 @@ class LibraryFile {
     bool Has(std::string_view name);
     /// The data of the first entry of this name; nullopt when absent or unreadable.
     std::optional<std::vector<std::byte>> Read(std::string_view name);
+    /// The same into `data`, whose room is kept for the next read; false when absent or unreadable.
+    bool Read(std::string_view name, std::vector<std::byte>& data);
     /// Saves the data under the name, replacing an entry of that name in its place. On disk when it
     /// returns true; on false the file holds what it held before.
     bool Save(std::string_view name, std::span<const std::byte> data);
@@ -108,6 +109,11 @@ class LibraryFile {
     LibDirEntry Slot(std::size_t i) const;
     std::vector<LibDirEntry> Slots() const;
     std::optional<std::size_t> Find(std::string_view name);
+    /// Forgets where names were found, for a directory read or written anew.
+    void ForgetNames();
+    void BuildIndex();
+    /// Enters a slot into the index, unless an earlier one has its name.
+    void IndexSlot(std::size_t i);
     std::optional<std::size_t> FindFresh(std::string_view name);
     bool Replaced() const;
     bool Lock();
@@ -135,6 +141,13 @@ class LibraryFile {
     void Gather(std::span<const std::byte> bytes, std::int64_t at);
     /// Writes the batch's waiting bytes into the copy.
     bool WriteGathered();
+    /// Inside a batch, takes a write that falls within the counted slots into their record, which
+    /// goes into the copy with the waiting bytes: a run of replacements then costs no write a slot.
+    bool WriteIntoSlots(std::span<const std::byte> bytes, std::int64_t at);
+    /// Puts the slots changed in their record among the waiting bytes.
+    void GatherChangedSlots();
+    /// Shows the slots changed in their record over bytes read from the copy.
+    void ShowChangedSlots(std::span<std::byte> out, std::int64_t at) const;
     /// Reads the copy as it stands with the batch's waiting bytes, which need not be written first.
     bool ReadGathered(std::span<std::byte> out, std::int64_t at);
     /// Reads what the copy itself holds: bytes never written below the batch's size read as zeros,
@@ -164,15 +177,15 @@ class LibraryFile {
     std::int64_t size_ = 0;            // of the file, as last seen
     std::int64_t liveBytes_ = 0;       // header, directory and the data the slots point to
     std::vector<std::byte> rawSlots_;  // the counted slots as last read or written
-    // The first slot of each name, built once a library is searched often enough to pay for it;
-    // searched by views of names, without a copy of each.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-    };
-    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index_;
+    // The first slot of each name, built once a library is searched often enough to pay for it: open
+    // addressing over the names in the slots themselves, each cell a slot number + 1 or 0 for none,
+    // at most half of them taken.
+    std::vector<std::uint32_t> index_;
     bool indexed_ = false;
     int scans_ = 0;
+    // The name found last and its slot: a change of one entry looks for it several times.
+    std::string foundName_;
+    std::optional<std::size_t> found_;
     std::uint64_t generation_ = 0;
     // Bytes that made a failed change visible and that could not be written back when it failed:
     // every read of this file shows the old bytes, and every later change writes them back first.
@@ -190,6 +203,8 @@ class LibraryFile {
     // end and whenever they grow large, and reads of the copy take them from here meanwhile.
     std::map<std::int64_t, std::vector<std::byte>> gathered_;
     std::size_t gatheredBytes_ = 0;
+    // The bytes of counted slots that a batch changed in rawSlots_ and not yet in the copy: from, to.
+    std::size_t changedFrom_ = 0, changedTo_ = 0;
     std::int64_t batchSize_ = 0;  // of the copy with its waiting bytes
     std::int64_t copySize_ = 0;   // of the copy as written so far
     // Bytes of the copy read ahead for reads that go on through it, as a run over its parts does;

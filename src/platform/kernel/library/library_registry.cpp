@@ -53,6 +53,8 @@ struct LibraryRegistry::State {
     std::unordered_map<std::int32_t, Access> readers;
     std::unordered_map<std::int32_t, Access> writers;
     std::deque<ListedNames> listed;
+    // The data of the entry changed last and what it became, their room kept for the next.
+    std::pair<std::vector<std::byte>, std::vector<std::byte>> changing;
 
     explicit State(FileIo* given) : io(given ? *given : ownIo) {}
 
@@ -90,6 +92,10 @@ struct LibraryRegistry::State {
     LibraryFile* FileOf(const Access* access) {
         auto* open = access ? Find(Library{access->Library}) : nullptr;
         return open ? open->File.get() : nullptr;
+    }
+    /// Saves through an opening, unless another holds the file's lock for a batch.
+    bool Save(OpenLibrary& open, std::string_view name, std::span<const std::byte> data) const {
+        return !BatchElsewhere(open) && open.File->Save(name, data);
     }
 };
 
@@ -241,9 +247,8 @@ std::string LibraryRegistry::ReaderTag(LibReader reader) const {
 
 bool LibraryRegistry::WriteEntry(LibWriter writer, std::span<const std::byte> data) {
     const auto* access = state_->FindAccess(state_->writers, writer.Value);
-    auto* file = state_->FileOf(access);
-    return file && !state_->BatchElsewhere(*state_->Find(Library{access->Library})) &&
-           file->Save(access->Name, data);
+    auto* open = access ? state_->Find(Library{access->Library}) : nullptr;
+    return open && state_->Save(*open, access->Name, data);
 }
 
 std::string LibraryRegistry::WriterName(LibWriter writer) const {
@@ -254,6 +259,18 @@ std::string LibraryRegistry::WriterName(LibWriter writer) const {
 std::string LibraryRegistry::WriterTag(LibWriter writer) const {
     const auto* file = state_->FileOf(state_->FindAccess(state_->writers, writer.Value));
     return file ? file->Tag() : std::string{};
+}
+
+EntryChange LibraryRegistry::ChangeNamed(Library library, std::string_view name, std::string_view tag,
+                                         const EntryEdit& edit) {
+    auto* open = state_->Find(library);
+    name = UpToNul(name);
+    if (!open || !ValidLibName(name) || !open->File->Has(name)) return EntryChange::Missing;
+    LibraryFile& file = *open->File;
+    auto& [data, changed] = state_->changing;
+    if (file.Tag() != tag || !file.Read(name, data)) return EntryChange::Unreadable;
+    if (!edit(data, changed)) return EntryChange::Declined;
+    return file.Writable() && state_->Save(*open, name, changed) ? EntryChange::Saved : EntryChange::Unsaved;
 }
 
 }  // namespace kernel::impl

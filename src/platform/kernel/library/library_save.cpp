@@ -76,8 +76,11 @@ bool LibraryFile::RestorePending() {
 void LibraryFile::Appended(const LibDirEntry& slot) {
     rawSlots_.resize(rawSlots_.size() + kLibSlotSize);
     EncodeLibDirEntry(slot, std::span(rawSlots_).last(kLibSlotSize));
-    if (indexed_) index_.emplace(slot.Name, Count());
     ++header_.Count;
+    if (indexed_ && 2 * Count() + 2 > index_.size())
+        BuildIndex();
+    else if (indexed_)
+        IndexSlot(Count() - 1);
     ++generation_;
     liveBytes_ += slot.DataLength;
 }
@@ -157,9 +160,9 @@ bool LibraryFile::PublishDirectory(std::vector<LibDirEntry> slots, std::span<con
     size_ = end + std::int64_t(bytes.size());
     rawSlots_.assign(directory.begin() + 4,
                      directory.begin() + 4 + std::ptrdiff_t(slots.size()) * kLibSlotSize);
-    index_.clear();
-    indexed_ = false;
-    scans_ = 0;
+    // The old directory's changed slots need not reach the copy: nothing points to it any more.
+    changedFrom_ = changedTo_ = 0;
+    ForgetNames();
     liveBytes_ = LiveBytes();
     ++generation_;
     return true;

@@ -48,8 +48,12 @@ bool DEVUPDATEM::UpdatePartExtCode(OpenPartLibrary& library, std::size_t row) {
         SetStatus(GetLocalMessage(kPart) + part.Name + GetLocalMessage(kCodeRefused) + ValueFaultText(fault));
         return false;
     }
-    const PartChange change = library.ChangePart(
-        setup_.WorkId, part.Name, [&code](const std::string& text) { return SetExtCode(text, code); });
+    const PartChange change =
+        library.ChangePart(setup_.WorkId, part.Name, [&code](const std::string& text, std::string& changed) {
+            std::optional<std::string> withCode = SetExtCode(text, code);
+            if (withCode) changed = std::move(*withCode);
+            return withCode.has_value();
+        });
     switch (change) {
         case PartChange::Saved:
             return true;
