@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace base {
 
@@ -102,8 +103,10 @@ bool InputFile::Buffer::TakeLine(std::string& line, bool& ended) {
         any = true;
         char* from = gptr();
         char* const end = egptr();
-        char* stop = from;
-        while (stop < end && *stop != '\n' && *stop != '\r') ++stop;
+        // The first LF, then the first CR before it: most lines end in CR LF.
+        char* stop = static_cast<char*>(std::memchr(from, '\n', std::size_t(end - from)));
+        if (!stop) stop = end;
+        if (char* cr = static_cast<char*>(std::memchr(from, '\r', std::size_t(stop - from)))) stop = cr;
         line.append(from, stop);
         if (stop == end) {
             setg(eback(), end, end);

@@ -1,6 +1,8 @@
 #include "viewer/massupdate/template_format.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "base/text_1252.h"
 #include "common/file_service.h"
@@ -57,11 +59,21 @@ bool ParsePartLine(std::string_view line, PartLine& part) {
 }
 
 ValueFault FindValueFault(std::string_view value) {
-    if (value.find(common::kInfoSeparator) != std::string_view::npos) return ValueFault::Separator;
-    // One pass over the value, not one search of the three bytes for each of its bytes.
-    if (std::any_of(value.begin(), value.end(), [](char c) { return c == '\0' || c == '\r' || c == '\n'; }))
-        return ValueFault::Control;
-    return ValueFault::None;
+    // One pass over the value for all four bytes, each looked up in a table of what it is; the
+    // separator counts before a control character.
+    static constexpr auto kFaults = [] {
+        std::array<ValueFault, 256> faults{};
+        faults[std::uint8_t(common::kInfoSeparator)] = ValueFault::Separator;
+        for (const char c : {'\0', '\r', '\n'}) faults[std::uint8_t(c)] = ValueFault::Control;
+        return faults;
+    }();
+    ValueFault fault = ValueFault::None;
+    for (const char c : value) {
+        const ValueFault found = kFaults[std::uint8_t(c)];
+        if (found == ValueFault::Separator) return found;
+        if (found != ValueFault::None) fault = found;
+    }
+    return fault;
 }
 
 ValueFault FindValueFault(const std::vector<std::string>& values) {

@@ -136,11 +136,12 @@ std::optional<std::pair<std::int32_t, std::string_view>> ParsePin(std::string_vi
 
 bool ParseHeader(std::string_view piece, std::uint32_t& crc, DeviceTexts& texts) {
     if (!piece.starts_with(kHead) || piece.size() < kHead.size() + kCrcDigits + 1) return false;
-    const std::string_view digits = piece.substr(kHead.size(), kCrcDigits);
-    if (!std::all_of(digits.begin(), digits.end(),
-                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }))
-        return false;
-    std::from_chars(digits.data(), digits.data() + digits.size(), crc, 16);
+    crc = 0;
+    for (const char c : piece.substr(kHead.size(), kCrcDigits)) {
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        if (digit < 0) return false;
+        crc = crc << 4 | std::uint32_t(digit);
+    }
     std::string_view rest = piece.substr(kHead.size() + kCrcDigits);
     const auto comma = rest.find(',', 1);
     if (!rest.starts_with(',') || comma == std::string_view::npos) return false;
@@ -161,11 +162,13 @@ bool WalkDevice(std::span<const std::byte> data, DeviceTexts& texts, Group group
     // Pieces are a few bytes each, taken one after another as the parse asks for them.
     std::size_t start = 0;
     bool last = false;
+    // A plain look for the NUL: a call to search a few bytes costs more than the search.
     auto next = [&]() -> std::optional<std::string_view> {
         if (last) return std::nullopt;
-        const std::size_t end = text.find('\0', start);
-        if (end == std::string_view::npos) last = true;
-        const std::string_view piece = text.substr(start, end == std::string_view::npos ? end : end - start);
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\0') ++end;
+        const std::string_view piece = text.substr(start, end - start);
+        last = end == text.size();
         start = end + 1;
         return piece;
     };
@@ -175,7 +178,7 @@ bool WalkDevice(std::span<const std::byte> data, DeviceTexts& texts, Group group
     const auto partText = ParseField(*field);
     if (!partText || *marker != "AS") return false;
     texts.Text = *partText;
-    texts.RestAt = last ? data.size() : start;
+    texts.RestAt = std::min(start, data.size());
     while (const auto piece = next()) {
         if (piece->starts_with("!G")) {
             const auto symbolField = next(), symbolMarker = next();

@@ -4,6 +4,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace kernel::impl {
 
 namespace {
@@ -26,13 +30,9 @@ constexpr Tables MakeTables() {
 
 constexpr Tables kTables = MakeTables();
 
-}  // namespace
-
-std::uint32_t EntryCrc(std::span<const std::byte> bytes, std::uint32_t crc) {
+/// The register after the bytes, by tables.
+std::uint32_t ByTables(const std::byte* p, std::size_t n, std::uint32_t crc) {
     const auto& t = kTables;
-    crc = ~crc;
-    const std::byte* p = bytes.data();
-    std::size_t n = bytes.size();
     if constexpr (std::endian::native == std::endian::little) {
         for (; n >= 8; p += 8, n -= 8) {
             std::uint32_t low, high;
@@ -44,7 +44,55 @@ std::uint32_t EntryCrc(std::span<const std::byte> bytes, std::uint32_t crc) {
         }
     }
     for (; n > 0; ++p, --n) crc = t[0][(crc ^ std::uint32_t(*p)) & 0xFF] ^ (crc >> 8);
-    return ~crc;
+    return crc;
+}
+
+#if defined(__x86_64__)
+/// The register after `blocks` (at least 2) blocks of 16 bytes, by carry-less multiplication: each
+/// block folds into the next by x^160 and x^96 mod the polynomial, and the last 128 bits are reduced
+/// to 32 by Barrett's method. Constants are bit-reflected, as the CRC itself is.
+__attribute__((target("pclmul,sse4.1"))) std::uint32_t ByFolding(const std::byte* p, std::size_t blocks,
+                                                                 std::uint32_t crc) {
+    const __m128i fold = _mm_set_epi64x(0x0ccaa009e, 0x1751997d0);
+    const __m128i low32 = _mm_set_epi32(0, 0, 0, -1);
+    __m128i x =
+        _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _mm_cvtsi32_si128(int(crc)));
+    for (std::size_t i = 1; i < blocks; ++i) {
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+        x = _mm_xor_si128(
+            _mm_xor_si128(_mm_clmulepi64_si128(x, fold, 0x00), _mm_clmulepi64_si128(x, fold, 0x11)), next);
+    }
+    // 128 bits to 64, then to 32, then Barrett's reduction.
+    x = _mm_xor_si128(_mm_clmulepi64_si128(x, fold, 0x10), _mm_srli_si128(x, 8));
+    x = _mm_xor_si128(_mm_srli_si128(x, 4),
+                      _mm_clmulepi64_si128(_mm_and_si128(x, low32), _mm_set_epi64x(0, 0x163cd6124), 0x00));
+    const __m128i barrett = _mm_set_epi64x(0x1F7011641, 0x1DB710641);
+    __m128i t = _mm_clmulepi64_si128(_mm_and_si128(x, low32), barrett, 0x10);
+    t = _mm_clmulepi64_si128(_mm_and_si128(t, low32), barrett, 0x00);
+    return std::uint32_t(_mm_extract_epi32(_mm_xor_si128(x, t), 1));
+}
+
+bool CanFold() {
+    static const bool can = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    return can;
+}
+#endif
+
+}  // namespace
+
+std::uint32_t EntryCrc(std::span<const std::byte> bytes, std::uint32_t crc) {
+    crc = ~crc;
+    const std::byte* p = bytes.data();
+    std::size_t n = bytes.size();
+#if defined(__x86_64__)
+    if (n >= 32 && CanFold()) {
+        const std::size_t blocks = n / 16;
+        crc = ByFolding(p, blocks, crc);
+        p += 16 * blocks;
+        n -= 16 * blocks;
+    }
+#endif
+    return ~ByTables(p, n, crc);
 }
 
 }  // namespace kernel::impl
