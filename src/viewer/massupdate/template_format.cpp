@@ -59,21 +59,20 @@ bool ParsePartLine(std::string_view line, PartLine& part) {
 }
 
 ValueFault FindValueFault(std::string_view value) {
-    // One pass over the value for all four bytes, each looked up in a table of what it is; the
+    // One pass over the value for all four bytes, gathering what each of them is from a table; the
     // separator counts before a control character.
-    static constexpr auto kFaults = [] {
-        std::array<ValueFault, 256> faults{};
-        faults[std::uint8_t(common::kInfoSeparator)] = ValueFault::Separator;
-        for (const char c : {'\0', '\r', '\n'}) faults[std::uint8_t(c)] = ValueFault::Control;
-        return faults;
+    constexpr std::uint8_t kSeparator = 1, kControl = 2;
+    static constexpr auto kKinds = [] {
+        std::array<std::uint8_t, 256> kinds{};
+        kinds[std::uint8_t(common::kInfoSeparator)] = kSeparator;
+        for (const char c : {'\0', '\r', '\n'}) kinds[std::uint8_t(c)] = kControl;
+        return kinds;
     }();
-    ValueFault fault = ValueFault::None;
-    for (const char c : value) {
-        const ValueFault found = kFaults[std::uint8_t(c)];
-        if (found == ValueFault::Separator) return found;
-        if (found != ValueFault::None) fault = found;
-    }
-    return fault;
+    std::uint8_t found = 0;
+    for (const char c : value) found |= kKinds[std::uint8_t(c)];
+    return (found & kSeparator) ? ValueFault::Separator
+           : (found & kControl) ? ValueFault::Control
+                                : ValueFault::None;
 }
 
 ValueFault FindValueFault(const std::vector<std::string>& values) {

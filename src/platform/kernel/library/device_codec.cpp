@@ -4,6 +4,7 @@
 // each group's symbol name before "AP". Everything from the NUL before "AS" on is what they compare to
 // find equal parts, so it holds pinout and gating only; the CRC stands in the header.
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <optional>
@@ -134,22 +135,44 @@ std::optional<std::pair<std::int32_t, std::string_view>> ParsePin(std::string_vi
     return std::pair(*number, piece.substr(comma + 1));
 }
 
+/// "!P1,", eight hex digits of the CRC, ",", the status, ",", the prefix.
 bool ParseHeader(std::string_view piece, std::uint32_t& crc, DeviceTexts& texts) {
-    if (!piece.starts_with(kHead) || piece.size() < kHead.size() + kCrcDigits + 1) return false;
+    if (piece.size() < kHead.size() + kCrcDigits + 1 || piece.substr(0, kHead.size()) != kHead) return false;
+    const char* at = piece.data() + kHead.size();
+    const char* const end = piece.data() + piece.size();
     crc = 0;
-    for (const char c : piece.substr(kHead.size(), kCrcDigits)) {
-        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    for (const char* digits = at + kCrcDigits; at < digits; ++at) {
+        const int digit = *at >= '0' && *at <= '9'   ? *at - '0'
+                          : *at >= 'a' && *at <= 'f' ? *at - 'a' + 10
+                                                     : -1;
         if (digit < 0) return false;
         crc = crc << 4 | std::uint32_t(digit);
     }
-    std::string_view rest = piece.substr(kHead.size() + kCrcDigits);
-    const auto comma = rest.find(',', 1);
-    if (!rest.starts_with(',') || comma == std::string_view::npos) return false;
-    const auto status = ParseInt(rest.substr(1, comma - 1));
+    if (*at++ != ',') return false;
+    const char* const comma = std::find(at, end, ',');
+    if (comma == end) return false;
+    const auto status = ParseInt(std::string_view(at, std::size_t(comma - at)));
     if (!status) return false;
     texts.Status = *status;
-    texts.Prefix = rest.substr(comma + 1);
+    texts.Prefix = std::string_view(comma + 1, std::size_t(end - comma - 1));
     return true;
+}
+
+/// Where the first NUL at or after `from` is, or the text's size. Eight bytes are looked at a step:
+/// a call to search the few bytes of a piece costs more than the search.
+std::size_t FindNul(std::string_view text, std::size_t from) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; from + 8 <= text.size(); from += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + from, 8);
+            // The lowest high bit set here marks the first zero byte exactly.
+            if (const std::uint64_t zeros = (word - kOnes) & ~word & kHighs)
+                return from + std::size_t(std::countr_zero(zeros) / 8);
+        }
+    }
+    while (from < text.size() && text[from] != '\0') ++from;
+    return from;
 }
 
 /// Checks a part entry whole and walks it: its header, prefix and text first, which `texts` gets,
@@ -162,11 +185,9 @@ bool WalkDevice(std::span<const std::byte> data, DeviceTexts& texts, Group group
     // Pieces are a few bytes each, taken one after another as the parse asks for them.
     std::size_t start = 0;
     bool last = false;
-    // A plain look for the NUL: a call to search a few bytes costs more than the search.
     auto next = [&]() -> std::optional<std::string_view> {
         if (last) return std::nullopt;
-        std::size_t end = start;
-        while (end < text.size() && text[end] != '\0') ++end;
+        const std::size_t end = FindNul(text, start);
         const std::string_view piece = text.substr(start, end - start);
         last = end == text.size();
         start = end + 1;

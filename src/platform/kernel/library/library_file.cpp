@@ -278,14 +278,34 @@ void LibraryFile::ForgetNames() {
 }
 
 namespace {
-/// A name's cell in the index: its bytes as the slot's name field holds them, NUL-padded, mixed.
-std::size_t NameHash(std::string_view name) {
-    std::uint64_t words[2] = {0, 0};
-    std::memcpy(words, name.data(), std::min(name.size(), sizeof words));
-    const std::uint64_t h =
-        (words[0] + name.size()) * 0x9E3779B97F4A7C15ull ^ words[1] * 0xC2B2AE3D27D4EB4Full;
-    return std::size_t(h ^ (h >> 29));
-}
+
+constexpr std::size_t kField = kLibNameMax + 1;
+static_assert(kField == 2 * sizeof(std::uint64_t));
+
+/// A name as a slot's name field holds it, to compare a word at a time: the field holds the name
+/// when it has the name's bytes and then a NUL, or the name fills it; the bytes that do not count
+/// are masked off. The name has at most kField bytes.
+struct NameKey {
+    explicit NameKey(std::string_view name) {
+        std::byte key[kField]{}, mask[kField]{};
+        std::memcpy(key, name.data(), name.size());
+        std::fill_n(mask, std::min(name.size() + 1, kField), std::byte{0xFF});
+        std::memcpy(Key, key, kField);
+        std::memcpy(Mask, mask, kField);
+    }
+    bool HeldBy(const std::byte* field) const {
+        std::uint64_t words[2];
+        std::memcpy(words, field, kField);
+        return (((words[0] ^ Key[0]) & Mask[0]) | ((words[1] ^ Key[1]) & Mask[1])) == 0;
+    }
+    /// Its cell in the index, before the index's size is taken.
+    std::size_t Hash() const {
+        const std::uint64_t h = (Key[0] + Mask[1]) * 0x9E3779B97F4A7C15ull ^ Key[1] * 0xC2B2AE3D27D4EB4Full;
+        return std::size_t(h ^ (h >> 29));
+    }
+    std::uint64_t Key[2], Mask[2];
+};
+
 }  // namespace
 
 void LibraryFile::BuildIndex() {
@@ -297,52 +317,37 @@ void LibraryFile::BuildIndex() {
 }
 
 void LibraryFile::IndexSlot(std::size_t i) {
-    const std::string_view name = Name(i);
+    const NameKey key(Name(i));
     const std::size_t mask = index_.size() - 1;
-    for (std::size_t cell = NameHash(name) & mask;; cell = (cell + 1) & mask) {
+    for (std::size_t cell = key.Hash() & mask;; cell = (cell + 1) & mask) {
         if (index_[cell] == 0) {
             index_[cell] = std::uint32_t(i + 1);
             return;
         }
-        if (Name(index_[cell] - 1) == name) return;
+        if (key.HeldBy(&rawSlots_[(index_[cell] - 1) * kLibSlotSize])) return;
     }
 }
 
 std::optional<std::size_t> LibraryFile::Find(std::string_view name) {
     // Slots keep their places until the directory is read or written anew, which forgets this.
     if (found_ && name == foundName_) return found_;
-    constexpr int kScansBeforeIndex = 8;
-    constexpr std::size_t kField = kLibNameMax + 1;
-    static_assert(kField == 2 * sizeof(std::uint64_t));
     if (name.size() > kField) return std::nullopt;
+    constexpr int kScansBeforeIndex = 8;
     if (!indexed_ && ++scans_ > kScansBeforeIndex) BuildIndex();
+    const NameKey key(name);
+    const auto found = [&](std::size_t i) {
+        foundName_ = name;
+        return found_ = i;
+    };
     if (indexed_) {
         const std::size_t mask = index_.size() - 1;
-        for (std::size_t cell = NameHash(name) & mask; index_[cell] != 0; cell = (cell + 1) & mask) {
-            if (Name(index_[cell] - 1) == name) {
-                foundName_ = name;
-                return found_ = index_[cell] - 1;
-            }
-        }
+        for (std::size_t cell = key.Hash() & mask; index_[cell] != 0; cell = (cell + 1) & mask)
+            if (key.HeldBy(&rawSlots_[(index_[cell] - 1) * kLibSlotSize])) return found(index_[cell] - 1);
         return std::nullopt;
     }
-    // A plain scan costs less than building the index for the few searches of one save. A slot
-    // holds the name when its name field has the name's bytes and then a NUL, or the name fills the
-    // field: both compare a word at a time, the bytes that do not count masked off.
-    std::byte key[kField]{}, mask[kField]{};
-    std::memcpy(key, name.data(), name.size());
-    std::fill_n(mask, std::min(name.size() + 1, kField), std::byte{0xFF});
-    std::uint64_t keyWords[2], maskWords[2];
-    std::memcpy(keyWords, key, kField);
-    std::memcpy(maskWords, mask, kField);
-    for (std::size_t i = 0; i < Count(); ++i) {
-        std::uint64_t field[2];
-        std::memcpy(field, &rawSlots_[i * kLibSlotSize], kField);
-        if ((((field[0] ^ keyWords[0]) & maskWords[0]) | ((field[1] ^ keyWords[1]) & maskWords[1])) == 0) {
-            foundName_ = name;
-            return found_ = i;
-        }
-    }
+    // A plain scan costs less than building the index for the few searches of one save.
+    for (std::size_t i = 0; i < Count(); ++i)
+        if (key.HeldBy(&rawSlots_[i * kLibSlotSize])) return found(i);
     return std::nullopt;
 }
 
