@@ -31,11 +31,12 @@ KVX_API std::int32_t D_ReadPin(Array pins, std::int32_t i, DevicePinRec& rec);
 KVX_API std::int32_t D_SaveDevice(DeviceId id, LibWriter writer);
 KVX_API DeviceId D_LoadDevice(DeviceId id, LibReader reader);
 /// Changes the prefix and text of a part of an open part library without making a part of it: `change`
-/// gets them, may change both and returns false to leave the part as it is. The part is saved with
-/// all else as it was, as D_LoadDevice, D_ChangeDevice and D_SaveDevice would save it. Returns
-/// kDeviceChanged, kDeviceMissing when the library has no part of that name, kDeviceUnloadable for a
-/// part that does not load, or kDeviceUnchanged when `change` declined or the save failed.
-using DeviceTextChange = std::function<bool(std::string& prefix, std::string& text)>;
+/// gets views of them, may point either at a text of its own that lasts until the call returns, and
+/// returns false to leave the part as it is. The part is saved with all else as it was, as
+/// D_LoadDevice, D_ChangeDevice and D_SaveDevice would save it. Returns kDeviceChanged,
+/// kDeviceMissing when the library has no part of that name, kDeviceUnloadable for a part that does
+/// not load, or kDeviceUnchanged when `change` declined or the save failed.
+using DeviceTextChange = std::function<bool(std::string_view& prefix, std::string_view& text)>;
 inline constexpr std::int32_t kDeviceChanged = 1, kDeviceMissing = 0, kDeviceUnloadable = -1,
                               kDeviceUnchanged = -2;
 KVX_API std::int32_t D_ChangeLibDevice(Library library, std::string_view name,

@@ -44,14 +44,13 @@ bool OpenPartLibrary::Close() {
 }
 
 PartChange OpenPartLibrary::ChangeText(
-    std::string_view name, const std::function<bool(const std::string& text, std::string& changed)>& change) {
+    std::string_view name, const std::function<bool(std::string_view text, std::string& changed)>& change) {
     const std::int32_t done =
-        kernel::D_ChangeLibDevice(library_, name, [&](std::string& prefix, std::string& text) {
+        kernel::D_ChangeLibDevice(library_, name, [&](std::string_view& prefix, std::string_view& text) {
             // The prefix as the kernel's text pointers give it, so a part keeps the prefix it always had.
-            prefix.resize(
-                std::min({prefix.find('\0'), prefix.size(), std::size_t(common::kStrBufferLength)}));
+            prefix = prefix.substr(0, std::min(prefix.find('\0'), std::size_t(common::kStrBufferLength)));
             if (!change(text, changed_)) return false;
-            text.swap(changed_);
+            text = changed_;
             return true;
         });
     switch (done) {

@@ -49,7 +49,7 @@ class OpenPartLibrary {
 
   private:
     PartChange ChangeText(std::string_view name,
-                          const std::function<bool(const std::string& text, std::string& changed)>& change);
+                          const std::function<bool(std::string_view text, std::string& changed)>& change);
     kernel::Library library_;
     bool durable_ = true;
     std::string changed_;  // its room kept from part to part

@@ -64,10 +64,10 @@ class LibraryLines {
                      common::GetLocalMessage(kNotChanged) + ValueFaultText(fault) + kEnd);
             return;
         }
-        const PartChange change = library_->ChangePart(
-            run_.WorkId, line.PartName, [&line](const std::string& text, std::string& changed) {
-                return MergePartText(text, line.Values, changed);
-            });
+        const PartChange change = library_->ChangePart(run_.WorkId, line.PartName,
+                                                       [&line](std::string_view text, std::string& changed) {
+                                                           return MergePartText(text, line.Values, changed);
+                                                       });
         switch (change) {
             case PartChange::Saved:
                 ++count_;

@@ -122,8 +122,8 @@ TEST_F(LibraryIoTest, APartsTextsChangeInItsLibraryAsALoadChangeAndSaveWouldChan
     const auto expected = EntryData(folder_ / "part.lib", "EXPECTED");
 
     std::string seen;
-    const auto change = [&](std::string& prefix, std::string& text) {
-        seen = prefix + "|" + text;
+    const auto change = [&](std::string_view& prefix, std::string_view& text) {
+        seen = std::string(prefix) + "|" + std::string(text);
         prefix = "IC";
         text = "SO14 New";
         return true;
@@ -134,7 +134,7 @@ TEST_F(LibraryIoTest, APartsTextsChangeInItsLibraryAsALoadChangeAndSaveWouldChan
     EXPECT_EQ(D_ChangeLibDevice(parts_, "7499", change), kDeviceMissing);
     EXPECT_EQ(D_ChangeLibDevice(symbols_, "NAND", change), kDeviceUnloadable) << "a symbol is no part";
     const auto before = EntryData(folder_ / "part.lib", "SYMBOL");
-    EXPECT_EQ(D_ChangeLibDevice(parts_, "SYMBOL", [](std::string&, std::string&) { return false; }),
+    EXPECT_EQ(D_ChangeLibDevice(parts_, "SYMBOL", [](std::string_view&, std::string_view&) { return false; }),
               kDeviceUnchanged);
     EXPECT_EQ(EntryData(folder_ / "part.lib", "SYMBOL"), before);
     EXPECT_EQ(D_ChangeLibDevice(Library{}, "7400", change), kDeviceMissing);

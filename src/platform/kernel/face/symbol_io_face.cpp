@@ -66,21 +66,15 @@ DeviceId D_LoadDevice(DeviceId id, LibReader reader) {
 std::int32_t D_ChangeLibDevice(Library library, std::string_view name, const DeviceTextChange& change) {
     KernelImpl* kernel = CurrentKernel();
     if (!kernel) return kDeviceMissing;
-    // What the edit works with, behind one reference, so that handing the edit on costs no allocation.
-    struct Work {
-        const DeviceTextChange& Change;
-        std::string Prefix, Text;
-        bool Damaged = false;
-    } work{change, {}, {}};
+    bool damaged = false;
     const impl::EntryChange done = kernel->Libraries().ChangeNamed(
-        library, name, kPartLibTag, [&work](std::span<const std::byte> data, std::vector<std::byte>& out) {
+        library, name, kPartLibTag, [&](std::span<const std::byte> data, std::vector<std::byte>& out) {
             const std::optional<impl::DeviceTexts> texts = impl::ReadDeviceTexts(data);
-            work.Damaged = !texts;
-            if (work.Damaged) return false;
-            work.Prefix.assign(texts->Prefix);
-            work.Text.assign(texts->Text);
-            if (!work.Change(work.Prefix, work.Text)) return false;
-            impl::RewriteDeviceTexts(data, *texts, work.Prefix, work.Text, out);
+            damaged = !texts;
+            if (damaged) return false;
+            std::string_view prefix = texts->Prefix, text = texts->Text;
+            if (!change(prefix, text)) return false;
+            impl::RewriteDeviceTexts(data, *texts, prefix, text, out);
             return true;
         });
     switch (done) {
@@ -89,7 +83,7 @@ std::int32_t D_ChangeLibDevice(Library library, std::string_view name, const Dev
         case impl::EntryChange::Unreadable:
             return kDeviceUnloadable;
         case impl::EntryChange::Declined:
-            return work.Damaged ? kDeviceUnloadable : kDeviceUnchanged;
+            return damaged ? kDeviceUnloadable : kDeviceUnchanged;
         case impl::EntryChange::Unsaved:
             return kDeviceUnchanged;
         case impl::EntryChange::Saved:

@@ -49,7 +49,7 @@ bool DEVUPDATEM::UpdatePartExtCode(OpenPartLibrary& library, std::size_t row) {
         return false;
     }
     const PartChange change =
-        library.ChangePart(setup_.WorkId, part.Name, [&code](const std::string& text, std::string& changed) {
+        library.ChangePart(setup_.WorkId, part.Name, [&code](std::string_view text, std::string& changed) {
             std::optional<std::string> withCode = SetExtCode(text, code);
             if (withCode) changed = std::move(*withCode);
             return withCode.has_value();
