@@ -103,7 +103,7 @@ int main() {
         converter::CreateDbase32(engine, panel, {});
         if (boxes.Shown != 0) std::abort();
     };
-    bench::Case c{"convert-database", 12, [&] { convert(large); }, [&] { convert(small); }, 5};
+    bench::Case c{"convert-database", 12, [&] { convert(large); }, [&] { convert(small); }, 9};
     // A conversion starts from the untitled work database, as after a load: dropping the previous
     // round's result is not part of it and is done before the clock starts, for both sizes.
     c.BeforeWork = [&] { converter::NewWorkDbase32(large); };

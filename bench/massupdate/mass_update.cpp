@@ -112,6 +112,6 @@ int main(int argc, char** argv) {
         std::filesystem::rename(temp, target);
         SyncFolder(folder.Path());
     };
-    const int status = bench::Run({"mass-update", 3, work, floor, 5, restore, restore});
+    const int status = bench::Run({"mass-update", 3, work, floor, 9, restore, restore});
     return read > 0 ? status : 1;
 }

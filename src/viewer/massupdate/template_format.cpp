@@ -45,16 +45,13 @@ std::string LibraryLinePath(std::string_view line) {
 bool ParsePartLine(std::string_view line, PartLine& part) {
     const std::size_t blank = line.find(' ');
     if (blank == std::string_view::npos) return false;
-    part.PartName.assign(line.substr(0, blank));
-    std::size_t count = 0;
+    part.PartName = line.substr(0, blank);
+    part.Values.clear();
     bool tooMany = false;
     common::ForEachSeparated(line.substr(blank + 1), '|', [&](std::string_view field) {
-        tooMany = tooMany || count == 3;
-        if (tooMany) return;
-        if (part.Values.size() == count) part.Values.emplace_back();
-        part.Values[count++].assign(base::TrimBlanks(field));
+        tooMany = tooMany || part.Values.size() == 3;
+        if (!tooMany) part.Values.push_back(base::TrimBlanks(field));
     });
-    part.Values.resize(count);
     return !tooMany;
 }
 
@@ -75,8 +72,8 @@ ValueFault FindValueFault(std::string_view value) {
                                 : ValueFault::None;
 }
 
-ValueFault FindValueFault(const std::vector<std::string>& values) {
-    for (const std::string& value : values)
+ValueFault FindValueFault(std::span<const std::string_view> values) {
+    for (const std::string_view value : values)
         if (const ValueFault fault = FindValueFault(value); fault != ValueFault::None) return fault;
     return ValueFault::None;
 }
@@ -93,7 +90,7 @@ std::string ValueFaultText(ValueFault fault) {
     return {};
 }
 
-bool MergePartText(std::string_view partText, const std::vector<std::string>& values, std::string& text) {
+bool MergePartText(std::string_view partText, std::span<const std::string_view> values, std::string& text) {
     if (FindValueFault(values) != ValueFault::None) return false;
     // The information strings as the part text holds them after its first word, each replaced,
     // emptied or kept as its value says, and then the values beyond them: one pass into the text.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,14 +24,14 @@ enum class TemplateLine { Empty, Comment, Library, Part };
 [[nodiscard]] std::string LibraryLinePath(std::string_view line);
 
 /// A part line's name and its one to three values (full name, external index code, simulation
-/// reference), each without outer blanks.
+/// reference), each without outer blanks: views into the line.
 struct PartLine {
-    std::string PartName;
-    std::vector<std::string> Values;
+    std::string_view PartName;
+    std::vector<std::string_view> Values;
 };
 
-/// Splits a part line into `part`, whose room is kept from line to line; false for a line without a
-/// blank or with more than three fields.
+/// Splits a part line into `part`, whose room is kept from line to line and whose views into the line
+/// last as long as it; false for a line without a blank or with more than three fields.
 [[nodiscard]] bool ParsePartLine(std::string_view line, PartLine& part);
 
 /// What keeps a value out of a part's text: the byte that separates the strings would split it in
@@ -39,14 +40,14 @@ struct PartLine {
 enum class ValueFault { None, Separator, Control };
 [[nodiscard]] ValueFault FindValueFault(std::string_view value);
 /// The first fault of any of the values.
-[[nodiscard]] ValueFault FindValueFault(const std::vector<std::string>& values);
+[[nodiscard]] ValueFault FindValueFault(std::span<const std::string_view> values);
 /// What is wrong with such a value, in words for a log or a status line.
 [[nodiscard]] std::string ValueFaultText(ValueFault fault);
 
 /// Writes into `text` (not the part text itself) the part text after the line's values are merged
 /// into it: an empty value keeps a string, "^" empties it, any other value replaces it; strings
 /// beyond the given ones stay. False, leaving `text` as it was, when a value has a fault.
-[[nodiscard]] bool MergePartText(std::string_view partText, const std::vector<std::string>& values,
+[[nodiscard]] bool MergePartText(std::string_view partText, std::span<const std::string_view> values,
                                  std::string& text);
 /// The part text with its external index code replaced; nothing for a code that has a fault.
 [[nodiscard]] std::optional<std::string> SetExtCode(std::string_view partText, std::string_view code);

@@ -60,7 +60,7 @@ class LibraryLines {
         if (!library_) return;
         // A value the part's text cannot hold is refused before the part is touched, and said so.
         if (const ValueFault fault = FindValueFault(line.Values); fault != ValueFault::None) {
-            run_.Log(Where(lineNumber) + common::GetLocalMessage(kPartNotFound) + line.PartName +
+            run_.Log(Where(lineNumber) + common::GetLocalMessage(kPartNotFound) + std::string(line.PartName) +
                      common::GetLocalMessage(kNotChanged) + ValueFaultText(fault) + kEnd);
             return;
         }
@@ -74,11 +74,12 @@ class LibraryLines {
                 saved_.emplace_back(lineNumber, line.PartName);
                 break;
             case PartChange::NotFound:
-                run_.Log(Where(lineNumber) + common::GetLocalMessage(kPartNotFound) + line.PartName +
-                         common::GetLocalMessage(kNotFound) + kEnd);
+                run_.Log(Where(lineNumber) + common::GetLocalMessage(kPartNotFound) +
+                         std::string(line.PartName) + common::GetLocalMessage(kNotFound) + kEnd);
                 break;
             case PartChange::NotLoaded:
-                run_.Log(Where(lineNumber) + common::GetLocalMessage(kCantLoad) + line.PartName + kEnd);
+                run_.Log(Where(lineNumber) + common::GetLocalMessage(kCantLoad) + std::string(line.PartName) +
+                         kEnd);
                 break;
             case PartChange::NotSaved:
                 LogNotSaved(lineNumber, line.PartName);
@@ -106,8 +107,8 @@ class LibraryLines {
         saved_.clear();
     }
     static std::string Where(int lineNumber) { return "Line #" + base::WholeNumberText(lineNumber); }
-    void LogNotSaved(int lineNumber, const std::string& name) {
-        run_.Log(Where(lineNumber) + common::GetLocalMessage(kCantSave) + name + kEnd);
+    void LogNotSaved(int lineNumber, std::string_view name) {
+        run_.Log(Where(lineNumber) + common::GetLocalMessage(kCantSave) + std::string(name) + kEnd);
     }
     void Close(const std::string& updated, const std::string& closed) {
         run_.Log(base::WholeNumberText(count_) + updated + kEnd + shownPath_ + closed + kEnd);

@@ -15,10 +15,13 @@ std::optional<PartLine> Parse(std::string_view line) {
 }
 
 std::optional<std::string> Merge(std::string_view partText, const std::vector<std::string>& values) {
+    const std::vector<std::string_view> views(values.begin(), values.end());
     std::string text = "left from before";
-    if (!MergePartText(partText, values, text)) return std::nullopt;
+    if (!MergePartText(partText, views, text)) return std::nullopt;
     return text;
 }
+
+using Views = std::vector<std::string_view>;
 
 TEST(ParseSeparatedListTest, SplitsAtEverySeparatorWithoutQuoting) {
     struct Case {
@@ -56,20 +59,20 @@ TEST(TemplateLineTest, PartLinesNeedABlankAndAtMostThreeFields) {
     const auto example = Parse("5400 Quad 2I/P NAND Gate|SN5400P|@2NAND");
     ASSERT_TRUE(example);
     EXPECT_EQ(example->PartName, "5400");
-    EXPECT_EQ(example->Values, (std::vector<std::string>{"Quad 2I/P NAND Gate", "SN5400P", "@2NAND"}));
+    EXPECT_EQ(example->Values, (Views{"Quad 2I/P NAND Gate", "SN5400P", "@2NAND"}));
     EXPECT_FALSE(Parse("7400"));
     EXPECT_FALSE(Parse("7400 |||"));
     EXPECT_FALSE(Parse("7400 a|b|c|"));
     const auto blanks = Parse("   ");
     ASSERT_TRUE(blanks);
     EXPECT_EQ(blanks->PartName, "");
-    EXPECT_EQ(Parse("7400  Gate  | ^ ")->Values, (std::vector<std::string>{"Gate", "^"}));
+    EXPECT_EQ(Parse("7400  Gate  | ^ ")->Values, (Views{"Gate", "^"}));
     // One line after another into the same part line: nothing of a longer one stays.
     PartLine reused;
     ASSERT_TRUE(ParsePartLine("74LS00 Quad NAND gate|SN74LS00N|@2NAND", reused));
     ASSERT_TRUE(ParsePartLine("7402 Nor", reused));
     EXPECT_EQ(reused.PartName, "7402");
-    EXPECT_EQ(reused.Values, std::vector<std::string>{"Nor"});
+    EXPECT_EQ(reused.Values, Views{"Nor"});
 }
 
 TEST(MergePartTextTest, EmptyKeepsCaretEmptiesTextReplaces) {
@@ -93,7 +96,7 @@ TEST(MergePartTextTest, EmptyKeepsCaretEmptiesTextReplaces) {
     for (const Case& c : cases) EXPECT_EQ(Merge(c.Text, c.Values), c.Expected) << c.Text;
     // A value with the separator byte (as an en dash in UTF-8 holds) would split into two strings.
     std::string text = "kept";
-    EXPECT_FALSE(MergePartText("DIP14 a", {"Quad \xE2\x80\x93 NAND"}, text));
+    EXPECT_FALSE(MergePartText("DIP14 a", Views{"Quad \xE2\x80\x93 NAND"}, text));
     EXPECT_EQ(text, "kept");
     EXPECT_FALSE(Merge("DIP14 a", {"", std::string("SN\0"
                                                    "7400",
@@ -117,7 +120,7 @@ TEST(MergePartTextTest, AValueThePartCannotHoldIsNamedByItsFault) {
         {"\x80\n", ValueFault::Separator},
     };
     for (const Case& c : cases) EXPECT_EQ(FindValueFault(c.Value), c.Fault) << c.Value;
-    EXPECT_EQ(FindValueFault(std::vector<std::string>{"ok", "", "bad\n"}), ValueFault::Control);
+    EXPECT_EQ(FindValueFault(Views{"ok", "", "bad\n"}), ValueFault::Control);
     EXPECT_EQ(ValueFaultText(ValueFault::Control), "a control character (NUL, CR or LF)");
     EXPECT_EQ(ValueFaultText(ValueFault::Separator), "character 128, which separates the part's strings");
 }
