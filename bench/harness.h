@@ -30,27 +30,33 @@ struct Case {
     std::function<void()> BeforeFloor{};
 };
 
-inline double MedianSeconds(const std::function<void()>& run, int rounds,
-                            const std::function<void()>& before = {}) {
-    std::vector<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        if (before) before();
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+/// The time of one run, after its untimed set-up.
+inline double Seconds(const std::function<void()>& run, const std::function<void()>& before) {
+    if (before) before();
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+inline double Median(std::vector<double> times) {
+    std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2), times.end());
     return times[times.size() / 2];
 }
 
-/// Runs one case, one warm-up round each first, and returns the process exit code.
+/// Runs one case, one warm-up round each first, and returns the process exit code. The rounds of the
+/// work and of the floor take turns, so that a spell of a busier machine falls on both alike.
 inline int Run(const Case& c) {
     if (c.BeforeWork) c.BeforeWork();
     c.Work();
     if (c.BeforeFloor) c.BeforeFloor();
     c.Floor();
-    const double floor = MedianSeconds(c.Floor, c.Rounds, c.BeforeFloor);
-    const double work = MedianSeconds(c.Work, c.Rounds, c.BeforeWork);
+    std::vector<double> floors, works;
+    for (int i = 0; i < c.Rounds; ++i) {
+        floors.push_back(Seconds(c.Floor, c.BeforeFloor));
+        works.push_back(Seconds(c.Work, c.BeforeWork));
+    }
+    const double floor = Median(floors);
+    const double work = Median(works);
     const double ratio = floor > 0 ? work / floor : 0.0;
     std::printf("%s %.2f %.2f\n", c.Name.c_str(), ratio, c.Limit);
     std::printf("  work %.6f s, floor %.6f s\n", work, floor);
