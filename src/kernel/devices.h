@@ -13,9 +13,6 @@ KVX_API DeviceId D_CreateDevice(DeviceId id, std::string_view name, std::string_
                                 std::string_view text);
 KVX_API Object D_Device(DeviceId id);
 KVX_API std::int32_t D_ReadDevice(DeviceId id, DeviceRec& rec);
-/// Copies the part's prefix and text. Unlike D_ReadDevice it keeps no text of its own, so reading
-/// many parts once leaves nothing behind.
-KVX_API std::int32_t D_CopyDeviceTexts(DeviceId id, std::string& prefix, std::string& text);
 KVX_API std::int32_t D_ChangeDevice(DeviceId id, std::string_view prefix, std::string_view text);
 /// Appends a group; returns its number.
 KVX_API std::int32_t D_AddGroup(DeviceId id, std::string_view name, std::string_view symbolName);

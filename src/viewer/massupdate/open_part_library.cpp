@@ -43,8 +43,9 @@ bool OpenPartLibrary::Close() {
     return closed != 0;
 }
 
-PartChange OpenPartLibrary::ChangeText(
-    std::string_view name, const std::function<bool(std::string_view text, std::string& changed)>& change) {
+PartChange OpenPartLibrary::ChangePart(kernel::DeviceId workId, std::string_view name,
+                                       const TextChange& change) {
+    ClearWorkPart(workId);
     const std::int32_t done =
         kernel::D_ChangeLibDevice(library_, name, [&](std::string_view& prefix, std::string_view& text) {
             // The prefix as the kernel's text pointers give it, so a part keeps the prefix it always had.

@@ -38,18 +38,13 @@ class OpenPartLibrary {
     /// they are in the library, but a crash of the system may still undo them.
     [[nodiscard]] bool Durable() const { return durable_; }
 
+    /// Writes the new text of a part into its second argument, or returns false to leave it.
+    using TextChange = std::function<bool(std::string_view text, std::string& changed)>;
     /// Gives the part the text `change` makes of its current text and saves it back, with its prefix
-    /// and all else as they were. `change(text, changed)` writes the new text into `changed`, or
-    /// returns false to leave the part unsaved. Whatever part the work id holds is removed first.
-    template <class Change>
-    PartChange ChangePart(kernel::DeviceId workId, std::string_view name, Change change) {
-        ClearWorkPart(workId);
-        return ChangeText(name, change);
-    }
+    /// and all else as they were. Whatever part the work id holds is removed first.
+    PartChange ChangePart(kernel::DeviceId workId, std::string_view name, const TextChange& change);
 
   private:
-    PartChange ChangeText(std::string_view name,
-                          const std::function<bool(std::string_view text, std::string& changed)>& change);
     kernel::Library library_;
     bool durable_ = true;
     std::string changed_;  // its room kept from part to part

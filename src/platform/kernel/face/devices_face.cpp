@@ -47,14 +47,6 @@ std::int32_t D_ReadDevice(DeviceId id, DeviceRec& rec) {
     return 1;
 }
 
-std::int32_t D_CopyDeviceTexts(DeviceId id, std::string& prefix, std::string& text) {
-    const impl::Device* device = FindDevice(id);
-    if (!device) return 0;
-    prefix.assign(device->Prefix);
-    text.assign(device->Text);
-    return 1;
-}
-
 std::int32_t D_ChangeDevice(DeviceId id, std::string_view prefix, std::string_view text) {
     impl::Device* device = FindDevice(id);
     if (!device) return 0;
