@@ -1,5 +1,6 @@
 #include "base/text_lines.h"
 
+#include <system_error>
 #include <utility>
 
 namespace base {
@@ -25,7 +26,9 @@ bool LineSplitter::Next(std::string& line) {
     return true;
 }
 
-std::optional<std::string> ReadLine(std::istream& in) {
+namespace {
+
+std::optional<std::string> ReadLineFrom(std::istream& in) {
     // Straight from the stream's buffer, past one check of the stream: a check for every character,
     // as get() makes, costs more than the reading.
     const std::istream::sentry ready(in, true);
@@ -49,6 +52,19 @@ std::optional<std::string> ReadLine(std::istream& in) {
     if (c == kEnd) in.setstate(std::ios::eofbit);
     if (c == '\r' && buffer.sgetc() == '\n') buffer.sbumpc();
     return line;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadLine(std::istream& in) {
+    // The stream's buffer is read directly, so a broken read that it throws is no stream's to catch:
+    // it is the bad state here, as a stream's own reads would make it.
+    try {
+        return ReadLineFrom(in);
+    } catch (const std::system_error&) {
+        in.setstate(std::ios::badbit);
+        return std::nullopt;
+    }
 }
 
 }  // namespace base

@@ -108,6 +108,19 @@ TEST(RegularFile, ReadsAFileWholeOrAsAStream) {
     EXPECT_EQ(base::ReadLine(in), "xxx");
 }
 
+TEST(RegularFile, ABrokenReadIsTheStreamsBadStateAndNoThrow) {
+    // A regular file that fails every read (EIO): the memory of this process at address 0.
+    const fs::path broken = "/proc/self/mem";
+    base::InputFile stream(broken);
+    ASSERT_TRUE(stream.IsOpen());
+    EXPECT_FALSE(base::ReadLine(stream));
+    EXPECT_TRUE(stream.bad());
+    base::InputFile lines(broken);
+    std::string line;
+    EXPECT_FALSE(lines.ReadLine(line));
+    EXPECT_TRUE(lines.bad());
+}
+
 TEST(RegularFile, ReadsLinesIntoOneStringAsTheStreamReaderDoes) {
     const support::TempDir dir;
     const fs::path path = dir.Path() / "lines.txt";
