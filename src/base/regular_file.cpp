@@ -96,6 +96,12 @@ bool InputFile::ReadLine(std::string& line) {
     return true;
 }
 
+std::optional<std::string> ReadLine(InputFile& in) {
+    std::string line;
+    if (!in.ReadLine(line)) return std::nullopt;
+    return line;
+}
+
 bool InputFile::Buffer::TakeLine(std::string& line, bool& ended) {
     // A block of the file at a time: the line's characters are found and taken together.
     bool any = false;

@@ -41,8 +41,8 @@ class InputFile : public std::istream {
     bool Open(const std::filesystem::path& path);
     [[nodiscard]] bool IsOpen() const { return buffer_.Fd() >= 0; }
     [[nodiscard]] std::error_code Error() const { return error_; }
-    /// The next line without its end, as base::ReadLine gives it, into `line`, whose room is kept
-    /// from line to line; false, with the stream failed, at the end or on a broken read (bad then).
+    /// The next line without its end (CR, CR LF or LF, as text_lines.h says) into `line`, whose room
+    /// is kept from line to line; false, with the stream failed, at the end or on a broken read (bad then).
     bool ReadLine(std::string& line);
 
   private:
@@ -67,5 +67,9 @@ class InputFile : public std::istream {
     Buffer buffer_;
     std::error_code error_;
 };
+
+/// The next line of the file without its end, as InputFile::ReadLine gives it; nothing at the end or
+/// on a broken read.
+[[nodiscard]] std::optional<std::string> ReadLine(InputFile& in);
 
 }  // namespace base

@@ -1,8 +1,6 @@
 // Lines of text that may end at CR, CR LF or LF; we write CR LF.
 #pragma once
 
-#include <istream>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,8 +22,5 @@ class LineSplitter {
     std::string_view text_;
     std::size_t pos_ = 0;
 };
-
-/// The next line of a stream without its end, or nothing at the end of the stream.
-[[nodiscard]] std::optional<std::string> ReadLine(std::istream& in);
 
 }  // namespace base

@@ -37,21 +37,28 @@ TEST(TextLines, EndAtCrCrLfAndLf) {
     for (std::string_view line; views.Next(line);) viewed.emplace_back(line);
     EXPECT_EQ(viewed, got);
 
-    std::istringstream in("x\r\ny\rz\n");
+    // A file read line by line follows the same rule.
+    const support::TempDir dir;
+    const auto file = [&](const std::string& text) {
+        const fs::path path = dir.Path() / "lines.txt";
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        return path;
+    };
+    base::InputFile in(file("x\r\ny\rz\n"));
     EXPECT_EQ(base::ReadLine(in), "x");
     EXPECT_EQ(base::ReadLine(in), "y");
     EXPECT_EQ(base::ReadLine(in), "z");
     EXPECT_FALSE(base::ReadLine(in));
-    std::istringstream last("tail");
+    base::InputFile last(file("tail"));
     EXPECT_EQ(base::ReadLine(last), "tail");
     EXPECT_FALSE(base::ReadLine(last));
-    std::istringstream ends("\n\r");
+    base::InputFile ends(file("\n\r"));
     EXPECT_EQ(base::ReadLine(ends), "");
     EXPECT_EQ(base::ReadLine(ends), "");
     EXPECT_FALSE(base::ReadLine(ends));
     EXPECT_FALSE(ends.bad());
-    const std::string longLine(300, 'L');  // longer than the reader takes at a time
-    std::istringstream longer(longLine + "\r\n" + longLine);
+    const std::string longLine(300, 'L');
+    base::InputFile longer(file(longLine + "\r\n" + longLine));
     EXPECT_EQ(base::ReadLine(longer), longLine);
     EXPECT_EQ(base::ReadLine(longer), longLine);
     EXPECT_FALSE(base::ReadLine(longer));
@@ -121,7 +128,7 @@ TEST(RegularFile, ABrokenReadIsTheStreamsBadStateAndNoThrow) {
     EXPECT_TRUE(lines.bad());
 }
 
-TEST(RegularFile, ReadsLinesIntoOneStringAsTheStreamReaderDoes) {
+TEST(RegularFile, ReadsLinesIntoOneStringAsTheTextSplitterDoes) {
     const support::TempDir dir;
     const fs::path path = dir.Path() / "lines.txt";
     // A CR LF across the end of the reader's block, a CR alone, empty lines and a last line without
@@ -129,16 +136,18 @@ TEST(RegularFile, ReadsLinesIntoOneStringAsTheStreamReaderDoes) {
     const std::string text =
         std::string(64 * 1024 - 1, 'a') + "\r\nb\rc\n\n\r\n" + std::string(70000, 'd') + "\ne";
     std::ofstream(path, std::ios::binary) << text;
-    std::istringstream stream(text);
+    base::LineSplitter split(text);
     base::InputFile in(path);
     std::string line = "left from before";
+    std::string_view expected;
     int lines = 0;
     while (in.ReadLine(line)) {
         ++lines;
-        EXPECT_EQ(line, base::ReadLine(stream)) << "line " << lines;
+        ASSERT_TRUE(split.Next(expected)) << "line " << lines;
+        EXPECT_EQ(line, expected) << "line " << lines;
     }
     EXPECT_EQ(lines, 7);
-    EXPECT_FALSE(base::ReadLine(stream));
+    EXPECT_FALSE(split.Next(expected));
     EXPECT_TRUE(in.eof());
     EXPECT_FALSE(in.bad());
     EXPECT_FALSE(in.ReadLine(line));

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "base/text_lines.h"
@@ -59,11 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const Scratch scratch;
     fs::copy_file(scratch.Pristine(), scratch.Library(), fs::copy_options::overwrite_existing);
     {
-        std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+        base::LineSplitter lines(std::string_view(reinterpret_cast<const char*>(data), size));
         std::ofstream out(scratch.Template(), std::ios::binary | std::ios::trunc);
-        while (const auto line = base::ReadLine(in)) {
-            const bool library = massupdate::ClassifyTemplateLine(*line) == massupdate::TemplateLine::Library;
-            out << (library ? massupdate::LibraryLine(scratch.Library().string()) : *line) << "\r\n";
+        for (std::string line; lines.Next(line);) {
+            const bool library = massupdate::ClassifyTemplateLine(line) == massupdate::TemplateLine::Library;
+            out << (library ? massupdate::LibraryLine(scratch.Library().string()) : line) << "\r\n";
         }
     }
     fuzz::SilentBoxes boxes;
