@@ -280,6 +280,43 @@ TEST_F(LibMainTest, AnEditOpensAndEachViewOptionChangesThePicture) {
     EXPECT_EQ(msgLine->text().trimmed(), "");
 }
 
+TEST_F(LibMainTest, AnEditWaitsWhileAnotherToolIsBusyAndPublishesItsOwnEdit) {
+    kernel::E_SetString("AllAps", "KVXLIBED,KVXLIBSV");
+    kernel::E_SetString("MW_KVXLIBSV", "1");
+    kernel::E_SetString("KVXLIBSV", "Zuzud32 - Library Viewer, 0, 0,-1, 1");
+    auto window = Started();
+    EditorState& state = window->State();
+    EXPECT_EQ(kernel::E_Text(kernel::E_GetString("KVXLIBED")), "Zuzud32 - Library Editor (), 0, 0, 0, 0");
+    ChooseGiven dialogs;
+    dialogs.Id = Package();
+    dialogs.Name = "PKG";
+    window->SetEditDialogs(&dialogs);
+
+    const int before = prompts_->Count(controls::PromptKind::Message);
+    Trigger(*window, "M_FSI(3)");
+    EXPECT_FALSE(state.Session.EditOpen);
+    ASSERT_EQ(prompts_->Count(controls::PromptKind::Message), before + 1);
+    EXPECT_EQ(prompts_->Shown().back().Text, "Finish current operation for: Zuzud32 - Library Viewer");
+
+    kernel::E_SetString("KVXLIBSV", "Zuzud32 - Library Viewer, 0, 0, 0, 0");
+    Trigger(*window, "M_FSI(3)");
+    ASSERT_TRUE(state.Session.EditOpen);
+    EXPECT_EQ(kernel::E_Text(kernel::E_GetString("KVXLIBED")), "Zuzud32 - Editing Package (PKG), 0,-1, 0, 0")
+        << "an open edit counts as busy to the others";
+
+    // A busy viewer leaves the open edit as it is.
+    kernel::E_SetString("KVXLIBSV", "Zuzud32 - Library Viewer, 0, 0,-1, 0");
+    Trigger(*window, "M_FSI(2)");
+    EXPECT_TRUE(state.Session.EditOpen);
+    EXPECT_EQ(state.Session.EditKind, 3);
+    EXPECT_EQ(prompts_->Count(controls::PromptKind::Message), before + 2);
+
+    Trigger(*window, "M_EndEdit");
+    EXPECT_EQ(kernel::E_Text(kernel::E_GetString("KVXLIBED")), "Zuzud32 - Library Editor (), 0, 0, 0, 0");
+    window->close();
+    EXPECT_EQ(kernel::E_Text(kernel::E_GetString("KVXLIBED")), "");
+}
+
 TEST_F(LibMainTest, OptionMenusTickFromStateAndAnnounceTheirHelp) {
     auto window = Started();
     EditorState& state = window->State();

@@ -70,6 +70,7 @@ bool LibMain::OnLoad() {
         desktopPrompts_.Message(this, request);
         return false;
     }
+    Context().Registry.AP_ReadAppList();
     state_.ProgramTitle = prompts_.Local("Library Editor", "99827");
     state_.Session.EditDomain = kDomainLayout;
     InitEditUnits(state_.Settings);
@@ -103,6 +104,7 @@ bool LibMain::OnLoad() {
     ApplyState();
     started_ = true;
     show();
+    PublishState();
     return true;
 }
 
@@ -115,6 +117,7 @@ void LibMain::OnUnload() {
 }
 
 void LibMain::LoadSettings(std::int32_t domain) {
+    Context().Registry.AP_ReadAppList();
     const base::IniFile ini = LoadSuiteIni();
     LoadEditTables(state_.Settings, state_.View.DrawModeBase);
     ReadIniDirectories(state_.Settings, ini);
@@ -266,7 +269,16 @@ void LibMain::ApplyState() {
     }
     state_.Settings.ActiveSide = state_.Settings.ActiveSide == 1 ? 1 : 0;
     if (helpKeys_ != nullptr) WatchHelpKeys();
+    if (started_) PublishState();
     RefreshView();
+}
+
+void LibMain::PublishState() {
+    Context().Registry.AP_PublishState(true, state_.Operation.OpState);
+}
+
+std::int32_t LibMain::EditOpen() const {
+    return stateOwner_->Session.EditOpen ? -1 : 0;
 }
 
 QAction* LibMain::MenuItem(const std::string& name) const {
@@ -291,6 +303,9 @@ void LibMain::ShowZoomValue() {
 
 void LibMain::BeginEdit(std::int32_t kind) {
     if (dialogs_ == nullptr) return;
+    // Leaving the open edit for another one waits until no other tool of the suite is busy; the
+    // check names the busy one to the user.
+    if (Context().Registry.AP_CheckOthersBusy(false).Busy) return;
     EndingEdit();
     if (lifecycle_.WantsToReturnToEdit()) return;
     EditSession& s = state_.Session;

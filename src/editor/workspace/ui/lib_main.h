@@ -72,6 +72,8 @@ class LibMain : public common::ui::ServerMainWindow {
     /// Every comma separates, quotes included: the editor's commands have always been read so.
     [[nodiscard]] common::TokenList SplitCommand(std::string_view command) const override;
     [[nodiscard]] bool CloseGuard() const override { return stateOwner_->Operation.Busy(); }
+    /// -1 while an edit is open, so that the other tools of the suite wait for its end.
+    [[nodiscard]] std::int32_t EditOpen() const override;
 
   private:
     void BuildWindow();
@@ -84,6 +86,8 @@ class LibMain : public common::ui::ServerMainWindow {
     void EndEditCommand();
     void RestoreCommand();
     void ApplyState();
+    /// The editor's record for the other tools: caption, open edit and the engine's operation.
+    void PublishState();
     /// The View menu's display options, the Preferences and Unit menus, then the colour, style
     /// and layer choices, each through `on`.
     template <typename On>
