@@ -184,6 +184,10 @@ void LDCMAIN::SetRunning(bool running) {
     F_Stat->setValue(running ? 1 : 0);
     F_Stat->setVisible(running);
     if (!running) setWindowTitle(base::ToQString(Text("Zuzud32 - Library List Generator", 3125)));
+    // Only a running listing holds the others back; an idle window lets them edit and update.
+    ServerBusyState = running ? -1 : 0;
+    // An unloaded window has emptied its record, and a record written now would outlive it.
+    if (IsLoaded()) Context().Registry.AP_PublishState(true, 0);
 }
 
 void LDCMAIN::ClickPrint() {

@@ -213,7 +213,6 @@ bool LDCMAIN::OnLoad() {
         c.Help.HelpFile = c.Files.ServerDir + "/KVXLIBDC.HLP";
         adjustSize();
         common::ui::CentreForm(this);
-        ServerBusyState = -1;
         c.Registry.AP_PublishState(true, -1);
         common::GetLibDir(c.Config, c.Files);
         options_ = ListOptions{};

@@ -95,6 +95,7 @@ class LDCMAIN final : public common::ui::ServerMainWindow {
     void RequestStop(bool leaving = false);
 
     common::Configuration& config_;
+    /// The record's third number: -1 while a listing runs, so that the other tools wait for it.
     std::int32_t ServerBusyState = 0;
     std::string ProgramTitle;
     ListOptions options_;

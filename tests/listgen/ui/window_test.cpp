@@ -83,13 +83,21 @@ class WindowTest : public ::testing::Test {
     LDCMAIN* window_ = nullptr;
 };
 
-TEST_F(WindowTest, StartsInPartModeAndCountsAsBusyWhileLoaded) {
+TEST_F(WindowTest, StartsInPartModeAndCountsAsBusyOnlyWhileAListingRuns) {
     EXPECT_EQ(window_->windowTitle(), "Zuzud32 - Library List Generator");
     EXPECT_TRUE(Find<QCheckBox>("F_Options(2)")->isChecked());
     EXPECT_FALSE(Find<QCheckBox>("F_Options(3)")->isChecked());
     EXPECT_EQ(Find<QListWidget>("F_Files")->count(), 2);
-    EXPECT_EQ(kernel::E_Text(kernel::E_GetString("KVXLIBDC")),
-              "Zuzud32 - Library List Generator, 0,-1, 0, 0");
+    const auto record = [] { return std::string(kernel::E_Text(kernel::E_GetString("KVXLIBDC"))); };
+    EXPECT_EQ(record(), "Zuzud32 - Library List Generator, 0, 0, 0, 0") << "idle, it holds no one back";
+
+    prompts_->PickFile(folder_ / "PartList.Txt");
+    prompts_->Reply(controls::Answer::Ok);
+    std::string whileRunning;
+    QTimer::singleShot(0, [&] { whileRunning = record(); });  // served at the run's first pause
+    window_->ClickStart();
+    EXPECT_TRUE(whileRunning.starts_with("Zuzud32 - Library List Generator, 0,-1, 0, 0")) << whileRunning;
+    EXPECT_EQ(record(), "Zuzud32 - Library List Generator, 0, 0, 0, 0");
 }
 
 TEST_F(WindowTest, ACompletedListingGoesToTheTextViewer) {
