@@ -54,7 +54,9 @@ TEST(PartLoadDialog, PreviewsLoadsFindsAndDeletes) {
     LoadPrompts prompts;
     kernel::DB_CreateDataBase("FIRST", "TOP", "P1");
     for (const char* name : {"INV1", "INV2"}) {
-        const kernel::DeviceId id = kernel::D_CreateDevice(0, name, "U", "DIP8");
+        // Each information string goes into the caption whole, without its outer blanks.
+        const kernel::DeviceId id =
+            kernel::D_CreateDevice(0, name, "U", "DIP8 Small signal diode\x80  Rev B ");
         kernel::D_AddPin(kernel::D_GroupPinArray(id, kernel::D_AddGroup(id, "A", "INV")), 1, "A");
     }
     ASSERT_TRUE(editor::parts::SavePartsToLibrary(prompts, dir.Path() / "LOGIC.PART", {"INV1", "INV2"}));
@@ -74,6 +76,7 @@ TEST(PartLoadDialog, PreviewsLoadsFindsAndDeletes) {
     auto* list = dialog.findChild<controls::SortedList*>("F_BrowseList");
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(dialog.LibraryPath(), dir.Path() / "LOGIC.PART");
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "Load Part: INV1 Small signal diode Rev B");
     EXPECT_NE(dialog.findChild<common::ui::PreviewPicture*>("ViewPicture(0)")->Shown(), 0);
     EXPECT_NE(dialog.findChild<common::ui::PreviewPicture*>("ViewPicture(1)")->Shown(), 0);
     EXPECT_EQ(dialog.findChild<QComboBox*>("F_Groups")->itemText(0).toStdString(), " 1,INV");

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "base/qt_text.h"
+#include "base/text_1252.h"
 #include "common/design_services.h"
 #include "common/file_service.h"
 #include "common/kernel_text.h"
@@ -146,7 +147,7 @@ void PartEntryKind::ShowPart(kernel::DeviceId id) {
     kernel::DeviceRec rec{};
     if (!kernel::D_ReadDevice(id, rec)) return;
     const common::PartInfoList info = common::SplitPartInfo(common::PtrToStr(rec.Text));
-    for (int k = 1; k <= info.Count(); ++k) info_ += ' ' + common::FirstWord(info.Info(k));
+    for (int k = 1; k <= info.Count(); ++k) info_ += ' ' + std::string(base::TrimBlanks(info.Info(k)));
     for (std::int32_t g = 1; g <= rec.GroupCount; ++g) {
         kernel::DeviceGroupRec group{};
         if (kernel::D_ReadGroup(id, g, group))
