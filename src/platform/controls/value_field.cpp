@@ -132,6 +132,11 @@ bool ValueField::eventFilter(QObject* watched, QEvent* event) {
             Commit();
             return true;
         }
+        // Alt and a letter is a window's access key, never typing, even where no control of the
+        // window has that letter. Ctrl with Alt is how some keyboards type their third characters.
+        const Qt::KeyboardModifiers held = key->modifiers();
+        if (held.testFlag(Qt::AltModifier) && !held.testFlag(Qt::ControlModifier) && !key->text().isEmpty())
+            return true;
     }
     if (mine && event->type() == QEvent::FocusOut && commitOn_ == CommitOn::EnterOrFocusLoss) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();

@@ -103,6 +103,15 @@ TEST_P(FieldFixture, TheLengthLimitBindsTypingOnly) {
     EXPECT_EQ(field->Value(), "\xB0\xB0\xB0\xB0\xB0");
 }
 
+TEST_P(FieldFixture, AnAltKeyIsTheWindowsAndTypesNothing) {
+    Retype("25");
+    support::Key(field->Edit(), Qt::Key_F, Qt::AltModifier);
+    support::Key(field->Edit(), Qt::Key_2, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(field->Value(), "25");
+    support::Key(field->Edit(), Qt::Key_7);
+    EXPECT_EQ(field->Value(), "257");
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, FieldFixture,
                          ::testing::Values(ValueField::Kind::Text, ValueField::Kind::Combo),
                          [](const ::testing::TestParamInfo<ValueField::Kind>& kind) {
