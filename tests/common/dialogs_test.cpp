@@ -86,13 +86,23 @@ TEST_F(DialogsTest, WaitingKeepsTheMainWindowDisabledUntilReleased) {
     EXPECT_FALSE(dialog.isVisible());
 }
 
-TEST_F(DialogsTest, CentreFormKeepsATallWindowInsideTheScreen) {
-    QWidget tall;
-    const QRect screen = tall.screen()->availableGeometry();
-    tall.resize(200, screen.height() + 100);
-    common::ui::CentreForm(&tall);
-    EXPECT_EQ(tall.pos().y(), screen.top() + std::abs(tall.frameGeometry().height() - screen.height()) / 2);
-    EXPECT_GE(tall.pos().y(), screen.top());
+TEST_F(DialogsTest, CentringAndPlacingKeepTheWindowOnTheScreen) {
+    QWidget window;
+    const QRect screen = window.screen()->availableGeometry();
+    window.resize(200, 100);
+    common::ui::CentreForm(&window);
+    EXPECT_EQ(window.frameGeometry().center(), screen.center());
+
+    // Taller and wider than the screen: the title bar and the left edge stay on it.
+    window.resize(screen.width() + 60, screen.height() + 100);
+    common::ui::CentreForm(&window);
+    EXPECT_EQ(window.pos(), screen.topLeft());
+
+    window.resize(200, 100);
+    common::ui::MoveOnScreen(&window, screen.bottomRight());
+    EXPECT_EQ(window.frameGeometry().bottomRight(), screen.bottomRight());
+    common::ui::MoveOnScreen(&window, screen.topLeft() - QPoint(50, 50));
+    EXPECT_EQ(window.pos(), screen.topLeft());
 }
 
 TEST_F(DialogsTest, TheInputBoxGivesTheTrimmedAnswer) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cstdlib>
 
 #include "common/localisation.h"
@@ -42,8 +43,17 @@ class BusyWhileOpen {
 void CentreForm(QWidget* window) {
     const QRect screen = ScreenOf(window);
     const QSize size = window->frameGeometry().size();
-    window->move(screen.left() + std::abs(size.width() - screen.width()) / 2,
-                 screen.top() + std::abs(size.height() - screen.height()) / 2);
+    MoveOnScreen(window, {screen.left() + (screen.width() - size.width()) / 2,
+                          screen.top() + (screen.height() - size.height()) / 2});
+}
+
+void MoveOnScreen(QWidget* window, QPoint corner) {
+    const QRect screen = ScreenOf(window);
+    const QSize size = window->frameGeometry().size();
+    const int right = screen.left() + screen.width() - size.width();
+    const int bottom = screen.top() + screen.height() - size.height();
+    window->move(std::clamp(corner.x(), screen.left(), std::max(screen.left(), right)),
+                 std::clamp(corner.y(), screen.top(), std::max(screen.top(), bottom)));
 }
 
 void PlaceTopLeft(QWidget* window) {

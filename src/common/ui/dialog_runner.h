@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
 #include <QPointer>
 #include <string>
 #include <string_view>
@@ -40,9 +41,12 @@ class DialogRunner {
     QPointer<QWidget> mainWindow_;
 };
 
-/// Centres a window on its screen; a window larger than the screen keeps its top or left edge
-/// half the difference inside the screen.
+/// Centres a window on the free area of its screen. A window larger than that area starts at its
+/// top or left edge, so that its title bar and its first controls stay on the screen.
 void CentreForm(QWidget* window);
+/// Moves a window's frame to `corner`, or as near to it as keeps the frame on the free area of its
+/// screen; where the window is larger than the area, its top and left edges stay on it.
+void MoveOnScreen(QWidget* window, QPoint corner);
 void PlaceTopLeft(QWidget* window);
 
 }  // namespace common::ui

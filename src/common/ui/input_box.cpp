@@ -123,13 +123,8 @@ void KvxInpBG::PlaceInputBox(QWidget* mainWindow) {
         CentreForm(this);
         return;
     }
-    const QScreen* screen = mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
-    const QRect bounds = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    QPoint corner = mainWindow->frameGeometry().topLeft();
-    const QSize size = frameGeometry().size();
-    if (corner.y() + size.height() > bounds.bottom()) corner.setY(bounds.bottom() - size.height());
-    if (corner.x() + size.width() > bounds.right()) corner.setX(bounds.right() - size.width());
-    move(corner);
+    // At the main window's corner, moved in where it would hang off the screen.
+    MoveOnScreen(this, mainWindow->frameGeometry().topLeft());
 }
 
 std::string ShowInputBox(ServerContext& context, QWidget* mainWindow, std::string_view prompt,

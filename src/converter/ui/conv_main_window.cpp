@@ -20,6 +20,7 @@
 #include "base/qt_text.h"
 #include "common/ini_directories.h"
 #include "common/localisation.h"
+#include "common/ui/dialog_runner.h"
 #include "common/ui/help_keys.h"
 #include "common/ui/localise_form.h"
 #include "converter/cmd_token.h"
@@ -283,10 +284,7 @@ void FrmQ32ConvMain::SetStatus(const std::string& text) {
 }
 
 void FrmQ32ConvMain::CentreWindow() {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    move(area.center() - rect().center());
+    common::ui::CentreForm(this);
 }
 
 bool FrmQ32ConvMain::BeginConversion() {

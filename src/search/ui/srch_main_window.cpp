@@ -224,7 +224,8 @@ bool SRCHMAIN::OnLoad() {
     adjustSize();
     if (const QScreen* screen = QApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        move(area.right() - frameGeometry().width() + 1, area.bottom() - frameGeometry().height() + 1);
+        common::ui::MoveOnScreen(
+            this, {area.right() - frameGeometry().width() + 1, area.bottom() - frameGeometry().height() + 1});
     }
     show();
     c.Registry.AP_PublishState(true, 0);
