@@ -7,6 +7,7 @@
 
 #include "kernel/kernel.h"
 #include "kernel/kernel_state.h"
+#include "platform/controls/suite_style.h"
 #include "shots.h"
 
 namespace {
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
     }
     QApplication app(argc, argv);
+    controls::UseSuiteStyle();
     QApplication::setPalette(screens::RunPalette());
     kernel::KernelState kernel;
     ::testing::InitGoogleTest(&argc, argv);

@@ -226,8 +226,7 @@ bool FrmQ32ConvMain::Load(const ConvStart& start) {
     QSize size = sizeHint().expandedTo(QSize(640, 560));
     if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
         constexpr int kTitleBar = 60;
-        size.setHeight(std::max(minimumSizeHint().height(),
-                                std::min(size.height(), screen->availableGeometry().height() - kTitleBar)));
+        size.setHeight(std::min(size.height(), screen->availableGeometry().height() - kTitleBar));
     }
     setFixedSize(size);
     show();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QStyle>
 
 #include "platform/controls/folder_listing.h"
@@ -53,6 +54,11 @@ std::error_code FolderList::SetPath(const fs::path& folder) {
     }
     setCurrentRow(depth - 1);
     return {};
+}
+
+void FolderList::resizeEvent(QResizeEvent* event) {
+    QListWidget::resizeEvent(event);
+    if (QListWidgetItem* current = currentItem()) scrollToItem(current);
 }
 
 fs::path FolderList::PathAt(int row) const {

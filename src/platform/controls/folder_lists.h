@@ -43,6 +43,8 @@ class FolderList : public QListWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    /// The open folder stays in view when a layout, or a larger scale, leaves the list fewer rows.
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void Open(int row);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/suite_style.h"
 #include "platform/host/app_ids.h"
 #include "platform/host/first_run.h"
 #include "platform/host/host_args.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     if (!setup.Ok) return Fail(setup.Error, 1);
 
     QApplication app(argc, argv);
+    controls::UseSuiteStyle();
     QApplication::setApplicationName(QStringLiteral("zuzud32"));
     QApplication::setQuitOnLastWindowClosed(false);
     return host::RunHost(start);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <fstream>
@@ -93,6 +94,20 @@ TEST_F(FolderFixture, FolderListShowsParentsThenChildrenAndOpensOnActivation) {
     support::Key(&folders, Qt::Key_Return);
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(folders.Path(), root.Path() / "libs");
+}
+
+TEST_F(FolderFixture, TheOpenFolderStaysInViewWhenTheListShrinks) {
+    FolderList folders;
+    folders.resize(300, 600);
+    fs::create_directories(root.Path() / "libs/a/b/c/d/e/f/g/h");
+    ASSERT_FALSE(folders.SetPath(root.Path() / "libs/a/b/c/d/e/f/g/h"));
+    folders.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&folders));
+    // A window laid out again, at a larger scale, leaves its lists fewer rows.
+    folders.resize(300, 3 * folders.sizeHintForRow(0));
+    QApplication::processEvents();
+    const QRect row = folders.visualItemRect(folders.currentItem());
+    EXPECT_TRUE(folders.viewport()->rect().contains(row)) << row.y();
 }
 
 TEST_F(FolderFixture, AnUnreadableFolderIsRefusedAndTheListStays) {
