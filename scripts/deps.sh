@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   hershey-fonts-data fonts-dejavu-core
-  clang-format clang-tidy clang libclang-rt-14-dev
+  clang-format clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils imagemagick python3
   libsqlite3-dev sqlite3
 )
