@@ -269,7 +269,8 @@ void LibMain::ApplyState() {
     }
     state_.Settings.ActiveSide = state_.Settings.ActiveSide == 1 ? 1 : 0;
     if (helpKeys_ != nullptr) WatchHelpKeys();
-    if (started_) PublishState();
+    // An unloaded window has emptied its record; nothing may write it again.
+    if (started_ && IsLoaded()) PublishState();
     RefreshView();
 }
 
