@@ -23,11 +23,14 @@ SuiteStyle::SuiteStyle() = default;
 void SuiteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
-    // On a dark palette the styles outline a round button in a shade of the window, which the eye
-    // cannot tell from the window; the ring is drawn again halfway to the text's colour.
-    if (element != PE_IndicatorRadioButton || option == nullptr || !IsDark(option->palette)) return;
+    // On a dark palette the styles outline an option button or a check box in a shade of the
+    // window, which the eye cannot tell from the window; the outline is drawn again halfway to the
+    // text's colour.
+    const bool round = element == PE_IndicatorRadioButton;
+    if ((!round && element != PE_IndicatorCheckBox) || option == nullptr || !IsDark(option->palette)) return;
     const QPalette& palette = option->palette;
-    const QRectF ring = QRectF(option->rect).adjusted(1.5, 1.5, -1.5, -1.5);
+    const qreal inset = round ? 1.5 : 0.5;
+    const QRectF ring = QRectF(option->rect).adjusted(inset, inset, -inset, -inset);
     if (ring.width() <= 0 || ring.height() <= 0) return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
@@ -37,7 +40,10 @@ void SuiteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
         QPen(Between(palette.color(QPalette::Window),
                      palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText)),
              1.0));
-    painter->drawEllipse(ring);
+    if (round)
+        painter->drawEllipse(ring);
+    else
+        painter->drawRect(ring);
     painter->restore();
 }
 

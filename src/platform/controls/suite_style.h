@@ -1,5 +1,5 @@
-// The look every program of the suite gives its controls: the platform's own style, with the round
-// option buttons outlined so that they show on a dark palette too.
+// The look every program of the suite gives its controls: the platform's own style, with the option
+// buttons and check boxes outlined so that they show on a dark palette too.
 #pragma once
 
 #include <QProxyStyle>

@@ -1,9 +1,12 @@
-// The suite's style outlines a round option button on a dark palette and leaves a light one alone.
+// The suite's style outlines option buttons and check boxes on a dark palette and leaves a light one
+// alone.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QImage>
 #include <QRadioButton>
 #include <QStyleFactory>
+#include <memory>
 
 #include "platform/controls/suite_style.h"
 #include "support/dark_palette.h"
@@ -11,35 +14,42 @@
 namespace controls {
 namespace {
 
-// The button drawn by a style on a palette; the style stays with the caller.
+// The unchecked control drawn by a style on a palette; the style stays with the caller.
+template <class Control>
 QImage Drawn(QStyle* style, const QPalette& palette) {
-    QRadioButton button("Parts");
-    button.setStyle(style);
-    button.setPalette(palette);
-    button.resize(button.sizeHint());
-    return button.grab().toImage();
+    Control control("Parts");
+    control.setStyle(style);
+    control.setPalette(palette);
+    control.resize(control.sizeHint());
+    return control.grab().toImage();
 }
 
-// The largest distance of any pixel's lightness from the window's.
+// The largest distance of any pixel's lightness from the window's, over the indicator left of the text.
 int Contrast(const QImage& image, const QColor& window) {
     int most = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.height(); ++x)  // the indicator, left of the text
+        for (int x = 0; x < image.height(); ++x)
             most = std::max(most, std::abs(image.pixelColor(x, y).lightness() - window.lightness()));
     return most;
 }
 
-TEST(SuiteStyle, OutlinesOptionButtonsOnADarkPaletteOnly) {
+template <class Control>
+void ExpectOutlinedOnDarkOnly(const char* what) {
     std::unique_ptr<QStyle> plain(QStyleFactory::create("Fusion"));
     SuiteStyle suite;
     suite.setBaseStyle(QStyleFactory::create("Fusion"));
     const QPalette light = plain->standardPalette();
-    EXPECT_EQ(Drawn(&suite, light), Drawn(plain.get(), light));
-
+    EXPECT_EQ(Drawn<Control>(&suite, light), Drawn<Control>(plain.get(), light)) << what;
     const QPalette dark = support::DarkPalette();
     const QColor window = dark.color(QPalette::Window);
-    EXPECT_LT(Contrast(Drawn(plain.get(), dark), window), 40) << "the fault this style mends";
-    EXPECT_GE(Contrast(Drawn(&suite, dark), window), 60);
+    EXPECT_LT(Contrast(Drawn<Control>(plain.get(), dark), window), 40)
+        << what << ": the fault this style mends";
+    EXPECT_GE(Contrast(Drawn<Control>(&suite, dark), window), 60) << what;
+}
+
+TEST(SuiteStyle, OutlinesOptionButtonsAndCheckBoxesOnADarkPaletteOnly) {
+    ExpectOutlinedOnDarkOnly<QRadioButton>("option button");
+    ExpectOutlinedOnDarkOnly<QCheckBox>("check box");
 }
 
 }  // namespace
