@@ -44,7 +44,9 @@ inline double Median(std::vector<double> times) {
 }
 
 /// Runs one case, one warm-up round each first, and returns the process exit code. The rounds of the
-/// work and of the floor take turns, so that a spell of a busier machine falls on both alike.
+/// work and of the floor take turns, so that a spell of a busier machine falls on both alike, and
+/// which of the two goes first changes from round to round, so that neither finds the caches as the
+/// other left them every time. A floor that measures no time gives no ratio and fails the case.
 inline int Run(const Case& c) {
     if (c.BeforeWork) c.BeforeWork();
     c.Work();
@@ -52,12 +54,23 @@ inline int Run(const Case& c) {
     c.Floor();
     std::vector<double> floors, works;
     for (int i = 0; i < c.Rounds; ++i) {
-        floors.push_back(Seconds(c.Floor, c.BeforeFloor));
-        works.push_back(Seconds(c.Work, c.BeforeWork));
+        if (i % 2 == 0) {
+            floors.push_back(Seconds(c.Floor, c.BeforeFloor));
+            works.push_back(Seconds(c.Work, c.BeforeWork));
+        } else {
+            works.push_back(Seconds(c.Work, c.BeforeWork));
+            floors.push_back(Seconds(c.Floor, c.BeforeFloor));
+        }
     }
     const double floor = Median(floors);
     const double work = Median(works);
-    const double ratio = floor > 0 ? work / floor : 0.0;
+    if (!(floor > 0)) {
+        std::printf("%s - %.2f\n", c.Name.c_str(), c.Limit);
+        std::printf("  work %.6f s, floor %.6f s: a floor of no time gives no ratio\n", work, floor);
+        std::fflush(stdout);
+        return 1;
+    }
+    const double ratio = work / floor;
     std::printf("%s %.2f %.2f\n", c.Name.c_str(), ratio, c.Limit);
     std::printf("  work %.6f s, floor %.6f s\n", work, floor);
     std::fflush(stdout);

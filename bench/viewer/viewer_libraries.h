@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "harness.h"
 
@@ -85,5 +86,47 @@ inline std::optional<std::string> ReadEntryRaw(const std::filesystem::path& path
     ::close(fd);
     return data;
 }
+
+/// A library's directory read once from its file, as a window that lists the library holds it, and
+/// its entries read from there by where they lie.
+class RawLibrary {
+  public:
+    explicit RawLibrary(const std::filesystem::path& path) : fd_(::open(path.c_str(), O_RDONLY)) {
+        if (fd_ < 0) std::abort();
+        char header[20];
+        if (::pread(fd_, header, sizeof header, 0) != static_cast<ssize_t>(sizeof header)) std::abort();
+        const std::size_t count = Get32(header + 16);
+        std::string directory(count * 24, '\0');
+        if (::pread(fd_, directory.data(), directory.size(), static_cast<off_t>(Get32(header + 12))) !=
+            static_cast<ssize_t>(directory.size()))
+            std::abort();
+        for (std::size_t i = 0; i < count; ++i) {
+            const char* slot = directory.data() + i * 24;
+            where_.try_emplace(std::string(slot, ::strnlen(slot, 16)), Get32(slot + 16) - 1,
+                               Get32(slot + 20));
+        }
+    }
+    ~RawLibrary() { ::close(fd_); }
+    RawLibrary(const RawLibrary&) = delete;
+    RawLibrary& operator=(const RawLibrary&) = delete;
+
+    /// The data of the first entry of the name.
+    [[nodiscard]] std::string Read(const std::string& name) const {
+        const auto& [at, length] = where_.at(name);
+        std::string data(length, '\0');
+        if (::pread(fd_, data.data(), length, static_cast<off_t>(at)) != static_cast<ssize_t>(length))
+            std::abort();
+        return data;
+    }
+
+  private:
+    static std::uint32_t Get32(const char* p) {
+        std::uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<std::uint8_t>(p[i]);
+        return v;
+    }
+    int fd_;
+    std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> where_;
+};
 
 }  // namespace bench::viewer

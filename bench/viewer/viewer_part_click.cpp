@@ -1,7 +1,8 @@
 // Clicking through 200 parts of a 20,000-part library, with 50 symbol and 50 package libraries
 // beside it: the part's groups, the panes following it to their libraries and both previews,
-// against reading the same part entry straight from its file and looking for its symbol and its
-// package library by library in the panes' order, each library's directory read from its file.
+// against reading the same part entry straight from its file, whose directory is read once as the
+// window holds it, and looking for its symbol and its package library by library in the panes'
+// order, each of those libraries' directories read from its file.
 #include <QApplication>
 #include <QListWidget>
 #include <fstream>
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> clicked;
     for (const int row : rows) clicked.push_back(parts->item(row)->text().toStdString());
     std::size_t bytes = 0;
+    const RawLibrary partLibrary(folder / "PARTS.PART");
     bench::Case c;
     c.Name = "viewer-part-click";
     c.Limit = 10;
@@ -101,7 +103,7 @@ int main(int argc, char** argv) {
         };
         for (const auto& name : clicked) {
             const int part = std::stoi(name.substr(1));
-            bytes += ReadEntryRaw(folder / "PARTS.PART", name).value().size();
+            bytes += partLibrary.Read(name).size();
             first("K", ".PACKAGE", Numbered("PKG", PackageIndex(part)));
             first("S", ".SYMBOL", Numbered("SYM", SymbolIndex(part)));
         }
