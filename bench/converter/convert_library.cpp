@@ -1,13 +1,10 @@
 // The conversion of 20,000 legacy schematic symbols into one 32-bit library, against reading the
 // legacy file, parsing every number and text of its lines and writing as many bytes as the library
 // the conversion gives, synced and renamed into place as the conversion's batch puts it in place.
-#include <algorithm>
-#include <charconv>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <set>
 #include <string>
+
+#include "converter_inputs.h"
 
 #include "converter/lib_access32.h"
 #include "converter/library_items.h"
@@ -47,17 +44,6 @@ class AllSelected final : public converter::LibraryPanel {
     void EnablePickers() override {}
 };
 
-void WriteSymbols(const fs::path& path) {
-    std::ofstream out(path, std::ios::binary);
-    out << "ZUZ16LIB \"ZurozAVI00\"\n";
-    for (int s = 0; s < kSymbols; ++s) {
-        out << "ENTRY \"SYM" << s << "\"\nSYMBOL 1 0\n";
-        for (int i = 0; i < 8; ++i) out << "PIN 1 1 -100 " << i * 50 << " \"P" << i << "\" -40 10 0 0 \"\"\n";
-        out << "ITEM 3 1 0 -50 0 33 0 2 0 0 100 400 0 0\nITEM 5 1 0 0 0 33 0 2 0 0 40 0 18000 0\n"
-               "TEXT 2 0 0 420 34 0 1 0 0 4 5 \"SYM\"\nEND\n";
-    }
-}
-
 }  // namespace
 
 int main() {
@@ -73,7 +59,7 @@ int main() {
 
     bench::ScratchFolder scratch;
     const fs::path folder = scratch.Path();
-    WriteSymbols(folder / "BENCH.QSL");
+    bench::converter::WriteSymbols(folder / "BENCH.QSL", kSymbols);
     const converter::LibraryRun run{folder, folder / "BENCH.SYMBOL"};
 
     const auto convert = [&] {
@@ -84,27 +70,7 @@ int main() {
     if (!fs::exists(run.TargetLib)) std::abort();
     const auto librarySize = static_cast<std::size_t>(fs::file_size(run.TargetLib));
     const auto floor = [&] {
-        const std::string text = bench::ReadFile(folder / "BENCH.QSL");
-        std::uint32_t sum = 0;
-        const char* const stop = text.data() + text.size();
-        for (const char* p = text.data(); p < stop;) {
-            if (*p == ' ' || *p == '\n') {
-                ++p;
-            } else if (*p == '"') {
-                const char* close = std::find(p + 1, stop, '"');
-                sum += static_cast<std::uint32_t>(close - p);
-                p = close + 1;
-            } else {
-                std::int32_t value = 0;
-                const auto number = std::from_chars(p, stop, value);
-                sum += static_cast<std::uint32_t>(value);
-                // A keyword reads as no number and is passed over.
-                p = number.ec == std::errc{}
-                        ? number.ptr
-                        : std::find_if(p, stop, [](char c) { return c == ' ' || c == '\n'; });
-            }
-        }
-        bench::WriteDurably(folder / "FLOOR.SYMBOL", std::string(librarySize, static_cast<char>(sum & 0x7F)));
+        bench::converter::LegacyLibraryFloor(folder / "BENCH.QSL", librarySize, folder / "FLOOR.SYMBOL");
     };
     return bench::Run({"convert-library", 6, convert, floor, 5});
 }

@@ -2,12 +2,12 @@
 // lines and writing as many bytes as the library it gives, synced and renamed into place as the
 // import's batch puts its library in place.
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "converter/duvaro_import.h"
 #include "converter/sys_tables.h"
 #include "converter/work_databases.h"
+#include "converter_inputs.h"
 #include "harness.h"
 #include "kernel/kernel_state.h"
 
@@ -29,19 +29,6 @@ class NoPanel final : public converter::ImportPanel {
     void LockQWTControls(bool) override {}
 };
 
-void WritePackages(const fs::path& path, int packages, int pads) {
-    std::ofstream out(path, std::ios::binary);
-    for (int p = 0; p < packages; ++p) {
-        out << "@SYMBOL,PKG" << p
-            << "\r\n@P,1,32,0\r\n@C,1,0,2,16,0,0,0,0,30\r\n@C,1,0,13,16,0,0,0,0,30\r\n@ENDP\r\n";
-        for (int i = 0; i < pads; ++i)
-            out << "@E," << i + 1 << ",1," << (i % (pads / 2)) * 100 << "," << (i < pads / 2 ? 0 : 300)
-                << ",0,1\r\n";
-        out << "@L,1,0,0,0,10,0,-50,50,1000,50\r\n@L,1,0,0,0,10,0,1000,50,1000,250\r\n"
-               "@A,1,0,0,0,10,0,-50,150,50,-360,720\r\n@T,8,1,0,2,8,0,0,-50,-120,\"U?\"\r\n@END\r\n";
-    }
-}
-
 }  // namespace
 
 int main() {
@@ -58,7 +45,7 @@ int main() {
     const bench::ScratchFolder scratch;
     const fs::path& folder = scratch.Path();
     const converter::ImportPaths paths{folder / "BENCH.TSL", folder / "BENCH.PACKAGE"};
-    WritePackages(paths.InputFile, 5000, 20);
+    bench::converter::WritePackages(paths.InputFile, 5000, 20);
 
     const auto import = [&] {
         fs::remove(paths.Library);
@@ -67,16 +54,7 @@ int main() {
     import();
     const auto librarySize = fs::file_size(paths.Library);
     const auto floor = [&] {
-        const std::string text = bench::ReadFile(paths.InputFile);
-        std::size_t count = 0;
-        for (std::size_t at = 0; at < text.size();) {
-            std::size_t end = text.find('\n', at);
-            if (end == std::string::npos) end = text.size();
-            count += end - at;
-            at = end + 1;
-        }
-        const std::string bytes(static_cast<std::size_t>(librarySize), static_cast<char>(count & 0x7F));
-        bench::WriteDurably(folder / "FLOOR.PACKAGE", bytes);
+        bench::converter::DuvaroFloor(paths.InputFile, librarySize, folder / "FLOOR.PACKAGE");
     };
     return bench::Run({"duvaro-import", 8, import, floor, 5});
 }

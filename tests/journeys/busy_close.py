@@ -10,8 +10,10 @@ from conversion_manager import CONVERSION_MANAGER, CONVERT, DUVARO_TAB, FIRST_IN
     find_anywhere
 from xsession import wait_for
 
-# Enough symbols that the import runs for a few seconds; BIG.TSS lists before the samples.
-SYMBOLS = 600
+# Enough symbols, each of many lines, that the import runs for a few seconds however fast it is;
+# BIG.TSS lists before the samples.
+SYMBOLS = 20000
+LINES = 24
 
 # What a window manager sends when the user clicks a window's close box: WM_PROTOCOLS with
 # WM_DELETE_WINDOW, straight to the window. Run as a child with the journey's display.
@@ -57,9 +59,10 @@ def ask_to_close(session, window):
 def big_symbol_file(folder):
     """SYMBOLS copies of a small gate, each under a name of its own."""
     path = os.path.join(folder, "BIG.TSS")
+    lines = "@L,1,0,0,0,0,0,100,0\r\n" * LINES
     with open(path, "w", newline="") as f:
         for n in range(SYMBOLS):
-            f.write(f"@SYMBOL,G{n:05d},1\r\n@E,1,0,0,0,30,10,0,0,1,v\r\n@L,1,0,0,0,0,0,100,0\r\n"
+            f.write(f"@SYMBOL,G{n:05d},1\r\n@E,1,0,0,0,30,10,0,0,1,v\r\n{lines}"
                     f"@T,8,1,3,2,0,120,90,\"U?\"\r\n@END\r\n")
     return path
 

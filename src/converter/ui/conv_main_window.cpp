@@ -279,7 +279,15 @@ void FrmQ32ConvMain::SetHelpContext(std::int32_t menu) {
 }
 
 void FrmQ32ConvMain::SetStatus(const std::string& text) {
+    // The line takes every text at once, and draws it there and then only at the pace: a run sets
+    // a text for every item, and the window draws the last one when it next draws.
+    if (statusPace_.Due()) {
+        sbStatus_->showMessage(base::ToQString(text));
+        return;
+    }
+    sbStatus_->setUpdatesEnabled(false);
     sbStatus_->showMessage(base::ToQString(text));
+    sbStatus_->setUpdatesEnabled(true);
 }
 
 void FrmQ32ConvMain::CentreWindow() {

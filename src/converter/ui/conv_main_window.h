@@ -14,6 +14,7 @@
 #include "converter/converter_host.h"
 #include "converter/engine.h"
 #include "converter/ui/overwrite_box.h"
+#include "converter/ui/tab_host.h"
 
 class QStatusBar;
 class QTabWidget;
@@ -95,6 +96,7 @@ class FrmQ32ConvMain final : public QWidget, public MainWindowPort {
     std::unique_ptr<AppMessaging> messaging_;
     QTabWidget* tbConverter_ = nullptr;
     QStatusBar* sbStatus_ = nullptr;
+    DisplayPace statusPace_;
     DuvaroTab* duvaro_ = nullptr;
     LibraryTab* library_ = nullptr;
     DatabaseTab* database_ = nullptr;

@@ -203,7 +203,7 @@ void DatabaseTab::ClickSaveDbase() {
 
 void DatabaseTab::ShowStatus(const std::string& text) {
     host_.SetStatus(text);
-    LetWindowEventsRun();
+    if (yieldPace_.Due()) LetWindowEventsRun();
 }
 
 }  // namespace converter::ui

@@ -68,6 +68,7 @@ class DatabaseTab final : public QWidget, public DatabasePanel {
     QPushButton* cmdSaveDbase_ = nullptr;
     std::string DbaseFolder16_;
     std::int16_t DbaseLoaded_ = 0;
+    DisplayPace yieldPace_;
 };
 
 }  // namespace converter::ui

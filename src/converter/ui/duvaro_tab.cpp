@@ -271,12 +271,14 @@ void DuvaroTab::ClickConvert() {
 }
 
 void DuvaroTab::ShowMessage(const std::string& text) {
+    // Every text is the label's at once; it is drawn at the pace, and the last one whenever the
+    // window next draws.
     fMsg_->setText(base::ToQString(text));
-    fMsg_->repaint();
+    if (drawPace_.Due()) fMsg_->repaint();
 }
 
 void DuvaroTab::Yield() {
-    LetWindowEventsRun();
+    if (yieldPace_.Due()) LetWindowEventsRun();
 }
 
 void DuvaroTab::LockQWTControls(bool busy) {

@@ -83,6 +83,8 @@ class DuvaroTab final : public QWidget, public ImportPanel {
     std::string QWTInFile_;
     std::string QWTOutLib_;
     bool QWTLibEdited = false;
+    DisplayPace drawPace_;
+    DisplayPace yieldPace_;
 };
 
 }  // namespace converter::ui

@@ -363,7 +363,7 @@ void LibraryTab::ShowStatus(const std::string& text) {
 }
 
 void LibraryTab::Yield() {
-    LetWindowEventsRun();
+    if (yieldPace_.Due()) LetWindowEventsRun();
 }
 
 void LibraryTab::SetBusyCursor(bool busy) {
@@ -371,7 +371,9 @@ void LibraryTab::SetBusyCursor(bool busy) {
 }
 
 void LibraryTab::SetProgress(int value) {
-    prgbar_->setValue(std::min(value, progressMax_));
+    // The bar draws itself at once on every change it can show, so it takes the value at the pace;
+    // the run hides it at its end.
+    if (progressPace_.Due()) prgbar_->setValue(std::min(value, progressMax_));
 }
 
 void LibraryTab::ResetAnswers(bool alsoNo) {

@@ -101,6 +101,8 @@ class LibraryTab final : public QWidget, public LibraryPanel {
     [[nodiscard]] std::string& LibFile16(LibKind kind);
     std::filesystem::path libFolder16_;
     int progressMax_ = 0;
+    DisplayPace yieldPace_;
+    DisplayPace progressPace_;
 };
 
 }  // namespace converter::ui

@@ -1,6 +1,7 @@
 // What every tab of the conversion manager needs of its window.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace converter::ui {
@@ -17,6 +18,33 @@ struct TabHost {
 /// disabled tabs keep clicks and keys from acting, and a request to close the window reaches it
 /// while the busy window can still refuse it.
 void LetWindowEventsRun();
+
+/// When a run that reports every step of its work should draw or let the window's events run: at
+/// once the first time, then a few times a second however fast the steps come. A person sees no
+/// more than that, and a pass of the events or a drawing for every step of thousands costs the run
+/// far more than its work.
+class DisplayPace {
+  public:
+    /// Milliseconds.
+    static constexpr std::int64_t kInterval = 200;
+
+    /// True when the interval has passed since the last time it said true, or it never did.
+    bool Due() { return Due(Now()); }
+    bool Due(std::int64_t now) {
+        if (started_ && now < next_) return false;
+        started_ = true;
+        next_ = now + kInterval;
+        return true;
+    }
+
+    /// The system's coarse monotonic clock in milliseconds: it is asked once a step, and its few
+    /// milliseconds of grain are far below the interval.
+    static std::int64_t Now();
+
+  private:
+    bool started_ = false;
+    std::int64_t next_ = 0;
+};
 
 /// Lets every event queued so far run, also those the platform turns into window events on the way.
 void SettleWindowEvents();
