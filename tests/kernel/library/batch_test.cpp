@@ -191,6 +191,62 @@ TEST_F(BatchTest, ABatchThatGrowsWasteIsCompactedAtItsEnd) {
     ExpectNoPrivateFiles();
 }
 
+// A library half old data, as one full update leaves it: the next update's batch writes its copy
+// compacted. A single fault at any step of it leaves the old library or the whole new one, and a
+// fault in the folder's sync after the copy stands is told as not durable.
+TEST_F(BatchTest, ABatchOverAHalfOldLibraryWritesItCompactedAndTellsEveryFault) {
+    const std::string big(5000, 'o');
+    {
+        FileIo io;
+        auto lib = OpenBatch(io);
+        ASSERT_TRUE(lib);
+        for (int i = 0; i < 6; ++i) ASSERT_TRUE(lib->Save("B" + std::to_string(i), Bytes(big)));
+        ASSERT_TRUE(lib->EndBatch());
+        for (int i = 0; i < 6; ++i) ASSERT_TRUE(lib->Save("B" + std::to_string(i), Bytes(big + "1")));
+        ASSERT_TRUE(lib->EndBatch());
+    }
+    const std::string halfOld = ReadFile(path_);
+    const auto update = [&big](LibraryFile& lib) {
+        bool ok = true;
+        for (int i = 0; i < 6; ++i)
+            ok = lib.Save("B" + std::to_string(i), Bytes(big + "2" + std::to_string(i))) && ok;
+        return ok;
+    };
+    std::int64_t steps = 0;
+    {
+        WriteFile(path_, halfOld);
+        FileIo io;
+        auto lib = OpenBatch(io);
+        ASSERT_TRUE(lib && update(*lib) && lib->EndBatch());
+        EXPECT_TRUE(lib->Durable());
+        steps = io.Changes();
+        EXPECT_LT(std::filesystem::file_size(path_), 7 * (big.size() + 2)) << "no old data left";
+        EXPECT_EQ(Text(*lib->Read("B3")), big + "23");
+    }
+    const auto after = RawEntries(path_);
+    int notDurable = 0;
+    for (std::int64_t n = 1; n <= steps; ++n) {
+        SCOPED_TRACE(::testing::Message() << "a fault at change " << n);
+        WriteFile(path_, halfOld);
+        FileIo io;
+        auto lib = OpenBatch(io);
+        ASSERT_TRUE(lib);
+        io.FailAt(n, FaultKind::Error, false);
+        const bool changed = update(*lib);
+        const bool ended = lib->EndBatch();
+        if (ReadFile(path_) == halfOld) {
+            EXPECT_FALSE(changed && ended);
+        } else {
+            EXPECT_TRUE(changed && ended);
+            EXPECT_EQ(RawEntries(path_), after);
+            if (!lib->Durable()) ++notDurable;
+        }
+        lib.reset();
+        ExpectNoPrivateFiles();
+    }
+    EXPECT_EQ(notDurable, 1) << "the folder's sync after the copy is in place";
+}
+
 TEST_F(BatchTest, AFailureAtAnyStepLeavesTheOldFileAndIsReported) {
     std::int64_t steps = 0;
     {

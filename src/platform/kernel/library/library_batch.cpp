@@ -72,7 +72,18 @@ bool LibraryFile::WriteAt(std::span<const std::byte> bytes, std::int64_t at) {
     if (!batch_) return io_.WriteAt(fd_, bytes, at);
     if (WriteIntoSlots(bytes, at)) return true;
     Gather(bytes, at);
-    return gatheredBytes_ < kGatheredMax || WriteGathered();
+    // Bytes that would go into a copy mostly of old data wait for the end of the change, which
+    // writes them into a compacted copy: in its middle the slots do not yet name them.
+    return gatheredBytes_ < kGatheredMax || Wasteful() || WriteGathered();
+}
+
+bool LibraryFile::BatchChangeDone() {
+    if (gatheredBytes_ < kGatheredMax) return true;
+    if (Wasteful()) {
+        if (CompactBatch()) return true;
+        if (batchFailed_) return false;
+    }
+    return WriteGathered();
 }
 
 bool LibraryFile::WriteIntoSlots(std::span<const std::byte> bytes, std::int64_t at) {
@@ -262,7 +273,10 @@ bool LibraryFile::EndBatch() {
     bool failed = std::exchange(batchFailed_, false);
     durable_ = true;
     if (!batch_) return !failed;
-    failed = failed || !WriteGathered();
+    // The copy is written anyway: when the batch leaves it more old data than live, it is written
+    // compacted, with one sync and one rename where a compaction after it would cost as many again.
+    if (!failed && Wasteful()) (void)CompactBatch();
+    failed = failed || std::exchange(batchFailed_, false) || !WriteGathered();
     batchFailed_ = false;
     struct stat st {};
     if (failed || !io_.Sync(fd_) || ::fstat(fd_, &st) != 0 || !PlaceCopy()) {

@@ -1,8 +1,12 @@
 // Compaction: when more than half the file is old data and old directories, the live entries are
 // copied into a fresh file that replaces the old one by a rename. It runs after a change has been
-// made durable, so its failure costs nothing but the space.
+// made durable, so its failure costs nothing but the space. A batch whose copy would hold that much
+// old data, when it writes what it gathered or at its end, writes the copy compacted instead.
 #include <fcntl.h>
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <numeric>
 
 #include "platform/kernel/library/byte_io.h"
 #include "platform/kernel/library/library_file.h"
@@ -22,10 +26,65 @@ std::int64_t LibraryFile::LiveBytes() const {
     return live;
 }
 
+bool LibraryFile::Wasteful() const {
+    return size_ > 0 && (size_ - liveBytes_) * 2 > size_;
+}
+
 void LibraryFile::CompactIfWasteful() {
-    const auto wasteful = [this] { return size_ > 0 && (size_ - liveBytes_) * 2 > size_; };
     // Replacements elsewhere change the live bytes unseen, so the count is made exact before acting.
-    if (wasteful() && LoadDirectory() && wasteful()) Compact();
+    if (Wasteful() && LoadDirectory() && Wasteful()) Compact();
+}
+
+bool LibraryFile::WriteCompacted(int out) {
+    std::vector<LibDirEntry> slots;
+    for (const auto& slot : Slots())
+        if (slot.Sound) slots.push_back(slot);  // data outside the file is already lost
+    const std::int32_t capacity = DirectoryCapacity(slots.size());
+    const std::int64_t dirAt = kLibHeaderSize + 4;
+    std::int64_t at = dirAt + std::int64_t(capacity) * kLibSlotSize;
+
+    // The data keeps its order in the file, so that entries that lay together are read together: a
+    // run of them costs one read, and the new file is written a chunk at a time.
+    std::vector<std::size_t> order(slots.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&slots](std::size_t a, std::size_t b) {
+        return slots[a].DataOffset < slots[b].DataOffset;
+    });
+    std::vector<std::byte> buffer;
+    std::int64_t bufferAt = at;
+    std::int64_t runFrom = 0, runTo = 0;  // of the old file, not yet read into the buffer
+    std::size_t runInBuffer = 0;
+    const auto readRun = [&] {
+        if (runTo == runFrom) return true;
+        const std::size_t length = std::size_t(runTo - runFrom);
+        buffer.resize(runInBuffer + length);
+        const bool read = ReadAt(std::span(buffer).subspan(runInBuffer, length), runFrom);
+        runFrom = runTo = 0;
+        return read;
+    };
+    for (const std::size_t i : order) {
+        LibDirEntry& slot = slots[i];
+        const std::int64_t from = std::int64_t(slot.DataOffset) - 1;
+        if (runTo == runFrom || from != runTo) {
+            if (!readRun()) return false;
+            runInBuffer = buffer.size();
+            runFrom = runTo = from;
+        }
+        runTo += slot.DataLength;
+        slot.DataOffset = std::int32_t(at + 1);
+        at += slot.DataLength;
+        if (std::size_t(runTo - runFrom) + runInBuffer >= kCopyChunk) {
+            if (!readRun() || !io_.WriteAt(out, buffer, bufferAt)) return false;
+            bufferAt = at;
+            buffer.clear();
+            runInBuffer = 0;
+        }
+    }
+    if (!readRun()) return false;
+    auto head = EncodeLibraryHeader(tag_, {std::int32_t(dirAt), std::int32_t(slots.size())});
+    const auto directory = EncodeDirectory(slots, capacity);
+    head.insert(head.end(), directory.begin(), directory.end());
+    return io_.WriteAt(out, buffer, bufferAt) && io_.WriteAt(out, head, 0);
 }
 
 bool LibraryFile::Compact() {
@@ -35,43 +94,46 @@ bool LibraryFile::Compact() {
     if (::fstat(fd_, &st) != 0) return false;
     const int out = CreateLocked(io_, temp, st.st_mode & 07777);
     if (out < 0) return false;
-
-    std::vector<LibDirEntry> slots;
-    for (const auto& slot : Slots())
-        if (slot.Sound) slots.push_back(slot);  // data outside the file is already lost
-    const std::int32_t capacity = DirectoryCapacity(slots.size());
-    const std::int64_t dirAt = kLibHeaderSize + 4;
-    std::int64_t at = dirAt + std::int64_t(capacity) * kLibSlotSize;
-
-    bool ok = true;
-    std::vector<std::byte> buffer;
-    std::int64_t bufferAt = at;
-    for (auto& slot : slots) {
-        std::vector<std::byte> data(std::size_t(slot.DataLength));
-        ok = ok && io_.ReadAt(fd_, data, std::int64_t(slot.DataOffset) - 1);
-        buffer.insert(buffer.end(), data.begin(), data.end());
-        slot.DataOffset = std::int32_t(at + 1);
-        at += slot.DataLength;
-        if (ok && buffer.size() >= kCopyChunk) {
-            ok = io_.WriteAt(out, buffer, bufferAt);
-            bufferAt = at;
-            buffer.clear();
-        }
-    }
-    auto head = EncodeLibraryHeader(tag_, {std::int32_t(dirAt), std::int32_t(slots.size())});
-    const auto directory = EncodeDirectory(slots, capacity);
-    head.insert(head.end(), directory.begin(), directory.end());
-    ok = ok && io_.WriteAt(out, buffer, bufferAt) && io_.WriteAt(out, head, 0) && io_.Sync(out) &&
-         io_.Rename(temp, path_);
-    if (!ok) {
+    if (!WriteCompacted(out) || !io_.Sync(out) || !io_.Rename(temp, path_)) {
         io_.Close(out);
         io_.Unlink(temp);
         return false;
     }
-    io_.SyncFolder(path_.parent_path());
+    // The library holds what it held either way, but a crash before the folder is synced may bring
+    // back the old file, as after a batch.
+    if (!io_.SyncFolder(path_.parent_path())) durable_ = false;
     // The new file is in place; from here on this object reads it.
     io_.Close(out);
     return Attach();
+}
+
+bool LibraryFile::CompactBatch() {
+    // A library not yet under its name holds no lock on that name, under which the compaction's
+    // file would lie; it is compacted, when it must be, once it is there.
+    if (Unpublished()) return false;
+    const std::filesystem::path temp = CompactionName(path_);
+    io_.Unlink(temp);
+    struct stat st {};
+    const int out = ::fstat(fd_, &st) == 0 ? CreateLocked(io_, temp, st.st_mode & 07777) : -1;
+    if (out < 0) return false;
+    // Under the copy's name, so that the batch goes on in it and its end puts it in place as it
+    // would the copy.
+    if (!WriteCompacted(out) || !io_.Rename(temp, batch_->Copy)) {
+        io_.Unlink(temp);
+        io_.Close(out);
+        return false;
+    }
+    io_.Close(fd_);
+    fd_ = out;
+    gathered_.clear();
+    gatheredBytes_ = 0;
+    changedFrom_ = changedTo_ = 0;
+    ahead_.clear();
+    lastReadEnd_ = -1;
+    batchSize_ = copySize_ = io_.Size(fd_);
+    // What was just written: it cannot fail but by the disk, and then the batch has failed.
+    if (!LoadDirectory()) batchFailed_ = true;
+    return !batchFailed_;
 }
 
 }  // namespace kernel::impl

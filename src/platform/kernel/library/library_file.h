@@ -141,6 +141,9 @@ class LibraryFile {
     void Gather(std::span<const std::byte> bytes, std::int64_t at);
     /// Writes the batch's waiting bytes into the copy.
     bool WriteGathered();
+    /// After each change of a batch: writes what waits once there is enough of it, into a compacted
+    /// copy when the copy would be mostly old data. False when that failed.
+    bool BatchChangeDone();
     /// Inside a batch, takes a write that falls within the counted slots into their record, which
     /// goes into the copy with the waiting bytes: a run of replacements then costs no write a slot.
     bool WriteIntoSlots(std::span<const std::byte> bytes, std::int64_t at);
@@ -162,8 +165,16 @@ class LibraryFile {
     bool Publish(std::span<const std::byte> bytes, std::span<const std::byte> old, std::int64_t at);
     std::int64_t SlotAt(std::size_t i) const { return header_.DirOffset + std::int64_t(i) * kLibSlotSize; }
     void Appended(const LibDirEntry& slot);
+    /// More than half the file is old data and old directories.
+    bool Wasteful() const;
     void CompactIfWasteful();
     bool Compact();
+    /// Writes the live entries into `out` after a new directory, with its header: a compacted
+    /// library. It reads what this object reads, a batch's waiting bytes included.
+    bool WriteCompacted(int out);
+    /// Inside a batch, replaces the copy with a compacted one, with nothing left waiting. False,
+    /// leaving the copy as it was, when that cannot be made, or when the batch failed on the way.
+    bool CompactBatch();
     std::int64_t LiveBytes() const;
 
     FileIo& io_;

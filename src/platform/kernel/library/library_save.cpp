@@ -29,7 +29,7 @@ template <class Change>
 bool LibraryFile::Locked(Change change) {
     if (gather_) {
         if (batchFailed_) return false;  // nothing is built on a batch that is already lost
-        if ((batch_ || BeginBatch()) && change()) return true;
+        if ((batch_ || BeginBatch()) && change() && BatchChangeDone()) return true;
         if (batch_) DropBatch();
         batchFailed_ = true;
         return false;
