@@ -24,10 +24,10 @@
 
 namespace bench::search {
 
-/// 50 libraries of 1,000 parts; one part in a hundred is a 74 logic part, few enough for the result
-/// list to hold them all, so that the name search walks every library; parts of the same package
-/// and gating come in families of eight across the libraries.
-inline common::Configuration WritePartLibraries(const std::filesystem::path& folder) {
+/// 50 libraries of 1,000 parts; one part in `every` (a hundred unless said) is a 74 logic part, few
+/// enough for the result list to hold them all, so that the name search walks every library; parts
+/// of the same package and gating come in families of eight across the libraries.
+inline common::Configuration WritePartLibraries(const std::filesystem::path& folder, int every = 100) {
     common::Configuration config;
     config.LibDirPath = folder.string();
     for (int lib = 0; lib < 50; ++lib) {
@@ -39,7 +39,7 @@ inline common::Configuration WritePartLibraries(const std::filesystem::path& fol
         for (int i = 0; i < 1000; ++i) {
             const int n = lib * 1000 + i;
             char name[32], text[96], symbol[16];
-            std::snprintf(name, sizeof name, n % 100 == 0 ? "74X%d" : "P%d", n);
+            std::snprintf(name, sizeof name, n % every == 0 ? "74X%d" : "P%d", n);
             std::snprintf(text, sizeof text, "PKG%d Part number %d\x80IDX-%d\x80REF%d", n % 800, n, n, n);
             std::snprintf(symbol, sizeof symbol, "SYM%d", n % 300);
             const kernel::DeviceId id = kernel::D_CreateDevice(0, name, "U", text);

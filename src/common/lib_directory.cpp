@@ -65,12 +65,13 @@ std::optional<LibEntryTable> ParseLibDirectory(std::string_view bytes, std::uint
     return TableFrom(bytes.substr(static_cast<std::size_t>(span->Offset)), span->Count);
 }
 
-LibraryFile::LibraryFile(int fd, std::uint64_t size, LibEntryTable table)
-    : fd_(fd), size_(size), table_(std::move(table)) {}
+LibraryFile::LibraryFile(int fd, std::uint64_t size, std::string directory)
+    : fd_(fd), size_(size), directory_(std::move(directory)) {}
 
 LibraryFile::LibraryFile(LibraryFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
       size_(other.size_),
+      directory_(std::move(other.directory_)),
       table_(std::move(other.table_)),
       whole_(std::move(other.whole_)) {}
 
@@ -79,6 +80,7 @@ LibraryFile& LibraryFile::operator=(LibraryFile&& other) noexcept {
         if (fd_ >= 0) ::close(fd_);
         fd_ = std::exchange(other.fd_, -1);
         size_ = other.size_;
+        directory_ = std::move(other.directory_);
         table_ = std::move(other.table_);
         whole_ = std::move(other.whole_);
     }
@@ -110,18 +112,28 @@ std::optional<LibraryFile> LibraryFile::Open(const std::filesystem::path& path) 
         ::close(fd);
         return std::nullopt;
     }
-    LibraryFile file(fd, static_cast<std::uint64_t>(info.st_size), {});
+    LibraryFile file(fd, static_cast<std::uint64_t>(info.st_size), std::string());
     std::string header;
     if (!file.ReadAt(0, kLibHeaderSize, header)) return std::nullopt;
     const auto span = LocateDirectory(header, file.size_);
     if (!span) return std::nullopt;
-    std::string directory;
-    if (!file.ReadAt(span->Offset, static_cast<std::size_t>(span->Count * kLibDirEntrySize), directory))
+    if (!file.ReadAt(span->Offset, static_cast<std::size_t>(span->Count * kLibDirEntrySize), file.directory_))
         return std::nullopt;
-    file.table_ = TableFrom(directory, span->Count);
     // An empty library, or one whose first entry has no data, reads as failure.
-    if (file.Count() < 1 || file.Entry(1).DataOffset == 0) return std::nullopt;
+    if (file.Count() < 1 || Int32At(file.directory_, kNameBytes) == 0) return std::nullopt;
     return file;
+}
+
+const LibEntryTable& LibraryFile::Table() const {
+    if (!table_) table_ = TableFrom(directory_, static_cast<std::uint64_t>(Count()));
+    return *table_;
+}
+
+std::string_view LibraryFile::Name(int i) const {
+    if (i < 1 || i > Count()) return {};
+    const std::string_view name =
+        std::string_view(directory_).substr(static_cast<std::size_t>(i - 1) * kLibDirEntrySize, kNameBytes);
+    return name.substr(0, name.find('\0'));
 }
 
 std::optional<std::string> LibraryFile::ReadEntryData(int i) const {
@@ -144,11 +156,12 @@ std::optional<std::string_view> LibraryFile::EntryView(int i) const {
 
 std::optional<std::pair<std::uint64_t, std::size_t>> LibraryFile::DataSpan(int i) const {
     if (i < 1 || i > Count()) return std::nullopt;
-    const LibDirEntry& entry = Entry(i);
-    if (entry.DataOffset < 1 || entry.DataLength < 0) return std::nullopt;
-    const std::uint64_t start = std::uint64_t(entry.DataOffset) - 1;
-    if (start + std::uint64_t(entry.DataLength) > size_) return std::nullopt;
-    return std::pair{start, static_cast<std::size_t>(entry.DataLength)};
+    const std::size_t at = static_cast<std::size_t>(i - 1) * kLibDirEntrySize + kNameBytes;
+    const std::int32_t offset = Int32At(directory_, at), length = Int32At(directory_, at + 4);
+    if (offset < 1 || length < 0) return std::nullopt;
+    const std::uint64_t start = std::uint64_t(offset) - 1;
+    if (start + std::uint64_t(length) > size_) return std::nullopt;
+    return std::pair{start, static_cast<std::size_t>(length)};
 }
 
 bool LibraryFile::ReadWhole(std::string buffer) {

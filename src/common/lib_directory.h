@@ -47,11 +47,15 @@ class LibraryFile {
     /// entry has no data position: all of these read as failure.
     [[nodiscard]] static std::optional<LibraryFile> Open(const std::filesystem::path& path);
 
-    [[nodiscard]] const LibEntryTable& Table() const { return table_; }
+    /// The directory as a table, made at the first call: a scan that only compares names reads them
+    /// in place with `Name`.
+    [[nodiscard]] const LibEntryTable& Table() const;
     [[nodiscard]] const LibDirEntry& Entry(int i) const {
-        return table_.Entries.at(static_cast<std::size_t>(i));
+        return Table().Entries.at(static_cast<std::size_t>(i));
     }
-    [[nodiscard]] int Count() const { return table_.Count(); }
+    [[nodiscard]] int Count() const { return static_cast<int>(directory_.size() / kLibDirEntrySize); }
+    /// The name of entry i (1 to count) as the directory holds it, up to its first NUL.
+    [[nodiscard]] std::string_view Name(int i) const;
     [[nodiscard]] std::uint64_t Size() const { return size_; }
 
     /// The data of entry i (1 to count), or nothing when its position or length lie outside the file.
@@ -67,13 +71,15 @@ class LibraryFile {
     [[nodiscard]] std::optional<std::string_view> EntryView(int i) const;
 
   private:
-    LibraryFile(int fd, std::uint64_t size, LibEntryTable table);
+    LibraryFile(int fd, std::uint64_t size, std::string directory);
     [[nodiscard]] bool ReadAt(std::uint64_t offset, std::size_t length, std::string& out) const;
     /// Where entry i's data lies in the file, when it lies inside it.
     [[nodiscard]] std::optional<std::pair<std::uint64_t, std::size_t>> DataSpan(int i) const;
     int fd_ = -1;
     std::uint64_t size_ = 0;
-    LibEntryTable table_;
+    // The directory's bytes as read, and the table made from them when it is asked for.
+    std::string directory_;
+    mutable std::optional<LibEntryTable> table_;
     std::optional<std::string> whole_;
 };
 

@@ -152,9 +152,10 @@ ScanOutcome SearchByName(const ScanScope& scope, SearchKind kind, const NamePatt
     loop.Run(scope.Config.List(list), kind == SearchKind::Packages, false,
              common::GetLocalMessage(" for: ", 99698) + shown,
              [&](const common::LibraryFile& library, const std::string& name, const std::string&) {
+                 // Names are compared where the directory holds them; only a hit is copied.
                  for (int i = 1; i <= library.Count(); ++i) {
                      if (loop.Full()) return false;
-                     const std::string entry = EntryName(library.Entry(i));
+                     const std::string_view entry = base::TrimBlanks(library.Name(i));
                      if (!PatternMatches(pattern, entry, matchCase)) continue;
                      std::string remarks;
                      if (kind == SearchKind::Parts)

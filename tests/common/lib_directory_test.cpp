@@ -54,6 +54,12 @@ TEST_F(LibraryFileTest, ReadsDirectoryAndData) {
     const auto file = common::LibraryFile::Open(Write(LibraryBytes({{"R0805", "abc"}, {"C0603", "defgh"}})));
     ASSERT_TRUE(file);
     ASSERT_EQ(file->Count(), 2);
+    // Names and data as the directory holds them, before any table is made of it.
+    EXPECT_EQ(file->Name(1), "R0805");
+    EXPECT_EQ(file->Name(2), "C0603");
+    EXPECT_EQ(file->Name(0), "");
+    EXPECT_EQ(file->Name(3), "");
+    EXPECT_EQ(file->ReadEntryData(2), "defgh");
     EXPECT_EQ(file->Entry(0).Name, "");
     EXPECT_EQ(file->Entry(1).Name, "R0805");
     EXPECT_EQ(file->Entry(2).Name, "C0603");
