@@ -287,6 +287,7 @@ void EidDatabase::PreparePaging() {
         }
     }
     positionColumns_ = key.size();
+    order_ = order;
     const std::string select = "SELECT " + columns + ", " + selectList_ + " FROM \"Device\" ";
     firstPage_ = select + "ORDER BY " + order + " LIMIT ?1";
     nextPage_ = select + "WHERE " + after + " ORDER BY " + order + " LIMIT ?1";
@@ -313,6 +314,25 @@ std::optional<std::vector<EidRecord>> EidDatabase::Records(const EidPosition& af
     }
     if (select.Failed()) return std::nullopt;
     return records;
+}
+
+bool EidDatabase::ScanFields(std::int32_t first, std::int32_t second,
+                             const std::function<void(std::string&&, std::string&&)>& each) const {
+    const auto fields = static_cast<std::int32_t>(fields_.size());
+    if (order_.empty() || first < 0 || first >= fields || second < 0 || second >= fields) return false;
+    const auto column = [this](std::int32_t field) {
+        return Quoted(fields_[static_cast<std::size_t>(field)].Name);
+    };
+    Statement select(db_, "SELECT " + column(first) + (first == second ? "" : ", " + column(second)) +
+                              " FROM \"Device\" ORDER BY " + order_);
+    if (!select) return false;
+    while (select.Step()) {
+        std::string value = FieldToText(select, 0);
+        // One field may be both.
+        std::string other = first == second ? value : FieldToText(select, 1);
+        each(std::move(value), std::move(other));
+    }
+    return !select.Failed();
 }
 
 std::optional<std::vector<std::string>> EidDatabase::Seek(std::string_view key) const {

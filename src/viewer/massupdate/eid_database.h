@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,11 @@ class EidDatabase {
     /// Each page starts at its key, so reading the whole table takes time in step with its size.
     [[nodiscard]] std::optional<std::vector<EidRecord>> Records(const EidPosition& after,
                                                                 std::int32_t count) const;
+    /// The values of two fields (numbers from 0) of every record, in the table's stable order, read in
+    /// one pass; `each` hears them record by record. False on an error or a field out of range.
+    bool ScanFields(
+        std::int32_t first, std::int32_t second,
+        const std::function<void(std::string&& firstValue, std::string&& secondValue)>& each) const;
     /// The first record whose first key field equals the value; nothing when there is none.
     [[nodiscard]] std::optional<std::vector<std::string>> Seek(std::string_view key) const;
     /// The database's own description of the last failure, such as a lock another program holds.
@@ -82,6 +88,8 @@ class EidDatabase {
     std::string selectList_;
     std::string firstPage_;
     std::string nextPage_;
+    /// The table's stable order, as an ORDER BY list; empty when it has none.
+    std::string order_;
     /// The columns that make up a position: "rowid", or the primary key's.
     std::size_t positionColumns_ = 1;
     sqlite3* db_ = nullptr;
