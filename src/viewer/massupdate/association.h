@@ -40,9 +40,4 @@ struct AssociationOutcome {
 AssociationOutcome AssociateParts(PartRowList& rows, const EidScanTable& records, bool emptyOnly,
                                   const std::function<void(const PartRowRec&)>& progress = {});
 
-/// For each name, the number of the first record whose value contains it (with case), or 0.
-/// Every name is matched as plain text, whatever characters it holds.
-[[nodiscard]] std::vector<std::int32_t> FirstContaining(const std::vector<std::string_view>& names,
-                                                        const EidScanTable& records);
-
 }  // namespace massupdate

@@ -1,18 +1,18 @@
-// Finding, for each of many names, the first record whose value holds it.
+#include "viewer/massupdate/name_search.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
 #include <limits>
 
-#include "viewer/massupdate/association.h"
-
 namespace massupdate {
 namespace {
 
-// All names searched at once: a trie of the names with a fallback link from each node to the node
-// of its longest proper suffix, which reads each value once and reports the names that end at each
-// of its characters. Memory grows with the characters of the names, whatever characters they are.
+// All names searched at once by the Aho-Corasick automaton: a trie of the names with a fallback
+// link from each node to the node of its longest proper suffix, which reads each value once and
+// reports the names that end at each of its characters. Memory grows with the characters of the names,
+// whatever characters they are.
 //
 // The layout follows where a scan goes. The first levels, which most characters of any text visit,
 // are numbered level by level and lie together; below them every branch is numbered depth first,
@@ -375,8 +375,9 @@ class NameMatcher {
     std::array<std::int32_t, 256> rootChild_{};
 };
 
-// Names of few lengths: each window of a text as long as some name is hashed and looked up in a
-// small open table of the names' hashes, each hit checked against the name's bytes. A text costs a
+// Names of few lengths, by Rabin-Karp multiple-pattern search: each window of a text as long as
+// some name gets a rolling polynomial hash and is looked up in a small open table of the names'
+// hashes, each hit checked against the name's bytes. A text costs a
 // few independent lookups a character in memory of some twenty bytes a name, where the trie walks
 // down nodes scattered over memory many times as large.
 class WindowMatcher {

@@ -5,6 +5,7 @@
 
 #include "viewer/massupdate/association.h"
 #include "viewer/massupdate/like_pattern.h"
+#include "viewer/massupdate/name_search.h"
 
 namespace massupdate {
 namespace {
@@ -58,6 +59,41 @@ TEST(AssociatePartsTest, EmptyOnlyLeavesCodedRowsAndABadPatternStopsTheRun) {
     EXPECT_EQ(rows[2].ExtCode, "KEEP");
     EXPECT_EQ(rows[2].Changed, 0);
     EXPECT_EQ(rows[4].Changed, 0);  // after the failing row nothing is done
+}
+
+// Names with wildcards are matched in one pass for all of them: each row gets the first record its
+// pattern matches, as a search of each pattern over every record finds it, repeated and plain names
+// among them.
+TEST(AssociatePartsTest, WildcardNamesFindWhatASearchOfEachPatternFinds) {
+    const std::string alphabet = "AB12";
+    std::mt19937 random(11);
+    auto text = [&](std::size_t shortest, std::size_t longest) {
+        std::string t(shortest + random() % (longest - shortest + 1), ' ');
+        for (char& ch : t) ch = alphabet[random() % alphabet.size()];
+        return t;
+    };
+    EidScanTable records(1);
+    for (int k = 0; k < 300; ++k) records.push_back({text(0, 12), "K" + std::to_string(k)});
+    const char* wild[] = {"#", "?", "[AB]", "[!1]", "*", "[1-2]"};
+    PartRowList rows(1);
+    for (int i = 0; i < 400; ++i) {
+        std::string name = text(1, 6);
+        const int wildcards = static_cast<int>(random() % 3);
+        for (int w = 0; w < wildcards; ++w)
+            name.insert(random() % (name.size() + 1), wild[random() % std::size(wild)]);
+        rows.push_back({name, "", "", "", 0});
+    }
+    rows.push_back({"#", "", "", "", 0});
+    rows.push_back({rows[1].Name, "", "", "", 0});
+    ASSERT_TRUE(AssociateParts(rows, records, false).Done);
+    for (std::size_t j = 1; j < rows.size(); ++j) {
+        const auto pattern = LikePattern::Compile("*" + rows[j].Name + "*");
+        ASSERT_TRUE(pattern);
+        std::string expected;
+        for (std::size_t k = 1; k < records.size() && expected.empty(); ++k)
+            if (pattern->Matches(records[k].AssocValue)) expected = records[k].KeyValue;
+        EXPECT_EQ(rows[j].ExtCode, expected) << rows[j].Name;
+    }
 }
 
 // Every `step`-th byte from `first` up to `last`.
