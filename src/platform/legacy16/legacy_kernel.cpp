@@ -566,16 +566,21 @@ Handle LegacyKernel::E_OpenLibrary(const std::string& path, std::string_view tag
     const auto size = static_cast<std::uintmax_t>(st.st_size);
     if (size > kMaxLibraryBytes) return 0;
     const std::int64_t time = std::int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec;
-    if (!lastRead_.Content || lastRead_.Path != path || lastRead_.Tag != tag || lastRead_.Size != size ||
+    if (!lastRead_.Read || lastRead_.Path != path || lastRead_.Tag != tag || lastRead_.Size != size ||
         lastRead_.Time != time) {
         base::InputFile in(path);  // a pipe put under the name since the look above is refused too
         std::string text(static_cast<std::size_t>(size), '\0');
         if (!in || !in.read(text.data(), static_cast<std::streamsize>(size))) return 0;
         auto entries = ParseLegacyLibrary(text, tag);
-        if (!entries) return 0;
-        lastRead_ = ReadFile{path, std::string(tag), size, time,
-                             std::make_shared<const LibraryContent>(std::move(*entries))};
+        // A file that does not parse is remembered as such: a run opens it again for every item.
+        lastRead_ = ReadFile{path,
+                             std::string(tag),
+                             size,
+                             time,
+                             entries ? std::make_shared<const LibraryContent>(std::move(*entries)) : nullptr,
+                             true};
     }
+    if (!lastRead_.Content) return 0;
     const Handle handle = nextHandle_++;
     libraries_[handle] = Library{std::string(tag), lastRead_.Content};
     return handle;

@@ -301,13 +301,15 @@ class LegacyKernel {
         std::shared_ptr<const LibraryContent> Content;
     };
     /// The file read last, kept while it stays unchanged, so that opening it item after item
-    /// reads it once.
+    /// reads it once; no content when it did not read as a library, which it then is not until it
+    /// changes.
     struct ReadFile {
         std::string Path;
         std::string Tag;
         std::uintmax_t Size = 0;
         std::int64_t Time = 0;
         std::shared_ptr<const LibraryContent> Content;
+        bool Read = false;
     };
     struct Reader {
         Handle Library = 0;

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/legacy16/legacy_kernel.h"
@@ -295,6 +297,26 @@ TEST_F(LegacyLibraryTest, FilesOfAnyOtherFormAreRefused) {
     const std::string part = "ZUZ16LIB \"VavazARO00\"\nENTRY \"P\"\nDEVICE 0 \"P\" \"\" \"\"\n";
     EXPECT_EQ(k16_.E_OpenLibrary(Write("BAD.QDL", part + "GPIN 1 \"A\"\nEND\n"), kPartLibraryTag, 0), 0);
     EXPECT_GT(k16_.E_OpenLibrary(Write("OK.QDL", part + "END\n"), kPartLibraryTag, 0), 0);
+}
+
+// A run opens the library once for every item: a file that failed to parse is not parsed again
+// while it stays as it was, and is read anew once it changes.
+TEST_F(LegacyLibraryTest, AFileThatFailsToParseIsRememberedUntilItChanges) {
+    const std::string good = "ZUZ16LIB \"ZurozAVI00\"\nENTRY \"X\"\nSYMBOL 1 0\nEND\n";
+    std::string bad = good;
+    bad.replace(bad.find("END\n"), 4, "ENX\n");
+    const std::string path = Write("ONCE.QSL", bad);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(k16_.E_OpenLibrary(path, kSymbolLibraryTag, 0), 0);
+    // The same size and time: the kernel takes it for the file it already found broken.
+    Write("ONCE.QSL", good);
+    const timespec times[2] = {st.st_atim, st.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    EXPECT_EQ(k16_.E_OpenLibrary(path, kSymbolLibraryTag, 0), 0);
+    const timespec later[2] = {st.st_atim, {st.st_mtim.tv_sec + 1, st.st_mtim.tv_nsec}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), later, 0), 0);
+    EXPECT_GT(k16_.E_OpenLibrary(path, kSymbolLibraryTag, 0), 0);
 }
 
 }  // namespace
