@@ -1,8 +1,10 @@
 // Batches: the library's lock is held from the first change to the end, the changes go into a
 // private copy of the file without syncs, and the copy replaces the file by a rename once it is
-// synced, as a compaction does. Until the rename the old file stands whole, for readers meanwhile
-// and after any failure or crash; a killed batch leaves only its copy, which the next opening of the
-// library removes.
+// synced, as a compaction does. The copy takes the file's bytes only when the batch first writes
+// what it gathered: until then its reads go to the file itself, and a batch whose copy is written
+// compacted never copies the old data it drops. Until the rename the old file stands whole, for readers
+// meanwhile and after any failure or crash; a killed batch leaves only its copy, which the next opening of
+// the library removes.
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -45,9 +47,11 @@ bool LibraryFile::BeginBatch() {
     struct stat st {};
     const std::int64_t size = io_.Size(fd_);
     // Locked at once, so that whoever finds the copy in place after the rename waits for the end,
-    // and no opening takes it for a leftover meanwhile.
+    // and no opening takes it for a leftover meanwhile. It gets the header at once, so that a disk
+    // that fails refuses the batch's first change.
     const int out = ::fstat(fd_, &st) == 0 ? CreateLocked(io_, copy, st.st_mode & 07777) : -1;
-    if (out < 0 || size < 0 || !io_.Copy(fd_, out, size)) {
+    std::vector<std::byte> head(std::size_t(std::clamp<std::int64_t>(size, 0, kLibHeaderSize)));
+    if (out < 0 || size < 0 || !io_.ReadAt(fd_, head, 0) || !io_.WriteAt(out, head, 0)) {
         if (out >= 0) io_.Unlink(copy);
         io_.Close(out);
         ReleaseLock();
@@ -57,6 +61,7 @@ bool LibraryFile::BeginBatch() {
     fd_ = out;
     batchSize_ = size;
     copySize_ = size;
+    copyPending_ = true;
     ahead_.clear();
     lastReadEnd_ = -1;
     // The directory read whole once: nobody else changes the copy, so the batch's own record of it
@@ -168,7 +173,8 @@ void LibraryFile::GatherChangedSlots() {
 
 bool LibraryFile::WriteGathered() {
     GatherChangedSlots();
-    bool ok = true;
+    bool ok = !copyPending_ || io_.Copy(batch_->LockedFd, fd_, copySize_);
+    copyPending_ = false;
     std::vector<std::byte> joined;
     for (auto run = gathered_.begin(); ok && run != gathered_.end();) {
         auto last = std::next(run);
@@ -229,10 +235,13 @@ bool LibraryFile::ReadCopy(std::span<std::byte> out, std::int64_t at) {
     const bool onward = lastReadEnd_ >= 0 && at >= lastReadEnd_ && at - lastReadEnd_ < kReadAhead;
     lastReadEnd_ = end;
     if (at < aheadAt_ || end > aheadAt_ + std::int64_t(ahead_.size())) {
-        if (!onward || std::int64_t(written) > kReadAhead / 4) return io_.ReadAt(fd_, out.first(written), at);
+        // The file stands for the copy until the copy has its bytes.
+        const int from = copyPending_ ? batch_->LockedFd : fd_;
+        if (!onward || std::int64_t(written) > kReadAhead / 4)
+            return io_.ReadAt(from, out.first(written), at);
         ahead_.resize(std::size_t(std::min(kReadAhead, copySize_ - at)));
         aheadAt_ = at;
-        if (!io_.ReadAt(fd_, ahead_, at)) {
+        if (!io_.ReadAt(from, ahead_, at)) {
             ahead_.clear();
             return false;
         }

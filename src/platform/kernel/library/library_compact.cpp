@@ -125,6 +125,7 @@ bool LibraryFile::CompactBatch() {
     }
     io_.Close(fd_);
     fd_ = out;
+    copyPending_ = false;
     gathered_.clear();
     gatheredBytes_ = 0;
     changedFrom_ = changedTo_ = 0;

@@ -218,6 +218,7 @@ class LibraryFile {
     std::size_t changedFrom_ = 0, changedTo_ = 0;
     std::int64_t batchSize_ = 0;  // of the copy with its waiting bytes
     std::int64_t copySize_ = 0;   // of the copy as written so far
+    bool copyPending_ = false;    // the copy has not taken the file's bytes yet: reads go to the file
     // Bytes of the copy read ahead for reads that go on through it, as a run over its parts does;
     // until the next write into the copy. And where the last read of the copy ended.
     std::vector<std::byte> ahead_;
