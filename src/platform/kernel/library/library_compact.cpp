@@ -50,15 +50,17 @@ bool LibraryFile::WriteCompacted(int out) {
     std::stable_sort(order.begin(), order.end(), [&slots](std::size_t a, std::size_t b) {
         return slots[a].DataOffset < slots[b].DataOffset;
     });
-    std::vector<std::byte> buffer;
+    // One buffer, made once and kept: its bytes are read over, never cleared.
+    std::vector<std::byte> buffer(kCopyChunk);
+    std::size_t used = 0;
     std::int64_t bufferAt = at;
     std::int64_t runFrom = 0, runTo = 0;  // of the old file, not yet read into the buffer
-    std::size_t runInBuffer = 0;
     const auto readRun = [&] {
-        if (runTo == runFrom) return true;
         const std::size_t length = std::size_t(runTo - runFrom);
-        buffer.resize(runInBuffer + length);
-        const bool read = ReadAt(std::span(buffer).subspan(runInBuffer, length), runFrom);
+        if (length == 0) return true;
+        if (buffer.size() < used + length) buffer.resize(used + length);
+        const bool read = ReadAt(std::span(buffer).subspan(used, length), runFrom);
+        used += length;
         runFrom = runTo = 0;
         return read;
     };
@@ -67,24 +69,22 @@ bool LibraryFile::WriteCompacted(int out) {
         const std::int64_t from = std::int64_t(slot.DataOffset) - 1;
         if (runTo == runFrom || from != runTo) {
             if (!readRun()) return false;
-            runInBuffer = buffer.size();
             runFrom = runTo = from;
         }
         runTo += slot.DataLength;
         slot.DataOffset = std::int32_t(at + 1);
         at += slot.DataLength;
-        if (std::size_t(runTo - runFrom) + runInBuffer >= kCopyChunk) {
-            if (!readRun() || !io_.WriteAt(out, buffer, bufferAt)) return false;
+        if (std::size_t(runTo - runFrom) + used >= kCopyChunk) {
+            if (!readRun() || !io_.WriteAt(out, std::span(buffer).first(used), bufferAt)) return false;
             bufferAt = at;
-            buffer.clear();
-            runInBuffer = 0;
+            used = 0;
         }
     }
     if (!readRun()) return false;
     auto head = EncodeLibraryHeader(tag_, {std::int32_t(dirAt), std::int32_t(slots.size())});
     const auto directory = EncodeDirectory(slots, capacity);
     head.insert(head.end(), directory.begin(), directory.end());
-    return io_.WriteAt(out, buffer, bufferAt) && io_.WriteAt(out, head, 0);
+    return io_.WriteAt(out, std::span(buffer).first(used), bufferAt) && io_.WriteAt(out, head, 0);
 }
 
 bool LibraryFile::Compact() {
