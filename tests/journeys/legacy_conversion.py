@@ -8,7 +8,7 @@ import os
 import struct
 
 from checks import expect, expect_equal, library_entries
-from conversion_manager import CONVERSION_MANAGER, find_anywhere
+from conversion_manager import CONVERSION_MANAGER, find_anywhere, steady_picture, wait_idle
 from symbol_road import edit_library_symbol
 from viewer import PART_FILE, PREVIEWS, VIEWER, drawn_pixels
 from xsession import wait_for
@@ -22,6 +22,8 @@ FIRST_FILE = (380, 277)
 ITEMS = ((40, 459), (40, 473))
 CONVERT = (57, 758)
 CLOSE = (582, 758)
+# The Database Conversion tab, which is never pointed at here: it is greyed while a conversion runs.
+IDLE_TAB = (150, 10, 120, 18)
 # The viewer's symbol pane: its first library file.
 SYMBOL_FILE = (66, 311)
 
@@ -70,10 +72,13 @@ def run(journey):
     session.keys(program.wait_launcher(), "alt+c")
     window = wait_for(lambda: find_anywhere(session, CONVERSION_MANAGER), 15, "the conversion manager")
     pid = session.run("xdotool", "getwindowpid", window).strip()
+    session.settled(window)
+    idle = steady_picture(session, window, IDLE_TAB, "the conversion manager drawn")
     for kind, target, names in CONVERSIONS:
         library = convert(journey, pid, window, kind, target)
         # The library exists from its first write on: wait for both items, not just the file.
         wait_for(lambda: entry_count(library) == 2, 10, f"the items of {target}")
+        wait_idle(session, window, IDLE_TAB, idle)
         entries = library_entries(library)
         expect(len(entries) == 2, f"{target} holds {sorted(entries)}")
         if names is not None:
