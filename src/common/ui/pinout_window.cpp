@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -24,6 +23,7 @@
 #include "common/ui/pinout_pin_frame.h"
 #include "common/ui/pinout_side.h"
 #include "platform/controls/drawing_surface.h"
+#include "platform/controls/screen_fit.h"
 #include "platform/controls/widget_setup.h"
 
 namespace common::ui {
@@ -137,13 +137,7 @@ const common::PinoutView& PinoutWindow::View(int v) const {
 }
 
 QSize PinoutWindow::FittedSize(QSize design) const {
-    // The frame is not known before the window is shown; a desktop's title bar and borders are
-    // allowed for.
-    constexpr QSize kFrameAllowance(16, 44);
-    const QScreen* where = screen();
-    if (where == nullptr) return design;
-    const QSize room = where->availableGeometry().size() - kFrameAllowance;
-    return design.boundedTo(room.expandedTo(minimumSizeHint()));
+    return design.boundedTo(controls::RoomOnScreen(*this).expandedTo(minimumSizeHint()));
 }
 
 bool PinoutWindow::SetUpWindow() {

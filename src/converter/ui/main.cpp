@@ -15,6 +15,7 @@
 #include "kernel/kernel_state.h"
 #include "platform/controls/help_window.h"
 #include "platform/controls/prompts.h"
+#include "platform/controls/screen_fit.h"
 #include "platform/controls/suite_style.h"
 #include "platform/legacy16/legacy_kernel.h"
 #include "platform/locale/locale.h"
@@ -60,6 +61,7 @@ class KernelHelp final : public common::HelpDisplay {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     controls::UseSuiteStyle();
+    controls::FitWindowsToScreen(app);
     const fs::path programFolder = ServerPath();
     const fs::path data = DataFolder(programFolder);
     QApplication::setWindowIcon(QIcon(QString::fromStdString((data / "zuzud32.svg").string())));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/screen_fit.h"
 #include "platform/controls/suite_style.h"
 #include "platform/host/app_ids.h"
 #include "platform/host/first_run.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     controls::UseSuiteStyle();
+    controls::FitWindowsToScreen(app);
     QApplication::setApplicationName(QStringLiteral("zuzud32"));
     QApplication::setQuitOnLastWindowClosed(false);
     return host::RunHost(start);
