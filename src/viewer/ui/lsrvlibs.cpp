@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "base/number_format.h"
@@ -31,6 +32,7 @@
 #include "platform/controls/folder_lists.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/list_keys.h"
+#include "platform/controls/screen_fit.h"
 #include "platform/controls/text_bridge.h"
 #include "platform/controls/uniform_rows.h"
 #include "platform/controls/widget_setup.h"
@@ -86,8 +88,23 @@ void LSRVLIBS::BuildWidgets() {
     bar->setNativeMenuBar(false);
     BuildMenus(bar);
     layout->setMenuBar(bar);
-    for (int pane = 0; pane < 3; ++pane) layout->addWidget(BuildPane(pane));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // On a small screen or at a large scale the panes scroll rather than push the window off it.
+    F_Panes = NameWidget(new QScrollArea(this), "F_Panes");
+    F_Panes->setFrameShape(QFrame::NoFrame);
+    F_Panes->setWidgetResizable(true);
+    auto* panes = new QWidget(F_Panes);
+    auto* column = new QVBoxLayout(panes);
+    column->setContentsMargins({});
+    for (int pane = 0; pane < 3; ++pane) column->addWidget(BuildPane(pane));
+    F_Panes->setWidget(panes);
+    layout->addWidget(F_Panes);
+}
+
+void LSRVLIBS::FitToScreen() {
+    const QSize panes = F_Panes->widget()->sizeHint();
+    QSize wanted = sizeHint() - F_Panes->sizeHint() + panes;
+    wanted.setWidth(std::max(sizeHint().width(), wanted.width()));
+    setFixedSize(controls::ScrolledSize(*this, wanted));
 }
 
 void LSRVLIBS::BuildMenus(QMenuBar* bar) {
@@ -360,7 +377,7 @@ bool LSRVLIBS::OnLoad() {
         common::InitUnits(c.UnitSettings, 0);
         c.Help.HelpFile = c.Files.ServerDir + "/KVXLIBSV.HLP";
         SetupPartGrid();
-        adjustSize();
+        FitToScreen();
         common::ui::CentreForm(this);
         c.Registry.AP_PublishState(true, -1);
         common::GetLibDir(c.Config, c.Files);
@@ -485,6 +502,8 @@ void LSRVLIBS::SetupPane(int pane) {
         padstackMode_ ? Text("Padstack Libs:", 12154) : Text("Package libs:", 99817)};
     F_SelFrame[pane]->setTitle(controls::ToQt(captions[pane] + " ") +
                                controls::PathToQt(c.Config.LibFolders[static_cast<std::size_t>(pane)]));
+    // A longer folder widens the pane, and the window with it.
+    FitToScreen();
     const std::filesystem::path folder = PaneFolderPath(pane);
     F_Lib[pane]->clear();
     F_Count[pane]->clear();

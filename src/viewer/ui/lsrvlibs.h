@@ -24,6 +24,7 @@ class QListWidget;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace common::ui {
@@ -143,6 +144,9 @@ class LSRVLIBS final : public common::ui::ServerMainWindow {
 
   private:
     void BuildWidgets();
+    /// Sizes the window to its panes, as far as the free area of its screen allows; beyond that
+    /// the panes scroll.
+    void FitToScreen();
     void BuildMenus(QMenuBar* bar);
     void BuildFileMenu(QMenuBar* bar);
     void BuildSearchMenu(QMenuBar* bar);
@@ -203,6 +207,7 @@ class LSRVLIBS final : public common::ui::ServerMainWindow {
     bool folderChangeAll_ = false;
     std::array<kernel::CursorHandle, 2> viewCursors_{};
 
+    QScrollArea* F_Panes = nullptr;
     std::array<QGroupBox*, 3> F_SelFrame{};
     std::array<controls::FileList*, 3> F_Files{};
     std::array<QLabel*, 3> F_Lib{};
