@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
@@ -20,10 +21,8 @@ namespace {
 
 constexpr int kPollMs = 20;
 constexpr int kGiveUpMs = 5000;
-/// The smallest screen the windows must fit, in device-independent pixels, less a title bar and a
-/// desktop panel.
-constexpr QSize kSmallScreen(1366, 768);
-constexpr int kTitleAndPanel = 70;
+/// The title bar a desktop adds to a window, in device-independent pixels.
+constexpr int kTitleBar = 42;
 
 QString OutputFolder() {
     return qEnvironmentVariable("ZUZ_SCREENS");
@@ -40,13 +39,15 @@ void CloseWindow(QWidget* window) {
         window->close();
 }
 
-/// Notes windows that would not fit the smallest screen at this scale.
+/// Notes windows that would not fit the screen of the run, the panel left out, at this scale.
 void CheckSize(const QWidget& window, const QString& name) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QSize room = screen->availableGeometry().size();
     const QSize size = window.size();
-    if (size.width() <= kSmallScreen.width() && size.height() + kTitleAndPanel <= kSmallScreen.height())
-        return;
-    std::fprintf(stderr, "screens: %s is %dx%d, too large for a %dx%d screen with its title bar and panel\n",
-                 qPrintable(name), size.width(), size.height(), kSmallScreen.width(), kSmallScreen.height());
+    if (size.width() <= room.width() && size.height() + kTitleBar <= room.height()) return;
+    std::fprintf(stderr, "screens: %s is %dx%d, too large for a %dx%d screen with its title bar\n",
+                 qPrintable(name), size.width(), size.height(), room.width(), room.height());
 }
 
 }  // namespace
