@@ -104,13 +104,23 @@ def write_template(journey, program, viewer, library):
     return template, lines
 
 
-def update_from_template(journey, program, viewer, template):
+def update_from_template(journey, program, viewer, template, library, before):
+    """Update clicked until the run has begun to rewrite the library. The window enables Update
+    once the file dialog has returned, a moment after it has gone from the screen; a click that
+    comes before is lost, as a user's would be, and the user clicks again. Once a run has begun,
+    Update is disabled and a further click does nothing."""
     session = journey.session
     journey.menu(program, viewer, "alt+f", "u")
     window = session.wait_window(program.pid, UPDATE)
     click_button(session, window, SELECT_BUTTON)
     name_file(journey, program, SELECT_DIALOG, template)
-    click_button(session, window, UPDATE_BUTTON)
+    for _ in range(3):
+        click_button(session, window, UPDATE_BUTTON)
+        try:
+            wait_for(lambda: library_entries(library) != before, 3, "the update to begin", step=0.1)
+            break
+        except Timeout:
+            pass
     return window
 
 
@@ -176,7 +186,7 @@ def run(journey):
     with open(template, "wb") as f:
         f.write("\r\n".join(lines).encode("cp1252"))
 
-    window = update_from_template(journey, program, viewer, template)
+    window = update_from_template(journey, program, viewer, template, library, sample)
     updated = changed(library, sample)
     session.screenshot(os.path.join(journey.folder, "1-updated.png"))
     expect_equal(part_information(updated[name]), (part_information(sample[name])[0], values),
