@@ -1,5 +1,7 @@
 #include "shots.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -39,15 +41,16 @@ void CloseWindow(QWidget* window) {
         window->close();
 }
 
-/// Notes windows that would not fit the screen of the run, the panel left out, at this scale.
+/// Fails for a window that would not fit the screen of the run, the panel left out, at this scale.
 void CheckSize(const QWidget& window, const QString& name) {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
     const QSize room = screen->availableGeometry().size();
     const QSize size = window.size();
     if (size.width() <= room.width() && size.height() + kTitleBar <= room.height()) return;
-    std::fprintf(stderr, "screens: %s is %dx%d, too large for a %dx%d screen with its title bar\n",
-                 qPrintable(name), size.width(), size.height(), room.width(), room.height());
+    ADD_FAILURE() << "screens: " << qPrintable(name) << " is " << size.width() << "x" << size.height()
+                  << ", too large for a " << room.width() << "x" << room.height()
+                  << " screen with its title bar";
 }
 
 }  // namespace

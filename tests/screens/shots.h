@@ -1,6 +1,8 @@
 // Pictures of windows for developers to look at. In a normal run a window is only built and
 // grabbed; with ZUZ_SCREENS=<folder> each grab is also written there as <name>.png, at the scale
 // of QT_SCALE_FACTOR and with the palette of ZUZ_SCREENS_PALETTE (light, the default, or dark).
+// The screen is 1366x768 less a panel, or WIDTHxHEIGHT device pixels with ZUZ_SCREENS_SIZE; a
+// window that would not fit it with its title bar fails the test that grabs it.
 #pragma once
 
 #include <QPalette>
