@@ -2,8 +2,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/safe_write.h"
 #include "host/temp_folder.h"
 #include "platform/host/design_keeper.h"
+#include "support/folder_sync_fault.h"
 
 namespace {
 
@@ -102,6 +104,19 @@ TEST_F(Keeper, ADamagedFileIsMovedAsideWholeAndTheNewWorkIsOpenedNextTime) {
     ASSERT_TRUE(keeper.Open(notice));
     EXPECT_TRUE(notice.empty()) << notice;
     EXPECT_EQ(next.Name, "NEW WORK");
+}
+
+TEST_F(Keeper, ADamagedFileMovedAsideWhereTheDiskDidNotConfirmItSaysSo) {
+    test::WriteFile(Design(), "garbage");
+    host::DesignKeeper keeper(store_, Design(), Sample());
+    std::string notice;
+    {
+        const support::FolderSyncsFail failing;
+        ASSERT_TRUE(keeper.Open(notice));
+    }
+    const auto aside = temp_.Path() / "design-damaged-1.QPB";
+    EXPECT_EQ(test::ReadFile(aside), "garbage");
+    EXPECT_NE(notice.find(std::string(base::kNotDurableText) + aside.string()), std::string::npos) << notice;
 }
 
 TEST_F(Keeper, ASecondHostWorksReadOnly) {

@@ -7,6 +7,7 @@
 #include "host/temp_folder.h"
 #include "platform/host/first_run.h"
 #include "support/file_modes.h"
+#include "support/folder_sync_fault.h"
 
 namespace {
 
@@ -68,6 +69,19 @@ TEST_F(FirstRun, MakesTheSettingsAndCopiesTheSamples) {
     EXPECT_FALSE(fs::exists(folders_.Data / ".LIB.copying"));
     EXPECT_EQ(test::ReadFile(folders_.Data / "SYS/elements.spc"), "*R,Resistor,R,,2,0");
     EXPECT_EQ(test::ReadFile(folders_.Data / "SIM/OPAMPS/OPAMP.SBC"), ".SUBCKT OPAMP 1 2 3");
+}
+
+TEST_F(FirstRun, ACopyOfTheSamplesThatTheDiskDidNotConfirmIsKeptAndSaysSo) {
+    const auto result = [&] {
+        const support::FolderSyncsFail failing;
+        return host::PrepareUserFiles(folders_, temp_.Path() / "samples");
+    }();
+    ASSERT_TRUE(result.Ok) << result.Error;
+    EXPECT_TRUE(result.CopiedSamples);
+    EXPECT_EQ(test::ReadFile(folders_.LibDir() / "SAMPLE.PART"), "part");
+    EXPECT_NE(result.Warning.find(folders_.LibDir().string()), std::string::npos) << result.Warning;
+    const auto later = host::PrepareUserFiles(folders_, temp_.Path() / "samples");
+    EXPECT_TRUE(later.Warning.empty()) << later.Warning;
 }
 
 TEST_F(FirstRun, LaterRunsLeaveTheUsersFilesAlone) {

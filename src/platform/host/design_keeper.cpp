@@ -3,6 +3,7 @@
 #include <system_error>
 #include <utility>
 
+#include "base/folder_sync.h"
 #include "base/safe_write.h"
 
 namespace host {
@@ -42,10 +43,12 @@ bool DesignKeeper::Open(std::string& notice) {
         return StartFresh();
     }
     const auto aside = FreeNameBeside(design_, "damaged-");
-    std::filesystem::rename(design_, aside, ec);
-    if (!ec) {
+    const base::MoveResult moved = base::MoveDurably(design_, aside, ec);
+    if (moved != base::MoveResult::Failed) {
         notice = "The design file " + design_.string() + " is damaged; it is kept as " + aside.string() +
                  " and a new design starts.";
+        if (moved == base::MoveResult::NotDurable)
+            notice += std::string(" ") + base::kNotDurableText + aside.string();
         return StartFresh();
     }
     savePath_ = FreeNameBeside(design_, "");

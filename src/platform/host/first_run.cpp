@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "base/folder_sync.h"
 #include "base/safe_write.h"
 
 namespace host {
@@ -26,18 +27,21 @@ bool MakeFolder(const fs::path& folder, std::string& error) {
     return true;
 }
 
-// The copy goes to a hidden folder first, so a failed copy never leaves a half library folder.
-bool CopySamples(const fs::path& samples, const fs::path& libDir, std::string& error) {
+// The copy goes to a hidden folder first, so a failed copy never leaves a half library folder; its
+// files are on disk before it takes the library folder's name, so a crash leaves no empty ones.
+bool CopySamples(const fs::path& samples, const fs::path& libDir, std::string& error, std::string& warning) {
     std::error_code ec;
     const fs::path temp = libDir.parent_path() / ".LIB.copying";
     fs::remove_all(temp, ec);
     fs::copy(samples, temp, fs::copy_options::recursive, ec);
-    if (!ec) fs::rename(temp, libDir, ec);
-    if (ec) {
+    const bool synced = !ec && base::SyncTree(temp);
+    const base::MoveResult moved = ec ? base::MoveResult::Failed : base::MoveDurably(temp, libDir, ec);
+    if (moved == base::MoveResult::Failed) {
         error = "Can't copy the sample libraries to " + libDir.string() + ": " + ec.message();
         fs::remove_all(temp, ec);
         return false;
     }
+    if (!synced || moved == base::MoveResult::NotDurable) warning = base::kNotDurableText + libDir.string();
     return true;
 }
 
@@ -117,7 +121,7 @@ SetupResult PrepareUserFiles(const UserFolders& folders, const fs::path& samples
         }
     }
     if (!fs::exists(folders.LibDir(), ec) && !samples.empty() && fs::is_directory(samples, ec)) {
-        if (!CopySamples(samples, folders.LibDir(), result.Error)) return result;
+        if (!CopySamples(samples, folders.LibDir(), result.Error, result.Warning)) return result;
         result.CopiedSamples = true;
     }
     if (!fs::exists(folders.IniFile(), ec)) {

@@ -25,6 +25,9 @@ struct UserFolders {
 struct SetupResult {
     bool Ok = false;
     std::string Error;
+    /// Set when the samples were copied but the disk did not confirm that the copy would outlast a
+    /// system crash.
+    std::string Warning;
     bool CreatedIni = false;
     bool CopiedSamples = false;
 };

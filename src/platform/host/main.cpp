@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     if (start.Folders.Data.empty()) return Fail(error, 1);
     const auto setup = host::PrepareUserFiles(start.Folders, start.Layout.Samples());
     if (!setup.Ok) return Fail(setup.Error, 1);
+    if (!setup.Warning.empty()) std::fprintf(stderr, "zuzud32: %s\n", setup.Warning.c_str());
 
     QApplication app(argc, argv);
     controls::UseSuiteStyle();

@@ -1,3 +1,5 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -194,16 +196,26 @@ TEST_F(DesignFileTest, SaveThroughALinkWritesTheFileItNamesAndKeepsTheLink) {
     EXPECT_EQ(std::distance(fs::directory_iterator(real.parent_path()), fs::directory_iterator{}), 1);
 }
 
-TEST_F(DesignFileTest, SaveRemovesTheTemporaryFilesAKilledSaveLeftAndNoOthers) {
+TEST_F(DesignFileTest, SaveRemovesTheTemporaryFilesAKilledSaveLeftButNoneAWriterHolds) {
     const fs::path path = folder_ / "design.QPB";
-    const char* leftovers[] = {".design.QPB.a1B2c3", ".design.QPB.XXXXXX"};
+    // Old-style names come from earlier versions, the others from the replacement of today.
+    const char* leftovers[] = {".design.QPB.a1B2c3", ".design.QPB.XXXXXX", "design.QPB.~d4E5f6"};
+    const char* held[] = {".design.QPB.h0LD3n", "design.QPB.~h0LD3n"};
     const char* others[] = {".design.QPB.long-one", ".other.QPB.a1B2c3", "design.QPB.a1B2c3",
                             ".design.QPB.lock"};
     for (const char* name : leftovers) std::ofstream(folder_ / name) << "half";
     for (const char* name : others) std::ofstream(folder_ / name) << "keep";
+    std::vector<int> locks;
+    for (const char* name : held) {
+        std::ofstream(folder_ / name) << "at work";
+        locks.push_back(::open((folder_ / name).c_str(), O_RDONLY));
+        ASSERT_EQ(::flock(locks.back(), LOCK_EX), 0) << name;
+    }
     ASSERT_TRUE(DB_SaveDataBase(path));
     for (const char* name : leftovers) EXPECT_FALSE(fs::exists(folder_ / name)) << name;
+    for (const char* name : held) EXPECT_EQ(fs::file_size(folder_ / name), 7u) << name;
     for (const char* name : others) EXPECT_TRUE(fs::exists(folder_ / name)) << name;
+    for (const int fd : locks) ::close(fd);
 }
 
 TEST_F(DesignFileTest, ASaveKilledOrRefusedAtAnyByteKeepsTheOldFileWholeAndSaysSo) {

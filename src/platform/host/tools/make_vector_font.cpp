@@ -1,7 +1,9 @@
 // make_vector_font OUTPUT: writes the kernel's stroke font as the vector font file that the
 // conversion manager loads at start-up.
 #include <cstdio>
-#include <fstream>
+#include <string>
+
+#include "base/safe_write.h"
 
 #include "platform/kernel/render/stroke_font.h"
 
@@ -17,10 +19,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto bytes = font.ToVectorFile();
-    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) {
-        std::fprintf(stderr, "make_vector_font: cannot write %s\n", argv[1]);
+    std::string error;
+    if (!base::WriteFileSafely(argv[1], {reinterpret_cast<const char*>(bytes.data()), bytes.size()},
+                               &error)) {
+        std::fprintf(stderr, "make_vector_font: cannot write %s: %s\n", argv[1], error.c_str());
         return 1;
     }
     return 0;

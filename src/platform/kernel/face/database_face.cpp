@@ -1,4 +1,5 @@
 // DB_: the open design, its maps and the design file.
+#include "base/safe_write.h"
 #include "kernel/database.h"
 #include "platform/kernel/face/face_support.h"
 #include "platform/kernel/store/address_space.h"
@@ -51,9 +52,13 @@ std::int32_t DB_SaveDataBase(const std::filesystem::path& path) {
     Store* store = LiveStore();
     if (!store || !store->Open()) return 0;
     const auto bytes = impl::EncodeDesign(*store->Open(), store->Tables(), store->TextSizes());
-    bool durable = false;
-    if (!impl::WriteFileAtomically(path, bytes, &durable)) return 0;
-    return durable ? 1 : kLibNotDurable;
+    if (path.empty() || !path.has_filename()) return 0;
+    const std::filesystem::path target = impl::DesignFileTarget(path);
+    impl::RemoveOldTemporaries(target);
+    base::SafeFile file(target);
+    file.Write({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    if (!file.Commit()) return 0;
+    return file.Durable() ? 1 : kLibNotDurable;
 }
 
 std::int32_t DB_DiscardDataBase() {

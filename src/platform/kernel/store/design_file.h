@@ -29,11 +29,11 @@ std::vector<std::byte> EncodeDesign(const Design& design, const SystemTables& ta
 /// A whole design read from file bytes, or nullopt on any damage or a newer version.
 std::optional<DesignImage> DecodeDesign(std::span<const std::byte> bytes);
 
-/// Writes a temporary file beside the file the path names (through a link), syncs it and renames it
-/// over that file; first removes the temporary files that earlier writes of it left behind.
-/// `durable`, when given, tells whether the folder's sync after the rename succeeded too.
-bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes,
-                         bool* durable = nullptr);
+/// The file a save of the path writes: the one it names through any links, which stay.
+std::filesystem::path DesignFileTarget(const std::filesystem::path& path);
+/// Removes the temporary files of the design that saves of earlier versions left behind when they
+/// were killed, unless something still holds one locked.
+void RemoveOldTemporaries(const std::filesystem::path& design);
 /// The bytes of a file no larger than the limit; nullopt when it cannot be read or is larger.
 std::optional<std::vector<std::byte>> ReadWholeFile(const std::filesystem::path& path, std::size_t limit);
 
