@@ -20,6 +20,7 @@
 #include "platform/controls/folder_lists.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/widget_setup.h"
+#include "platform/host/design_lock.h"
 #include "platform/q32/kernel_file_dialog.h"
 
 namespace converter::ui {
@@ -191,10 +192,22 @@ void DatabaseTab::ClickSaveDbase() {
         ShowConvError(engine_.Boxes, 29, "");
         return;
     }
+    // A host writes the design it keeps whenever it likes: the file it holds is not replaced here.
+    const std::filesystem::path target = base::PathFromText(path);
+    const host::DesignLock lock(target);
+    if (lock.HeldElsewhere()) {
+        engine_.Boxes.Show(
+            GetLocalMessage(Msg{"A Zuzud32 host keeps the design ", 0}) + base::PathForMessage(path) +
+                GetLocalMessage(Msg{" open: the database is not saved. Close the design there, "
+                                    "or save the database under another name.",
+                                    0}),
+            kConvTitle, common::kBoxOk | common::kBoxExclamation);
+        return;
+    }
     Hourglass wait;
     SelectMain32(engine_);
     // A save the kernel could not finish keeps the old file and says so.
-    const std::int32_t saved = engine_.K32.Database.SaveDataBase(base::PathFromText(path));
+    const std::int32_t saved = engine_.K32.Database.SaveDataBase(target);
     if (saved == 0)
         ShowConvError(engine_.Boxes, 29, "");
     else if (saved == kernel::kLibNotDurable)

@@ -14,7 +14,7 @@
 namespace host {
 namespace {
 
-std::string HeldElsewhere(const std::filesystem::path& design) {
+std::string KeptElsewhereText(const std::filesystem::path& design) {
     return "another Zuzud32 keeps the design " + design.string();
 }
 
@@ -33,8 +33,9 @@ DesignLock::DesignLock(const std::filesystem::path& given) {
         return;
     }
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        error_ = errno == EWOULDBLOCK ? HeldElsewhere(design_)
-                                      : "can't lock " + lockPath.string() + ": " + std::strerror(errno);
+        heldElsewhere_ = errno == EWOULDBLOCK;
+        error_ = heldElsewhere_ ? KeptElsewhereText(design_)
+                                : "can't lock " + lockPath.string() + ": " + std::strerror(errno);
         Release();
         return;
     }
@@ -51,7 +52,10 @@ bool DesignLock::LockDesignFile() {
         // the lock file beside it still keeps hosts apart, as it always has.
         const bool held = errno == EWOULDBLOCK;
         ::close(fd);
-        if (held) error_ = HeldElsewhere(design_);
+        if (held) {
+            heldElsewhere_ = true;
+            error_ = KeptElsewhereText(design_);
+        }
         return !held;
     }
     if (fileFd_ >= 0) ::close(fileFd_);
@@ -87,7 +91,8 @@ DesignLock::DesignLock(DesignLock&& other) noexcept
     : design_(std::move(other.design_)),
       fd_(std::exchange(other.fd_, -1)),
       fileFd_(std::exchange(other.fileFd_, -1)),
-      error_(std::move(other.error_)) {}
+      error_(std::move(other.error_)),
+      heldElsewhere_(other.heldElsewhere_) {}
 
 DesignLock& DesignLock::operator=(DesignLock&& other) noexcept {
     if (this != &other) {
@@ -96,6 +101,7 @@ DesignLock& DesignLock::operator=(DesignLock&& other) noexcept {
         fd_ = std::exchange(other.fd_, -1);
         fileFd_ = std::exchange(other.fileFd_, -1);
         error_ = std::move(other.error_);
+        heldElsewhere_ = other.heldElsewhere_;
     }
     return *this;
 }

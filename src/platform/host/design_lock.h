@@ -25,6 +25,8 @@ class DesignLock {
     /// Moves the lock on the design file to the file now under its name, which a save replaces;
     /// false, with the lock on the file it had kept, when that file can't be locked.
     bool FollowSave();
+    /// True when the lock is not held because another holder has it.
+    [[nodiscard]] bool HeldElsewhere() const { return heldElsewhere_; }
     /// Why the lock is not held: another host has it, or the lock file can't be made.
     [[nodiscard]] const std::string& Error() const { return error_; }
 
@@ -37,6 +39,7 @@ class DesignLock {
     int fd_ = -1;
     int fileFd_ = -1;
     std::string error_;
+    bool heldElsewhere_ = false;
 };
 
 }  // namespace host

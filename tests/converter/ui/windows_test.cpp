@@ -28,6 +28,7 @@
 #include "converter/ui/overwrite_box.h"
 #include "platform/controls/folder_lists.h"
 #include "platform/controls/scripted_prompts.h"
+#include "platform/host/design_lock.h"
 #include "support/modal_watcher.h"
 
 namespace converter::ui {
@@ -449,6 +450,36 @@ TEST_F(MainWindowTest, DatabaseTabConvertsTheSampleDatabaseAndSavesItOnlyToAChos
     tab->ClickSaveDbase();
     EXPECT_TRUE(Boxes.Texts.empty());
     ASSERT_TRUE(std::filesystem::exists(saved));
+
+    // A design that a host keeps is not replaced under it, by its name or through a link.
+    const auto link = Folder() / "LINKED.QPB";
+    std::filesystem::create_symlink(saved, link);
+    std::ofstream(saved) << "the host's design";
+    const auto text = [&] {
+        std::ifstream in(saved);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    {
+        const host::DesignLock kept(saved);
+        ASSERT_TRUE(kept.Held());
+        for (const auto& pick : {saved, link}) {
+            prompts.PickFile(pick);
+            Boxes.Texts.clear();
+            tab->ClickSaveDbase();
+            EXPECT_EQ(Boxes.Texts,
+                      std::vector<std::string>{"A Zuzud32 host keeps the design " + pick.string() +
+                                               " open: the database is not saved. Close the "
+                                               "design there, or save the database under "
+                                               "another name."});
+            EXPECT_EQ(text(), "the host's design");
+        }
+    }
+    prompts.PickFile(link);
+    Boxes.Texts.clear();
+    tab->ClickSaveDbase();
+    EXPECT_TRUE(Boxes.Texts.empty());
+    EXPECT_NE(text(), "the host's design");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
 
     // A library conversion replaces the work databases: nothing is left to save.
     Child<QPushButton>(&window, "cmdConvert")->click();
