@@ -1,5 +1,6 @@
 #include "converter/conv_errors.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/safe_write.h"
@@ -91,6 +92,37 @@ void ShowNotDurable(common::MessageBoxes& boxes, std::string_view path) {
     constexpr common::Msg kNotDurable{base::kNotDurableText, 0};
     boxes.Show(common::GetLocalMessage(kNotDurable) + std::string(path), kConvTitle,
                common::kBoxOk | common::kBoxExclamation | common::kBoxSystemModal);
+}
+
+std::string NameForMessage(std::string_view name) {
+    std::string text;
+    for (const char c : name) {
+        if (c == '\0')
+            text += "<NUL>";
+        else
+            text += c;
+    }
+    return text;
+}
+
+void ShowNameWithNul(common::MessageBoxes& boxes, std::int32_t code, std::string_view name,
+                     std::string_view library) {
+    constexpr common::Msg kNulInName{". Its name holds a NUL character, which no library name may hold.", 0};
+    boxes.Show(ConvErrorText(code, NameForMessage(name) + " in lib: " + std::string(library)) +
+                   common::GetLocalMessage(kNulInName),
+               kConvTitle, common::kBoxOk | common::kBoxExclamation | common::kBoxSystemModal);
+}
+
+std::string LostNames(const std::vector<std::string>& names) {
+    constexpr std::size_t kShown = 3;
+    std::string text;
+    const std::size_t shown = std::min(names.size(), kShown);
+    for (std::size_t i = 0; i < shown; ++i) {
+        if (i > 0) text += i + 1 == shown && names.size() <= kShown ? " and " : ", ";
+        text += NameForMessage(names[i]);
+    }
+    if (names.size() > kShown) text += " and " + std::to_string(names.size() - kShown) + " more";
+    return text;
 }
 
 std::string NumberText(std::int64_t value) {

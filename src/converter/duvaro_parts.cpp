@@ -120,11 +120,14 @@ class PartImport {
 
     // The saves are put in place together once the file is read; when that fails, none is kept.
     void KeepSaved() {
+        const std::vector<std::string> lost = library_.SavedNames();
         if (library_.Close()) {
             if (!library_.Durable()) ShowNotDurable(engine_.Boxes, base::PathForMessage(paths_.Library));
             return;
         }
-        if (!saveFailed_) ShowConvError(engine_.Boxes, 35, "in lib: " + base::PathForMessage(paths_.Library));
+        if (!saveFailed_)
+            ShowConvError(engine_.Boxes, 35,
+                          LostNames(lost) + " in lib: " + base::PathForMessage(paths_.Library));
         saved_ = 0;
     }
 
@@ -176,6 +179,12 @@ class PartImport {
 
     bool End() {
         if (QWTDevice != 0) {
+            // The library keeps a name only up to a NUL: such a name is refused for what it is.
+            if (QWTDevName.find('\0') != std::string::npos) {
+                saveFailed_ = true;
+                ShowNameWithNul(engine_.Boxes, 35, QWTDevName, base::PathForMessage(paths_.Library));
+                return false;
+            }
             saveFailed_ = !library_.SaveDevice(QWTDevName, QWTDevice);
             if (saveFailed_) return Fail(35, QWTDevName + " in lib: " + base::PathForMessage(paths_.Library));
             ++saved_;

@@ -135,11 +135,14 @@ class SymbolImport {
 
     // The saves are put in place together once the file is read; when that fails, none is kept.
     void KeepSaved() {
+        const std::vector<std::string> lost = library_.SavedNames();
         if (library_.Close()) {
             if (!library_.Durable()) ShowNotDurable(engine_.Boxes, base::PathForMessage(paths_.Library));
             return;
         }
-        if (!saveFailed_) ShowConvError(engine_.Boxes, 40, "in lib: " + base::PathForMessage(paths_.Library));
+        if (!saveFailed_)
+            ShowConvError(engine_.Boxes, 40,
+                          LostNames(lost) + " in lib: " + base::PathForMessage(paths_.Library));
         saved_ = 0;
     }
 
@@ -168,6 +171,12 @@ class SymbolImport {
 
     bool End() {
         if (QWTSymbol != 0) {
+            // The library keeps a name only up to a NUL: such a name is refused for what it is.
+            if (QWTSymName.find('\0') != std::string::npos) {
+                saveFailed_ = true;
+                ShowNameWithNul(engine_.Boxes, 40, QWTSymName, base::PathForMessage(paths_.Library));
+                return false;
+            }
             saveFailed_ = !library_.SaveSymbol(QWTSymName, QWTSymbol);
             if (saveFailed_) return Fail(40, QWTSymName + " in lib: " + base::PathForMessage(paths_.Library));
             ++saved_;

@@ -59,6 +59,7 @@ bool LibraryWriter32::Has(std::string_view name) {
 bool LibraryWriter32::Close() {
     const std::int32_t library = std::exchange(library_, 0);
     durable_ = true;
+    saved_.clear();
     if (library <= 0) return true;
     const std::int32_t closed = k32_.Libraries.CloseLibrary(library);
     durable_ = closed != kernel::kLibNotDurable;
@@ -76,6 +77,7 @@ bool LibraryWriter32::SaveEntry(std::string_view name, Save save) {
     if (writer <= 0) return false;
     const bool written = save(writer) != 0;
     k32_.Libraries.CloseLibWrite(library_);
+    if (written) saved_.emplace_back(name);
     return written;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/q32/kernel_root.h"
 
@@ -35,6 +36,8 @@ class LibraryWriter32 {
     [[nodiscard]] bool Close();
     /// False after a close that put the saves in place but could not sync the library's folder.
     [[nodiscard]] bool Durable() const { return durable_; }
+    /// The names saved since the last close, in the order of their saves.
+    [[nodiscard]] const std::vector<std::string>& SavedNames() const { return saved_; }
 
   private:
     template <class Save>
@@ -44,6 +47,7 @@ class LibraryWriter32 {
     std::string tag_;
     std::int32_t library_ = 0;
     bool durable_ = true;
+    std::vector<std::string> saved_;
 };
 
 /// The first use found over the hierarchies. Component -1: a schematic symbol that shares its name

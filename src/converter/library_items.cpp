@@ -134,11 +134,25 @@ const SymbolMember* MemberOf(LibKind kind) {
 
 // The target library of a run, written as one batch that its end puts in place. The result names
 // the target only once that went well; a failed end is reported as a failed save, for every entry
-// of the run is lost with it.
+// of the run is lost with it. A run that ends early, by a failed load or a return, still puts in
+// place what it saved, and its result line and failures are told as at a full end.
 class RunTarget {
   public:
-    RunTarget(ConversionEngine& engine, const std::string& path, std::string_view tag, std::int32_t saveError)
-        : engine_(engine), path_(path), saveError_(saveError), writer_(engine.K32, path, tag) {}
+    RunTarget(ConversionEngine& engine, LibraryPanel& panel, LibKind kind, const std::string& path,
+              std::string_view tag, std::int32_t saveError)
+        : engine_(engine),
+          panel_(panel),
+          kind_(kind),
+          path_(path),
+          saveError_(saveError),
+          writer_(engine.K32, path, tag) {}
+    ~RunTarget() {
+        if (closed_) return;
+        const std::string result = Close();
+        if (saved_) panel_.AddResult(kind_, result);
+    }
+    RunTarget(const RunTarget&) = delete;
+    RunTarget& operator=(const RunTarget&) = delete;
     [[nodiscard]] bool Has(std::string_view name) { return writer_.Has(name); }
     /// Saves the symbol or part; a failure is shown with its name.
     void SaveSymbol(const std::string& name, std::int32_t symbol) {
@@ -149,11 +163,15 @@ class RunTarget {
     }
     /// The result text: the target when the run saved something and its batch was put in place.
     std::string Close() {
+        closed_ = true;
+        const std::vector<std::string> lost = writer_.SavedNames();
         if (writer_.Close()) {
             if (!writer_.Durable()) ShowNotDurable(engine_.Boxes, base::PathForMessage(path_));
             return saved_ ? path_ : std::string();
         }
-        if (saved_) ShowConvError(engine_.Boxes, saveError_, "in lib: " + base::PathForMessage(path_));
+        if (saved_)
+            ShowConvError(engine_.Boxes, saveError_,
+                          LostNames(lost) + " in lib: " + base::PathForMessage(path_));
         return {};
     }
 
@@ -165,10 +183,13 @@ class RunTarget {
             ShowConvError(engine_.Boxes, saveError_, name);
     }
     ConversionEngine& engine_;
+    LibraryPanel& panel_;
+    LibKind kind_;
     std::string path_;
     std::int32_t saveError_;
     LibraryWriter32 writer_;
     bool saved_ = false;
+    bool closed_ = false;
 };
 
 std::string LegacyPath(const LibraryRun& run, const std::string& fileName) {
@@ -229,7 +250,7 @@ void ConvertSymbolItems(ConversionEngine& engine, LibraryPanel& panel, LibKind k
     const std::string of = GetLocalMessage(member->LoadingOf);
     const std::string ofSaving = GetLocalMessage(Msg{"  of  ", 4567});
     const std::string target = Trimmed(run.TargetLib.string());
-    RunTarget library(engine, target, kernel::kSymbolLibTag, 40);
+    RunTarget library(engine, panel, kind, target, kernel::kSymbolLibTag, 40);
     for (int p = 0; p < count; ++p) {
         const std::string itemName = panel.ItemName(p);
         const std::string n = NumberText(p + 1);
@@ -300,7 +321,8 @@ void ConvertDevices(ConversionEngine& engine, LibraryPanel& panel, const Library
     const int count = panel.ItemCount();
     const std::string of = GetLocalMessage(Msg{"  of  ", 4567});
     const Msg question{"Device with same name  ", 4595};
-    RunTarget library(engine, Trimmed(run.TargetLib.string()), kernel::kPartLibTag, 35);
+    RunTarget library(engine, panel, LibKind::Device, Trimmed(run.TargetLib.string()), kernel::kPartLibTag,
+                      35);
     for (int p = 0; p < count; ++p) {
         const std::string itemName = panel.ItemName(p);
         const std::string n = NumberText(p + 1);
@@ -358,7 +380,7 @@ void ConvertPadstacks(ConversionEngine& engine, LibraryPanel& panel, const Libra
     const std::string of = GetLocalMessage(Msg{"  of  ", 4567});
     const Msg question{"Layout Symbol with same name  ", 4596};
     const std::string target = Trimmed(run.TargetLib.string());
-    RunTarget library(engine, target, kernel::kSymbolLibTag, 40);
+    RunTarget library(engine, panel, LibKind::Padstack, target, kernel::kSymbolLibTag, 40);
     for (int p = 0; p < count; ++p) {
         const std::string itemName = panel.ItemName(p);
         const std::string n = NumberText(p + 1);

@@ -50,14 +50,14 @@ const Kind kKinds[] = {
      kernel::kSymbolLibTag,
      {"@SYMBOL,OLD", "@END"},
      {"@SYMBOL,A", "@END", "@SYMBOL,B", "@END", "@SYMBOL,C", "@END"},
-     "Can't save Symbol: in lib: ",
+     "Can't save Symbol: A, B and C in lib: ",
      " symbol(s)"},
     {"parts",
      ImportQWTParts,
      kernel::kPartLibTag,
      {"@DEVICE,OLD,U,DIP8()", "@END"},
      {"@DEVICE,A,U,DIP8()", "@END", "@DEVICE,B,U,DIP8()", "@END", "@DEVICE,C,U,DIP8()", "@END"},
-     "Can't save Device: in lib: ",
+     "Can't save Device: A, B and C in lib: ",
      " device(s)"},
 };
 

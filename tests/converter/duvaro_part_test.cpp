@@ -51,21 +51,24 @@ TEST_F(PartImport, RefusedNamesAndNumbersAreShownAndEndTheImport) {
     struct Case {
         std::vector<std::string> Lines;
         std::string Shown;
+        std::string Reason;
     };
     const Case cases[] = {
-        {{"@DEVICE,SIXTEEN_BYTES_XX,U,DIP8()", "@END"}, "Can't save Device: SIXTEEN_BYTES_XX in lib: "},
-        {{"@DEVICE,,U,DIP8()", "@END"}, "Can't save Device:  in lib: "},
-        // A NUL would cut the name short in the library: it is refused as an empty name is.
+        {{"@DEVICE,SIXTEEN_BYTES_XX,U,DIP8()", "@END"}, "Can't save Device: SIXTEEN_BYTES_XX in lib: ", ""},
+        {{"@DEVICE,,U,DIP8()", "@END"}, "Can't save Device:  in lib: ", ""},
+        // A NUL would cut the name short in the library: the box says what is wrong with the name.
         {{std::string("@DEVICE,AB\0CD,U,DIP8()", 22), "@END"},
-         std::string("Can't save Device: AB\0CD in lib: ", 33)},
-        {{"@DEVICE,P,U,DIP8(A:1e20)", "@END"}, "Can't create P/S pin in Device: P"},
-        {{"@DEVICE,P,U,DIP8()", "G,S(A:9e99)", "@END"}, "Can't create signal pin in Device: P / 1"},
+         "Can't save Device: AB<NUL>CD in lib: ",
+         ". Its name holds a NUL character, which no library name may hold."},
+        {{"@DEVICE,P,U,DIP8(A:1e20)", "@END"}, "Can't create P/S pin in Device: P", ""},
+        {{"@DEVICE,P,U,DIP8()", "G,S(A:9e99)", "@END"}, "Can't create signal pin in Device: P / 1", ""},
     };
     for (const auto& c : cases) {
         Boxes.Texts.clear();
         EXPECT_EQ(Import(c.Lines), 0);
         ASSERT_EQ(Boxes.Texts.size(), 1u) << c.Shown;
         EXPECT_EQ(Boxes.Texts[0].substr(0, c.Shown.size()), c.Shown);
+        EXPECT_TRUE(Boxes.Texts[0].ends_with(c.Reason)) << Boxes.Texts[0];
     }
 }
 

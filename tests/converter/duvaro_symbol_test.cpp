@@ -65,8 +65,8 @@ TEST_F(SymbolImport, BuildsPinsItemsAndTexts) {
 TEST_F(SymbolImport, ANameWithANulIsRefusedAndNothingIsSaved) {
     EXPECT_EQ(Import({std::string("@SYMBOL,AB\0CD,0", 16), "@END"}), 0);
     ASSERT_EQ(Boxes.Texts.size(), 1u);
-    EXPECT_TRUE(Boxes.Texts[0].starts_with(std::string("Can't save Symbol: AB\0CD in lib: ", 33)))
-        << Boxes.Texts[0];
+    EXPECT_EQ(Boxes.Texts[0], "Can't save Symbol: AB<NUL>CD in lib: " + paths.Library.string() +
+                                  ". Its name holds a NUL character, which no library name may hold.");
     EXPECT_TRUE(testing::EntryNames(paths.Library, kernel::kSymbolLibTag).empty());
 }
 

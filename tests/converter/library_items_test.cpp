@@ -6,13 +6,16 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 
+#include "base/safe_write.h"
 #include "converter/conv_errors.h"
 #include "converter/lib_access16.h"
 #include "engine_fixture.h"
 #include "library_readback.h"
 #include "support/file_size_limit.h"
+#include "support/folder_sync_fault.h"
 
 namespace converter {
 namespace {
@@ -194,7 +197,8 @@ TEST_F(LibraryItems, PartsKeepPinsInTheirGroupsAndAFailedLoadEndsTheRun) {
         "GROUP \"A\" \"NAND\" 1\nGPIN 1 \"A\"\nGPIN 2 \"B\"\nGROUP \"B\" \"NAND\" 1\nGPIN 4 \"A\"\nEND\n");
     Run(LibKind::Device, {"7400", "7402"}, {0, 1}, "TTL.PART");
     EXPECT_EQ(panel.PickersGivenBack, 1);
-    EXPECT_TRUE(panel.Results.empty());  // ended: no result line, no Done
+    // Ended: no Done, but what was saved before is in place and named.
+    EXPECT_EQ(panel.Results, std::vector<std::string>{run.TargetLib.string()});
     EXPECT_NE(panel.Status.back(), "Done");
     ASSERT_EQ(Boxes.Texts.size(), 1u);
     EXPECT_EQ(Boxes.Texts[0], "Loading of library item failed 7402");
@@ -203,6 +207,59 @@ TEST_F(LibraryItems, PartsKeepPinsInTheirGroupsAndAFailedLoadEndsTheRun) {
     EXPECT_EQ(part.Text, "DIP14");
     EXPECT_EQ(part.Groups,
               (std::vector<std::string>{"supply: VCC:14 GND:7", "A/NAND: A:1 B:2", "B/NAND: A:4"}));
+}
+
+TEST_F(LibraryItems, ARunEndedByAFailedLoadTellsHowItsSavesEnded) {
+    Library("TTL.QDL", "VavazARO00",
+            "ENTRY \"7400\"\nDEVICE 4 \"7400\" \"IC\" \"DIP14\"\nEND\n"
+            "ENTRY \"7401\"\nDEVICE 4 \"7401\" \"IC\" \"DIP14\"\nEND\n");
+    const auto target = Folder() / "TTL.PART";
+    struct Case {
+        const char* What;
+        std::function<void()> Meanwhile;
+        bool FoldersFail;
+        std::vector<std::string> Shown, Results, Kept;
+    };
+    const Case cases[] = {
+        {"the saves put in place",
+         [] {},
+         false,
+         {"Loading of library item failed 7402"},
+         {target.string()},
+         {"7400", "7401"}},
+        {"a folder in the library's place",
+         [&] { std::filesystem::create_directories(target / "in the way"); },
+         false,
+         {"Loading of library item failed 7402",
+          ConvErrorText(35, "7400 and 7401 in lib: " + target.string())},
+         {""},
+         {}},
+        {"a folder that is not synced",
+         [] {},
+         true,
+         {"Loading of library item failed 7402", std::string(base::kNotDurableText) + target.string()},
+         {target.string()},
+         {"7400", "7401"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        std::filesystem::remove_all(target);
+        Boxes.Texts.clear();
+        panel.Results.clear();
+        panel.OnStatus = [&](const std::string& text) {
+            if (text.starts_with("Loading device 7401")) c.Meanwhile();
+        };
+        {
+            std::optional<support::FolderSyncsFail> failing;
+            if (c.FoldersFail) failing.emplace();
+            Run(LibKind::Device, {"7400", "7401", "7402"}, {0, 1, 2}, "TTL.PART");
+        }
+        EXPECT_EQ(Boxes.Texts, c.Shown);
+        EXPECT_EQ(panel.Results, c.Results);
+        if (!c.Kept.empty()) {
+            EXPECT_EQ(testing::EntryNames(target, kernel::kPartLibTag), c.Kept);
+        }
+    }
 }
 
 TEST_F(LibraryItems, OverwriteQuestionLoadFailuresAndFailedSavesAreReported) {
@@ -252,7 +309,7 @@ TEST_F(LibraryItems, ARunIsSavedWholeOrNotAtAllAndNamesItsTargetOnlyOnceInPlace)
     };
     Run(LibKind::Schematic, {"AND", "OR"}, {0, 1}, "LOST.SYMBOL");
     ASSERT_EQ(Boxes.Texts.size(), 1u);
-    EXPECT_EQ(Boxes.Texts[0], ConvErrorText(40, "in lib: " + target.string()));
+    EXPECT_EQ(Boxes.Texts[0], ConvErrorText(40, "AND and OR in lib: " + target.string()));
     EXPECT_EQ(panel.Results.back(), "");
     EXPECT_TRUE(std::filesystem::is_directory(target / "in the way"));
     for (const auto& file : std::filesystem::directory_iterator(Folder()))
