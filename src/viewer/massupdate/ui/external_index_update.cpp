@@ -36,6 +36,7 @@ constexpr Msg kNotDurable{base::kNotDurableText, 0};
 constexpr Msg kNothingUpdated{" Nothing updated in ", 12142};
 constexpr Msg kNothingToUpdate{" Nothing to update in ", 12141};
 constexpr Msg kUpdatingFailed{" Updating Failed ", 12209};
+constexpr Msg kNotUpdatedParts{"These Parts were not updated and keep the codes they had:", 0};
 
 }  // namespace
 
@@ -45,7 +46,7 @@ bool DEVUPDATEM::UpdatePartExtCode(OpenPartLibrary& library, std::size_t row) {
     SetStatus(GetLocalMessage(kProcessing) + part.Name);
     const std::string code = part.ExtCode;
     if (const ValueFault fault = FindValueFault(code); fault != ValueFault::None) {
-        SetStatus(GetLocalMessage(kPart) + part.Name + GetLocalMessage(kCodeRefused) + ValueFaultText(fault));
+        Refuse(GetLocalMessage(kPart) + part.Name + GetLocalMessage(kCodeRefused) + ValueFaultText(fault));
         return false;
     }
     const PartChange change =
@@ -58,13 +59,13 @@ bool DEVUPDATEM::UpdatePartExtCode(OpenPartLibrary& library, std::size_t row) {
         case PartChange::Saved:
             return true;
         case PartChange::NotFound:
-            SetStatus(GetLocalMessage(kPart) + part.Name + GetLocalMessage(kNotFound));
+            Refuse(GetLocalMessage(kPart) + part.Name + GetLocalMessage(kNotFound));
             break;
         case PartChange::NotLoaded:
-            SetStatus(GetLocalMessage(kCantLoad) + part.Name);
+            Refuse(GetLocalMessage(kCantLoad) + part.Name);
             break;
         case PartChange::NotSaved:
-            SetStatus(GetLocalMessage(kCantUpdate) + part.Name);
+            Refuse(GetLocalMessage(kCantUpdate) + part.Name);
             break;
     }
     return false;
@@ -90,7 +91,13 @@ void DEVUPDATEM::ClickUpdate() {
     }
 }
 
+void DEVUPDATEM::Refuse(const std::string& text) {
+    SetStatus(text);
+    refused_.push_back(text);
+}
+
 void DEVUPDATEM::RunUpdate() {
+    refused_.clear();
     int updated = 0;
     bool marked = false;
     // The rows saved so far, with what they held before.
@@ -100,7 +107,7 @@ void DEVUPDATEM::RunUpdate() {
         if (state_.PartRows[i].Changed != -1) continue;
         marked = true;
         const bool done = library && UpdatePartExtCode(library, i);
-        if (!library) SetStatus(GetLocalMessage(kCantUpdate) + state_.PartRows[i].Name);
+        if (!library) Refuse(GetLocalMessage(kCantUpdate) + state_.PartRows[i].Name);
         state_.PartRows[i].Changed = 0;
         // A row that could not be saved shows its saved code again, and Update writes only what is shown.
         if (done) {
@@ -115,7 +122,7 @@ void DEVUPDATEM::RunUpdate() {
     const bool closed = library.Close();
     if (!closed) {
         for (auto& [i, before] : saved) {
-            SetStatus(GetLocalMessage(kCantUpdate) + state_.PartRows[i].Name);
+            Refuse(GetLocalMessage(kCantUpdate) + state_.PartRows[i].Name);
             state_.SavedPartRows[i] = before;
             state_.PartRows[i] = std::move(before);
         }
@@ -133,6 +140,13 @@ void DEVUPDATEM::RunUpdate() {
     if (closed && !library.Durable())
         SetStatus(GetLocalMessage(kNotDurable) + base::PathForMessage(PartLibPath));
     if (marked) ShowSavedPartRows();
+    // The status line keeps only the outcome: each refusal stays readable in one box after the run.
+    if (!refused_.empty()) {
+        std::string text = GetLocalMessage(kNotUpdatedParts);
+        for (const std::string& line : refused_) text += "\r\n" + std::string(base::TrimBlanks(line));
+        setup_.Context.Boxes.Show(text, GetLocalMessage(kUpdateTitle),
+                                  common::kBoxOk | common::kBoxExclamation);
+    }
 }
 
 }  // namespace massupdate::ui

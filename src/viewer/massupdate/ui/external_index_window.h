@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/ui/server_context.h"
 #include "kernel/types.h"
@@ -94,6 +95,8 @@ class DEVUPDATEM final : public QWidget {
     void AssociateAll() { AssociateRows(false); }
     void AssociateEmpty() { AssociateRows(true); }
     void RunUpdate();
+    /// Shows why a row is not updated, and keeps it for the run's closing box.
+    void Refuse(const std::string& text);
     /// The records' associate and key values; nothing, with the status said, when there are none.
     bool ReadScanTable(EidScanTable& table);
     bool UpdatePartExtCode(OpenPartLibrary& library, std::size_t row);
@@ -105,6 +108,8 @@ class DEVUPDATEM final : public QWidget {
     int modeChoice_ = 1;
     std::string PartLibPath;
     std::string ViewerEidPath;
+    /// Why rows of the current update run were not written.
+    std::vector<std::string> refused_;
     QPointer<DEVASSOGRID> browser_;
     QPointer<DevAssVW> viewer_;
 

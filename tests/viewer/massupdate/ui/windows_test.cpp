@@ -24,6 +24,7 @@
 #include "support/modal_watcher.h"
 #include "support/temp_folder.h"
 #include "viewer/massupdate/massupdate_fixture.h"
+#include "viewer/massupdate/template_format.h"
 #include "viewer/massupdate/ui/external_index_window.h"
 #include "viewer/massupdate/ui/mass_update_window.h"
 #include "viewer/massupdate/ui/massupdate_windows.h"
@@ -277,6 +278,10 @@ TEST_F(WindowsTest, AnUpdateThatCannotSaveCountsNothingAndShowsTheSavedCodes) {
     prompts_->Reply(Answer::Yes);
     window->ClickUpdate();
     EXPECT_EQ(Status(window.get(), "F_MsgLine"), " Nothing updated in " + ttl_.string());
+    EXPECT_TRUE(
+        Boxes().back().starts_with("These Parts were not updated and keep the codes they had:\r\n"
+                                   "Can't Update Part : 7400\r\n"))
+        << Boxes().back();
     EXPECT_EQ(grid.cell(1, 2), "OLD") << "the grid shows what the library holds";
     EXPECT_EQ(grid.cell(3, 2), "KEEP");
 }
@@ -296,8 +301,17 @@ TEST_F(WindowsTest, ACodeThePartCannotHoldLeavesThePartWhole) {
         "1";
     state_.PartRows[3].Changed = -1;
     prompts_->Reply(Answer::Yes);
+    const std::size_t before = Boxes().size();
     window->ClickUpdate();
     EXPECT_EQ(Status(window.get(), "F_MsgLine"), " Nothing updated in " + ttl_.string());
+    // The status line says how the run ended; why each row was refused stays readable after it.
+    ASSERT_EQ(Boxes().size(), before + 2);  // the question, then the refusals
+    EXPECT_EQ(Boxes().back(),
+              "These Parts were not updated and keep the codes they had:\r\n"
+              "Part : 7400 not updated, its code holds " +
+                  massupdate::ValueFaultText(massupdate::ValueFault::Control) +
+                  "\r\nPart : R1 not updated, its code holds " +
+                  massupdate::ValueFaultText(massupdate::ValueFault::Separator));
     EXPECT_EQ(PartText(ttl_, "7400"), "DIP14 Quad NAND" + kSep + "OLD");
     EXPECT_EQ(Find<controls::Grid>(window.get(), "F_Grid")->cell(1, 2), "OLD");
     EXPECT_EQ(Find<controls::Grid>(window.get(), "F_Grid")->cell(3, 2), "KEEP");
