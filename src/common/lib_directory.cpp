@@ -103,7 +103,8 @@ bool LibraryFile::ReadAt(std::uint64_t offset, std::size_t length, std::string& 
     return true;
 }
 
-std::optional<LibraryFile> LibraryFile::Open(const std::filesystem::path& path) {
+std::optional<LibraryFile> LibraryFile::Open(const std::filesystem::path& path, LibraryOpenFailure* failure) {
+    if (failure) *failure = LibraryOpenFailure::Unreadable;
     std::error_code error;
     const int fd = base::OpenRegularFile(path, O_RDONLY, error);
     if (fd < 0) return std::nullopt;
@@ -120,7 +121,10 @@ std::optional<LibraryFile> LibraryFile::Open(const std::filesystem::path& path) 
     if (!file.ReadAt(span->Offset, static_cast<std::size_t>(span->Count * kLibDirEntrySize), file.directory_))
         return std::nullopt;
     // An empty library, or one whose first entry has no data, reads as failure.
-    if (file.Count() < 1 || Int32At(file.directory_, kNameBytes) == 0) return std::nullopt;
+    if (file.Count() < 1 || Int32At(file.directory_, kNameBytes) == 0) {
+        if (failure) *failure = LibraryOpenFailure::Empty;
+        return std::nullopt;
+    }
     return file;
 }
 
@@ -162,6 +166,17 @@ std::optional<std::pair<std::uint64_t, std::size_t>> LibraryFile::DataSpan(int i
     const std::uint64_t start = std::uint64_t(offset) - 1;
     if (start + std::uint64_t(length) > size_) return std::nullopt;
     return std::pair{start, static_cast<std::size_t>(length)};
+}
+
+bool LibraryFile::CutShort() const {
+    // Read where the directory holds them, so that a scan that compares names builds no table.
+    for (std::size_t at = 0; at + kLibDirEntrySize <= directory_.size(); at += kLibDirEntrySize) {
+        const std::int32_t offset = Int32At(directory_, at + kNameBytes);
+        const std::int32_t length = Int32At(directory_, at + kNameBytes + 4);
+        if (offset >= 1 && length >= 0 && std::uint64_t(offset) - 1 + std::uint64_t(length) > size_)
+            return true;
+    }
+    return false;
 }
 
 bool LibraryFile::ReadWhole(std::string buffer) {

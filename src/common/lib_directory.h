@@ -33,6 +33,10 @@ struct LibEntryTable {
 /// directory do not fit the file.
 [[nodiscard]] std::optional<LibEntryTable> ParseLibDirectory(std::string_view bytes, std::uint64_t fileSize);
 
+/// Why a library gave no directory: it could not be read (missing, not a regular file, cut short,
+/// its directory outside it), or it is whole but holds no entry.
+enum class LibraryOpenFailure { Unreadable, Empty };
+
 /// An open library file with its directory. The file closes with the object.
 class LibraryFile {
   public:
@@ -44,8 +48,9 @@ class LibraryFile {
 
     /// Opens a library read-only and reads its directory. Nothing for a missing, unreadable or
     /// truncated file, one whose directory lies outside it, an empty library, or one whose first
-    /// entry has no data position: all of these read as failure.
-    [[nodiscard]] static std::optional<LibraryFile> Open(const std::filesystem::path& path);
+    /// entry has no data position: all of these read as failure, and `failure` tells which kind.
+    [[nodiscard]] static std::optional<LibraryFile> Open(const std::filesystem::path& path,
+                                                         LibraryOpenFailure* failure = nullptr);
 
     /// The directory as a table, made at the first call: a scan that only compares names reads them
     /// in place with `Name`.
@@ -57,6 +62,8 @@ class LibraryFile {
     /// The name of entry i (1 to count) as the directory holds it, up to its first NUL.
     [[nodiscard]] std::string_view Name(int i) const;
     [[nodiscard]] std::uint64_t Size() const { return size_; }
+    /// True when an entry's data runs past the end of the file, as in a library cut short.
+    [[nodiscard]] bool CutShort() const;
 
     /// The data of entry i (1 to count), or nothing when its position or length lie outside the file.
     [[nodiscard]] std::optional<std::string> ReadEntryData(int i) const;

@@ -50,7 +50,7 @@ std::string EntryName(const common::LibDirEntry& entry) {
 }
 
 // The one library loop of every scan: sequence order, the limit and Cancel before each library,
-// a box for a library that cannot be opened, and the directory walked with the file kept open.
+// a box for a library that is missing or cannot be read, and the directory walked with the file kept open.
 class LibraryLoop {
   public:
     LibraryLoop(const ScanScope& scope, ScanOutcome& outcome) : scope_(scope), outcome_(outcome) {}
@@ -71,8 +71,14 @@ class LibraryLoop {
                 continue;
             }
             scope_.Port.Progress(Scanning(base::PathForMessage(path), what));
-            auto library = common::LibraryFile::Open(real);
-            if (!library) continue;
+            common::LibraryOpenFailure failure{};
+            auto library = common::LibraryFile::Open(real, &failure);
+            // An empty library holds no match; a damaged one is named, as it is not searched.
+            if (!library || library->CutShort()) {
+                if (library || failure == common::LibraryOpenFailure::Unreadable)
+                    scope_.Port.UnreadableLibrary(base::PathForMessage(path));
+                continue;
+            }
             if (everyEntry) library->ReadWhole(std::move(buffer_));  // else each entry is read from the file
             const bool goOn = walk(*library, name, path);
             if (everyEntry) buffer_ = library->ReleaseWhole();

@@ -23,6 +23,9 @@ class ScanPort {
     /// A library of the sequence that cannot be opened ("Library File: ... not found"); the path
     /// comes as code-page text, as the box shows it.
     virtual void MissingLibrary(const std::string& path) = 0;
+    /// A library of the sequence that is there but can't be read, such as one cut short ("Can't
+    /// open library: ..."); the path as for MissingLibrary.
+    virtual void UnreadableLibrary(const std::string& path) = 0;
     virtual void Progress(const std::string& text) = 0;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "kernel/env.h"
 #include "kernel/symbols.h"
 #include "search/library_scan.h"
 #include "search/search_fixture.h"
@@ -59,6 +60,22 @@ TEST_F(LibraryScanTest, NameSearchWalksTheSequenceAndReportsAMissingLibrary) {
     ASSERT_EQ(port_.Missing.size(), 1u);
     EXPECT_EQ(port_.Missing[0], (folder_ / "GONE.PART").string());
     EXPECT_EQ(port_.Progresses.front(), "Scanning: " + (folder_ / "A.PART").string() + " for: 74*");
+}
+
+TEST_F(LibraryScanTest, ALibraryCutShortIsNamedOnceAndAnEmptyOneIsNot) {
+    std::filesystem::copy_file(folder_ / "B.PART", folder_ / "CUT.PART");
+    std::filesystem::resize_file(folder_ / "CUT.PART", std::filesystem::file_size(folder_ / "B.PART") / 2);
+    testing::WritePartLibrary(folder_ / "EMPTY.PART", {{"GONE", PartText("DIP8", {}), {{"A", "R"}}}});
+    const kernel::Library emptied =
+        kernel::E_OpenLibrary(folder_ / "EMPTY.PART", kernel::kPartLibTag, kernel::kLibWrite);
+    ASSERT_NE(kernel::E_DeleteLibObject(emptied, "GONE"), 0);
+    ASSERT_NE(kernel::E_CloseLibrary(emptied), 0);
+    const auto config = ConfigFor(folder_, {"A.PART", "CUT.PART", "EMPTY.PART", "B.PART"});
+    const SearchEnd end =
+        RunSearch(Scope(config), SearchKind::Parts, true, {kContextName, NameRequest{Pattern("74*")}});
+    EXPECT_EQ(HitNames(end.Results), (Names{"7400", "74HC00", "74LS00", "74LS00W"})) << "none of CUT.PART";
+    EXPECT_TRUE(port_.Missing.empty());
+    EXPECT_EQ(port_.Unreadable, Names{(folder_ / "CUT.PART").string()});
 }
 
 TEST_F(LibraryScanTest, TheMessagesNameAFolderOutsideAsciiInTheCodePage) {

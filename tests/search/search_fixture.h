@@ -45,13 +45,14 @@ class RecordingPort : public ScanPort {
         return CancelAfterYields >= 0 && Yields > CancelAfterYields && Yields <= CancelUntilYields;
     }
     void MissingLibrary(const std::string& path) override { Missing.push_back(path); }
+    void UnreadableLibrary(const std::string& path) override { Unreadable.push_back(path); }
     void Progress(const std::string& text) override { Progresses.push_back(text); }
     int Yields = 0;
     /// Cancels from this many yields on; -1 never.
     int CancelAfterYields = -1;
     /// ... up to this many.
     int CancelUntilYields = 1 << 30;
-    std::vector<std::string> Missing;
+    std::vector<std::string> Missing, Unreadable;
     std::vector<std::string> Progresses;
 };
 

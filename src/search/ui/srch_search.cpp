@@ -54,6 +54,10 @@ class SRCHMAIN::WindowScanPort final : public ScanPort {
         auto& c = window_.Context();
         ShowSearchMessage(c.Boxes, c.Files, 200, path);
     }
+    void UnreadableLibrary(const std::string& path) override {
+        auto& c = window_.Context();
+        ShowSearchMessage(c.Boxes, c.Files, 80, path);
+    }
     void Progress(const std::string& text) override { window_.SetMsgLine(text); }
 
   private:

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "base/number_format.h"
+#include "base/paths.h"
 #include "base/rounding.h"
 #include "common/configuration.h"
 #include "common/help_context.h"
@@ -522,7 +523,14 @@ void LSRVLIBS::SetupPane(int pane) {
         ViewPicture[i]->Clear();
     }
     F_Files[pane]->SetPattern("*.");
-    if (F_Files[pane]->SetPath(folder)) return;  // a folder that vanished leaves the pane empty
+    if (F_Files[pane]->SetPath(folder)) {
+        // A folder that vanished leaves the pane empty; one that is there but can't be listed, such
+        // as a loop of links, says so.
+        std::error_code ignored;
+        if (std::filesystem::symlink_status(folder, ignored).type() != std::filesystem::file_type::not_found)
+            c.FileIo.ShowReadError(base::PathForMessage(folder));
+        return;
+    }
     F_Files[pane]->SetPattern(PanePattern(pane, padstackMode_));
     if (pane == kSymbolPane) shared_.SimModels = common::BuildSimModelTable(c.FileIo, folder);
 }
@@ -560,6 +568,8 @@ void LSRVLIBS::ListLibrary(int pane) {
     }
     if (!names) {
         if (pane == kPartPane) shared_.PartLibPath.clear();
+        // A damaged library, such as one cut short, is not shown as an empty one.
+        c.FileIo.ShowReadError(base::PathForMessage(library));
         return;
     }
     QStringList labels;

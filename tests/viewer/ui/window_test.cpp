@@ -249,6 +249,31 @@ TEST_F(ViewerWindow, AnUnreadableLibraryForgetsThePreviousElement) {
     EXPECT_EQ(Label("F_Sname(1)"), "");
     EXPECT_EQ(window_->PreviewSlot(0), 0);
     EXPECT_EQ(Label("F_Count(1)"), " 1 item(s)") << "the count keeps its text";
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"Can't read file: " + (folder_ / "BAD.SYMBOL").string()});
+}
+
+TEST_F(ViewerWindow, ALibraryCutShortOrAFolderThatCannotBeListedIsNamedNotShownEmpty) {
+    const auto cut = folder_ / "CUT.PART";
+    std::filesystem::copy_file(folder_ / "A.PART", cut);
+    std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
+    window_->Files(kPartPane)->Refresh();
+    ChooseFile(kPartPane, "CUT.PART");
+    EXPECT_TRUE(Names(kPartPane).empty());
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"Can't read file: " + cut.string()});
+
+    std::filesystem::create_symlink(folder_ / "loop2", folder_ / "loop1");
+    std::filesystem::create_symlink(folder_ / "loop1", folder_ / "loop2");
+    auto& folders = frame_->Context().Config.LibFolders;
+    folders[kSymbolPane] = (folder_ / "loop1").string();
+    window_->SetupPane(kSymbolPane);
+    EXPECT_EQ(window_->Files(kSymbolPane)->count(), 0);
+    ASSERT_EQ(Boxes().size(), 2U);
+    EXPECT_EQ(Boxes()[1], "Can't read file: " + (folder_ / "loop1").string());
+
+    // A folder that is gone leaves the pane empty, as it always has.
+    folders[kSymbolPane] = (folder_ / "gone").string();
+    window_->SetupPane(kSymbolPane);
+    EXPECT_EQ(Boxes().size(), 2U);
 }
 
 TEST_F(ViewerWindow, ALibraryNameIsTheFileSystemsUtf8AndItsEntriesStayInTheCodePage) {
