@@ -3,6 +3,8 @@
 #include <map>
 #include <system_error>
 
+#include "base/regular_file.h"
+#include "base/safe_write.h"
 #include "kernel/kernel.h"
 #include "platform/host/tools/sample_shapes.h"
 #include "platform/host/tools/sample_source.h"
@@ -365,8 +367,14 @@ bool Builder::Run(std::string& error) {
     }
     for (fs::directory_iterator it(source_, ec), end; ok && !ec && it != end; it.increment(ec)) {
         if (it->path().extension() != ".DLL") continue;
-        fs::copy_file(it->path(), output_ / it->path().filename(), fs::copy_options::overwrite_existing, ec);
-        if (ec) ok = Fail(" can't copy " + it->path().string() + ": " + ec.message());
+        // Copied as every file is replaced, so that a program started meanwhile never loads half of one.
+        std::error_code readError;
+        const auto bytes = base::ReadRegularFile(it->path(), readError);
+        std::string writeError;
+        if (!bytes)
+            ok = Fail(" can't copy " + it->path().string() + ": " + readError.message());
+        else if (!base::WriteFileSafely(output_ / it->path().filename(), *bytes, &writeError))
+            ok = Fail(" can't copy " + it->path().string() + ": " + writeError);
     }
     if (!ok) error = error_;
     return ok;
