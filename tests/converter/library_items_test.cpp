@@ -354,6 +354,63 @@ TEST_F(LibraryItems, ARunKilledOrRefusedAtAnyByteLandsWholeOrNotAtAll) {
     }
 }
 
+// A run that a failed load ends early puts in place what it saved before, as a full run does: cut
+// short at any byte, the library holds those saves or none of them, and the result line names the
+// target exactly when they landed; a refusal is told, never passed over.
+TEST_F(LibraryItems, ARunEndedEarlyKilledOrRefusedAtAnyByteLandsWholeOrNotAtAllAndSaysWhich) {
+    Library("TTL.QDL", "VavazARO00",
+            "ENTRY \"7400\"\nDEVICE 4 \"7400\" \"IC\" \"DIP14\"\nEND\n"
+            "ENTRY \"7401\"\nDEVICE 4 \"7401\" \"IC\" \"DIP14\"\nEND\n");
+    const auto target = Folder() / "SWEEP.PART";
+    const auto convert = [&](std::vector<std::string> items) {
+        Boxes.Texts.clear();
+        panel.Results.clear();
+        std::set<int> chosen;
+        for (int i = 0; i < static_cast<int>(items.size()); ++i) chosen.insert(i);
+        Run(LibKind::Device, std::move(items), std::move(chosen), "SWEEP.PART");
+        if (panel.PickersGivenBack == 0) return 3;  // the run did not end early
+        if (panel.Results == std::vector<std::string>{target.string()}) return 0;
+        const bool told = std::any_of(Boxes.Texts.begin(), Boxes.Texts.end(), [](const std::string& text) {
+            return text.starts_with("Can't save Device");
+        });
+        return told ? 1 : 2;
+    };
+    const auto early = [&] { return convert({"7400", "7401", "7402"}); };
+    ASSERT_EQ(early(), 0);
+    const std::uint64_t size = std::filesystem::file_size(target);
+    for (const bool existing : {true, false}) {
+        const std::vector<std::string> before =
+            existing ? std::vector<std::string>{"7400"} : std::vector<std::string>{};
+        for (const auto at : {support::AtTheLimit::Die, support::AtTheLimit::Fail}) {
+            for (std::uint64_t limit = 0; limit <= size; limit = support::NextLimit(limit)) {
+                SCOPED_TRACE(::testing::Message()
+                             << (existing ? "into the library" : "into a new library")
+                             << (at == support::AtTheLimit::Die ? ", killed" : ", refused") << " past byte "
+                             << limit);
+                std::filesystem::remove(target);
+                if (existing) {
+                    ASSERT_EQ(convert({"7400", "7402"}), 0);
+                }
+                panel.PickersGivenBack = 0;
+                const support::LimitedRun result = support::RunWithFileLimit(limit, at, early);
+                ASSERT_TRUE(result.Died || result.Exit == 0 || result.Exit == 1) << result.Exit;
+                const auto names = testing::EntryNames(target, kernel::kPartLibTag);
+                const bool landed = names == std::vector<std::string>{"7400", "7401"};
+                EXPECT_TRUE(landed || names == before) << ::testing::PrintToString(names);
+                if (!result.Died) {
+                    EXPECT_EQ(result.Exit == 0, landed) << "the result line says otherwise";
+                }
+                if (!existing && !landed) {
+                    EXPECT_FALSE(std::filesystem::exists(target)) << "a library stayed behind";
+                }
+                for (const auto& file : std::filesystem::directory_iterator(Folder()))
+                    EXPECT_EQ(file.path().filename().string().find("SWEEP.PART."), std::string::npos)
+                        << "left behind: " << file.path();
+            }
+        }
+    }
+}
+
 TEST_F(LibraryItems, ModelItemsKeepOnlyTheirTexts) {
     Library("MODELS.SML", "ZurozAVI00",
             "ENTRY \"D1N4148\"\nSYMBOL 1 77\nITEM 1 1 0 0 0 0 0 0 0 0 1 1 0 0\n"

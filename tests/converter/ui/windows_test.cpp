@@ -29,6 +29,7 @@
 #include "platform/controls/folder_lists.h"
 #include "platform/controls/scripted_prompts.h"
 #include "platform/host/design_lock.h"
+#include "support/file_size_limit.h"
 #include "support/modal_watcher.h"
 
 namespace converter::ui {
@@ -485,6 +486,78 @@ TEST_F(MainWindowTest, DatabaseTabConvertsTheSampleDatabaseAndSavesItOnlyToAChos
     Child<QPushButton>(&window, "cmdConvert")->click();
     EXPECT_FALSE(save->isEnabled());
     EXPECT_FALSE(tab->DbaseLoaded());
+}
+
+// Save Database and a host's save of the same design, each cut short at any byte by a full disk or
+// the death of its process: the design is the old file or the new one, whole; the one that died
+// leaves neither a lock that refuses the other nor a temporary file behind.
+TEST_F(MainWindowTest, SaveDatabaseAndAHostsSaveKilledOrRefusedAtAnyByteLeaveTheDesignWhole) {
+    const auto source =
+        std::filesystem::path(std::getenv("ZUZ_SOURCE_DIR")) / "data/samples/legacy/SAMPLE.QDB";
+    std::filesystem::copy_file(source, Folder() / "SAMPLE.QDB");
+    const auto ini = Folder() / "zuzud32.ini";
+    std::ofstream(ini) << "[Zuzud32]\nLibDir=" << Folder().string() << "\n";
+    FrmQ32ConvMain window(Engine, prompts, help);
+    ASSERT_TRUE(window.Load({ProgramFolder(), {ini.string()}}));
+    DatabaseTab* tab = window.Database();
+    tab->DblClickFile();
+    tab->ClickStart();
+    const auto design = Folder() / "SAMPLE.QPB";
+    const auto read = [&] {
+        std::ifstream in(design, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto saveDatabase = [&] {
+        Boxes.Texts.clear();
+        prompts.PickFile(design);
+        tab->ClickSaveDbase();
+        return Boxes.Texts.empty() ? 0 : 1;
+    };
+    // As the host saves the design it keeps: under its lock, through the same kernel.
+    const auto hostSave = [&] {
+        const host::DesignLock kept(design);
+        if (!kept.Held()) return 2;
+        return K32.Database.SaveDataBase(design) != 0 ? 0 : 1;
+    };
+    ASSERT_EQ(saveDatabase(), 0);
+    const std::string whole = read();
+    const std::string old = "the design as it was";
+    struct Writer {
+        const char* What;
+        std::function<int()> Save;
+        std::function<int()> Other;
+    };
+    const Writer writers[] = {{"Save Database", saveDatabase, hostSave},
+                              {"the host", hostSave, saveDatabase}};
+    int runs = 0;
+    for (const Writer& writer : writers) {
+        for (const auto at : {support::AtTheLimit::Die, support::AtTheLimit::Fail}) {
+            for (std::uint64_t limit = 0; limit <= whole.size(); limit = support::NextLimit(limit)) {
+                SCOPED_TRACE(::testing::Message()
+                             << writer.What << (at == support::AtTheLimit::Die ? " killed" : " refused")
+                             << " past byte " << limit);
+                std::ofstream(design, std::ios::binary | std::ios::trunc) << old;
+                const support::LimitedRun run = support::RunWithFileLimit(limit, at, writer.Save);
+                ++runs;
+                ASSERT_TRUE(run.Died || run.Exit == 0 || run.Exit == 1) << run.Exit;
+                const std::string now = read();
+                EXPECT_TRUE(now == whole || now == old) << now.size() << " bytes";
+                if (!run.Died) {
+                    EXPECT_EQ(run.Exit == 0, now == whole) << "the save says otherwise";
+                }
+                // The other writer is not refused by what the first left, and nothing of it stays.
+                ASSERT_EQ(writer.Other(), 0) << (Boxes.Texts.empty() ? "" : Boxes.Texts.front());
+                EXPECT_EQ(read(), whole);
+                for (const auto& file : std::filesystem::directory_iterator(Folder())) {
+                    const std::string name = file.path().filename().string();
+                    EXPECT_TRUE(!name.starts_with("SAMPLE.QPB") || name == "SAMPLE.QPB" ||
+                                name == "SAMPLE.QPB.lock")
+                        << "left behind: " << name;
+                }
+            }
+        }
+    }
+    RecordProperty("runs", runs);
 }
 
 }  // namespace
