@@ -525,12 +525,16 @@ void LSRVLIBS::SetupPane(int pane) {
     F_Files[pane]->SetPattern("*.");
     if (F_Files[pane]->SetPath(folder)) {
         // A folder that vanished leaves the pane empty; one that is there but can't be listed, such
-        // as a loop of links, says so.
+        // as a loop of links, says so, once for the panes that share it.
         std::error_code ignored;
-        if (std::filesystem::symlink_status(folder, ignored).type() != std::filesystem::file_type::not_found)
+        if (std::filesystem::symlink_status(folder, ignored).type() !=
+                std::filesystem::file_type::not_found &&
+            folder != unreadableFolder_)
             c.FileIo.ShowReadError(base::PathForMessage(folder));
+        unreadableFolder_ = folder;
         return;
     }
+    unreadableFolder_.clear();
     F_Files[pane]->SetPattern(PanePattern(pane, padstackMode_));
     if (pane == kSymbolPane) shared_.SimModels = common::BuildSimModelTable(c.FileIo, folder);
 }

@@ -196,6 +196,8 @@ class LSRVLIBS final : public common::ui::ServerMainWindow {
     std::array<std::string, 3> panePattern_;
     bool padstackMode_ = false;
     std::string selectName_;
+    /// The folder the panes last found but could not list, told once for the panes that share it.
+    std::filesystem::path unreadableFolder_;
     int gridRow_ = 0;
     bool cancelFlag_ = false;
     bool scanRunning_ = false;

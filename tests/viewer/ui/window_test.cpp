@@ -264,8 +264,9 @@ TEST_F(ViewerWindow, ALibraryCutShortOrAFolderThatCannotBeListedIsNamedNotShownE
     std::filesystem::create_symlink(folder_ / "loop2", folder_ / "loop1");
     std::filesystem::create_symlink(folder_ / "loop1", folder_ / "loop2");
     auto& folders = frame_->Context().Config.LibFolders;
-    folders[kSymbolPane] = (folder_ / "loop1").string();
+    folders[kSymbolPane] = folders[kPackagePane] = (folder_ / "loop1").string();
     window_->SetupPane(kSymbolPane);
+    window_->SetupPane(kPackagePane);  // one box for the panes that share the folder
     EXPECT_EQ(window_->Files(kSymbolPane)->count(), 0);
     ASSERT_EQ(Boxes().size(), 2U);
     EXPECT_EQ(Boxes()[1], "Can't read file: " + (folder_ / "loop1").string());
