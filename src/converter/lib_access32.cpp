@@ -47,6 +47,8 @@ LibraryWriter32::LibraryWriter32(KernelRoot& k32, std::filesystem::path path, st
     : k32_(k32), path_(std::move(path)), tag_(tag) {}
 
 LibraryWriter32::~LibraryWriter32() {
+    // Every run closes its writer and tells how that went; this close is for an exception that
+    // left the run, and keeps what was saved, as a close would.
     if (library_ > 0) k32_.Libraries.CloseLibrary(library_);
 }
 
