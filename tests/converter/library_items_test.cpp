@@ -378,6 +378,7 @@ TEST_F(LibraryItems, ARunEndedEarlyKilledOrRefusedAtAnyByteLandsWholeOrNotAtAllA
     const auto early = [&] { return convert({"7400", "7401", "7402"}); };
     ASSERT_EQ(early(), 0);
     const std::uint64_t size = std::filesystem::file_size(target);
+    int runs = 0;
     for (const bool existing : {true, false}) {
         const std::vector<std::string> before =
             existing ? std::vector<std::string>{"7400"} : std::vector<std::string>{};
@@ -393,6 +394,7 @@ TEST_F(LibraryItems, ARunEndedEarlyKilledOrRefusedAtAnyByteLandsWholeOrNotAtAllA
                 }
                 panel.PickersGivenBack = 0;
                 const support::LimitedRun result = support::RunWithFileLimit(limit, at, early);
+                ++runs;
                 ASSERT_TRUE(result.Died || result.Exit == 0 || result.Exit == 1) << result.Exit;
                 const auto names = testing::EntryNames(target, kernel::kPartLibTag);
                 const bool landed = names == std::vector<std::string>{"7400", "7401"};
@@ -409,6 +411,7 @@ TEST_F(LibraryItems, ARunEndedEarlyKilledOrRefusedAtAnyByteLandsWholeOrNotAtAllA
             }
         }
     }
+    RecordProperty("runs", runs);
 }
 
 TEST_F(LibraryItems, ModelItemsKeepOnlyTheirTexts) {
