@@ -15,7 +15,7 @@ std::error_code NotRegularError(bool isFolder) {
 
 int OpenRegularFile(const std::filesystem::path& path, int flags, std::error_code& error) {
     int fd;
-    do fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    do fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         error = {errno, std::generic_category()};
@@ -45,17 +45,31 @@ bool IsReadableRegularFile(const std::filesystem::path& path) {
     return true;
 }
 
-std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::error_code& error) {
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::error_code& error,
+                                           std::size_t limit) {
     const int fd = OpenRegularFile(path, O_RDONLY, error);
     if (fd < 0) return std::nullopt;
+    const std::error_code tooBig{EFBIG, std::generic_category()};
     std::string bytes;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        error = {errno, std::generic_category()};
+    } else if (static_cast<std::uintmax_t>(info.st_size) > limit) {
+        error = tooBig;
+    } else {
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    }
     char buffer[64 * 1024];
-    for (;;) {
+    while (!error) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) error = {errno, std::generic_category()};
         if (n <= 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
+        // A file that grows while it is read is held to the same limit.
+        if (static_cast<std::size_t>(n) > limit - bytes.size())
+            error = tooBig;
+        else
+            bytes.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
     if (error) return std::nullopt;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <istream>
 #include <optional>
@@ -17,16 +18,19 @@ namespace base {
 /// pipe, device or socket.
 [[nodiscard]] std::error_code NotRegularError(bool isFolder);
 
-/// Opens the regular file at `path` with `flags` (O_RDONLY, O_RDWR) and returns its descriptor, which
-/// blocks again as any other. Anything else gives -1 and `error`, also when the name is missing.
+/// Opens the regular file at `path` with `flags` (O_RDONLY, O_RDWR, with O_CREAT a new file as the
+/// umask allows) and returns its descriptor, which blocks again as any other. Anything else gives -1
+/// and `error`, also when the name is missing.
 [[nodiscard]] int OpenRegularFile(const std::filesystem::path& path, int flags, std::error_code& error);
 
 /// True when the name is a regular file that can be opened for reading.
 [[nodiscard]] bool IsReadableRegularFile(const std::filesystem::path& path);
 
-/// The whole of a regular file; nothing, with `error`, when it cannot be opened or read.
+/// The whole of a regular file; nothing, with `error`, when it cannot be opened or read. A file of
+/// more than `limit` bytes, by the size of what was opened or by what it gives, is refused with EFBIG.
 [[nodiscard]] std::optional<std::string> ReadRegularFile(const std::filesystem::path& path,
-                                                         std::error_code& error);
+                                                         std::error_code& error,
+                                                         std::size_t limit = SIZE_MAX);
 
 /// A regular file read as a stream; it fails at once, with `Error()`, where OpenRegularFile refuses.
 class InputFile : public std::istream {

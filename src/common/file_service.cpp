@@ -1,8 +1,12 @@
 #include "common/file_service.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 #include "base/paths.h"
 #include "base/regular_file.h"
@@ -70,16 +74,21 @@ std::optional<int> FileService::OpenForOutput(const std::filesystem::path& path)
     return Keep(std::move(file), opened, false, path);
 }
 
+FileService::OpenFile::~OpenFile() {
+    if (Random >= 0) ::close(Random);
+}
+
 std::optional<int> FileService::OpenForRandom(const std::filesystem::path& path, std::int32_t recordLength) {
     const std::filesystem::path real = base::PathForCreate(path);
     auto file = std::make_unique<OpenFile>();
     file->RecordLength = recordLength;
     errno = 0;
     if (recordLength > 0) {
-        if (!std::filesystem::exists(real)) std::ofstream(real, std::ios::binary | std::ios::app);
-        file->Random.open(real, std::ios::binary | std::ios::in | std::ios::out);
+        std::error_code error;
+        file->Random = base::OpenRegularFile(real, O_RDWR | O_CREAT, error);
+        errno = error.value();
     }
-    const bool opened = static_cast<bool>(file->Random);
+    const bool opened = file->Random >= 0;
     return Keep(std::move(file), opened, false, path);
 }
 
@@ -119,28 +128,38 @@ bool FileService::WriteTextLine(int number, std::string_view text) {
 
 std::optional<std::string> FileService::GetRecord(int number, std::int32_t record) {
     const auto it = files_.find(number);
-    if (it == files_.end() || !it->second->Random.is_open() || record < 1) return std::nullopt;
+    if (it == files_.end() || it->second->Random < 0 || record < 1) return std::nullopt;
     OpenFile& file = *it->second;
     std::string bytes(static_cast<std::size_t>(file.RecordLength), '\0');
-    file.Random.clear();
-    file.Random.seekg(static_cast<std::streamoff>(record - 1) * file.RecordLength);
-    file.Random.read(bytes.data(), file.RecordLength);
-    if (file.Random.gcount() != file.RecordLength) return std::nullopt;
+    const off_t at = static_cast<off_t>(record - 1) * file.RecordLength;
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n =
+            ::pread(file.Random, bytes.data() + got, bytes.size() - got, at + static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return std::nullopt;
+        got += static_cast<std::size_t>(n);
+    }
     return bytes;
 }
 
 bool FileService::PutRecord(int number, std::int32_t record, std::string_view bytes) {
     const auto it = files_.find(number);
-    if (it == files_.end() || !it->second->Random.is_open() || record < 1) return false;
+    if (it == files_.end() || it->second->Random < 0 || record < 1) return false;
     OpenFile& file = *it->second;
     errno = 0;
     std::string padded(bytes.substr(0, static_cast<std::size_t>(file.RecordLength)));
     padded.resize(static_cast<std::size_t>(file.RecordLength), '\0');
-    file.Random.clear();
-    file.Random.seekp(static_cast<std::streamoff>(record - 1) * file.RecordLength);
-    file.Random.write(padded.data(), file.RecordLength);
-    file.Random.flush();
-    if (!file.Random) {
+    const off_t at = static_cast<off_t>(record - 1) * file.RecordLength;
+    std::size_t put = 0;
+    while (put < padded.size()) {
+        const ssize_t n =
+            ::pwrite(file.Random, padded.data() + put, padded.size() - put, at + static_cast<off_t>(put));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        put += static_cast<std::size_t>(n);
+    }
+    if (put != padded.size()) {
         ShowWriteError(base::PathForMessage(state_.CurrentFile), CurrentError());
         return false;
     }
@@ -164,10 +183,8 @@ bool FileService::CloseFile(bool deleteIt, int number, const std::filesystem::pa
                 ShowNotDurable(base::PathForMessage(path));
             }
         }
-        if (file->Random.is_open()) {
-            file->Random.clear();
-            file->Random.close();
-            ok = !file->Random.fail();
+        if (file->Random >= 0) {
+            ok = ::close(std::exchange(file->Random, -1)) == 0;
         }
         if (!ok) return false;
         // Deleting a text being written drops only the new text: the file it was to replace stays

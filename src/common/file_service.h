@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -83,8 +82,13 @@ class FileService {
     struct OpenFile {
         base::InputFile Input;
         std::unique_ptr<base::SafeFile> Output;
-        std::fstream Random;
+        /// The descriptor of a random file, or -1.
+        int Random = -1;
         std::int32_t RecordLength = 0;
+        OpenFile() = default;
+        OpenFile(const OpenFile&) = delete;
+        OpenFile& operator=(const OpenFile&) = delete;
+        ~OpenFile();
     };
     int FreeNumber() const;
     /// Takes `file` in under the first free number when it opened; otherwise shows the read or the

@@ -1,8 +1,9 @@
 #include "editor/workspace/menu_reader.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
+#include <system_error>
+
+#include "base/regular_file.h"
 
 #include "editor/workspace/comma_tokens.h"
 #include "editor/workspace/number_text.h"
@@ -153,11 +154,14 @@ MenuReadResult ParseMenuTable(std::string_view text, MenuTable& table) {
 }
 
 MenuReadResult ReadMenuTable(const std::filesystem::path& file, MenuTable& table) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {.Ok = false, .FileUnreadable = true, .Line = 0, .Reason = "cannot open the file"};
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return {.Ok = false, .FileUnreadable = true, .Line = 0, .Reason = "cannot read the file"};
-    return ParseMenuTable(text, table);
+    std::error_code error;
+    const auto text = base::ReadRegularFile(file, error);
+    if (!text)
+        return {.Ok = false,
+                .FileUnreadable = true,
+                .Line = 0,
+                .Reason = "cannot read the file: " + error.message()};
+    return ParseMenuTable(*text, table);
 }
 
 }  // namespace editor

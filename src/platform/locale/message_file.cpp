@@ -1,9 +1,11 @@
 #include "platform/locale/message_file.h"
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <limits>
+#include <system_error>
+
+#include "base/paths.h"
+#include "base/regular_file.h"
 
 namespace locale {
 namespace {
@@ -72,19 +74,14 @@ MessageFile ParseMessageFile(std::string_view bytes) {
 }
 
 MessageFile ReadMessageFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::error_code error;
+    const auto bytes = base::ReadRegularFile(path, error);
+    if (!bytes) {
         MessageFile file;
-        file.ReadError = "can't read the message file " + path.string();
+        file.ReadError = "can't read the message file " + base::PathForMessage(path) + ": " + error.message();
         return file;
     }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        MessageFile file;
-        file.ReadError = "can't read the message file " + path.string();
-        return file;
-    }
-    return ParseMessageFile(bytes);
+    return ParseMessageFile(*bytes);
 }
 
 }  // namespace locale

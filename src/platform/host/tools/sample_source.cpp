@@ -1,8 +1,10 @@
 #include "platform/host/tools/sample_source.h"
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <system_error>
+
+#include "base/paths.h"
+#include "base/regular_file.h"
 
 namespace samples {
 namespace {
@@ -75,14 +77,14 @@ SourceFile ParseSource(std::string_view text, std::string_view fileName) {
 }
 
 SourceFile ReadSource(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::error_code error;
+    const auto text = base::ReadRegularFile(path, error);
+    if (!text) {
         SourceFile file;
-        file.Error = path.string() + ": can't read it";
+        file.Error = base::PathForMessage(path) + ": can't read it: " + error.message();
         return file;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return ParseSource(text, path.filename().string());
+    return ParseSource(*text, base::PathForMessage(path.filename()));
 }
 
 bool ReadInt(const std::string& word, std::int32_t low, std::int32_t high, std::int32_t& value) {

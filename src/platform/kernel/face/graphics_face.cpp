@@ -2,8 +2,10 @@
 #include <QDialog>
 #include <QPaintDevice>
 
-#include <fstream>
+#include <span>
 #include <system_error>
+
+#include "base/regular_file.h"
 
 #include "kernel/env.h"
 #include "kernel/graphics.h"
@@ -166,15 +168,11 @@ std::int32_t G_VectorFontLoad(std::string_view path) {
     auto* k = CurrentKernel();
     if (!k) return 0;
     // Far above any font file; a larger one is not read into memory.
-    constexpr std::uintmax_t kMaxFile = std::uintmax_t{1} << 22;
-    std::error_code ec;
-    const std::filesystem::path file{std::string(path)};
-    const auto size = std::filesystem::is_regular_file(file, ec) ? std::filesystem::file_size(file, ec) : 0;
-    if (ec || size == 0 || size > kMaxFile) return 0;
-    std::vector<std::byte> bytes(static_cast<std::size_t>(size));
-    std::ifstream in(file, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return 0;
-    const auto font = impl::StrokeFont::FromVectorFile(bytes);
+    constexpr std::size_t kMaxFile = std::size_t{1} << 22;
+    std::error_code error;
+    const auto text = base::ReadRegularFile(std::filesystem::path{std::string(path)}, error, kMaxFile);
+    if (!text || text->empty()) return 0;
+    const auto font = impl::StrokeFont::FromVectorFile(std::as_bytes(std::span(*text)));
     if (!font) return 0;
     k->Render().SetFont(*font);
     return 1;

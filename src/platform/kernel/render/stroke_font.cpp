@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
+
+#include "base/regular_file.h"
 
 namespace kernel::impl {
 
@@ -88,11 +90,10 @@ std::vector<std::filesystem::path> StrokeFont::SearchPaths() {
 
 StrokeFont::StrokeFont() {
     for (const auto& path : SearchPaths()) {
-        std::ifstream file(path, std::ios::binary);
-        if (!file) continue;
-        std::ostringstream data;
-        data << file.rdbuf();
-        Build(data.str());
+        std::error_code error;
+        const auto data = base::ReadRegularFile(path, error);
+        if (!data) continue;
+        Build(*data);
         if (loaded_) return;
     }
     Build({});

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 
 #include "base/leftovers.h"
+#include "base/regular_file.h"
 #include "platform/kernel/store/design_file.h"
 
 namespace kernel::impl {
@@ -40,16 +40,10 @@ void RemoveOldTemporaries(const std::filesystem::path& design) {
 
 std::optional<std::vector<std::byte>> ReadWholeFile(const std::filesystem::path& path, std::size_t limit) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size > limit) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::byte> bytes(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (static_cast<std::size_t>(in.gcount()) != bytes.size() || in.peek() != std::char_traits<char>::eof())
-        return std::nullopt;
-    return bytes;
+    const auto text = base::ReadRegularFile(path, error, limit);
+    if (!text) return std::nullopt;
+    const auto* first = reinterpret_cast<const std::byte*>(text->data());
+    return std::vector<std::byte>(first, first + text->size());
 }
 
 }  // namespace kernel::impl

@@ -1,8 +1,9 @@
 #include "platform/kernel/store/model_table.h"
 
 #include <charconv>
-#include <fstream>
 #include <set>
+
+#include "base/regular_file.h"
 
 namespace kernel::impl {
 
@@ -80,14 +81,11 @@ std::string ModelExportName(std::int32_t code) {
 
 bool ModelImage::Load(const std::filesystem::path& path) {
     Free();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::string text(kMaxBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    const auto got = static_cast<std::size_t>(in.gcount());
-    if (got > kMaxBytes) return false;  // a table never needs more than its image may hold
-    text.resize(got);
-    const auto models = ParseModelTable(text);
+    std::error_code error;
+    // A table never needs more than its image may hold.
+    const auto text = base::ReadRegularFile(path, error, kMaxBytes);
+    if (!text) return false;
+    const auto models = ParseModelTable(*text);
     return models && Build(*models);
 }
 
