@@ -40,7 +40,7 @@ IniFile IniFile::Parse(std::string_view text) {
     IniFile ini;
     std::string section;
     bool inSection = false;
-    LineSplitter lines(text);
+    LineSplitter lines(text, LoneCr::EndsLine);
     std::string raw;
     while (lines.Next(raw)) {
         const std::string_view line = TrimSpace(raw);

@@ -121,25 +121,39 @@ bool InputFile::Buffer::TakeLine(std::string& line, bool& ended) {
     bool any = false;
     while (gptr() < egptr() || underflow() != traits_type::eof()) {
         any = true;
-        char* from = gptr();
+        char* const from = gptr();
         char* const end = egptr();
-        // The first LF, then the first CR before it: most lines end in CR LF.
-        char* stop = static_cast<char*>(std::memchr(from, '\n', std::size_t(end - from)));
-        if (!stop) stop = end;
-        if (char* cr = static_cast<char*>(std::memchr(from, '\r', std::size_t(stop - from)))) stop = cr;
-        line.append(from, stop);
-        if (stop == end) {
+        if (ends_ == LineEnds::Unknown)
+            ends_ =
+                std::memchr(from, '\n', std::size_t(end - from)) || LfFollows() ? LineEnds::Lf : LineEnds::Cr;
+        const char mark = ends_ == LineEnds::Lf ? '\n' : '\r';
+        char* const stop = static_cast<char*>(std::memchr(from, mark, std::size_t(end - from)));
+        line.append(from, stop ? stop : end);
+        if (!stop) {
             setg(eback(), end, end);
             continue;
         }
         setg(eback(), stop + 1, end);
-        // The LF of a CR LF may start the next block.
-        if (*stop == '\r' && (gptr() < egptr() || underflow() != traits_type::eof()) && *gptr() == '\n')
-            gbump(1);
+        // The CR of a CR LF may have ended the block before.
+        if (mark == '\n' && line.ends_with('\r')) line.pop_back();
         ended = true;
         return true;
     }
+    if (ends_ == LineEnds::Lf && line.ends_with('\r')) line.pop_back();
     return any;
+}
+
+bool InputFile::Buffer::LfFollows() const {
+    off_t at = ::lseek(fd_, 0, SEEK_CUR);
+    if (at < 0) return false;
+    std::array<char, 64 * 1024> block;
+    for (;;) {
+        const ssize_t n = ::pread(fd_, block.data(), block.size(), at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        if (std::memchr(block.data(), '\n', std::size_t(n))) return true;
+        at += n;
+    }
 }
 
 InputFile::Buffer::~Buffer() {
@@ -149,6 +163,7 @@ InputFile::Buffer::~Buffer() {
 void InputFile::Buffer::Adopt(int fd) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = fd;
+    ends_ = LineEnds::Unknown;
     setg(nullptr, nullptr, nullptr);
 }
 

@@ -45,8 +45,9 @@ class InputFile : public std::istream {
     bool Open(const std::filesystem::path& path);
     [[nodiscard]] bool IsOpen() const { return buffer_.Fd() >= 0; }
     [[nodiscard]] std::error_code Error() const { return error_; }
-    /// The next line without its end (CR, CR LF or LF, as text_lines.h says) into `line`, whose room
-    /// is kept from line to line; false, with the stream failed, at the end or on a broken read (bad then).
+    /// The next line without its end (CR LF or LF, or CR in a file without LF, as text_lines.h says) into
+    /// `line`, whose room is kept from line to line; false, with the stream failed, at the end or on a broken
+    /// read (bad then).
     bool ReadLine(std::string& line);
 
   private:
@@ -65,7 +66,11 @@ class InputFile : public std::istream {
         pos_type seekpos(pos_type pos, std::ios_base::openmode which) override;
 
       private:
+        enum class LineEnds { Unknown, Lf, Cr };
+        /// Whether an LF lies anywhere past what was read; the position stays.
+        [[nodiscard]] bool LfFollows() const;
         int fd_ = -1;
+        LineEnds ends_ = LineEnds::Unknown;
         std::array<char, 64 * 1024> bytes_{};
     };
     Buffer buffer_;

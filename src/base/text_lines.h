@@ -1,4 +1,7 @@
-// Lines of text that may end at CR, CR LF or LF; we write CR LF.
+// Lines of text end at CR LF or LF; we write CR LF. A text that holds no LF at all ends its lines at
+// CR, as older tools wrote them. In any other a lone CR is a character of its line, which a value
+// refuses as it refuses a NUL, so that it can neither cut a line short nor shift the numbers of the
+// lines after it; only a CR at the very end of the text still ends its last line.
 #pragma once
 
 #include <string>
@@ -8,10 +11,18 @@ namespace base {
 
 inline constexpr std::string_view kLineEnd = "\r\n";
 
+/// What a lone CR is in a text that holds an LF.
+enum class LoneCr {
+    Character,
+    /// A line end as well, for settings files, whose values refuse nothing.
+    EndsLine,
+};
+
 /// Walks the lines of a text in memory.
 class LineSplitter {
   public:
-    explicit LineSplitter(std::string_view text) : text_(text) {}
+    explicit LineSplitter(std::string_view text, LoneCr loneCr = LoneCr::Character)
+        : text_(text), crEnds_(loneCr == LoneCr::EndsLine || text.find('\n') == text.npos) {}
     /// The next line without its end; false once the text is used up. A last line without an end
     /// counts; an end at the very end of the text gives no further empty line.
     bool Next(std::string& line);
@@ -20,6 +31,7 @@ class LineSplitter {
 
   private:
     std::string_view text_;
+    bool crEnds_;
     std::size_t pos_ = 0;
 };
 

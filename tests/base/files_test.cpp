@@ -27,41 +27,42 @@ std::string ReadAll(const fs::path& path) {
     return out.str();
 }
 
-TEST(TextLines, EndAtCrCrLfAndLf) {
-    base::LineSplitter lines("a\r\nb\rc\nd\n\ne");
-    std::vector<std::string> got;
-    for (std::string line; lines.Next(line);) got.push_back(line);
-    EXPECT_EQ(got, (std::vector<std::string>{"a", "b", "c", "d", "", "e"}));
-    base::LineSplitter views("a\r\nb\rc\nd\n\ne\r\n");
-    std::vector<std::string> viewed;
-    for (std::string_view line; views.Next(line);) viewed.emplace_back(line);
-    EXPECT_EQ(viewed, got);
-
-    // A file read line by line follows the same rule.
-    const support::TempDir dir;
-    const auto file = [&](const std::string& text) {
-        const fs::path path = dir.Path() / "lines.txt";
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-        return path;
+TEST(TextLines, EndAtCrLfAndLfAndALoneCrIsACharacterUnlessTheTextHasNoLf) {
+    struct Case {
+        std::string Text;
+        std::vector<std::string> Lines;
     };
-    base::InputFile in(file("x\r\ny\rz\n"));
-    EXPECT_EQ(base::ReadLine(in), "x");
-    EXPECT_EQ(base::ReadLine(in), "y");
-    EXPECT_EQ(base::ReadLine(in), "z");
-    EXPECT_FALSE(base::ReadLine(in));
-    base::InputFile last(file("tail"));
-    EXPECT_EQ(base::ReadLine(last), "tail");
-    EXPECT_FALSE(base::ReadLine(last));
-    base::InputFile ends(file("\n\r"));
-    EXPECT_EQ(base::ReadLine(ends), "");
-    EXPECT_EQ(base::ReadLine(ends), "");
-    EXPECT_FALSE(base::ReadLine(ends));
-    EXPECT_FALSE(ends.bad());
-    const std::string longLine(300, 'L');
-    base::InputFile longer(file(longLine + "\r\n" + longLine));
-    EXPECT_EQ(base::ReadLine(longer), longLine);
-    EXPECT_EQ(base::ReadLine(longer), longLine);
-    EXPECT_FALSE(base::ReadLine(longer));
+    const std::vector<Case> cases = {
+        {"a\r\nb\nc\n\nd", {"a", "b", "c", "", "d"}},
+        {"74HC00 A\rB|X2|@B\r\nnext\r\n", {"74HC00 A\rB|X2|@B", "next"}},
+        {"a\r\rb\n\r", {"a\r\rb", ""}},
+        {"last\r", {"last"}},
+        {"old\rmac\r\rlines", {"old", "mac", "", "lines"}},
+        {"\n\r", {"", ""}},
+        {"", {}},
+        {std::string(300, 'L') + "\r\n" + std::string(300, 'L'),
+         {std::string(300, 'L'), std::string(300, 'L')}},
+    };
+    const support::TempDir dir;
+    const fs::path path = dir.Path() / "lines.txt";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        std::vector<std::string> split;
+        base::LineSplitter lines(c.Text);
+        for (std::string line; lines.Next(line);) split.push_back(line);
+        EXPECT_EQ(split, c.Lines);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.Text;
+        std::vector<std::string> read;
+        base::InputFile in(path);
+        while (auto line = base::ReadLine(in)) read.push_back(*line);
+        EXPECT_EQ(read, c.Lines);
+        EXPECT_FALSE(in.bad());
+    }
+    // A settings file keeps the lone CR as a line end, for its values refuse nothing.
+    base::LineSplitter settings("a\rb\nc", base::LoneCr::EndsLine);
+    std::vector<std::string> got;
+    for (std::string_view line; settings.Next(line);) got.emplace_back(line);
+    EXPECT_EQ(got, (std::vector<std::string>{"a", "b", "c"}));
 }
 
 TEST(RegularFile, RefusesPipesDevicesAndFoldersAtOnce) {
@@ -135,23 +136,28 @@ TEST(RegularFile, ReadsLinesIntoOneStringAsTheTextSplitterDoes) {
     // an end.
     const std::string text =
         std::string(64 * 1024 - 1, 'a') + "\r\nb\rc\n\n\r\n" + std::string(70000, 'd') + "\ne";
-    std::ofstream(path, std::ios::binary) << text;
-    base::LineSplitter split(text);
-    base::InputFile in(path);
-    std::string line = "left from before";
-    std::string_view expected;
-    int lines = 0;
-    while (in.ReadLine(line)) {
-        ++lines;
-        ASSERT_TRUE(split.Next(expected)) << "line " << lines;
-        EXPECT_EQ(line, expected) << "line " << lines;
+    // and a file whose first block holds a lone CR but no LF, which a later block holds.
+    const std::string late = std::string(70000, 'a') + "\rb\nc";
+    for (const std::string* content : {&text, &late}) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << *content;
+        base::LineSplitter split(*content);
+        base::InputFile in(path);
+        std::string line = "left from before";
+        std::string_view expected;
+        int lines = 0;
+        while (in.ReadLine(line)) {
+            ++lines;
+            ASSERT_TRUE(split.Next(expected)) << "line " << lines;
+            EXPECT_EQ(line, expected) << "line " << lines;
+        }
+        EXPECT_EQ(lines, content == &text ? 6 : 2);
+        EXPECT_FALSE(split.Next(expected));
+        EXPECT_TRUE(in.eof());
+        EXPECT_FALSE(in.bad());
+        EXPECT_FALSE(in.ReadLine(line));
+        EXPECT_EQ(line, "");
     }
-    EXPECT_EQ(lines, 7);
-    EXPECT_FALSE(split.Next(expected));
-    EXPECT_TRUE(in.eof());
-    EXPECT_FALSE(in.bad());
-    EXPECT_FALSE(in.ReadLine(line));
-    EXPECT_EQ(line, "");
+    std::string line;
     std::ofstream(path, std::ios::binary) << "x\r\n";
     base::InputFile lastEnded(path);
     EXPECT_TRUE(lastEnded.ReadLine(line));

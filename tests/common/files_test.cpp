@@ -62,7 +62,7 @@ TEST_F(FilesTest, ReadsLinesUntilTheEndThenSaysSo) {
     state.CurrentFile = "list.txt";
     const auto number = files.OpenForInput(path);
     ASSERT_TRUE(number);
-    for (const char* expected : {"one", "two", "three", "four"})
+    for (const char* expected : {"one", "two", "three\rfour"})
         EXPECT_EQ(files.ReadTextLine(*number), expected);
     EXPECT_TRUE(boxes.Shown.empty());
     EXPECT_FALSE(files.ReadTextLine(*number));

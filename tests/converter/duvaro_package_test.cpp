@@ -81,9 +81,13 @@ TEST_F(PackageImport, ASecondSymbolDiscardsTheUnfinishedOneAndAMissingEndSavesNo
 
 TEST_F(PackageImport, LfLinesAndTrailingBlankLinesRead) {
     paths.InputFile = Folder() / "LF.TSL";
-    std::ofstream(paths.InputFile, std::ios::binary) << "@SYMBOL,A\n@END\n@SYMBOL,B\r@END\r\n\n\n";
+    std::ofstream(paths.InputFile, std::ios::binary) << "@SYMBOL,A\n@END\n@SYMBOL,B\r\n@END\r\n\n\n";
     paths.Library = Folder() / "OUT.PACKAGE";
     EXPECT_EQ(ImportQWTPackages(Engine, Panel, paths), 2);
+    EXPECT_TRUE(Boxes.Texts.empty());
+    // A file without LF ends its lines at CR.
+    std::ofstream(paths.InputFile, std::ios::binary | std::ios::trunc) << "@SYMBOL,C\r@END\r";
+    EXPECT_EQ(ImportQWTPackages(Engine, Panel, paths), 1);
     EXPECT_TRUE(Boxes.Texts.empty());
 }
 

@@ -127,6 +127,7 @@ TEST_F(TemplateRunTest, PartLinesChangeTheirPartsAndFailuresAreLoggedByLine) {
             "7400 Split \x80 name\n"
             "7402 |SN\0"
             "7402|lost\n"
+            "7400 A\rB|X2|@B\n"
             "A74 wrong case\n"
             "a74 |||\n"
             "library:"s +
@@ -140,7 +141,9 @@ TEST_F(TemplateRunTest, PartLinesChangeTheirPartsAndFailuresAreLoggedByLine) {
                        "the part's strings\r\n"
                        "Line # 8 - Part: 7402 not changed, a value holds a control character (NUL, CR or "
                        "LF)\r\n"
-                       "Line # 9 - Part: A74 not found\r\n"
+                       "Line # 9 - Part: 7400 not changed, a value holds a control character (NUL, CR or "
+                       "LF)\r\n"
+                       "Line # 10 - Part: A74 not found\r\n"
                        " 2 Parts updated\r\n" +
                        ttl_.string() +
                        " closed\r\n"
