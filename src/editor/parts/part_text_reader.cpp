@@ -37,6 +37,12 @@ Condensed Condense(std::string_view text) {
     return c;
 }
 
+// A CR or LF that is not a line's CR LF has no place in a field: the writer would put it out as it
+// is, and the text read back would hold other lines.
+bool HoldsLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
 std::vector<std::string> Fields(std::string_view text) {
     const CommaList list = ParseCommaTokens(text);
     return {list.CommaTokens.begin() + 1, list.CommaTokens.end()};
@@ -132,8 +138,11 @@ class StructureReader {
         if (isPart && (fields.size() != 4 || partSeen_)) return Fail(PartTextFault::PartHeaderInvalid, s, c);
         // The keyword run into the name ("@PARTU") would make the part statement a group.
         if (!isPart && !partSeen_) return Fail(PartTextFault::PartHeaderInvalid, s, c);
-        if (!isPart && fields.size() != 2) return Fail(PartTextFault::GroupHeaderInvalid, s, c);
+        if (!isPart && (fields.size() != 2 || HoldsLineBreak(header)))
+            return Fail(PartTextFault::GroupHeaderInvalid, s, c);
+        if (isPart && HoldsLineBreak(header)) return Fail(PartTextFault::PartHeaderInvalid, s, c);
         if (list.find('(') != std::string_view::npos) return Fail(PartTextFault::CloseBracketMissing, s, c);
+        if (HoldsLineBreak(list)) return Fail(PartTextFault::PinAssignmentInvalid, s, c);
         std::vector<PinEntry> pins;
         if (!list.empty()) {
             for (const std::string& entry : Fields(list)) {

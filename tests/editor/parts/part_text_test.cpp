@@ -152,6 +152,10 @@ TEST(PartTextReader, ReportsTheFirstFaultWithItsSpanInTheTextAsShown) {
         // Two lines joined without a comma would lose B: "A:1B:2".
         {"@PART,X,U,P()\r\nG,S(A:1\r\nB:2)\r\n@END\r\n", PartTextFault::PinAssignmentInvalid,
          "G,S(A:1\r\nB:2)"},
+        // A CR or LF of its own inside a field would be written as it is and read back as other lines.
+        {"@PART,X,\r\r\n\n,()\r\n@END\r\n", PartTextFault::PartHeaderInvalid, "@PART,X,\r\r\n\n,()"},
+        {"@PART,X,U,P()\r\nG,S\n(A:1)\r\n@END\r\n", PartTextFault::GroupHeaderInvalid, "G,S\n(A:1)"},
+        {"@PART,X,U,P()\r\nG,S(A\r:1)\r\n@END\r\n", PartTextFault::PinAssignmentInvalid, "G,S(A\r:1)"},
     };
     for (const Case& c : cases) {
         const std::string text = c.Text;
