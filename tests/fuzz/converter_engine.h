@@ -19,8 +19,11 @@
 namespace fuzz {
 
 struct ConverterEngine {
+    // First, so that it goes last, after everything that may hold its files.
+    const ScratchFolder Scratch{"convfuzz"};
+    const std::filesystem::path Folder = Scratch.Path();
+
     ConverterEngine() {
-        Folder = ScratchFolder("convfuzz");
         converter::NewWorkDbase16(Engine);
         converter::NewWorkDbase32(Engine);
         converter::ConvertTables32(Engine);
@@ -39,7 +42,6 @@ struct ConverterEngine {
     Q32_kvxKernel::KernelRoot K32;
     SilentBoxes Boxes;
     converter::ConversionEngine Engine{K16, K32, Boxes, {}, {}, {}, {}};
-    std::filesystem::path Folder;
 };
 
 }  // namespace fuzz

@@ -12,16 +12,9 @@
 #include "fuzz/fuzz_support.h"
 #include "viewer/massupdate/eid_database.h"
 
-namespace {
-
-std::filesystem::path ScratchFile() {
-    return fuzz::ScratchFolder("eidfuzz") / "FUZZ.EID";
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path path = ScratchFile();
+    static const fuzz::ScratchFolder scratch("eidfuzz");
+    static const std::filesystem::path path = scratch.Path() / "FUZZ.EID";
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

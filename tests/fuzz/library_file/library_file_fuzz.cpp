@@ -11,17 +11,10 @@
 #include "platform/kernel/entry_codec.h"
 #include "platform/kernel/library/library_file.h"
 
-namespace {
-
-std::filesystem::path ScratchFile() {
-    return fuzz::ScratchFolder("libfuzz") / "FUZZ.SYM";
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kernel::impl;
-    static const std::filesystem::path path = ScratchFile();
+    static const fuzz::ScratchFolder scratch("libfuzz");
+    static const std::filesystem::path path = scratch.Path() / "FUZZ.SYM";
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), std::streamsize(size));

@@ -19,10 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ScratchFolder() {
-    const fs::path folder = fuzz::ScratchFolder("searchfuzz");
-    for (const char* sub : {"indexed/OPAMPS", "heads/OPAMPS"}) fs::create_directories(folder / sub);
-    return folder;
+fs::path MakeFolders(const fuzz::ScratchFolder& scratch) {
+    for (const char* sub : {"indexed/OPAMPS", "heads/OPAMPS"}) fs::create_directories(scratch.Path() / sub);
+    return scratch.Path();
 }
 
 void Write(const fs::path& path, const std::uint8_t* data, std::size_t size) {
@@ -33,7 +32,8 @@ void Write(const fs::path& path, const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const fs::path folder = ScratchFolder();
+    static const fuzz::ScratchFolder scratch("searchfuzz");
+    static const fs::path folder = MakeFolders(scratch);
     fuzz::SilentBoxes boxes;
     common::FileState state;
     common::FileService files(state, boxes);

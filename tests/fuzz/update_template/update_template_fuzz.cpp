@@ -26,8 +26,11 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Scratch {
+    // First, so that it goes last, after everything that may hold its files.
+    const fuzz::ScratchFolder Own{"templatefuzz"};
+    const fs::path Folder = Own.Path();
+
     Scratch() {
-        Folder = fuzz::ScratchFolder("templatefuzz");
         if (kernel::DB_CreateDataBase("FUZZ", "MAINHIER", "MAINPAGE") == 0) std::abort();
         const kernel::Library library =
             kernel::E_OpenLibrary(Pristine(), kernel::kPartLibTag, kernel::kLibWrite);
@@ -49,7 +52,6 @@ struct Scratch {
     fs::path Template() const { return Folder / "update.txt"; }
 
     kernel::KernelState State;
-    fs::path Folder;
 };
 
 }  // namespace
