@@ -1,5 +1,6 @@
 #include "editor/dialogs/library_entries.h"
 
+#include "base/paths.h"
 #include "common/file_service.h"
 #include "common/kernel_text.h"
 #include "common/library_access.h"
@@ -32,19 +33,21 @@ bool LibraryEntries::CopyTo(const std::filesystem::path& target, std::string_vie
                             const EntryExistsFn& exists, const SaveEntryFn& save) const {
     if (exists(target, name)) {
         const std::string question = prompts_.Local(kind_.Overwrite, "99989") + std::string(name) +
-                                     prompts_.Local(" in library: ", "99766") + target.string();
+                                     prompts_.Local(" in library: ", "99766") + base::PathForMessage(target);
         if (!prompts_.AskYesNo(question)) return false;
     }
     if (save(target, name)) return true;
-    prompts_.ShowEditorMessage(kind_.CantCopyMessage,
-                               std::string(name) + prompts_.Local(" to lib: ", "991321") + target.string());
+    prompts_.ShowEditorMessage(
+        kind_.CantCopyMessage,
+        std::string(name) + prompts_.Local(" to lib: ", "991321") + base::PathForMessage(target));
     return false;
 }
 
 bool LibraryEntries::DeleteFrom(const std::filesystem::path& library, std::string_view name,
                                 const DeleteEntryFn& remove) const {
     const std::string question = prompts_.Local("Delete:", "99539") + std::string(name) +
-                                 prompts_.Local(" from library: ", "99710") + library.string() + "?";
+                                 prompts_.Local(" from library: ", "99710") + base::PathForMessage(library) +
+                                 "?";
     if (!prompts_.AskYesNo(question)) return false;
     if (remove(library, name)) return true;
     prompts_.ShowEditorMessage(kind_.CantDeleteMessage, name);

@@ -1,5 +1,6 @@
 #include "editor/dialogs/symbol_saving.h"
 
+#include "base/paths.h"
 #include "common/file_service.h"
 #include "common/library_access.h"
 #include "editor/dialogs/symbol_loading.h"
@@ -44,12 +45,12 @@ int SaveDesignSymbols(EditorPrompts& prompts, std::int32_t loadSaveKind, const s
     if (AnyStored(target, names)) {
         const std::string question =
             prompts.Local("Symbol(s) with same names are already stored in lib: ", "991281") +
-            target.string() + ".\r\n" + prompts.Local("Overwrite anyway ?", "99987");
+            base::PathForMessage(target) + ".\r\n" + prompts.Local("Overwrite anyway ?", "99987");
         if (!prompts.AskYesNo(question)) return 0;
     }
     const common::KernelLibrary library(target, kernel::kSymbolLibTag, kernel::kLibWrite);
     if (!library) {
-        prompts.ShowEditorMessage(80, target.string());
+        prompts.ShowEditorMessage(80, base::PathForMessage(target));
         return 0;
     }
     int saved = 0;
@@ -60,7 +61,8 @@ int SaveDesignSymbols(EditorPrompts& prompts, std::int32_t loadSaveKind, const s
         const bool written = writer && kernel::S_SaveSymbol(*id, writer) != 0;
         if (writer) kernel::E_CloseLibWrite(library.Handle());
         if (!written) {
-            prompts.ShowEditorMessage(10, name + prompts.Local(" in lib: ", "99765") + target.string());
+            prompts.ShowEditorMessage(
+                10, name + prompts.Local(" in lib: ", "99765") + base::PathForMessage(target));
             break;
         }
         ++saved;

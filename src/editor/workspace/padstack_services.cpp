@@ -211,15 +211,15 @@ bool SavePadstackToLibrary(EditorPrompts& prompts, PadstackSaveMode mode, kernel
     const WritableLibrary lib(library);
     if (mode != PadstackSaveMode::ConfirmName && lib && lib.Has(*newName)) {
         const std::string question = prompts.Local("Overwrite Padstack: ", "1189") + *newName +
-                                     prompts.Local(" in library: ", "99766") + library.string();
+                                     prompts.Local(" in library: ", "99766") + base::PathForMessage(library);
         if (!prompts.AskYesNo(question)) return true;
     }
     const kernel::Object symbol = kernel::S_Symbol(temp);
     kernel::O_Rename(symbol, *newName);
     const bool saved = lib && lib.Save(temp, *newName);
     if (!saved) {
-        prompts.ShowEditorMessage(kNoSaveMessage,
-                                  std::string(name) + prompts.Local(" in lib: ", "99765") + library.string());
+        prompts.ShowEditorMessage(kNoSaveMessage, std::string(name) + prompts.Local(" in lib: ", "99765") +
+                                                      base::PathForMessage(library));
     }
     kernel::O_Rename(symbol, name);
     return saved;

@@ -29,7 +29,7 @@ class LibraryEntriesTest : public testing::KernelTest {
 
 TEST_F(LibraryEntriesTest, ListFindCopyAndDelete) {
     const auto first = Library("A.SYMBOL", {"R", "C"});
-    const auto second = Library("B.SYMBOL", {"C", "L"});
+    const auto second = Library("M\u00fcll\u20ac.SYMBOL", {"C", "L"});
     EXPECT_EQ(ListLibraryNames(first, kSymbolLibraries)->size(), 2U);
     EXPECT_FALSE(ListLibraryNames(folder_.Path() / "NONE.SYMBOL", kSymbolLibraries));
     const std::vector<std::filesystem::path> files{first, second};
@@ -47,6 +47,8 @@ TEST_F(LibraryEntriesTest, ListFindCopyAndDelete) {
     prompts_.Answers = {false};
     EXPECT_FALSE(entries.CopyTo(second, "R", SymbolEntryExists, save));
     EXPECT_EQ(prompts_.Questions.back().rfind("Overwrite Symbol: R in library: ", 0), 0U);
+    // The box shows the code page: the name as the file system spells it, not its UTF-8 bytes.
+    EXPECT_TRUE(prompts_.Questions.back().ends_with("/M\xFCll\x80.SYMBOL")) << prompts_.Questions.back();
     const auto failing = [](const std::filesystem::path&, std::string_view) { return false; };
     EXPECT_FALSE(entries.CopyTo(folder_.Path() / "NEW.SYMBOL", "R", SymbolEntryExists, failing));
     ASSERT_EQ(prompts_.Messages.size(), 1U);
@@ -58,6 +60,7 @@ TEST_F(LibraryEntriesTest, ListFindCopyAndDelete) {
     prompts_.Answers = {true};
     EXPECT_FALSE(entries.DeleteFrom(second, "R", DeleteSymbolEntry));
     EXPECT_EQ(prompts_.Messages.back().first, 8);
+    EXPECT_TRUE(prompts_.Questions.back().ends_with("/M\xFCll\x80.SYMBOL?")) << prompts_.Questions.back();
 }
 
 TEST_F(LibraryEntriesTest, TargetNamesTakeTheExtensionAndStayInTheirFolder) {

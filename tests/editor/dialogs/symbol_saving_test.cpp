@@ -35,7 +35,7 @@ TEST_F(SymbolSavingTest, OneQuestionCoversEveryStoredName) {
     MakeSymbol("A", 1, {});
     const auto b = MakeSymbol("B", 1, {});
     MakeSymbol("C", 1, {});
-    const auto target = folder_.Path() / "T.SYMBOL";
+    const auto target = folder_.Path() / "M\u00fcll\u20ac.SYMBOL";
     ASSERT_TRUE(common::SaveSymToLib(target, b, "B"));
     const std::vector<std::string> names{"A", "B", "C"};
     prompts_.Answers = {false};
@@ -44,6 +44,9 @@ TEST_F(SymbolSavingTest, OneQuestionCoversEveryStoredName) {
     prompts_.Answers = {true};
     EXPECT_EQ(SaveDesignSymbols(prompts_, kLoadSymbols, target, names), 3);
     EXPECT_EQ(prompts_.Questions.size(), 2U);
+    // The box shows the code page: the name as the file system spells it, not its UTF-8 bytes.
+    EXPECT_NE(prompts_.Questions.back().find("/M\xFCll\x80.SYMBOL."), std::string::npos)
+        << prompts_.Questions.back();
     EXPECT_TRUE(common::SymEntryExists(target, "C"));
 
     // A name the design lacks stops the save there, with its message.

@@ -1,4 +1,5 @@
 #include "editor/dialogs/ui/padstack_select_dialog.h"
+#include "base/paths.h"
 #include "editor/dialogs/ui/entry_dialog_parts.h"
 
 #include <QGridLayout>
@@ -427,12 +428,12 @@ void PadstackSelectDialog::SaveEntry() {
     const auto& library = result_.PadstackLibPath;
     if (common::SymEntryExists(library, *answer) &&
         !prompts_.AskYesNo(prompts_.Local("Overwrite Padstack: ", "1189") + *answer +
-                           prompts_.Local(" in library: ", "99766") + library.string()))
+                           prompts_.Local(" in library: ", "99766") + base::PathForMessage(library)))
         return;
     kernel::O_Rename(kernel::S_Symbol(kLoadWorkSymbol), *answer);
     if (!common::SaveSymToLib(library, kLoadWorkSymbol, *answer))
-        prompts_.ShowEditorMessage(82,
-                                   selectedName_ + prompts_.Local(" in lib: ", "99765") + library.string());
+        prompts_.ShowEditorMessage(
+            82, selectedName_ + prompts_.Local(" in lib: ", "99765") + base::PathForMessage(library));
     // Callers in select mode read the padstack's number from the work symbol's "#" name.
     kernel::O_Rename(kernel::S_Symbol(kLoadWorkSymbol), selectedName_);
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "base/paths.h"
 #include "base/qt_text.h"
 #include "base/text_1252.h"
 #include "common/design_services.h"
@@ -123,7 +124,7 @@ std::string PartEntryKind::ShowCaptions(QGroupBox& pane, const dialogs::ui::Capt
     std::string caption =
         load && state.InDesign ? prompts_.Local("Part: *", "1149") : prompts_.Local("Part: ", "99562");
     caption += state.Name;
-    if (load) caption += "(" + state.Library.string() + ")";
+    if (load) caption += "(" + base::PathForMessage(state.Library) + ")";
     pane.setTitle(Q(caption));
     if (state.Name.empty()) return dialogs::ui::Localised((load ? LoadTexts() : SaveTexts()).Title, prompts_);
     return (load ? prompts_.Local("Load Part: ", "1178") : prompts_.Local("Save Part: ", "11112")) +
@@ -196,7 +197,7 @@ void PartEntryKind::CopyToLibrary(const std::filesystem::path& target, const std
 
 bool PartEntryKind::DeleteFromLibrary(const std::filesystem::path& library, const std::string& name) {
     if (!prompts_.AskYesNo(prompts_.Local("Delete:", "99539") + name +
-                           prompts_.Local(" from library: ", "99710") + library.string() + "?"))
+                           prompts_.Local(" from library: ", "99710") + base::PathForMessage(library) + "?"))
         return false;
     if (common::DeleteDevEntry(library, name)) return true;
     prompts_.ShowEditorMessage(18, name);

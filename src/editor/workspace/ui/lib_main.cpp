@@ -79,7 +79,7 @@ bool LibMain::OnLoad() {
     if (!menu.Ok) {
         if (menu.FileUnreadable) {
             controls::MessageRequest request;
-            request.Text = prompts_.Local("Can't read file: ", "99365") + menuFile.string();
+            request.Text = prompts_.Local("Can't read file: ", "99365") + base::PathForMessage(menuFile);
             request.Title = state_.ProgramTitle;
             request.Icon = controls::MessageIcon::Warning;
             desktopPrompts_.Message(this, request);
