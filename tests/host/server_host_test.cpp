@@ -118,6 +118,10 @@ TEST_F(ServerHostTest, RoutesRequestsOfAServer) {
     FromTestServer("ECHO,R1206,/lib/SAMPLE.PACKAGE");
     ASSERT_EQ(notes_.size(), 1);
     EXPECT_EQ(notes_.back(), "KVXLIBTS: R1206,/lib/SAMPLE.PACKAGE");
+    // The code is code-page text, the library's path the file system's UTF-8 bytes.
+    FromTestServer("ECHO,R\xB5,/lib/M\u00fcll\u20ac.PART");
+    const QString mixed = QString::fromUtf8("KVXLIBTS: R\u00b5,/lib/M\u00fcll\u20ac.PART");
+    EXPECT_EQ(notes_.back(), mixed);
 
     FromTestServer("SHELL,/bin/sh,-c true");
     EXPECT_TRUE(notes_.back().contains("is not a program of the library tools"))
@@ -129,7 +133,7 @@ TEST_F(ServerHostTest, RoutesRequestsOfAServer) {
     servers_.Request(kTestId, kTestId, kTestId);  // a target without a verb is refused by the server
     EXPECT_TRUE(notes_.back().contains("refused")) << notes_.back().toStdString();
     // Of all these, only the hit is a request for the host itself.
-    EXPECT_EQ(hostRequests_, QStringList{"KVXLIBTS: R1206,/lib/SAMPLE.PACKAGE"});
+    EXPECT_EQ(hostRequests_, (QStringList{"KVXLIBTS: R1206,/lib/SAMPLE.PACKAGE", mixed}));
 
     // Only an application itself says that it has closed.
     std::string error;

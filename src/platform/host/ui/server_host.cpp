@@ -1,6 +1,7 @@
 #include "platform/host/ui/server_host.h"
 
 #include <QMetaObject>
+#include <QStringDecoder>
 
 #include "base/qt_text.h"
 #include "platform/host/app_ids.h"
@@ -10,6 +11,23 @@ namespace {
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A command is code-page text whose paths, such as the library of a picked search hit, keep the
+// file system's UTF-8 bytes. A field of it that reads as UTF-8 is shown so; any other as the code
+// page. No UTF-8 character holds a comma's byte, so the fields can be told apart safely.
+QString CommandText(std::string_view command) {
+    QString shown;
+    for (;;) {
+        const auto comma = command.find(',');
+        const std::string_view field = command.substr(0, comma);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = utf8(QByteArrayView(field.data(), static_cast<qsizetype>(field.size())));
+        shown += utf8.hasError() ? base::ToQString(field) : decoded;
+        if (comma == std::string_view::npos) return shown;
+        shown += u',';
+        command.remove_prefix(comma + 1);
+    }
 }
 
 }  // namespace
@@ -78,7 +96,7 @@ void ServerHost::Deliver(const std::string& id, std::string_view command) {
     const auto it = running_.find(id);
     if (it == running_.end()) return;
     if (!it->second->NotifyMe(id, command))
-        emit Note(base::ToQString(id + " refused the command \"" + std::string(command) + "\"."));
+        emit Note(Text(id + " refused the command \"") + CommandText(command) + Text("\"."));
 }
 
 void ServerHost::Broadcast(std::string_view command, std::string_view except) {
@@ -122,7 +140,7 @@ void ServerHost::Request(std::string_view sender, const std::string& aname, cons
             Release(route.Target);
             break;
         case RouteKind::HostRequest: {
-            const QString text = base::ToQString(aname + ": " + command);
+            const QString text = Text(aname + ": ") + CommandText(command);
             emit Note(text);
             emit HostRequested(text);
             break;
