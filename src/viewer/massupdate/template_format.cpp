@@ -128,7 +128,12 @@ std::optional<std::string> SetExtCode(std::string_view partText, std::string_vie
 }
 
 std::string DefaultTemplateName(std::string_view libraryFileName) {
-    return ParseSeparatedList(libraryFileName, '.').Text(1) + ".txt";
+    // A name that starts with a dot has nothing before it, and ".txt" alone would be a hidden file
+    // that the list of templates never shows: the first word between dots stands in for it.
+    const auto fields = ParseSeparatedList(libraryFileName, '.');
+    for (int i = 1; i <= fields.Count(); ++i)
+        if (!fields.Text(i).empty()) return fields.Text(i) + ".txt";
+    return "TEMPLATE.txt";
 }
 
 std::vector<std::string> TemplateHeader() {

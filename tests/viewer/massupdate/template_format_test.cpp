@@ -138,6 +138,11 @@ TEST(MergePartTextTest, TheCodeIsTheSecondStringWhateverTheTextHolds) {
 TEST(TemplateWriterTest, OffersTheNameBeforeTheFirstDot) {
     EXPECT_EQ(DefaultTemplateName("TTL.PART"), "TTL.txt");
     EXPECT_EQ(DefaultTemplateName("MY.OLD.PART"), "MY.txt");
+    EXPECT_EQ(DefaultTemplateName("-n a'b\".PART"), "-n a'b\".txt");
+    // Never the hidden ".txt".
+    EXPECT_EQ(DefaultTemplateName(".PART"), "PART.txt");
+    EXPECT_EQ(DefaultTemplateName("..OLD.PART"), "OLD.txt");
+    EXPECT_EQ(DefaultTemplateName("..."), "TEMPLATE.txt");
     EXPECT_EQ(TemplateHeader().size(), 6U);
     EXPECT_EQ(TemplateHeader()[0], "/This is a facility to update Zuzud32 Part Library ");
     EXPECT_EQ(LibraryLine("/lib/TTL.PART"), "library:/lib/TTL.PART");
