@@ -1,10 +1,9 @@
 #include "platform/kernel/store/design_file.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cstring>
 
+#include "platform/kernel/library/entry_crc.h"
 #include "platform/kernel/store/field_bytes.h"
 #include "platform/kernel/store/file_map_codec.h"
 #include "platform/kernel/store/object_codec.h"
@@ -27,17 +26,6 @@ enum Section : std::uint32_t {
     kConnectivity = 9,  // per hierarchy: nets, buses, vias, bend points, traces, junctions, branches
     kFileMap = 20,
 };
-
-std::uint32_t Crc(std::span<const std::byte> bytes) {
-    uLong crc = crc32(0L, Z_NULL, 0);
-    // zlib takes lengths of 32 bits; feed it in pieces.
-    for (std::size_t at = 0; at < bytes.size();) {
-        const auto part = static_cast<uInt>(std::min<std::size_t>(bytes.size() - at, 1u << 30));
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data() + at), part);
-        at += part;
-    }
-    return static_cast<std::uint32_t>(crc);
-}
 
 bool IsWorkId(std::int32_t id) {
     return id <= -1 && id >= -99;
@@ -319,7 +307,7 @@ std::vector<std::byte> EncodeDesign(const Design& design, const SystemTables& ta
         }
     });
     WriteSection(out, kFileMap, [&](OutBytes& o) { WriteFileMap(o, design.Files); });
-    out.U32(Crc(out.Bytes()));
+    out.U32(EntryCrc(out.Bytes()));
     return std::move(out.Bytes());
 }
 
@@ -328,7 +316,7 @@ std::optional<DesignImage> DecodeDesign(std::span<const std::byte> bytes) {
     if (bytes.size() < kFrame || std::memcmp(bytes.data(), kTag, sizeof(kTag)) != 0) return std::nullopt;
     const auto body = bytes.first(bytes.size() - 4);
     InBytes crcReader(bytes.last(4));
-    if (crcReader.U32() != Crc(body)) return std::nullopt;
+    if (crcReader.U32() != EntryCrc(body)) return std::nullopt;
     InBytes in(body.subspan(sizeof(kTag)));
     const std::uint32_t version = in.U32();
     if (version == 0 || version > kDesignFileVersion) return std::nullopt;
