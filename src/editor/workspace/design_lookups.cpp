@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "base/text_1252.h"
 #include "editor/workspace/sim_data.h"
 #include "kernel/kernel.h"
 
@@ -46,7 +47,7 @@ bool GetKernelBusy() {
 CommaList SplitPartFields(kernel::DeviceId part) {
     kernel::DeviceRec rec;
     if (kernel::D_ReadDevice(part, rec) == 0) return NoFields();
-    const std::string_view text = TrimBlanks(kernel::E_Text(rec.Text));
+    const std::string_view text = base::TrimBlanks(kernel::E_Text(rec.Text));
     const auto blank = text.find(' ');
     if (blank == std::string_view::npos) return NoFields();
     return SplitFields(text.substr(blank + 1), kPartFieldSeparator);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text_1252.h"
 #include "editor/workspace/comma_tokens.h"
 
 namespace editor {
@@ -20,12 +21,6 @@ std::vector<std::string> PinNames(const common::SimModelRec& model) {
 }
 
 }  // namespace
-
-std::string_view TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 SimCheck CheckSimNames(std::int32_t simCode, std::span<const std::string> simNames,
                        std::span<const common::SimModelRec> models) {
@@ -47,7 +42,7 @@ SimCheck CheckSimNames(std::int32_t simCode, std::span<const std::string> simNam
     // Clearing takes effect at once, so later entries compare against names already cleared.
     std::vector<std::string> names(simNames.begin(), simNames.end());
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string_view name = TrimBlanks(names[i]);
+        const std::string_view name = base::TrimBlanks(names[i]);
         const bool isPin = coded && std::find(pins.begin(), pins.end(), name) != pins.end();
         bool clear = !isPin;
         if (!isPin) {
@@ -65,7 +60,7 @@ SimCheck CheckSimNames(std::int32_t simCode, std::span<const std::string> simNam
 }
 
 std::string RenumberedName(std::string_view name, std::int32_t number) {
-    const std::string_view trimmed = TrimBlanks(name);
+    const std::string_view trimmed = base::TrimBlanks(name);
     const bool plain = trimmed.empty() || (trimmed[0] >= '1' && trimmed[0] <= '9' &&
                                            std::all_of(trimmed.begin(), trimmed.end(),
                                                        [](char c) { return c >= '0' && c <= '9'; }));

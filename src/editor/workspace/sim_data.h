@@ -39,6 +39,4 @@ struct SimCheck {
 /// entry's number; any other name ("A1", "012", "0") is kept without its outer blanks.
 [[nodiscard]] std::string RenumberedName(std::string_view name, std::int32_t number);
 
-[[nodiscard]] std::string_view TrimBlanks(std::string_view text);
-
 }  // namespace editor

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/rounding.h"
+#include "base/text_1252.h"
 #include "common/command_lists.h"
 #include "editor/workspace/comma_tokens.h"
 
@@ -16,15 +17,9 @@ bool Whole(double v) {
 
 }  // namespace
 
-std::string TrimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 std::optional<std::int32_t> TakeCount(std::string_view text, std::int32_t lo, std::int32_t hi,
                                       bool dropSign) {
-    double v = common::ValText(TrimBlanks(text));
+    double v = common::ValText(base::TrimBlanks(text));
     if (dropSign) v = std::fabs(v);
     if (v < lo || v > hi) return std::nullopt;
     return base::RoundToInt32(v);
@@ -36,12 +31,12 @@ std::optional<std::int32_t> TakeLength(std::optional<std::int32_t> units, std::i
 }
 
 std::string SymbolNameOf(std::string_view typed) {
-    const std::string name = TrimBlanks(typed);
-    return TrimBlanks(std::string_view(name).substr(0, std::min(name.size(), kSymbolNameLength)));
+    const std::string_view name = base::TrimBlanks(typed);
+    return std::string(base::TrimBlanks(name.substr(0, std::min(name.size(), kSymbolNameLength))));
 }
 
 std::string NormaliseEntryName(std::string_view typed, bool inverted) {
-    std::string name = TrimBlanks(typed);
+    std::string name(base::TrimBlanks(typed));
     name.erase(0,
                name.find_first_not_of('~') == std::string::npos ? name.size() : name.find_first_not_of('~'));
     if (inverted && !name.empty()) name.insert(0, 1, '~');
@@ -69,7 +64,8 @@ std::int32_t ScanDuplicates(std::int32_t count, std::int32_t row, Value value) {
 }  // namespace
 
 std::int32_t FindDuplicateName(EntryTable& entries, std::int32_t row) {
-    for (std::size_t n = 1; n < entries.size(); ++n) entries[n].Name = TrimBlanks(entries[n].Name);
+    for (std::size_t n = 1; n < entries.size(); ++n)
+        entries[n].Name = std::string(base::TrimBlanks(entries[n].Name));
     return ScanDuplicates(LastIndex(entries), row, [&](std::int32_t i) -> const std::string& {
         return entries[static_cast<std::size_t>(i)].Name;
     });
@@ -83,7 +79,7 @@ std::int32_t FindDuplicateSimName(const EntryTable& entries, std::int32_t row) {
 
 std::optional<SpacingInsert> ParseSpacingInsert(std::string_view text, const EntryTable& entries,
                                                 const std::vector<SpacingInsert>& list) {
-    const CommaList fields = ParseCommaTokens(TrimBlanks(text));
+    const CommaList fields = ParseCommaTokens(base::TrimBlanks(text));
     if (fields.Count() != 3) return std::nullopt;
     const double a = fields.CommaValues[1], b = fields.CommaValues[2], n = fields.CommaValues[3];
     const std::int32_t count = LastIndex(entries);
@@ -114,7 +110,7 @@ std::optional<SpacingInsert> SpacingFromText(std::string_view text) {
 
 TapCheck ParseTap(std::string_view text, const CoilTable& coils, const std::vector<TapRec>& taps,
                   TapRec& tap) {
-    const CommaList fields = ParseCommaTokens(TrimBlanks(text));
+    const CommaList fields = ParseCommaTokens(base::TrimBlanks(text));
     if (fields.Count() != 3) return TapCheck::Refused;
     const double c = fields.CommaValues[1], t = fields.CommaValues[2];
     const std::int32_t coilCount = LastIndex(coils);
@@ -122,7 +118,7 @@ TapCheck ParseTap(std::string_view text, const CoilTable& coils, const std::vect
     const auto coil = base::RoundToInt32(c).value_or(0);
     if (coil < 1 || coil > coilCount || t < 1 || t > coils[static_cast<std::size_t>(coil)].Turns - 1)
         return TapCheck::Refused;
-    const std::string name = TrimBlanks(fields.CommaTokens[3]);
+    const std::string name(base::TrimBlanks(fields.CommaTokens[3]));
     if (name.empty()) return TapCheck::Refused;
     for (std::size_t k = 1; k < coils.size(); ++k)
         if (coils[k].StartName == name || coils[k].EndName == name) return TapCheck::NameTaken;
@@ -138,9 +134,10 @@ std::string TapText(const TapRec& tap) {
 
 bool TakeCoilNames(std::string_view text, CoilTable& coils, std::int32_t coil) {
     if (coil < 1 || coil > LastIndex(coils)) return false;
-    const CommaList fields = ParseCommaTokens(TrimBlanks(text));
+    const CommaList fields = ParseCommaTokens(base::TrimBlanks(text));
     if (fields.Count() != 2) return false;
-    const std::string start = TrimBlanks(fields.CommaTokens[1]), end = TrimBlanks(fields.CommaTokens[2]);
+    const std::string start(base::TrimBlanks(fields.CommaTokens[1])),
+        end(base::TrimBlanks(fields.CommaTokens[2]));
     if (!start.empty() && !end.empty())
         for (std::size_t k = 1; k < coils.size(); ++k) {
             if (static_cast<std::int32_t>(k) == coil) continue;

@@ -58,8 +58,6 @@ enum class TapCheck { Accepted, Refused, NameTaken };
 /// Coil records for a new count: two turns, names n and na, the first half on the left.
 [[nodiscard]] CoilTable DefaultCoils(std::int32_t count);
 
-[[nodiscard]] std::string TrimBlanks(std::string_view text);
-
 /// The name of the first model of that simulation code; empty when the table has none.
 [[nodiscard]] std::string ModelName(std::span<const common::SimModelRec> models, std::int32_t code);
 

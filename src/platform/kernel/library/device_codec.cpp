@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "base/text_1252.h"
 #include "platform/kernel/entry_codec.h"
 #include "platform/kernel/library/entry_crc.h"
 
@@ -27,15 +28,9 @@ std::string_view UpToNul(std::string_view text) {
     return text.substr(0, text.find('\0'));
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 /// A text the readers must see as a field but could skip or take for the marker after it gets ESC.
 bool NeedsEsc(std::string_view text, std::string_view marker) {
-    const std::string_view t = TrimBlanks(text);
+    const std::string_view t = base::TrimBlanks(text);
     return t.empty() || t[0] == kEsc || std::uint8_t(t[0]) <= 45 || (t.size() <= 5 && t.starts_with(marker));
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/number_format.h"
 #include "base/qt_text.h"
+#include "base/text_1252.h"
 #include "common/command_lists.h"
 #include "common/ui/localise_form.h"
 #include "editor/wizards/symbol/input_rules.h"
@@ -159,12 +160,12 @@ void EntryPage::ShowEditor(int col) {
     editor_->show();
     const controls::GridCell cell = grid_->Model().Current();
     if (col == kColName) {
-        const std::string text = TrimBlanks(grid_->cell(cell.Row, col));
+        const std::string text(base::TrimBlanks(grid_->cell(cell.Row, col)));
         name_->setText(base::ToQString(text));
         name_->selectAll();
     }
     if (col == kColSwap) {
-        swap_->setText(base::ToQString(TrimBlanks(grid_->cell(cell.Row, col))));
+        swap_->setText(base::ToQString(base::TrimBlanks(grid_->cell(cell.Row, col))));
         swap_->selectAll();
     }
     if (editors[col] != nullptr) editors[col]->setFocus();
@@ -191,7 +192,7 @@ void EntryPage::TakeName() {
     EntryTable& entries = context_.Model.General.Entries;
     if (row < 1 || row > LastIndex(entries)) return;
     WizardEntryRec& entry = entries[static_cast<std::size_t>(row)];
-    const std::string old = TrimBlanks(grid_->cell(row, kColName));
+    const std::string old(base::TrimBlanks(grid_->cell(row, kColName)));
     // The name is checked as it will be stored, with its mark.
     entry.Name = NormaliseEntryName(base::FromQString(name_->text()), entry.Inverted == 1);
     if (const std::int32_t clash = FindDuplicateName(entries, row); clash != 0) {
@@ -210,7 +211,7 @@ void EntryPage::TakeSwapLevel() {
     const int row = grid_->Model().Current().Row;
     if (row < 1) return;
     WizardEntryRec& entry = context_.Model.General.Entries[static_cast<std::size_t>(row)];
-    const std::string text = TrimBlanks(base::FromQString(swap_->text()));
+    const std::string text(base::TrimBlanks(base::FromQString(swap_->text())));
     if (text.empty()) {
         entry.SwapLevel = -1;
         grid_->setCell(row, kColSwap, "-1");
@@ -269,7 +270,7 @@ void EntryPage::SimNamesToEntryNames() {
     if (context_.Model.SimCode == 0) return;
     EntryTable& entries = context_.Model.General.Entries;
     for (std::size_t i = 1; i < entries.size(); ++i) {
-        const std::string text = TrimBlanks(grid_->cell(static_cast<int>(i), kColSimName));
+        const std::string text(base::TrimBlanks(grid_->cell(static_cast<int>(i), kColSimName)));
         if (!text.empty()) entries[i].Name = entries[i].Inverted == 1 ? "~" + text : text;
     }
     ShowAllRows();
