@@ -1,9 +1,9 @@
 #include "platform/legacy16/legacy_files.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
+#include "base/memory_file.h"
 #include "platform/legacy16/legacy_kernel.h"
 #include "platform/legacy16/legacy_kernel_state.h"
 
@@ -78,18 +78,7 @@ Handle LegacyKernel::F_File(Id16 id) const {
 
 Id16 LegacyKernel::F_Seek(Id16 id, std::int32_t offset, Id16 origin) {
     LegacyFileEntry* entry = FindFile(id);
-    if (!entry) return 0;
-    std::int64_t base = 0;
-    if (origin == 1)
-        base = static_cast<std::int64_t>(entry->Position);
-    else if (origin == 2)
-        base = static_cast<std::int64_t>(entry->Bytes.size());
-    else if (origin != 0)
-        return 0;
-    const std::int64_t target = base + offset;
-    if (target < 0 || target > static_cast<std::int64_t>(entry->Bytes.size())) return 0;
-    entry->Position = static_cast<std::size_t>(target);
-    return 1;
+    return entry && base::SeekInMemory(entry->Bytes.size(), entry->Position, offset, origin) ? 1 : 0;
 }
 
 std::uint16_t LegacyKernel::F_GetLength(Id16 id) const {
@@ -107,11 +96,8 @@ std::int32_t LegacyKernel::F_GetLengthBMP(Id16 id) const {
 Id16 LegacyKernel::F_Read(Id16 id, std::span<std::byte> buffer) {
     LegacyFileEntry* entry = FindFile(id);
     if (!entry) return 0;
-    const std::size_t left = entry->Bytes.size() - std::min(entry->Position, entry->Bytes.size());
-    const std::size_t n = std::min({buffer.size(), left, std::size_t{32767}});
-    if (n > 0) std::memcpy(buffer.data(), entry->Bytes.data() + entry->Position, n);
-    entry->Position += n;
-    return static_cast<Id16>(n);
+    // A 16-bit count holds no more than this.
+    return static_cast<Id16>(base::ReadInMemory(entry->Bytes, entry->Position, buffer, 32767));
 }
 
 }  // namespace kvxkern16to32

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/memory_file.h"
 #include "kernel/files.h"
 #include "platform/kernel/face/face_support.h"
 
@@ -54,18 +55,7 @@ Object F_File(Key file) {
 
 std::int32_t F_Seek(Key file, std::int32_t offset, std::int32_t origin) {
     impl::FileEntry* entry = FindFile(file);
-    if (!entry) return 0;
-    std::int64_t base = 0;
-    if (origin == 1)
-        base = static_cast<std::int64_t>(entry->Position);
-    else if (origin == 2)
-        base = static_cast<std::int64_t>(entry->Bytes.size());
-    else if (origin != 0)
-        return 0;
-    const std::int64_t target = base + offset;
-    if (target < 0 || target > static_cast<std::int64_t>(entry->Bytes.size())) return 0;
-    entry->Position = static_cast<std::size_t>(target);
-    return 1;
+    return entry && base::SeekInMemory(entry->Bytes.size(), entry->Position, offset, origin) ? 1 : 0;
 }
 
 std::int32_t F_SetLength(Key file, std::int32_t n) {
@@ -93,11 +83,8 @@ std::int32_t F_GetLength(Key file) {
 std::int32_t F_Read(Key file, std::span<std::byte> buffer) {
     impl::FileEntry* entry = FindFile(file);
     if (!entry) return 0;
-    const std::size_t left = entry->Bytes.size() - std::min(entry->Position, entry->Bytes.size());
-    const std::size_t n = std::min({buffer.size(), left, kMaxEntryBytes});
-    if (n > 0) std::memcpy(buffer.data(), entry->Bytes.data() + entry->Position, n);
-    entry->Position += n;
-    return static_cast<std::int32_t>(n);
+    return static_cast<std::int32_t>(
+        base::ReadInMemory(entry->Bytes, entry->Position, buffer, kMaxEntryBytes));
 }
 
 }  // namespace kernel
