@@ -45,13 +45,11 @@ bool IsReadableRegularFile(const std::filesystem::path& path) {
     return true;
 }
 
-std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::error_code& error,
-                                           std::size_t limit) {
-    const int fd = OpenRegularFile(path, O_RDONLY, error);
-    if (fd < 0) return std::nullopt;
+std::optional<std::string> ReadOpenFile(int fd, std::error_code& error, std::size_t limit) {
     const std::error_code tooBig{EFBIG, std::generic_category()};
     std::string bytes;
     struct stat info {};
+    error.clear();
     if (::fstat(fd, &info) != 0) {
         error = {errno, std::generic_category()};
     } else if (static_cast<std::uintmax_t>(info.st_size) > limit) {
@@ -71,8 +69,16 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
         else
             bytes.append(buffer, static_cast<std::size_t>(n));
     }
-    ::close(fd);
     if (error) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::error_code& error,
+                                           std::size_t limit) {
+    const int fd = OpenRegularFile(path, O_RDONLY, error);
+    if (fd < 0) return std::nullopt;
+    auto bytes = ReadOpenFile(fd, error, limit);
+    ::close(fd);
     return bytes;
 }
 

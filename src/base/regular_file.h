@@ -32,6 +32,10 @@ namespace base {
                                                          std::error_code& error,
                                                          std::size_t limit = SIZE_MAX);
 
+/// The rest of the open file `fd`, held to `limit` as ReadRegularFile does; the descriptor stays open.
+[[nodiscard]] std::optional<std::string> ReadOpenFile(int fd, std::error_code& error,
+                                                      std::size_t limit = SIZE_MAX);
+
 /// A regular file read as a stream; it fails at once, with `Error()`, where OpenRegularFile refuses.
 class InputFile : public std::istream {
   public:

@@ -1,6 +1,5 @@
 #include "converter/duvaro_file.h"
 
-#include <iterator>
 #include <system_error>
 
 #include "base/paths.h"
@@ -11,21 +10,13 @@ namespace converter {
 namespace {
 
 // Far above any library; a larger file is no DUVARO library and is refused, not read into memory.
-constexpr std::uintmax_t kMaxFile = std::uintmax_t{1} << 30;
-
-std::optional<std::string> ReadAll(const std::filesystem::path& path) {
-    base::InputFile in(path);
-    const std::streamoff size = in.seekg(0, std::ios::end).tellg();
-    if (!in || size < 0 || static_cast<std::uintmax_t>(size) > kMaxFile || !in.seekg(0)) return std::nullopt;
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (size > 0 && !in.read(text.data(), static_cast<std::streamsize>(size))) return std::nullopt;
-    return text;
-}
+constexpr std::size_t kMaxFile = std::size_t{1} << 30;
 
 }  // namespace
 
 std::optional<DuvaroFile> DuvaroFile::Open(common::MessageBoxes& boxes, const std::filesystem::path& path) {
-    auto text = ReadAll(path);
+    std::error_code error;
+    auto text = base::ReadRegularFile(path, error, kMaxFile);
     if (!text) {
         ShowConvError(boxes, 55, base::PathForMessage(path));
         return std::nullopt;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view kFormWord = "ZUZ16DB";
 // Databases of the legacy kernel stay far below this; a larger file is none of ours.
-constexpr std::uintmax_t kMaxDatabaseBytes = 1024ULL * 1024 * 1024;
+constexpr std::size_t kMaxDatabaseBytes = std::size_t{1} << 30;
 
 /// The state of one reading: which block is open, and which object the member lines after it
 /// belong to.
@@ -329,12 +329,8 @@ bool DatabaseReader::CloseOwner() {
 
 Id16 LegacyKernel::DB_LoadDataBase(const std::string& path) {
     std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > kMaxDatabaseBytes) return 0;
-    base::InputFile in(path);  // a pipe put under the name since the look above is refused too
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (!in || !in.read(text.data(), static_cast<std::streamsize>(size))) return 0;
-    return DB_ReadDataBase(text);
+    const auto text = base::ReadRegularFile(path, error, kMaxDatabaseBytes);
+    return text ? DB_ReadDataBase(*text) : 0;
 }
 
 Id16 LegacyKernel::DB_ReadDataBase(std::string_view text, std::size_t* faultLine) {

@@ -3,7 +3,9 @@
 #include "base/regular_file.h"
 #include "platform/legacy16/legacy_kernel_state.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <iterator>
@@ -558,20 +560,23 @@ LegacyKernel::LibraryContent::LibraryContent(EntryList entries) : Entries(std::m
 
 Handle LegacyKernel::E_OpenLibrary(const std::string& path, std::string_view tag, Id16 mode) {
     // Libraries are far smaller than this; a larger file is no library of ours.
-    constexpr std::uintmax_t kMaxLibraryBytes = 256ULL * 1024 * 1024;
+    constexpr std::size_t kMaxLibraryBytes = std::size_t{256} << 20;
     if (mode != 0 || (tag != kSymbolLibraryTag && tag != kPartLibraryTag)) return 0;
-    // One look at the file tells both whether it is the one read last and how big it is.
+    std::error_code error;
+    const int fd = base::OpenRegularFile(path, O_RDONLY, error);
+    if (fd < 0) return 0;
+    // One look at the file opened tells both whether it is the one read last and how big it is.
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+    const bool looked = ::fstat(fd, &st) == 0;
     const auto size = static_cast<std::uintmax_t>(st.st_size);
-    if (size > kMaxLibraryBytes) return 0;
     const std::int64_t time = std::int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec;
-    if (!lastRead_.Read || lastRead_.Path != path || lastRead_.Tag != tag || lastRead_.Size != size ||
-        lastRead_.Time != time) {
-        base::InputFile in(path);  // a pipe put under the name since the look above is refused too
-        std::string text(static_cast<std::size_t>(size), '\0');
-        if (!in || !in.read(text.data(), static_cast<std::streamsize>(size))) return 0;
-        auto entries = ParseLegacyLibrary(text, tag);
+    const bool known = looked && lastRead_.Read && lastRead_.Path == path && lastRead_.Tag == tag &&
+                       lastRead_.Size == size && lastRead_.Time == time;
+    const auto text = looked && !known ? base::ReadOpenFile(fd, error, kMaxLibraryBytes) : std::nullopt;
+    ::close(fd);
+    if (!known) {
+        if (!text) return 0;
+        auto entries = ParseLegacyLibrary(*text, tag);
         // A file that does not parse is remembered as such: a run opens it again for every item.
         lastRead_ = ReadFile{path,
                              std::string(tag),
