@@ -75,6 +75,9 @@ TEST_F(ModelTableTest, AnyOtherFormIsSkippedAndLeavesNoExports) {
         "ZUZUD32 MODELS 1\n1,\n",
         "ZUZUD32 MODELS 1\n99999999999,R\n",
         "ZUZUD32 MODELS 1\n" + items255 + "\n",
+        // A name cut at its NUL, or at a lone CR by another reader.
+        std::string("ZUZUD32 MODELS 1\n1,R\0X\n", 23),
+        "ZUZUD32 MODELS 1\n1,R\rX\n",
     };
     ASSERT_TRUE(LoadText("ZUZUD32 MODELS 1\n5,C\n"));
     for (const std::string& text : bad) {

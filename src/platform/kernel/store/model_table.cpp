@@ -53,6 +53,9 @@ std::optional<std::vector<SimModel>> ParseModelTable(std::string_view text) {
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // A name is stored up to its NUL, and a lone CR would end the line for other readers: the
+        // table is refused rather than taken with a name cut short.
+        if (line.find_first_of(std::string_view("\0\r", 2)) != std::string_view::npos) return std::nullopt;
         if (first) {
             if (line != kFirstLine) return std::nullopt;
             first = false;
