@@ -1,9 +1,11 @@
 #include "viewer/massupdate/eid_database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -130,6 +132,29 @@ std::string FileUri(const std::filesystem::path& path) {
     return uri;
 }
 
+// SQLite opens the database, its journals and its folder by name on its own. Each of those opens is
+// made here instead: once, without blocking, and keeping only what was opened if it is a regular file
+// or a folder, so that a pipe or a device put under the name after the header was read hangs nothing.
+int CheckedOpen(const char* path, int flags, int /*mode: new files follow the umask*/) {
+    std::error_code error;
+    const int fd = base::OpenRegularFile(path, flags, error);
+    if (fd >= 0) return fd;
+    // The folder is opened to sync it; that open asks for nothing more than reading.
+    if (error == base::NotRegularError(true) && (flags & O_ACCMODE) == O_RDONLY)
+        return ::open(path, flags | O_DIRECTORY | O_CLOEXEC);
+    errno = error.value();
+    return -1;
+}
+
+/// Makes the default file layer of SQLite open through CheckedOpen; the same for every connection of
+/// the process, so that setting it again changes nothing.
+void OpenThroughCheckedOpens() {
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    const auto checked = reinterpret_cast<sqlite3_syscall_ptr>(&CheckedOpen);
+    if (vfs != nullptr && vfs->iVersion >= 3 && vfs->xGetSystemCall(vfs, "open") != checked)
+        vfs->xSetSystemCall(vfs, "open", checked);
+}
+
 // Bytes 18 and 19 of a database's header are 2 when it keeps a write-ahead log.
 constexpr std::size_t kHeaderBytes = 100;
 constexpr std::size_t kWriteVersionAt = 18;
@@ -163,6 +188,7 @@ std::unique_ptr<EidDatabase> EidDatabase::Open(const std::filesystem::path& path
     const bool immutable = logged && !std::filesystem::exists(log, ignored);
     const std::string uri = FileUri(path) + "?mode=ro" + (immutable ? "&immutable=1" : "");
     sqlite3* handle = nullptr;
+    OpenThroughCheckedOpens();
     const int opened = sqlite3_open_v2(uri.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     std::unique_ptr<EidDatabase> db(new EidDatabase(handle));
     if (opened != SQLITE_OK) {

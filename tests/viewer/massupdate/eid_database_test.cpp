@@ -120,6 +120,21 @@ TEST_F(EidDatabaseTest, RefusesWhatIsNoUsableDatabaseAndNeverCreatesOne) {
     EXPECT_FALSE(EidDatabase::Open(path_, error));
 }
 
+TEST_F(EidDatabaseTest, WhatTheDatabaseOpensByNameItselfIsCheckedAsItIsOpened) {
+    ASSERT_TRUE(Open("CREATE TABLE Device (Code TEXT PRIMARY KEY);"));
+    // As if a pipe had taken a database's name after its header was read: the connection's own open
+    // must refuse it rather than wait on its first read for ever.
+    const auto pipe = folder_.Path() / "PIPE.EID";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(pipe.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    EXPECT_NE(sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    // A database, its folder and its journal still open as before.
+    std::string error;
+    EXPECT_TRUE(EidDatabase::Open(path_, error)) << error;
+}
+
 TEST_F(EidDatabaseTest, SeekBindsTheCodeAndFindsTheFirstEqualKey) {
     const auto db = Open(
         "CREATE TABLE Device (Code TEXT PRIMARY KEY, Name TEXT);"
