@@ -133,6 +133,7 @@ class QuietPort final : public ::search::ScanPort {
   public:
     bool Yield() override { return false; }
     void MissingLibrary(const std::string&) override {}
+    void UnreadableLibrary(const std::string&) override {}
     void Progress(const std::string&) override {}
 };
 
