@@ -1,10 +1,12 @@
 // The part import: records that may span lines, with their pins in a parenthesised list.
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/number_reading.h"
 #include "base/paths.h"
 #include "base/rounding.h"
-#include "common/command_lists.h"
 #include "common/localisation.h"
 #include "converter/conv_errors.h"
 #include "converter/duvaro_file.h"
@@ -19,66 +21,87 @@ using Q32_kvxKernel::KernelRoot;
 
 constexpr std::int32_t kWorkId = -1;
 
+// One record of the file: views into texts the import keeps from record to record, so that like
+// records allocate nothing after the first.
 struct PartRecord {
-    std::string Head;
-    std::string PinList;
+    std::string_view Head;
+    std::string_view PinList;
     bool Complete = true;  // false when the file ended inside it
 };
 
 // Gathers lines until the text holds ")", or takes a line with "@END" by itself; empty lines are
 // skipped. The head is the text before the first "(" with what follows its ")"; the pin list the
 // text between them.
-std::optional<PartRecord> NextRecord(DuvaroFile& file) {
-    std::string gathered;
-    std::string_view line;
-    bool any = false;
-    while (file.Next(line)) {
-        if (line.empty()) continue;
-        any = true;
-        if (line.find("@END") != std::string_view::npos) return PartRecord{std::string(line), {}, true};
-        gathered += line;
-        if (gathered.find(')') != std::string::npos) break;
+class RecordReader {
+  public:
+    std::optional<PartRecord> Next(DuvaroFile& file) {
+        gathered_.clear();
+        std::string_view line;
+        bool any = false;
+        while (file.Next(line)) {
+            if (line.empty()) continue;
+            any = true;
+            if (line.find("@END") != std::string_view::npos) return PartRecord{line, {}, true};
+            // Only the new line can hold the first ")".
+            const bool closed = line.find(')') != std::string_view::npos;
+            gathered_ += line;
+            if (closed) break;
+        }
+        if (!any) return std::nullopt;
+        PartRecord record;
+        const std::string_view gathered = gathered_;
+        record.Complete = gathered.find(')') != std::string_view::npos;
+        const auto open = gathered.find('(');
+        if (open == std::string_view::npos) return record;
+        const auto close = gathered.find(')', open);
+        if (close == std::string_view::npos) {
+            record.Head = gathered.substr(0, open);
+            record.PinList = gathered.substr(open + 1);
+        } else {
+            record.PinList = gathered.substr(open + 1, close - open - 1);
+            if (close + 1 == gathered.size()) {
+                record.Head = gathered.substr(0, open);
+            } else {
+                head_.assign(gathered.substr(0, open));
+                head_ += gathered.substr(close + 1);
+                record.Head = head_;
+            }
+        }
+        return record;
     }
-    if (!any) return std::nullopt;
-    PartRecord record;
-    record.Complete = gathered.find(')') != std::string::npos;
-    const auto open = gathered.find('(');
-    if (open == std::string::npos) return record;
-    const auto close = gathered.find(')', open);
-    record.Head = gathered.substr(0, open);
-    if (close == std::string::npos) {
-        record.PinList = gathered.substr(open + 1);
-    } else {
-        record.PinList = gathered.substr(open + 1, close - open - 1);
-        record.Head += gathered.substr(close + 1);
-    }
-    return record;
-}
+
+  private:
+    std::string gathered_;
+    std::string head_;
+};
 
 struct Pin {
-    std::string EntryName;
+    std::string_view EntryName;
     std::optional<std::int32_t> Number;
 };
 
-// A pin's number is read up to a comma, which ends it rather than being a decimal point.
-std::vector<Pin> PinsOf(const std::string& list) {
-    std::vector<Pin> pins;
-    if (list.empty()) return pins;
-    const common::TokenList fields = Unpack(list);
+// A pin's number is read up to a comma, which ends it rather than being a decimal point. The pins
+// are views into the list, in a vector whose room stays from record to record.
+void PinsOf(std::string_view list, LineFields& fields, std::vector<Pin>& pins) {
+    pins.clear();
+    if (list.empty()) return;
+    Unpack(list, fields);
     for (int i = 1; i <= fields.Count(); ++i) {
-        const std::string& field = fields.Text(i);
+        const std::string_view field = fields.Text(i);
         const auto colon = field.find(':');
-        if (colon == std::string::npos) continue;
-        const std::string digits = field.substr(colon + 1, field.find(',', colon + 1) - colon - 1);
-        const auto value = base::ReadLeadingNumber(digits);
+        if (colon == std::string_view::npos) continue;
+        const std::string_view rest = field.substr(colon + 1);
+        const auto value = base::ReadLeadingNumber(rest.substr(0, rest.find(',')));
         pins.push_back({field.substr(0, colon), value ? base::RoundToInt32(*value) : std::nullopt});
     }
-    return pins;
 }
 
-std::string PartText(const common::TokenList& head) {
-    std::string text = head.Text(4);
-    for (int i = 5; i <= head.Count(); ++i) text += (i == 5 ? " " : ",") + head.Text(i);
+std::string PartText(const LineFields& head) {
+    std::string text(head.Text(4));
+    for (int i = 5; i <= head.Count(); ++i) {
+        text += i == 5 ? ' ' : ',';
+        text += head.Text(i);
+    }
     return text;
 }
 
@@ -98,7 +121,7 @@ class PartImport {
         panel_.LockQWTControls(true);
         while (!file->AtEnd()) {
             panel_.Yield();
-            const auto record = NextRecord(*file);
+            const auto record = records_.Next(*file);
             if (!record) break;
             if (!record->Complete) ShowConvError(engine_.Boxes, 55, base::PathForMessage(paths_.InputFile));
             if (!record->Head.empty() && !Handle(*record)) break;
@@ -138,15 +161,19 @@ class PartImport {
 
     bool Handle(const PartRecord& record) {
         // The head's fields are taken before the pin list is split.
-        const common::TokenList head = Unpack(record.Head);
-        const std::string& keyword = head.Text(1);
-        if (keyword == "@DEVICE") return Begin(head, PinsOf(record.PinList));
+        Unpack(record.Head, head_);
+        const std::string_view keyword = head_.Text(1);
+        if (keyword == "@DEVICE") {
+            PinsOf(record.PinList, pinFields_, pins_);
+            return Begin(head_, pins_);
+        }
         if (keyword == "@END") return End();
-        if (head.Count() < 2 || QWTDevice == 0) return true;
-        return Group(head, PinsOf(record.PinList));
+        if (head_.Count() < 2 || QWTDevice == 0) return true;
+        PinsOf(record.PinList, pinFields_, pins_);
+        return Group(head_, pins_);
     }
 
-    bool Begin(const common::TokenList& head, const std::vector<Pin>& pins) {
+    bool Begin(const LineFields& head, const std::vector<Pin>& pins) {
         Drop();
         if (head.Count() < 4) return true;
         QWTDevName = head.Text(2);
@@ -165,10 +192,10 @@ class PartImport {
         return true;
     }
 
-    bool Group(const common::TokenList& head, const std::vector<Pin>& pins) {
-        const std::string& groupName = head.Count() == 2 ? head.Text(1) : head.Text(3);
+    bool Group(const LineFields& head, const std::vector<Pin>& pins) {
+        const std::string_view groupName = head.Count() == 2 ? head.Text(1) : head.Text(3);
         const std::int32_t group = k32_.Parts.AddGroup(QWTDevice, groupName, head.Text(2));
-        if (group < 1) return Fail(37, QWTDevName + "/" + head.Text(1));
+        if (group < 1) return Fail(37, QWTDevName + "/" + std::string(head.Text(1)));
         for (const Pin& pin : pins) {
             const std::int32_t made = pin.Number ? k32_.Parts.AddPin(QWTDevice, group) : 0;
             if (made == 0 || k32_.Parts.ChangePin(made, *pin.Number, pin.EntryName) == 0)
@@ -198,6 +225,10 @@ class PartImport {
     ImportPanel& panel_;
     const ImportPaths& paths_;
     LibraryWriter32 library_;
+    RecordReader records_;
+    LineFields head_;
+    LineFields pinFields_;
+    std::vector<Pin> pins_;
     bool saveFailed_ = false;
     std::string QWTDevName;
     std::int32_t QWTDevice = 0;
@@ -207,8 +238,7 @@ class PartImport {
 }  // namespace
 
 void DropWorkDevice32(KernelRoot& k32) {
-    Q32_kvxKernel::KernelDeviceData data;
-    if (k32.Parts.ReadDevice(kWorkId, data) != 0) k32.Maps.Delete(k32.Database.DeviceMap(), kWorkId);
+    if (k32.Parts.Device(kWorkId) != 0) k32.Maps.Delete(k32.Database.DeviceMap(), kWorkId);
 }
 
 int ImportQWTParts(ConversionEngine& engine, ImportPanel& panel, const ImportPaths& paths) {
