@@ -1,4 +1,5 @@
 // The part import: records that may span lines, with their pins in a parenthesised list.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,19 +81,32 @@ struct Pin {
     std::optional<std::int32_t> Number;
 };
 
+// Most pin numbers are a few plain digits, read here without the full number reading.
+std::optional<std::int32_t> PinNumber(std::string_view digits) {
+    constexpr std::size_t kMostPlain = 9;  // below the limit of an int32 whatever they are
+    if (!digits.empty() && digits.size() <= kMostPlain &&
+        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        std::int32_t number = 0;
+        for (const char c : digits) number = number * 10 + (c - '0');
+        return number;
+    }
+    const auto value = base::ReadLeadingNumber(digits);
+    return value ? base::RoundToInt32(*value) : std::nullopt;
+}
+
 // A pin's number is read up to a comma, which ends it rather than being a decimal point. The pins
 // are views into the list, in a vector whose room stays from record to record.
 void PinsOf(std::string_view list, LineFields& fields, std::vector<Pin>& pins) {
     pins.clear();
     if (list.empty()) return;
-    Unpack(list, fields);
+    UnpackTexts(list, fields);
     for (int i = 1; i <= fields.Count(); ++i) {
+        // Searched by loops: a field is a few bytes, which a call to search costs more than.
         const std::string_view field = fields.Text(i);
-        const auto colon = field.find(':');
-        if (colon == std::string_view::npos) continue;
-        const std::string_view rest = field.substr(colon + 1);
-        const auto value = base::ReadLeadingNumber(rest.substr(0, rest.find(',')));
-        pins.push_back({field.substr(0, colon), value ? base::RoundToInt32(*value) : std::nullopt});
+        const auto colon = std::find(field.begin(), field.end(), ':');
+        if (colon == field.end()) continue;
+        const auto digits = std::string_view(colon + 1, std::find(colon + 1, field.end(), ','));
+        pins.push_back({std::string_view(field.begin(), colon), PinNumber(digits)});
     }
 }
 
@@ -161,7 +175,7 @@ class PartImport {
 
     bool Handle(const PartRecord& record) {
         // The head's fields are taken before the pin list is split.
-        Unpack(record.Head, head_);
+        UnpackTexts(record.Head, head_);
         const std::string_view keyword = head_.Text(1);
         if (keyword == "@DEVICE") {
             PinsOf(record.PinList, pinFields_, pins_);
@@ -185,8 +199,7 @@ class PartImport {
         panel_.ShowMessage(common::GetLocalMessage("Device: ", 4589) + QWTDevName + " (" +
                            NumberText(saved_ + 1) + ")");
         for (const Pin& pin : pins) {
-            const std::int32_t made = pin.Number ? k32_.Parts.AddSupplyPin(QWTDevice) : 0;
-            if (made == 0 || k32_.Parts.ChangePin(made, *pin.Number, pin.EntryName) == 0)
+            if (!pin.Number || k32_.Parts.AppendPin(QWTDevice, 0, *pin.Number, pin.EntryName) == 0)
                 return Fail(33, QWTDevName);
         }
         return true;
@@ -197,8 +210,7 @@ class PartImport {
         const std::int32_t group = k32_.Parts.AddGroup(QWTDevice, groupName, head.Text(2));
         if (group < 1) return Fail(37, QWTDevName + "/" + std::string(head.Text(1)));
         for (const Pin& pin : pins) {
-            const std::int32_t made = pin.Number ? k32_.Parts.AddPin(QWTDevice, group) : 0;
-            if (made == 0 || k32_.Parts.ChangePin(made, *pin.Number, pin.EntryName) == 0)
+            if (!pin.Number || k32_.Parts.AppendPin(QWTDevice, group, *pin.Number, pin.EntryName) == 0)
                 return Fail(36, QWTDevName + " /" + NumberText(group));
         }
         return true;

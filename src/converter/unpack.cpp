@@ -42,7 +42,8 @@ std::size_t PlainField(std::string_view line, std::size_t start, float& value) {
 
 }  // namespace
 
-void Unpack(std::string_view line, LineFields& fields) {
+template <bool kNumbers>
+void UnpackInto(std::string_view line, LineFields& fields) {
     // A comma gives at most one more field. The room stays from line to line, so a file of like
     // lines allocates nothing after its first.
     const auto most = static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 2;
@@ -72,13 +73,21 @@ void Unpack(std::string_view line, LineFields& fields) {
             // The field ends before the last byte of the line, or before the byte ahead of the comma.
             const std::size_t end = comma == std::string_view::npos ? length - 1 : comma - 1;
             const std::string_view field = line.substr(start + 1, end - start - 1);
-            add(field, FieldNumber(field, true));
+            add(field, kNumbers ? FieldNumber(field, true) : 0.0f);
             if (comma == std::string_view::npos || comma + 1 >= length) break;
             start = comma + 1;
             continue;
         }
         float number = 0;
-        const std::size_t end = PlainField(line, start, number);
+        std::size_t end = 0;
+        if constexpr (kNumbers) {
+            end = PlainField(line, start, number);
+        } else {
+            // A loop, not a library search: a field is a few bytes, and a call to search them costs
+            // more than the search.
+            end =
+                std::size_t(std::find(line.begin() + std::ptrdiff_t(start), line.end(), ',') - line.begin());
+        }
         add(line.substr(start, end - start), number);
         if (end == length) break;
         start = end + 1;
@@ -90,6 +99,14 @@ void Unpack(std::string_view line, LineFields& fields) {
     fields.count_ = static_cast<int>(used) - 1;
     text[0] = std::string_view();
     value[0] = static_cast<float>(fields.count_);
+}
+
+void Unpack(std::string_view line, LineFields& fields) {
+    UnpackInto<true>(line, fields);
+}
+
+void UnpackTexts(std::string_view line, LineFields& fields) {
+    UnpackInto<false>(line, fields);
 }
 
 common::TokenList Unpack(std::string_view line) {

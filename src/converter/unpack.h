@@ -23,7 +23,8 @@ class LineFields {
     }
 
   private:
-    friend void Unpack(std::string_view line, LineFields& fields);
+    template <bool kNumbers>
+    friend void UnpackInto(std::string_view line, LineFields& fields);
     // Room for the longest line so far; this line's fields are 0 to `count_`.
     std::vector<std::string_view> text_{std::string_view()};
     std::vector<float> value_{0.0f};
@@ -38,5 +39,11 @@ class LineFields {
 /// The same as views into the line, in a list of the caller's whose room stays from line to line:
 /// for line after line of a file.
 void Unpack(std::string_view line, LineFields& fields);
+/// The same fields without reading their numbers, which are all 0: for lines whose fields are
+/// used as texts only.
+void UnpackTexts(std::string_view line, LineFields& fields);
+
+template <bool kNumbers>
+void UnpackInto(std::string_view line, LineFields& fields);
 
 }  // namespace converter

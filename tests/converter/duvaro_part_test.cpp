@@ -35,6 +35,14 @@ TEST_F(PartImport, GathersRecordsOverLinesWithTheirPins) {
     EXPECT_EQ(empty.Groups, (std::vector<std::string>{"supply:"}));
 }
 
+TEST_F(PartImport, PinNumbersAreReadAsNumbersUpToAComma) {
+    EXPECT_EQ(Import({"@DEVICE,P,U,DIP8(A:007,\"B:12,5\",C: 6,D:2.6,E:999999999,F:1234567890,G:-4)", "@END"}),
+              1);
+    EXPECT_TRUE(Boxes.Texts.empty()) << Boxes.Texts.front();
+    EXPECT_EQ(testing::LoadPart(paths.Library, "P").Groups,
+              (std::vector<std::string>{"supply: A:7 B:12 C:6 D:3 E:999999999 F:1234567890 G:-4"}));
+}
+
 TEST_F(PartImport, AnEndInsideAPinListSavesThePart) {
     EXPECT_EQ(Import({"@DEVICE,P,U,DIP8()", "A,S(1:1,", "@END"}), 1);
     EXPECT_EQ(testing::LoadPart(paths.Library, "P").Groups, (std::vector<std::string>{"supply:"}));

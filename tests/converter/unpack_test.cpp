@@ -17,6 +17,13 @@ std::vector<std::string> Fields(std::string_view line) {
         EXPECT_EQ(reused.Text(i), list.Text(i)) << line << " field " << i;
         EXPECT_EQ(reused.Value(i), list.Value(i)) << line << " field " << i;
     }
+    // The texts alone give the same fields, every number 0.
+    UnpackTexts(line, reused);
+    EXPECT_EQ(reused.Count(), list.Count()) << line;
+    for (int i = 1; i <= list.Count(); ++i) {
+        EXPECT_EQ(reused.Text(i), list.Text(i)) << line << " field " << i;
+        EXPECT_EQ(reused.Value(i), 0.0f) << line << " field " << i;
+    }
     return {list.TokenText.begin() + 1, list.TokenText.end()};
 }
 

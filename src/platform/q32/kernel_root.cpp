@@ -263,6 +263,12 @@ std::int32_t KernelParts::ChangePin(std::int32_t pin, std::int32_t number, std::
     const auto slot = PinOf(pin);
     return slot ? kernel::D_ChangePin(Array{slot->PinArray}, slot->Index, number, entryName) : 0;
 }
+std::int32_t KernelParts::AppendPin(std::int32_t id, std::int32_t group, std::int32_t number,
+                                    std::string_view entryName) {
+    if (group < 0) return 0;
+    const Array pins = group == 0 ? kernel::D_SupplyPinArray(id) : kernel::D_GroupPinArray(id, group);
+    return pins.Value == 0 ? 0 : kernel::D_AddPin(pins, number, entryName);
+}
 std::int32_t KernelParts::SaveDevice(std::int32_t id, std::int32_t writer) {
     return kernel::D_SaveDevice(id, kernel::LibWriter{writer});
 }

@@ -138,6 +138,11 @@ class KernelParts {
     std::int32_t AddPin(std::int32_t id, std::int32_t group);
     /// Sets a pin's number and entry name; non-zero when done.
     std::int32_t ChangePin(std::int32_t pin, std::int32_t number, std::string_view entryName);
+    /// Appends a pin with its number and entry name to the supply pins (group 0) or to a group, as
+    /// AddSupplyPin or AddPin and then ChangePin would, for a caller that needs no handle of it;
+    /// non-zero when done.
+    std::int32_t AppendPin(std::int32_t id, std::int32_t group, std::int32_t number,
+                           std::string_view entryName);
     std::int32_t SaveDevice(std::int32_t id, std::int32_t writer);
 
   private:
