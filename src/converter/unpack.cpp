@@ -44,17 +44,18 @@ std::size_t PlainField(std::string_view line, std::size_t start, float& value) {
 
 template <bool kNumbers>
 void UnpackInto(std::string_view line, LineFields& fields) {
-    // A comma gives at most one more field. The room stays from line to line, so a file of like
-    // lines allocates nothing after its first.
-    const auto most = static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 2;
-    if (fields.text_.size() < most) {
-        fields.text_.resize(most);
-        fields.value_.resize(most);
-    }
+    // The room stays from line to line and grows only for a line of more fields than any before,
+    // so a file of like lines allocates nothing after its first, and the line is read once.
     std::string_view* text = fields.text_.data();
     float* value = fields.value_.data();
     std::size_t used = 1;
     const auto add = [&](std::string_view field, float number) {
+        if (used == fields.text_.size()) {
+            fields.text_.resize(2 * used + 8);
+            fields.value_.resize(2 * used + 8);
+            text = fields.text_.data();
+            value = fields.value_.data();
+        }
         text[used] = field;
         value[used] = number;
         ++used;
