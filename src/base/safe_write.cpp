@@ -1,107 +1,67 @@
 #include "base/safe_write.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <random>
 #include <system_error>
 
 namespace base {
 namespace {
 
-// The temporary file of a replacement is the target's name, this mark and six characters of
-// mkstemp. Its writer holds an exclusive lock on it until it has taken the target's name.
-constexpr std::string_view kTempMark = ".~";
-constexpr std::size_t kTempSuffix = 6;
-// Tries to make a temporary file that no clean-up removed before its writer held its lock.
-constexpr int kCreateTries = 4;
+// Symbolic links followed before the name is taken for a loop.
+constexpr int kMaxLinks = 40;
+// Private names tried before a folder full of them is given up.
+constexpr int kNameTries = 8;
 
-bool IsTemporaryOf(std::string_view candidate, std::string_view name) {
-    if (candidate.size() != name.size() + kTempMark.size() + kTempSuffix || !candidate.starts_with(name) ||
-        candidate.substr(name.size(), kTempMark.size()) != kTempMark)
-        return false;
-    return std::all_of(candidate.end() - kTempSuffix, candidate.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
-}
-
-bool SameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// A replacement killed before its rename leaves its temporary file behind. One whose lock nobody
-// holds has no writer any more, on this host or on another sharing the folder: it is removed.
-void RemoveLeftovers(const std::filesystem::path& target) {
-    const std::string name = target.filename().string();
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+/// The file that `path` names at the end of its links, also when the last of them leads nowhere yet.
+std::filesystem::path FollowLinks(std::filesystem::path path) {
     std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
-         it.increment(error)) {
-        const std::filesystem::path& path = it->path();
-        if (!IsTemporaryOf(path.filename().string(), name)) continue;
-        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat held {
-        }, named{};
-        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ::lstat(path.c_str(), &named) == 0 && SameFile(held, named))
-            ::unlink(path.c_str());
-        ::close(fd);
+    for (int hops = 0; hops < kMaxLinks && std::filesystem::is_symlink(path, error); ++hops) {
+        const std::filesystem::path link = std::filesystem::read_symlink(path, error);
+        if (error) break;
+        path = link.is_absolute() ? link : path.parent_path() / link;
     }
+    return path;
+}
+
+/// A name for the private file: the target's, the replacement mark and six letters or digits.
+std::filesystem::path PrivateNameOf(const std::filesystem::path& target, std::mt19937_64& random) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string name = target.string() + std::string(kReplacementMark);
+    for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+    return name;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
 
 }  // namespace
 
-SafeFile::SafeFile(std::filesystem::path target) : target_(std::move(target)) {
-    RemoveLeftovers(target_);
-    for (int tries = 0; fd_ < 0 && tries < kCreateTries; ++tries) {
-        std::string pattern = target_.string() + std::string(kTempMark) + std::string(kTempSuffix, 'X');
-        const int fd = ::mkstemp(pattern.data());
-        if (fd < 0) {
-            Fail("create");
-            return;
-        }
-        // A clean-up elsewhere may have taken the new file for a leftover before the lock was held;
-        // then it is gone from the folder and another is made.
-        struct stat held {
-        }, named{};
-        int locked;
-        do locked = ::flock(fd, LOCK_EX);
-        while (locked != 0 && errno == EINTR);
-        if (locked != 0) {
-            Fail("lock");
-            ::unlink(pattern.c_str());
-            ::close(fd);
-            return;
-        }
-        if (::fstat(fd, &held) == 0 && ::lstat(pattern.c_str(), &named) == 0 && SameFile(held, named)) {
-            fd_ = fd;
-            temp_ = pattern;
-        } else {
-            ::close(fd);
-        }
-    }
-    if (fd_ < 0) {
-        errno = EEXIST;
-        Fail("create");
-        return;
-    }
-    // Keep the permissions of the file being replaced.
+SafeFile::SafeFile(std::filesystem::path target) : target_(FollowLinks(std::move(target))) {
+    RemoveLeftovers(FolderOf(target_));
+    // The file being replaced keeps its permissions.
     struct stat info {};
-    if (::stat(target_.c_str(), &info) == 0)
-        ::fchmod(fd_, info.st_mode & 07777);
-    else
-        ::fchmod(fd_, 0644);
+    std::optional<mode_t> mode;
+    if (::stat(target_.c_str(), &info) == 0) mode = info.st_mode & 07777;
+    std::mt19937_64 random(std::random_device{}());
+    for (int tries = 0; tries < kNameTries && !file_.Ok(); ++tries) {
+        file_ = PrivateFile::Make(PrivateNameOf(target_, random), mode, false);
+        if (file_.ErrorNumber() != EEXIST) break;
+    }
+    if (!file_.Ok()) {
+        errno = file_.ErrorNumber();
+        Fail("create");
+    }
 }
 
 SafeFile::~SafeFile() {
     // Removed while still locked, so that no clean-up can mistake it for a leftover meanwhile.
-    if (!committed_ && !temp_.empty()) ::unlink(temp_.c_str());
-    if (fd_ >= 0) ::close(fd_);
+    if (!committed_) file_.Discard();
 }
 
 void SafeFile::Fail(std::string_view what) {
@@ -113,7 +73,7 @@ void SafeFile::Fail(std::string_view what) {
 bool SafeFile::Write(std::string_view bytes) {
     if (!Ok()) return false;
     while (!bytes.empty()) {
-        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        const ssize_t n = ::write(file_.Fd(), bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             Fail("write");
@@ -126,22 +86,22 @@ bool SafeFile::Write(std::string_view bytes) {
 
 bool SafeFile::Commit() {
     if (!Ok()) return false;
-    if (::fsync(fd_) != 0) {
+    if (::fsync(file_.Fd()) != 0) {
         Fail("sync");
         return false;
     }
-    // Renamed while the lock is held: until then the file is a replacement at work, not a leftover.
-    // The sync has put the bytes on disk, so the close that follows has nothing left to fail on.
-    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+    // Put in place while the lock is held: until then the file is a replacement at work, not a
+    // leftover. The sync has put the bytes on disk, so the close that follows has nothing to fail on.
+    std::mt19937_64 random(std::random_device{}());
+    if (!file_.Replace(target_, PrivateNameOf(target_, random))) {
+        errno = file_.ErrorNumber();
         Fail("rename");
         return false;
     }
     committed_ = true;
-    ::close(fd_);
-    fd_ = -1;
+    file_ = PrivateFile();
     // The file is in place whatever the folder's sync says; a crash before it may bring back the old.
-    const std::filesystem::path folder = target_.has_parent_path() ? target_.parent_path() : ".";
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     durable_ = dir >= 0 && ::fsync(dir) == 0;
     if (dir >= 0) ::close(dir);
     return true;

@@ -1,12 +1,15 @@
-// Replacing a file safely: the new content goes to a temporary file beside it, which is synced and
-// renamed over the old one only when every write and the sync have succeeded. The temporary file is
-// locked while it is written; one that a killed process left unlocked is removed by the next
-// replacement of the same file.
+// Replacing a file safely: the new content goes to a private file beside it, which is synced and
+// renamed over the old one only when every write and the sync have succeeded. Through a symbolic
+// link, the file replaced is the one the link names, and the link stays. A new file gets the mode
+// 0666 without the umask's bits; a replaced one keeps its mode. What killed writers left in the
+// folder is removed first.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "base/private_file.h"
 
 namespace base {
 
@@ -17,13 +20,13 @@ inline constexpr char kNotDurableText[] =
 
 class SafeFile {
   public:
-    /// Starts the replacement of `target`; `Ok()` tells whether the temporary file could be made.
+    /// Starts the replacement of `target`; `Ok()` tells whether the private file could be made.
     explicit SafeFile(std::filesystem::path target);
     ~SafeFile();
     SafeFile(const SafeFile&) = delete;
     SafeFile& operator=(const SafeFile&) = delete;
 
-    [[nodiscard]] bool Ok() const { return fd_ >= 0 && error_.empty(); }
+    [[nodiscard]] bool Ok() const { return file_.Ok() && error_.empty(); }
     [[nodiscard]] const std::string& Error() const { return error_; }
     /// The system's error number of the first failure; 0 when there was none.
     [[nodiscard]] int ErrorNumber() const { return errorNumber_; }
@@ -38,9 +41,8 @@ class SafeFile {
 
   private:
     void Fail(std::string_view what);
-    std::filesystem::path target_;
-    std::filesystem::path temp_;
-    int fd_ = -1;
+    std::filesystem::path target_;  // with its links followed
+    PrivateFile file_;
     std::string error_;
     int errorNumber_ = 0;
     bool committed_ = false;

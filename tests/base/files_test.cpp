@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include <sstream>
 
 #include "base/ini_file.h"
+#include "base/private_file.h"
 #include "base/regular_file.h"
 #include "base/safe_write.h"
 #include "base/text_lines.h"
@@ -245,7 +248,14 @@ pid_t StartWriterAndWait(const fs::path& target) {
     return pid;
 }
 
-TEST(SafeFile, TheNextReplacementRemovesWhatAKilledOneLeftButNotWhatALiveOneWrites) {
+void WriteWithMode(const fs::path& path, mode_t mode) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, mode);
+    ASSERT_GE(fd, 0);
+    ::fchmod(fd, mode);
+    ::close(fd);
+}
+
+TEST(SafeFile, AReplacementAtWorkIsUnseenAndTheNextRemovesWhatDeadWritersLeftInTheFolder) {
     const support::TempDir dir;
     const fs::path target = dir.Path() / "out.txt";
     std::ofstream(target) << "old";
@@ -256,18 +266,96 @@ TEST(SafeFile, TheNextReplacementRemovesWhatAKilledOneLeftButNotWhatALiveOneWrit
     ASSERT_GT(killed, 0);
     ::kill(killed, SIGKILL);
     ::waitpid(killed, nullptr, 0);
-    ASSERT_EQ(Others(dir.Path(), target).size(), 3U);
+    // Until it is in place, a replacement's file has no name: a killed one leaves nothing.
+    EXPECT_EQ(Others(dir.Path(), target), std::vector<std::string>{"out.txt.backup"});
 
+    // Named private files whose makers died, of this file and of others in the folder, are leftovers;
+    // one whose lock is held is at work, and one young and without permissions is being born.
+    for (const char* name : {"out.txt.~a1B2c3", "LIB.PART.new~123", "LIB.PART.batch~9", "LIB.PART.compact~"})
+        std::ofstream(dir.Path() / name) << "half";
+    std::ofstream(dir.Path() / "LIB.PART.batch~7") << "at work";
+    const int held = ::open((dir.Path() / "LIB.PART.batch~7").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    WriteWithMode(dir.Path() / "out.txt.~born01", 0);
     ASSERT_TRUE(base::WriteFileSafely(target, "new"));
     EXPECT_EQ(ReadAll(target), "new");
-    const auto left = Others(dir.Path(), target);
-    ASSERT_EQ(left.size(), 2U);  // the live writer's file and the user's
-    EXPECT_EQ(left[0], "out.txt.backup");
+    EXPECT_EQ(Others(dir.Path(), target),
+              (std::vector<std::string>{"LIB.PART.batch~7", "out.txt.backup", "out.txt.~born01"}));
 
+    ::close(held);
     ::kill(live, SIGKILL);
     ::waitpid(live, nullptr, 0);
     ASSERT_TRUE(base::WriteFileSafely(target, "newer"));
-    EXPECT_EQ(Others(dir.Path(), target), std::vector<std::string>{"out.txt.backup"});
+    EXPECT_EQ(ReadAll(target), "newer");
+    EXPECT_EQ(Others(dir.Path(), target), (std::vector<std::string>{"out.txt.backup", "out.txt.~born01"}));
+}
+
+TEST(SafeFile, ANewFileFollowsTheUmaskAReplacedOneKeepsItsModeAndALinkStays) {
+    const support::TempDir dir;
+    const mode_t oldMask = ::umask(027);
+    const fs::path made = dir.Path() / "made.txt";
+    ASSERT_TRUE(base::WriteFileSafely(made, "x"));
+    EXPECT_EQ(fs::status(made).permissions(), fs::perms(0640));
+    ::umask(oldMask);
+
+    const fs::path kept = dir.Path() / "kept.txt";
+    WriteWithMode(kept, 0604);
+    ASSERT_TRUE(base::WriteFileSafely(kept, "y"));
+    EXPECT_EQ(fs::status(kept).permissions(), fs::perms(0604));
+
+    // Through a link, and through a link to a file not made yet: the link stays and names the text.
+    fs::create_directory(dir.Path() / "real");
+    for (const char* name : {"kept.txt", "later.txt"}) {
+        SCOPED_TRACE(name);
+        const fs::path link = dir.Path() / ("link-" + std::string(name));
+        fs::create_symlink(fs::path("real") / name, link);
+        if (std::string(name) == "kept.txt") fs::copy_file(kept, dir.Path() / "real" / name);
+        ASSERT_TRUE(base::WriteFileSafely(link, "through"));
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(ReadAll(dir.Path() / "real" / name), "through");
+    }
+}
+
+TEST(PrivateFile, IsLockedWhenSeenAndTakesANameOnlyIfFree) {
+    const support::TempDir dir;
+    const fs::path target = dir.Path() / "LIB.PART";
+    for (const bool anonymous : {true, false}) {
+        SCOPED_TRACE(anonymous);
+        const fs::path name = dir.Path() / "LIB.PART.new~42";
+        std::ofstream(name) << "a leftover of a process that had our number";
+        base::PrivateFile file = base::PrivateFile::Make(name, std::nullopt, true, anonymous);
+        ASSERT_TRUE(file.Ok());
+        EXPECT_EQ(file.Name().empty(), anonymous);
+        if (!anonymous) {
+            // Seen under its name, it is locked and has its mode already.
+            const int other = ::open(name.c_str(), O_RDONLY);
+            ASSERT_GE(other, 0);
+            EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
+            ::close(other);
+            EXPECT_NE(fs::status(name).permissions(), fs::perms::none);
+        }
+        ASSERT_EQ(::write(file.Fd(), "lib", 3), 3);
+        std::ofstream(target) << "made first by another";
+        EXPECT_FALSE(file.Link(target));
+        EXPECT_EQ(file.ErrorNumber(), EEXIST);
+        EXPECT_EQ(ReadAll(target), "made first by another");
+        fs::remove(target);
+        ASSERT_TRUE(file.Link(target));
+        EXPECT_EQ(ReadAll(target), "lib");
+        // The name taken, a private name goes; an anonymous file never touched the leftover.
+        EXPECT_EQ(fs::exists(name), anonymous);
+        fs::remove(name);
+        fs::remove(target);
+    }
+}
+
+TEST(PrivateFile, NamesOfPrivateFiles) {
+    for (const char* name :
+         {"A.PART.new~1", "A.PART.batch~123456789", "A.PART.compact~", "notes.txt.~aZ09xy"})
+        EXPECT_TRUE(base::IsPrivateFileName(name)) << name;
+    for (const char* name : {".new~1", "A.new~x1", "A.batch~1234567890", "A.compact~1", "A.held~1", "A.~abc",
+                             "A.~abc-ef", "A.PART"})
+        EXPECT_FALSE(base::IsPrivateFileName(name)) << name;
 }
 
 }  // namespace

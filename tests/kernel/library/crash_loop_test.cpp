@@ -240,11 +240,12 @@ TEST(CrashLoopTest, TheNextOpeningRemovesWhatAKilledProcessLeftButNothingAtWork)
         ASSERT_TRUE(LibraryFile::Open(io, path, kSymbolLibTag, true, true));
     }
     // Whatever number a private file has, a lock that nobody holds makes it a leftover: a process
-    // number says nothing of a process on another host sharing the folder.
-    const std::string leftovers[] = {
-        "NEW.SYMBOL.new~999999999", "NEW.SYMBOL.batch~" + std::to_string(::getppid()), "NEW.SYMBOL.compact~"};
-    const std::string others[] = {"NEW.SYMBOL.new~x1", "NEW.SYMBOL.compact~1", "OLD.SYMBOL.new~1",
-                                  "OLD.SYMBOL.batch~1", "NEW.SYMBOL.held~1"};
+    // number says nothing of a process on another host sharing the folder. Those of other libraries
+    // in the folder go too.
+    const std::string leftovers[] = {"NEW.SYMBOL.new~999999999",
+                                     "NEW.SYMBOL.batch~" + std::to_string(::getppid()), "NEW.SYMBOL.compact~",
+                                     "OLD.SYMBOL.new~1", "OLD.SYMBOL.batch~1"};
+    const std::string others[] = {"NEW.SYMBOL.new~x1", "NEW.SYMBOL.compact~1", "NEW.SYMBOL.held~1"};
     for (const auto& name : leftovers) WriteFile(dir / name, "half a header");
     for (const auto& name : others) WriteFile(dir / name, "half a header");
     // One held by another opening in this process is at work.

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <vector>
 
 namespace kernel::impl {
@@ -117,12 +116,28 @@ bool FileIo::SyncFolder(const std::filesystem::path& folder) {
     return ok;
 }
 
-bool FileIo::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return !Faulty() && ::rename(from.c_str(), to.c_str()) == 0;
+base::PrivateFile FileIo::MakePrivate(const std::filesystem::path& name, std::optional<mode_t> mode,
+                                      bool named) {
+    if (dead_) return {};
+    return named ? base::PrivateFile::MakeNamed(name, mode) : base::PrivateFile::Make(name, mode, true);
 }
 
-bool FileIo::Link(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return !Faulty() && ::link(from.c_str(), to.c_str()) == 0;
+bool FileIo::LinkPrivate(base::PrivateFile& file, const std::filesystem::path& to) {
+    return !Faulty() && file.Link(to);
+}
+
+bool FileIo::ReplaceWithPrivate(base::PrivateFile& file, const std::filesystem::path& to,
+                                const std::filesystem::path& transit) {
+    return !Faulty() && file.Replace(to, transit);
+}
+
+bool FileIo::ReplacePrivate(base::PrivateFile& file, const std::filesystem::path& name,
+                            const std::filesystem::path& transit) {
+    return !Faulty() && file.ReplacePrivate(name, transit);
+}
+
+void FileIo::DiscardPrivate(base::PrivateFile& file) {
+    if (!dead_) file.Discard();
 }
 
 void FileIo::Unlink(const std::filesystem::path& path) {
@@ -152,24 +167,8 @@ std::int64_t FileIo::Size(int fd) {
     return ::fstat(fd, &st) == 0 ? std::int64_t(st.st_size) : -1;
 }
 
-bool FileIo::FolderMayHaveChanged(const std::filesystem::path& folder) {
-    // A file system stamps a change with a clock that steps every few milliseconds: a folder changed
-    // again within the step of its last stamp keeps that stamp. Only an older stamp is remembered.
-    constexpr std::int64_t kSettledNanoseconds = 100'000'000;
-    struct stat status {};
-    const std::string key = folder.empty() ? std::string(".") : folder.string();
-    if (::stat(key.c_str(), &status) != 0) return true;
-    const std::int64_t stamp = std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec;
-    const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                 std::chrono::system_clock::now().time_since_epoch())
-                                 .count();
-    const auto known = folderTimes_.find(key);
-    if (known != folderTimes_.end() && known->second == stamp) return false;
-    if (now - stamp >= kSettledNanoseconds)
-        folderTimes_[key] = stamp;
-    else if (known != folderTimes_.end())
-        folderTimes_.erase(known);
-    return true;
+void FileIo::RemoveLeftovers(const std::filesystem::path& folder) {
+    if (!dead_) base::RemoveLeftovers(folder, &leftovers_);
 }
 
 }  // namespace kernel::impl

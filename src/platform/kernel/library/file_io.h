@@ -1,5 +1,6 @@
-// The few system calls a library file needs. Every call that changes the disk (write, sync, rename,
-// link) goes through here, so a test can make the nth of them fail, tear or stop the process dead.
+// The few system calls a library file needs. Every call that changes the disk (write, sync, putting a
+// private file in place) goes through here, so a test can make the nth of them fail, tear or stop the
+// process dead.
 #pragma once
 
 #include <sys/types.h>
@@ -7,9 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
+
+#include "base/private_file.h"
 
 namespace kernel::impl {
 
@@ -47,9 +50,19 @@ class FileIo {
     bool Copy(int from, int to, std::int64_t bytes);
     bool Sync(int fd);
     bool SyncFolder(const std::filesystem::path& folder);
-    bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
-    /// Gives `to` the file `from` names; fails when `to` exists, so it never replaces a file.
-    bool Link(const std::filesystem::path& from, const std::filesystem::path& to);
+    /// Makes a private file (base/private_file.h), under `name` at once when `named`, else anonymous
+    /// where the file system allows; none once the process is dead.
+    base::PrivateFile MakePrivate(const std::filesystem::path& name, std::optional<mode_t> mode, bool named);
+    /// Gives a private file the name `to`; fails when `to` exists, so it never replaces a file.
+    bool LinkPrivate(base::PrivateFile& file, const std::filesystem::path& to);
+    /// Puts a private file over `to`, an anonymous one by way of the private name `transit`.
+    bool ReplaceWithPrivate(base::PrivateFile& file, const std::filesystem::path& to,
+                            const std::filesystem::path& transit);
+    /// Puts a private file over another private file's name, which it keeps as its own.
+    bool ReplacePrivate(base::PrivateFile& file, const std::filesystem::path& name,
+                        const std::filesystem::path& transit);
+    /// Removes a private file's name, while it is still locked.
+    void DiscardPrivate(base::PrivateFile& file);
     void Unlink(const std::filesystem::path& path);
     bool LockExclusive(int fd);
     /// Takes the lock only when nobody holds it, without waiting.
@@ -57,10 +70,9 @@ class FileIo {
     void Unlock(int fd);
     std::int64_t Size(int fd);
 
-    /// False when the folder holds no file that was not there when this said true for it last: its
-    /// modification time is the one seen then, and was already older than the clock's coarse step,
-    /// so that no change since could have left it as it was.
-    bool FolderMayHaveChanged(const std::filesystem::path& folder);
+    /// Removes what killed processes left in the folder, unless it cannot have changed since the
+    /// last look found nothing at work there.
+    void RemoveLeftovers(const std::filesystem::path& folder);
 
   private:
     enum class Fate : std::uint8_t { Run, Fault, Dead };
@@ -74,7 +86,7 @@ class FileIo {
     bool crash_ = false;
     bool persist_ = false;
     bool dead_ = false;
-    std::unordered_map<std::string, std::int64_t> folderTimes_;  // nanoseconds since the epoch
+    base::LeftoverMemory leftovers_;
 };
 
 }  // namespace kernel::impl

@@ -43,22 +43,22 @@ bool LibraryFile::BeginBatch() {
         return false;
     }
     const std::filesystem::path copy = BatchCopyName();
-    io_.Unlink(copy);  // a leftover of a killed process that had our number
     struct stat st {};
     const std::int64_t size = io_.Size(fd_);
-    // Locked at once, so that whoever finds the copy in place after the rename waits for the end,
-    // and no opening takes it for a leftover meanwhile. It gets the header at once, so that a disk
-    // that fails refuses the batch's first change.
-    const int out = ::fstat(fd_, &st) == 0 ? CreateLocked(io_, copy, st.st_mode & 07777) : -1;
+    // Locked before it has its name, so that whoever finds the copy in place after the rename waits
+    // for the end, and no opening takes it for a leftover meanwhile. It gets the header at once, so
+    // that a disk that fails refuses the batch's first change.
+    base::PrivateFile out;
+    if (::fstat(fd_, &st) == 0) out = io_.MakePrivate(copy, st.st_mode & 07777, true);
     std::vector<std::byte> head(std::size_t(std::clamp<std::int64_t>(size, 0, kLibHeaderSize)));
-    if (out < 0 || size < 0 || !io_.ReadAt(fd_, head, 0) || !io_.WriteAt(out, head, 0)) {
-        if (out >= 0) io_.Unlink(copy);
-        io_.Close(out);
+    if (!out.Ok() || size < 0 || !io_.ReadAt(fd_, head, 0) || !io_.WriteAt(out.Fd(), head, 0)) {
+        io_.DiscardPrivate(out);
         ReleaseLock();
         return false;
     }
-    batch_ = Batch{fd_, copy};
-    fd_ = out;
+    const int copyFd = out.Fd();
+    batch_ = Batch{fd_, copy, std::move(out)};
+    fd_ = copyFd;
     batchSize_ = size;
     copySize_ = size;
     copyPending_ = true;
@@ -254,8 +254,7 @@ void LibraryFile::DropBatch() {
     gathered_.clear();
     gatheredBytes_ = 0;
     changedFrom_ = changedTo_ = 0;
-    io_.Unlink(batch_->Copy);  // while still locked, so that nobody takes it for a leftover meanwhile
-    io_.Close(fd_);
+    io_.DiscardPrivate(batch_->CopyFile);  // while still locked, so that nobody takes it for a leftover
     fd_ = batch_->LockedFd;
     batch_.reset();
     // What the directory held before the batch; a file that can no longer be read shows no entries.
@@ -269,10 +268,9 @@ void LibraryFile::DropBatch() {
 }
 
 bool LibraryFile::PlaceCopy() {
-    if (!Unpublished()) return io_.Rename(batch_->Copy, path_);
+    if (!Unpublished()) return io_.ReplaceWithPrivate(batch_->CopyFile, path_, batch_->Copy);
     // Linked, so that a file another has made under the name meanwhile is never replaced.
-    if (!io_.Link(batch_->Copy, publishAs_)) return false;
-    io_.Unlink(batch_->Copy);
+    if (!io_.LinkPrivate(batch_->CopyFile, publishAs_)) return false;
     io_.Unlink(path_);
     path_ = std::exchange(publishAs_, {});
     return true;
@@ -280,8 +278,8 @@ bool LibraryFile::PlaceCopy() {
 
 bool LibraryFile::EndBatch() {
     bool failed = std::exchange(batchFailed_, false);
-    durable_ = true;
     if (!batch_) return !failed;
+    durable_ = true;
     // The copy is written anyway: when the batch leaves it more old data than live, it is written
     // compacted, with one sync and one rename where a compaction after it would cost as many again.
     if (!failed && Wasteful()) (void)CompactBatch();
@@ -296,6 +294,7 @@ bool LibraryFile::EndBatch() {
     // synced may leave the old one in its place.
     durable_ = io_.SyncFolder(path_.parent_path());
     io_.Close(batch_->LockedFd);  // waiters find the file replaced and wait for the copy's lock
+    batch_->CopyFile.Release();   // fd_, which keeps the lock until the end below
     batch_.reset();
     identity_ = {st.st_dev, st.st_ino};
     CompactIfWasteful();

@@ -88,22 +88,22 @@ bool LibraryFile::WriteCompacted(int out) {
 }
 
 bool LibraryFile::Compact() {
+    // Ours alone while the library's lock is held: one found under this name was left by a
+    // compaction that died.
     const std::filesystem::path temp = CompactionName(path_);
-    io_.Unlink(temp);  // left by a compaction that died; ours holds the lock now
     struct stat st {};
     if (::fstat(fd_, &st) != 0) return false;
-    const int out = CreateLocked(io_, temp, st.st_mode & 07777);
-    if (out < 0) return false;
-    if (!WriteCompacted(out) || !io_.Sync(out) || !io_.Rename(temp, path_)) {
-        io_.Close(out);
-        io_.Unlink(temp);
+    base::PrivateFile made = io_.MakePrivate(temp, st.st_mode & 07777, false);
+    if (!made.Ok()) return false;
+    if (!WriteCompacted(made.Fd()) || !io_.Sync(made.Fd()) || !io_.ReplaceWithPrivate(made, path_, temp)) {
+        io_.DiscardPrivate(made);
         return false;
     }
     // The library holds what it held either way, but a crash before the folder is synced may bring
     // back the old file, as after a batch.
     if (!io_.SyncFolder(path_.parent_path())) durable_ = false;
     // The new file is in place; from here on this object reads it.
-    io_.Close(out);
+    made = {};
     return Attach();
 }
 
@@ -112,18 +112,18 @@ bool LibraryFile::CompactBatch() {
     // file would lie; it is compacted, when it must be, once it is there.
     if (Unpublished()) return false;
     const std::filesystem::path temp = CompactionName(path_);
-    io_.Unlink(temp);
     struct stat st {};
-    const int out = ::fstat(fd_, &st) == 0 ? CreateLocked(io_, temp, st.st_mode & 07777) : -1;
-    if (out < 0) return false;
+    base::PrivateFile made;
+    if (::fstat(fd_, &st) == 0) made = io_.MakePrivate(temp, st.st_mode & 07777, false);
+    if (!made.Ok()) return false;
+    const int out = made.Fd();
     // Under the copy's name, so that the batch goes on in it and its end puts it in place as it
     // would the copy.
-    if (!WriteCompacted(out) || !io_.Rename(temp, batch_->Copy)) {
-        io_.Unlink(temp);
-        io_.Close(out);
+    if (!WriteCompacted(out) || !io_.ReplacePrivate(made, batch_->Copy, temp)) {
+        io_.DiscardPrivate(made);
         return false;
     }
-    io_.Close(fd_);
+    batch_->CopyFile = std::move(made);  // closes the old copy, whose name this one has taken
     fd_ = out;
     copyPending_ = false;
     gathered_.clear();

@@ -33,28 +33,10 @@ LibraryFile::~LibraryFile() {
 
 namespace {
 
-// Private files beside a library, named after it and a mark, and most of them after the process
-// that makes them too. Each is locked by its maker from the moment it is made until it has taken
-// the library's name or is gone.
-struct PrivateMark {
-    std::string_view Mark;
-    bool Numbered;  // the mark is followed by the number of the process
-};
-constexpr PrivateMark kCreation{".new~", true};
-constexpr PrivateMark kBatchCopy{".batch~", true};
-constexpr PrivateMark kCompaction{".compact~", false};
-constexpr std::array kPrivateMarks{kCreation, kBatchCopy, kCompaction};
-
-std::filesystem::path PrivateName(const std::filesystem::path& path, const PrivateMark& mark, pid_t pid) {
-    return path.string() + std::string(mark.Mark) + std::to_string(pid);
-}
-
-bool IsPrivateName(std::string_view name, std::string_view base, const PrivateMark& mark) {
-    if (!name.starts_with(base) || name.substr(base.size(), mark.Mark.size()) != mark.Mark) return false;
-    const std::string_view digits = name.substr(base.size() + mark.Mark.size());
-    if (!mark.Numbered) return digits.empty();
-    return !digits.empty() && digits.size() <= 9 &&
-           digits.find_first_not_of("0123456789") == std::string_view::npos;
+// Private files beside a library are named after it, a mark, and for a creation or a batch the
+// number of the process that makes them (base/private_file.h).
+std::filesystem::path PrivateName(const std::filesystem::path& path, std::string_view mark, pid_t pid) {
+    return path.string() + std::string(mark) + std::to_string(pid);
 }
 
 /// The bytes of a library of `tag` that holds nothing.
@@ -65,56 +47,20 @@ std::vector<std::byte> EmptyLibrary(std::string_view tag) {
     return bytes;
 }
 
-bool SameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// A creation, a batch or a compaction killed before it put its file in place leaves that file
-// behind under its private name. One whose lock nobody holds has no maker any more, in this process,
-// another or on another host sharing the folder: it is a leftover. One still locked is at work.
-// A folder that has not changed since it was last looked through holds none that was not there then.
+// A creation, a batch or a compaction killed before it put its file in place may leave that file
+// behind under its private name, and so may other writers in the folder: every opening looks.
 void RemoveLeftovers(FileIo& io, const std::filesystem::path& path) {
-    const std::string base = path.filename().string();
-    std::error_code error;
-    const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    if (!io.FolderMayHaveChanged(folder)) return;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
-         it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (std::none_of(kPrivateMarks.begin(), kPrivateMarks.end(),
-                         [&](const PrivateMark& mark) { return IsPrivateName(name, base, mark); }))
-            continue;
-        const int fd = io.Open(it->path(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
-        struct stat held {
-        }, named{};
-        if (fd >= 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && io.TryLockExclusive(fd) &&
-            ::lstat(it->path().c_str(), &named) == 0 && SameFile(held, named))
-            io.Unlink(it->path());
-        io.Close(fd);
-    }
+    io.RemoveLeftovers(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
 }
 
 }  // namespace
 
-int LibraryFile::CreateLocked(FileIo& io, const std::filesystem::path& path, mode_t mode) {
-    const int fd = io.Open(path, O_RDWR | O_CREAT | O_EXCL, mode);
-    if (fd < 0) return -1;
-    // A clean-up elsewhere may have taken the new file for a leftover before its lock was held.
-    struct stat held {
-    }, named{};
-    if (io.LockExclusive(fd) && ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 &&
-        SameFile(held, named))
-        return fd;
-    io.Close(fd);
-    return -1;
-}
-
 std::filesystem::path LibraryFile::BatchCopyName() const {
-    return PrivateName(Unpublished() ? publishAs_ : path_, kBatchCopy, ::getpid());
+    return PrivateName(Unpublished() ? publishAs_ : path_, base::kBatchMark, ::getpid());
 }
 
 std::filesystem::path LibraryFile::CompactionName(const std::filesystem::path& path) {
-    return path.string() + std::string(kCompaction.Mark);
+    return path.string() + std::string(base::kCompactionMark);
 }
 
 std::unique_ptr<LibraryFile> LibraryFile::Open(FileIo& io, const std::filesystem::path& path,
@@ -124,57 +70,70 @@ std::unique_ptr<LibraryFile> LibraryFile::Open(FileIo& io, const std::filesystem
     std::error_code error;
     const auto resolved = std::filesystem::canonical(path, error);
     RemoveLeftovers(io, path);
-    if (!error && resolved != path) RemoveLeftovers(io, resolved);
+    if (!error && resolved.parent_path() != path.parent_path()) RemoveLeftovers(io, resolved);
     std::unique_ptr<LibraryFile> file(new LibraryFile(io, error ? path : resolved, tag, writable));
     if (file->Attach()) return file;
-    // Anything already there that is not our library stays untouched.
-    if (!create || !writable ||
-        std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found)
-        return nullptr;
-    Create(io, path, tag);  // another process may win the race; then its library is opened
-    if (file->Attach()) return file;
-    return nullptr;
+    if (!create || !writable) return nullptr;
+    // Anything already there that is not our library stays untouched; but what appeared since the
+    // first look may be the library another process has just made.
+    if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found)
+        return file->Attach() ? std::move(file) : nullptr;
+    switch (Create(io, path, tag)) {
+        case Creation::Failed:
+            return nullptr;
+        case Creation::NotDurable:
+            file->durable_ = false;
+            break;
+        case Creation::Made:
+        case Creation::Lost:
+            break;  // another process made it first: its library is opened
+    }
+    return file->Attach() ? std::move(file) : nullptr;
 }
 
 std::unique_ptr<LibraryFile> LibraryFile::OpenForBatch(FileIo& io, const std::filesystem::path& path,
                                                        std::string_view tag) {
     auto file = Open(io, path, tag, true, false);
-    if (file) file->GatherChanges();
     std::error_code error;
+    // A library made by another process since the first look is opened as any other.
+    if (!file && tag.size() == kLibTagSize &&
+        std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found)
+        file = Open(io, path, tag, true, false);
+    if (file) file->GatherChanges();
     if (file || tag.size() != kLibTagSize ||
         std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found)
         return file;
-    const std::filesystem::path temp = PrivateName(path, kCreation, ::getpid());
-    io.Unlink(temp);  // a leftover of a killed process that had our number
-    const int fd = CreateLocked(io, temp, 0644);
-    if (fd < 0) return nullptr;
+    const std::filesystem::path temp = PrivateName(path, base::kCreationMark, ::getpid());
+    base::PrivateFile made = io.MakePrivate(temp, std::nullopt, true);
+    if (!made.Ok()) return nullptr;
     const auto bytes = EmptyLibrary(tag);
     // The object keeps the creating opening and its lock for as long as the file is private, and
     // takes the file with it unless it has taken the library's name.
     file.reset(new LibraryFile(io, temp, tag, true));
     file->publishAs_ = path;
-    file->fd_ = fd;
+    file->fd_ = made.Release();
     struct stat st {};
-    if (!io.WriteAt(fd, bytes, 0) || ::fstat(fd, &st) != 0) return nullptr;
+    if (!io.WriteAt(file->fd_, bytes, 0) || ::fstat(file->fd_, &st) != 0) return nullptr;
     file->identity_ = {st.st_dev, st.st_ino};
     if (!file->LoadDirectory()) return nullptr;
     file->GatherChanges();
     return file;
 }
 
-bool LibraryFile::Create(FileIo& io, const std::filesystem::path& path, std::string_view tag) {
-    // Made whole under a private name and linked into place, so nobody ever sees half a header and
-    // a file that appears meanwhile is not replaced.
-    const std::filesystem::path temp = PrivateName(path, kCreation, ::getpid());
-    io.Unlink(temp);  // a leftover of a killed process that had our number
-    const int fd = CreateLocked(io, temp, 0644);
-    if (fd < 0) return false;
+LibraryFile::Creation LibraryFile::Create(FileIo& io, const std::filesystem::path& path,
+                                          std::string_view tag) {
+    // Made whole as an anonymous private file and linked into place, so nobody ever sees half a
+    // header, no clean-up can take it meanwhile, and a file that appears meanwhile is not replaced.
+    base::PrivateFile made =
+        io.MakePrivate(PrivateName(path, base::kCreationMark, ::getpid()), std::nullopt, false);
+    if (!made.Ok()) return Creation::Failed;
     const auto bytes = EmptyLibrary(tag);
-    const bool ok =
-        io.WriteAt(fd, bytes, 0) && io.Sync(fd) && io.Link(temp, path) && io.SyncFolder(path.parent_path());
-    io.Unlink(temp);
-    io.Close(fd);
-    return ok;
+    if (!io.WriteAt(made.Fd(), bytes, 0) || !io.Sync(made.Fd()) || !io.LinkPrivate(made, path)) {
+        const bool lost = made.ErrorNumber() == EEXIST;
+        io.DiscardPrivate(made);
+        return lost ? Creation::Lost : Creation::Failed;
+    }
+    return io.SyncFolder(path.parent_path()) ? Creation::Made : Creation::NotDurable;
 }
 
 bool LibraryFile::Attach() {

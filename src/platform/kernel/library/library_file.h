@@ -28,8 +28,9 @@ namespace kernel::impl {
 class LibraryFile {
   public:
     /// Null when the file is missing (unless `create`), unreadable, or not a library of this tag and
-    /// version. `create` makes a missing file an empty library; it needs `writable`. First removes the
-    /// private files that a killed creation, batch or compaction of the library left beside it.
+    /// version. `create` makes a missing file an empty library, or opens the one another process made
+    /// meanwhile; it needs `writable`. First removes the private files that killed writers left in the
+    /// library's folder. A library made here whose folder could not be synced is not `Durable`.
     static std::unique_ptr<LibraryFile> Open(FileIo& io, const std::filesystem::path& path,
                                              std::string_view tag, bool writable, bool create);
     /// Opens the library writable with its changes gathered into batches. A missing file is made
@@ -74,7 +75,8 @@ class LibraryFile {
     /// failed or the copy could not be put in place: the file then holds what it held before the
     /// batch. The next change begins a new batch.
     bool EndBatch();
-    /// False when the last batch ended went in place but its folder could not be synced: its
+    /// False when the last batch ended went in place but its folder could not be synced, or, before
+    /// any batch ended, when this opening made the library and could not sync its folder: the
     /// changes are in the library, but a crash of the system may still undo them.
     bool Durable() const { return durable_; }
     /// A batch holds the lock now.
@@ -90,15 +92,18 @@ class LibraryFile {
     };
 
     LibraryFile(FileIo& io, std::filesystem::path path, std::string_view tag, bool writable);
-    static bool Create(FileIo& io, const std::filesystem::path& path, std::string_view tag);
+    enum class Creation : std::uint8_t {
+        Made,
+        NotDurable,  // made, but its folder could not be synced
+        Lost,        // another file took the name first
+        Failed,
+    };
+    static Creation Create(FileIo& io, const std::filesystem::path& path, std::string_view tag);
     /// The batch copy's name: after the library, and after the process.
     std::filesystem::path BatchCopyName() const;
     /// Lets the library's lock go, except for a new library not yet under its name, which keeps it.
     void ReleaseLock();
     static std::filesystem::path CompactionName(const std::filesystem::path& path);
-    /// Makes a private file that no other may have, locked before it is known to be its own; -1 when
-    /// it cannot be made or was taken for a leftover before the lock held.
-    static int CreateLocked(FileIo& io, const std::filesystem::path& path, mode_t mode);
     bool Attach();
     bool LoadDirectory();
     bool ReadHeader(LibraryHeader& header);
@@ -208,6 +213,7 @@ class LibraryFile {
     struct Batch {
         int LockedFd;  // the library's own file, locked until the copy has replaced it
         std::filesystem::path Copy;
+        base::PrivateFile CopyFile;  // fd_ while the batch is open
     };
     std::optional<Batch> batch_;  // while it is open, fd_ is the copy
     // A batch's writes, by offset, not yet in the copy: they go down in a few large writes, at the
