@@ -11,12 +11,13 @@ namespace kernel::impl {
 
 namespace {
 constexpr std::int64_t kMaxFileSize = std::numeric_limits<std::int32_t>::max();
-constexpr int kLockTries = 16;
 }  // namespace
 
 bool LibraryFile::Lock() {
-    // A compaction elsewhere may replace the file while this process waits for its lock.
-    for (int i = 0; i < kLockTries && fd_ >= 0; ++i) {
+    // A compaction or a batch elsewhere may replace the file while this process waits for its lock,
+    // and with many writers, each of them compacting, that may happen many times in a row. Each time
+    // another has finished a change, so the wait goes on for as long as it takes.
+    while (fd_ >= 0) {
         if (!io_.LockExclusive(fd_)) return false;
         if (!Replaced()) return true;
         io_.Unlock(fd_);
