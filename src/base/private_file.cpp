@@ -216,6 +216,7 @@ PrivateFile PrivateFile::MakeNamed(const std::filesystem::path& name, std::optio
 }
 
 bool PrivateFile::Link(const std::filesystem::path& target) {
+    error_ = 0;
     if (fd_ < 0) return false;
     if (name_.empty())
         return ::linkat(AT_FDCWD, FdPath(fd_).c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
@@ -226,6 +227,7 @@ bool PrivateFile::Link(const std::filesystem::path& target) {
 }
 
 bool PrivateFile::Replace(const std::filesystem::path& target, const std::filesystem::path& transit) {
+    error_ = 0;
     if (fd_ < 0) return false;
     if (name_.empty()) {
         for (int tries = 0; tries < kMakeTries && name_.empty(); ++tries) {

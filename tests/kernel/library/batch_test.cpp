@@ -436,6 +436,21 @@ TEST_F(NewLibraryBatchTest, ANewLibraryAppearsOnlyWithItsWholeBatch) {
         io.ClearFaults();
     }
     ExpectNothingNew();
+    // Beaten to the name by another's library: the batch's entries go into that one, beside its own.
+    {
+        auto late = LibraryFile::OpenForBatch(io, new_, kSymbolLibTag);
+        ASSERT_TRUE(late && ApplyNewChanges(*late));
+        FileIo other;
+        auto first = LibraryFile::Open(other, new_, kSymbolLibTag, true, true);
+        ASSERT_TRUE(first && first->Save("FIRST", Bytes("first")));
+        ASSERT_TRUE(late->EndBatch());
+        EXPECT_TRUE(late->Has("FIRST"));
+        EXPECT_TRUE(late->Save("LATE", Bytes("late")) && late->EndBatch());
+        EXPECT_EQ(Text(*first->Read("N7")), "replaced seven");
+        EXPECT_EQ(first->Count(), 40u - 1u + 2u);
+    }
+    std::filesystem::remove(new_);
+    ExpectNoPrivateFiles();
     auto lib = LibraryFile::OpenForBatch(io, new_, kSymbolLibTag);
     ASSERT_TRUE(lib && lib->Save("A", Bytes("a")));
     WriteFile(new_, "another's file");

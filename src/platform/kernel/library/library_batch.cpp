@@ -9,7 +9,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -276,6 +278,32 @@ bool LibraryFile::PlaceCopy() {
     return true;
 }
 
+bool LibraryFile::JoinPublished() {
+    // The batch began with an empty library, so every entry of its copy is one of its changes.
+    auto published = Open(io_, publishAs_, tag_, true, false);
+    bool ok = published != nullptr;
+    if (ok) published->GatherChanges();
+    std::vector<std::byte> data;
+    for (std::size_t i = 0; ok && i < Count(); ++i) {
+        const std::string name(Name(i));
+        ok = Read(name, data) && published->Save(name, data);
+    }
+    ok = ok && published->EndBatch();
+    DropBatch();
+    if (!ok) return false;
+    durable_ = published->Durable();
+    published.reset();
+    io_.Unlink(path_);  // while still locked
+    path_ = std::exchange(publishAs_, {});
+    if (Attach()) return true;
+    // The changes are in the library; only this opening lost it.
+    header_ = {};
+    rawSlots_.clear();
+    ForgetNames();
+    ++generation_;
+    return true;
+}
+
 bool LibraryFile::EndBatch() {
     bool failed = std::exchange(batchFailed_, false);
     if (!batch_) return !failed;
@@ -287,6 +315,7 @@ bool LibraryFile::EndBatch() {
     batchFailed_ = false;
     struct stat st {};
     if (failed || !io_.Sync(fd_) || ::fstat(fd_, &st) != 0 || !PlaceCopy()) {
+        if (!failed && Unpublished() && batch_->CopyFile.ErrorNumber() == EEXIST) return JoinPublished();
         DropBatch();
         return false;
     }

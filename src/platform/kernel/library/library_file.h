@@ -35,8 +35,9 @@ class LibraryFile {
                                              std::string_view tag, bool writable, bool create);
     /// Opens the library writable with its changes gathered into batches. A missing file is made
     /// under a private name and takes the library's name only when the first batch ends in place:
-    /// a run that dies or fails before then leaves no library behind. That end fails, changing
-    /// nothing, when another has made a file under the name meanwhile.
+    /// a run that dies or fails before then leaves no library behind. When another process has made
+    /// the library meanwhile, that end puts the batch's entries into it instead; it fails, changing
+    /// nothing, when what was made under the name is no library.
     static std::unique_ptr<LibraryFile> OpenForBatch(FileIo& io, const std::filesystem::path& path,
                                                      std::string_view tag);
     ~LibraryFile();
@@ -131,6 +132,9 @@ class LibraryFile {
     /// Puts an ended batch's synced copy in place: over the library, or, for a new library, as its
     /// first file under its name.
     bool PlaceCopy();
+    /// Ends a batch of a new library that another process made first by saving its entries into
+    /// that library, in a batch of its own; from then on this object opens that library.
+    bool JoinPublished();
     bool SaveLocked(std::string_view name, std::span<const std::byte> data);
     bool DeleteLocked(std::string_view name);
     /// Writes a new directory holding `slots`, after `prefix` (new data, appended first), and
