@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/private_file.h"
 #include "platform/controls/cp1252.h"
 #include "platform/controls/wildcard.h"
 
@@ -36,6 +37,8 @@ FolderListing ListFolder(const fs::path& folder) {
 }
 
 std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view patterns, std::error_code& error) {
+    // What killed writers left would otherwise lie in the folder until a library there is opened.
+    base::RemoveLeftovers(folder);
     std::vector<fs::path> files;
     fs::directory_iterator it(folder, error);
     if (error) return files;

@@ -20,7 +20,8 @@ struct FolderListing {
 /// Reads a folder. An unreadable one fails with its error, the "drive not ready" of the lists.
 FolderListing ListFolder(const std::filesystem::path& folder);
 
-/// The plain files of a folder whose names match the patterns, in name order ignoring case.
+/// The plain files of a folder whose names match the patterns, in name order ignoring case. First
+/// removes the private files that killed writers left there.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder, std::string_view patterns,
                                              std::error_code& error);
 

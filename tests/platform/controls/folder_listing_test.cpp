@@ -48,5 +48,15 @@ TEST(FolderListing, FilesMatchThePatternAndSortIgnoringCase) {
     EXPECT_EQ(names, (std::vector<std::string>{"a.lib", "b.LIB", "C.lib"}));
 }
 
+TEST(FolderListing, AListingRemovesWhatKilledWritersLeftThere) {
+    support::TempFolder root;
+    for (const char* name : {"NEW.PART.new~12", "NEW.PART.batch~12", "a.lib"})
+        std::ofstream(root.Path() / name) << "x";
+    std::error_code error;
+    EXPECT_EQ(ListFiles(root.Path(), "*.lib", error).size(), 1u);
+    EXPECT_FALSE(fs::exists(root.Path() / "NEW.PART.new~12"));
+    EXPECT_FALSE(fs::exists(root.Path() / "NEW.PART.batch~12"));
+}
+
 }  // namespace
 }  // namespace controls
