@@ -30,13 +30,15 @@ bool DeleteEntry(const std::filesystem::path& path, std::string_view tag, std::s
 }
 
 template <class Save>
-bool SaveEntry(const std::filesystem::path& path, std::string_view tag, std::string_view name, Save save) {
-    const KernelLibrary library(path, tag, kernel::kLibWrite);
+bool SaveEntry(const std::filesystem::path& path, std::string_view tag, std::string_view name, Save save,
+               bool* durable) {
+    KernelLibrary library(path, tag, kernel::kLibWrite);
     if (!library) return false;
     const kernel::LibWriter writer = kernel::E_OpenLibToWrite(library.Handle(), name);
     if (!writer) return false;
     const bool saved = save(writer) != 0;
     kernel::E_CloseLibWrite(library.Handle());
+    if (library.Close() == kernel::kLibNotDurable && saved && durable) *durable = false;
     return saved;
 }
 
@@ -66,7 +68,11 @@ KernelLibrary::KernelLibrary(const std::filesystem::path& path, std::string_view
 KernelLibrary::KernelLibrary(KernelLibrary&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
 
 KernelLibrary::~KernelLibrary() {
-    if (handle_) kernel::E_CloseLibrary(handle_);
+    Close();
+}
+
+std::int32_t KernelLibrary::Close() {
+    return handle_ ? kernel::E_CloseLibrary(std::exchange(handle_, {})) : 0;
 }
 
 bool DevEntryExists(const std::filesystem::path& library, std::string_view name) {
@@ -85,14 +91,18 @@ bool DeleteSymEntry(const std::filesystem::path& library, std::string_view name)
     return DeleteEntry(library, kernel::kSymbolLibTag, name);
 }
 
-bool SaveDevToLib(const std::filesystem::path& library, kernel::DeviceId part, std::string_view name) {
-    return SaveEntry(library, kernel::kPartLibTag, name,
-                     [part](kernel::LibWriter writer) { return kernel::D_SaveDevice(part, writer); });
+bool SaveDevToLib(const std::filesystem::path& library, kernel::DeviceId part, std::string_view name,
+                  bool* durable) {
+    return SaveEntry(
+        library, kernel::kPartLibTag, name,
+        [part](kernel::LibWriter writer) { return kernel::D_SaveDevice(part, writer); }, durable);
 }
 
-bool SaveSymToLib(const std::filesystem::path& library, kernel::SymbolId symbol, std::string_view name) {
-    return SaveEntry(library, kernel::kSymbolLibTag, name,
-                     [symbol](kernel::LibWriter writer) { return kernel::S_SaveSymbol(symbol, writer); });
+bool SaveSymToLib(const std::filesystem::path& library, kernel::SymbolId symbol, std::string_view name,
+                  bool* durable) {
+    return SaveEntry(
+        library, kernel::kSymbolLibTag, name,
+        [symbol](kernel::LibWriter writer) { return kernel::S_SaveSymbol(symbol, writer); }, durable);
 }
 
 bool LoadDevFromLib(kernel::DeviceId& id, const std::filesystem::path& path, std::string_view name) {

@@ -29,6 +29,9 @@ class KernelLibrary {
 
     explicit operator bool() const { return static_cast<bool>(handle_); }
     [[nodiscard]] kernel::Library Handle() const { return handle_; }
+    /// Closes the library now: what the kernel's close says (kernel::kLibNotDurable when a change
+    /// made through it may not outlast a crash of the system).
+    std::int32_t Close();
 
   private:
     kernel::Library handle_;
@@ -38,10 +41,12 @@ class KernelLibrary {
 [[nodiscard]] bool SymEntryExists(const std::filesystem::path& library, std::string_view name);
 [[nodiscard]] bool DeleteDevEntry(const std::filesystem::path& library, std::string_view name);
 [[nodiscard]] bool DeleteSymEntry(const std::filesystem::path& library, std::string_view name);
+/// With `durable`, false is kept there when the entry is saved but may not outlast a crash of the
+/// system (a library made for it whose folder could not be synced).
 [[nodiscard]] bool SaveDevToLib(const std::filesystem::path& library, kernel::DeviceId part,
-                                std::string_view name);
+                                std::string_view name, bool* durable = nullptr);
 [[nodiscard]] bool SaveSymToLib(const std::filesystem::path& library, kernel::SymbolId symbol,
-                                std::string_view name);
+                                std::string_view name, bool* durable = nullptr);
 
 /// Loads an entry under the target id and names it after the entry. On success `id` holds the
 /// id loaded under; when the entry was found but failed to load it is 0, and the old object

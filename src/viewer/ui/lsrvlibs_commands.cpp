@@ -256,6 +256,7 @@ void LSRVLIBS::ClickCopy(int pane, const std::filesystem::path& chosen) {
         return;
     }
     const std::string word = Text(kind.Word, kind.WordId);
+    bool durable = true;
     {
         const Batch batch([this](bool busy) { PublishBusy(busy); });
         ClearReadSlots();
@@ -278,7 +279,7 @@ void LSRVLIBS::ClickCopy(int pane, const std::filesystem::path& chosen) {
                     break;
                 }
                 kernel::O_Rename(kernel::D_Device(slot), name);
-                saved = common::SaveDevToLib(target, slot, name);
+                saved = common::SaveDevToLib(target, slot, name, &durable);
             } else {
                 kernel::SymbolId slot = pane == kSymbolPane ? kSymbolSlot : kPackageSlot;
                 if (!common::LoadSymFromLib(slot, source, name) || slot == 0) {
@@ -286,7 +287,7 @@ void LSRVLIBS::ClickCopy(int pane, const std::filesystem::path& chosen) {
                     break;
                 }
                 kernel::O_Rename(kernel::S_Symbol(slot), name);
-                saved = common::SaveSymToLib(target, slot, name);
+                saved = common::SaveSymToLib(target, slot, name, &durable);
             }
             if (!saved) {
                 c.FileIo.ShowLibError(9, name + Text(" to lib: ", 991321) + base::PathForMessage(target));
@@ -296,6 +297,7 @@ void LSRVLIBS::ClickCopy(int pane, const std::filesystem::path& chosen) {
         ClearReadSlots();
         F_Files[pane]->Refresh();
     }
+    if (!durable) c.FileIo.ShowNotDurable(base::PathForMessage(target));
     if (pane == kPartPane && !shared_.CurPartName.empty()) ListPartGroups();
     RereadPreviews();
 }

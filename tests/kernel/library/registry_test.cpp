@@ -177,6 +177,27 @@ TEST_F(RegistryTest, ACloseTellsABatchInPlaceWhoseFolderWasNotSyncedFromOneThatF
     EXPECT_EQ(std::count(answers.begin(), answers.end(), 0), std::ptrdiff_t(answers.size()) - 2);
 }
 
+TEST_F(RegistryTest, AChangeIntoALibraryMadeForItWhoseFolderWasNotSyncedIsToldAtTheClose) {
+    // Each step of the library's making fails in turn; the folder's sync is the last of them.
+    std::vector<std::int32_t> answers;
+    for (std::int64_t step = 1; answers.empty() || answers.back() != 1; ++step) {
+        ASSERT_LT(step, 10);
+        const auto path = dir_ / ("M" + std::to_string(step) + ".SYM");
+        io_.FailAt(step, FaultKind::Error, false);
+        const Library lib = registry_.Open(path, kSymbolLibTag, kLibWrite);
+        io_.ClearFaults();
+        if (!lib) {
+            EXPECT_FALSE(std::filesystem::exists(path)) << "step " << step;
+            continue;
+        }
+        ASSERT_TRUE(registry_.WriteEntry(registry_.OpenToWrite(lib, "M1"), Bytes("new")));
+        answers.push_back(registry_.Close(lib));
+    }
+    EXPECT_EQ(answers, (std::vector<std::int32_t>{kLibNotDurable, 1}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}),
+              std::ptrdiff_t(answers.size()));
+}
+
 TEST_F(RegistryTest, ManyLibrariesAtOnceWithDistinctHandles) {
     std::vector<Library> libs;
     for (int i = 0; i < 40; ++i) {
