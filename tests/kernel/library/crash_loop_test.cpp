@@ -302,5 +302,25 @@ TEST(CrashLoopTest, AFolderLookedThroughBeforeIsLookedThroughAgainForALeftoverMa
     }
 }
 
+// A private file at work when the folder was looked through is looked at again: its maker may die
+// without changing the folder.
+TEST(CrashLoopTest, APrivateFileAtWorkAtTheLastLookIsRemovedOnceItsMakerDiesThoughTheFolderStaysAsItWas) {
+    library_test::TempDir dir;
+    const auto path = dir / "NEW.SYMBOL";
+    FileIo io;
+    ASSERT_TRUE(LibraryFile::Open(io, path, kSymbolLibTag, true, true));
+    const auto held = dir / "OTHER.SYMBOL.batch~1";
+    WriteFile(held, "a copy at work");
+    const int heldFd = ::open(held.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(heldFd, LOCK_EX), 0);
+    const timespec past[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 60, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, dir.Path().c_str(), past, 0), 0);
+    ASSERT_TRUE(LibraryFile::Open(io, path, kSymbolLibTag, false, false));
+    EXPECT_TRUE(std::filesystem::exists(held));
+    ::close(heldFd);
+    ASSERT_TRUE(LibraryFile::Open(io, path, kSymbolLibTag, false, false));
+    EXPECT_FALSE(std::filesystem::exists(held));
+}
+
 }  // namespace
 }  // namespace kernel::impl
