@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/safe_write.h"
 #include "common/design_services.h"
 #include "common/library_access.h"
 #include "common/ui/info_window.h"
@@ -34,6 +35,7 @@
 #include "platform/controls/grid.h"
 #include "platform/controls/scripted_prompts.h"
 #include "platform/controls/text_bridge.h"
+#include "support/folder_sync_fault.h"
 #include "support/modal_watcher.h"
 #include "viewer/layer_masks.h"
 #include "viewer/library_fixture.h"
@@ -325,6 +327,22 @@ TEST_F(ViewerWindow, BoxesNameALibraryInAFolderOutsideAsciiAsTheFileSystemDoes) 
     window_->ClickCopy(kPartPane, locked);
     ASSERT_EQ(Boxes().size(), 2U);
     EXPECT_TRUE(controls::ToQt(Boxes()[1]).endsWith(" to lib: " + shown(locked))) << Boxes()[1];
+}
+
+TEST_F(ViewerWindow, ACopyIntoALibraryMadeForItWhoseFolderCouldNotBeSyncedSaysSoOnce) {
+    ChooseFile(kPartPane, "A.PART");
+    auto* list = window_->BrowseList(kPartPane);
+    for (int r = 0; r < list->count(); ++r) list->item(r)->setSelected(true);
+    const auto target = folder_ / "fresh.PART";
+    {
+        const support::FolderSyncsFail failing;
+        window_->ClickCopy(kPartPane, target);
+    }
+    EXPECT_TRUE(common::DevEntryExists(target, "R1"));
+    ASSERT_EQ(Boxes().size(), 1U);
+    EXPECT_EQ(Boxes()[0], base::kNotDurableText + target.string());
+    window_->ClickCopy(kPartPane, folder_ / "other.PART");
+    EXPECT_EQ(Boxes().size(), 1U) << "a folder that syncs says nothing";
 }
 
 TEST_F(ViewerWindow, LoadAsksBeforeReplacingAndKeepsTheIdOfThePartItReplaces) {
