@@ -43,6 +43,13 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
 }  // namespace
 
 SafeFile::SafeFile(std::filesystem::path target) : target_(FollowLinks(std::move(target))) {
+    std::error_code error;
+    if (std::filesystem::is_symlink(target_, error)) {
+        // Links that lead round in a loop: nothing is replaced, not even a link of them.
+        errno = ELOOP;
+        Fail("create");
+        return;
+    }
     RemoveLeftovers(FolderOf(target_));
     // The file being replaced keeps its permissions.
     struct stat info {};

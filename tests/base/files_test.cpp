@@ -314,6 +314,13 @@ TEST(SafeFile, ANewFileFollowsTheUmaskAReplacedOneKeepsItsModeAndALinkStays) {
         EXPECT_TRUE(fs::is_symlink(link));
         EXPECT_EQ(ReadAll(dir.Path() / "real" / name), "through");
     }
+    // Links that lead round in a loop are refused and stay as they are.
+    fs::create_symlink("loop-b", dir.Path() / "loop-a");
+    fs::create_symlink("loop-a", dir.Path() / "loop-b");
+    std::string error;
+    EXPECT_FALSE(base::WriteFileSafely(dir.Path() / "loop-a", "x", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(fs::is_symlink(dir.Path() / "loop-a"));
 }
 
 TEST(PrivateFile, IsLockedWhenSeenAndTakesANameOnlyIfFree) {
