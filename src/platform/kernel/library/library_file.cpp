@@ -85,6 +85,7 @@ std::unique_ptr<LibraryFile> LibraryFile::Open(FileIo& io, const std::filesystem
             file->durable_ = false;
             break;
         case Creation::Made:
+            break;
         case Creation::Lost:
             break;  // another process made it first: its library is opened
     }
