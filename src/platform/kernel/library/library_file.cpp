@@ -94,16 +94,20 @@ std::unique_ptr<LibraryFile> LibraryFile::Open(FileIo& io, const std::filesystem
 
 std::unique_ptr<LibraryFile> LibraryFile::OpenForBatch(FileIo& io, const std::filesystem::path& path,
                                                        std::string_view tag) {
+    if (tag.size() != kLibTagSize) return nullptr;
     auto file = Open(io, path, tag, true, false);
+    // One look decides. What it finds may be the library another process has just made, opened as
+    // any other; anything else stays untouched. A library that appears after it is joined at the end.
     std::error_code error;
-    // A library made by another process since the first look is opened as any other.
-    if (!file && tag.size() == kLibTagSize &&
-        std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found)
+    if (!file &&
+        std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found) {
         file = Open(io, path, tag, true, false);
-    if (file) file->GatherChanges();
-    if (file || tag.size() != kLibTagSize ||
-        std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found)
+        if (!file) return nullptr;
+    }
+    if (file) {
+        file->GatherChanges();
         return file;
+    }
     const std::filesystem::path temp = PrivateName(path, base::kCreationMark, ::getpid());
     base::PrivateFile made = io.MakePrivate(temp, std::nullopt, true);
     if (!made.Ok()) return nullptr;
