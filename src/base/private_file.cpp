@@ -66,11 +66,11 @@ std::filesystem::path FolderOf(const std::filesystem::path& name) {
     return name.has_parent_path() ? name.parent_path() : std::filesystem::path(".");
 }
 
-enum class Found : std::uint8_t { Removed, AtWork, Other };
+}  // namespace
 
 // A private file whose lock nobody holds has no maker any more, in this process, another, or on
 // another host sharing the folder; unless it is still being born.
-Found RemoveIfLeftover(const std::filesystem::path& path) {
+Leftover RemoveIfLeftover(const std::filesystem::path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     struct stat held {
     }, named{};
@@ -78,23 +78,21 @@ Found RemoveIfLeftover(const std::filesystem::path& path) {
         // One being born has no permissions, which keeps others out but for the owner's clean-up.
         if (errno != EACCES || ::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) ||
             (named.st_mode & 07777) != 0)
-            return Found::Other;
-        if (Young(named)) return Found::AtWork;
+            return Leftover::Other;
+        if (Young(named)) return Leftover::AtWork;
         ::unlink(path.c_str());
-        return Found::Removed;
+        return Leftover::Removed;
     }
-    Found found = Found::Other;
+    Leftover found = Leftover::Other;
     if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode)) {
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || Unborn(held))
-            found = Found::AtWork;
+            found = Leftover::AtWork;
         else if (::lstat(path.c_str(), &named) == 0 && SameFile(held, named) && ::unlink(path.c_str()) == 0)
-            found = Found::Removed;
+            found = Leftover::Removed;
     }
     ::close(fd);
     return found;
 }
-
-}  // namespace
 
 bool IsPrivateFileName(std::string_view name) {
     if (EndsInNumberAfter(name, kCreationMark) || EndsInNumberAfter(name, kBatchMark)) return true;
@@ -296,7 +294,7 @@ void RemoveLeftovers(const std::filesystem::path& folder, LeftoverMemory* memory
     std::error_code error;
     for (std::filesystem::directory_iterator it(where, error), end; !error && it != end; it.increment(error))
         if (IsPrivateFileName(it->path().filename().string()))
-            sawWork = RemoveIfLeftover(it->path()) == Found::AtWork || sawWork;
+            sawWork = RemoveIfLeftover(it->path()) == Leftover::AtWork || sawWork;
     if (memory) memory->Looked(where, sawWork || error);
 }
 

@@ -97,6 +97,15 @@ class LeftoverMemory {
     Seen pending_;
 };
 
+/// What a look at a private file found.
+enum class Leftover : std::uint8_t {
+    Removed,  // nobody held it: it is gone
+    AtWork,   // its maker holds it, or it is still being born
+    Other,    // not a regular file, or gone meanwhile
+};
+/// Removes the file at `path` when it is a regular file that no living maker holds.
+Leftover RemoveIfLeftover(const std::filesystem::path& path);
+
 /// Removes from `folder` every private file that no living maker holds, of any file there.
 /// With `memory`, a folder that cannot have changed since it was last looked through is skipped.
 void RemoveLeftovers(const std::filesystem::path& folder, LeftoverMemory* memory = nullptr);
