@@ -38,6 +38,8 @@ class SafeFile {
     [[nodiscard]] bool Commit();
     /// False after a commit that put the file in place but could not sync its folder.
     [[nodiscard]] bool Durable() const { return durable_; }
+    /// The file that is replaced: the one the given name leads to through its symbolic links.
+    [[nodiscard]] const std::filesystem::path& Target() const { return target_; }
 
   private:
     void Fail(std::string_view what);

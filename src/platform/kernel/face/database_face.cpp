@@ -53,9 +53,8 @@ std::int32_t DB_SaveDataBase(const std::filesystem::path& path) {
     if (!store || !store->Open()) return 0;
     const auto bytes = impl::EncodeDesign(*store->Open(), store->Tables(), store->TextSizes());
     if (path.empty() || !path.has_filename()) return 0;
-    const std::filesystem::path target = impl::DesignFileTarget(path);
-    impl::RemoveOldTemporaries(target);
-    base::SafeFile file(target);
+    base::SafeFile file(path);
+    impl::RemoveOldTemporaries(file.Target());
     file.Write({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
     if (!file.Commit()) return 0;
     return file.Durable() ? 1 : kLibNotDurable;

@@ -29,8 +29,6 @@ std::vector<std::byte> EncodeDesign(const Design& design, const SystemTables& ta
 /// A whole design read from file bytes, or nullopt on any damage or a newer version.
 std::optional<DesignImage> DecodeDesign(std::span<const std::byte> bytes);
 
-/// The file a save of the path writes: the one it names through any links, which stay.
-std::filesystem::path DesignFileTarget(const std::filesystem::path& path);
 /// Removes the temporary files of the design that saves of earlier versions left behind when they
 /// were killed, unless something still holds one locked.
 void RemoveOldTemporaries(const std::filesystem::path& design);

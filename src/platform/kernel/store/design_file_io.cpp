@@ -22,12 +22,6 @@ bool IsOldTemporaryOf(const std::string& candidate, const std::string& name) {
 
 }  // namespace
 
-std::filesystem::path DesignFileTarget(const std::filesystem::path& path) {
-    std::error_code error;
-    const auto resolved = std::filesystem::weakly_canonical(path, error);
-    return error ? path : resolved;
-}
-
 void RemoveOldTemporaries(const std::filesystem::path& design) {
     const std::string name = design.filename().string();
     std::error_code error;
