@@ -1,9 +1,10 @@
 #include "platform/controls/picture_strip.h"
 
-#include <QFile>
 #include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include "base/regular_file.h"
 
 namespace controls {
 namespace {
@@ -43,14 +44,15 @@ PictureStrip::PictureStrip(PictureStrip&&) noexcept = default;
 PictureStrip& PictureStrip::operator=(PictureStrip&&) noexcept = default;
 
 bool PictureStrip::Load(const QString& svgFile, int cells) {
-    return Adopt(std::make_unique<QSvgRenderer>(svgFile), cells);
+    return Load(svgFile, cells, {});
 }
 
 bool PictureStrip::Load(const QString& svgFile, int cells,
                         const std::vector<std::pair<QString, QString>>& recolour) {
-    QFile file(svgFile);
-    if (!file.open(QIODevice::ReadOnly)) return Adopt(nullptr, cells);
-    QString drawing = QString::fromUtf8(file.readAll());
+    std::error_code error;
+    const auto bytes = base::ReadRegularFile(std::filesystem::path(svgFile.toStdString()), error);
+    if (!bytes) return Adopt(nullptr, cells);
+    QString drawing = QString::fromUtf8(bytes->data(), static_cast<qsizetype>(bytes->size()));
     // Colours are replaced as whole attribute values, so "#fff" never touches "#fff000".
     for (const auto& [from, to] : recolour)
         drawing.replace('"' + from + '"', '"' + to + '"', Qt::CaseInsensitive);

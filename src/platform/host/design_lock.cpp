@@ -27,9 +27,10 @@ DesignLock::DesignLock(const std::filesystem::path& given) {
     if (resolveError) design_ = given;
     auto lockPath = design_;
     lockPath += ".lock";
-    fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    std::error_code openError;
+    fd_ = base::OpenRegularFile(lockPath, O_RDWR | O_CREAT, openError);
     if (fd_ < 0) {
-        error_ = "can't make the lock file " + lockPath.string() + ": " + std::strerror(errno);
+        error_ = "can't make the lock file " + lockPath.string() + ": " + openError.message();
         return;
     }
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {

@@ -9,9 +9,8 @@
 #include <QVBoxLayout>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
+#include "base/regular_file.h"
 #include "platform/controls/folder_lists.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/text_bridge.h"
@@ -23,8 +22,8 @@ namespace {
 using controls::NameWidget;
 
 std::string ReadMountTable() {
-    std::ifstream file("/proc/self/mounts");
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::error_code error;
+    return base::ReadRegularFile("/proc/self/mounts", error).value_or(std::string());
 }
 
 std::filesystem::path HomeFolder() {
