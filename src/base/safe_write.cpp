@@ -9,6 +9,8 @@
 #include <random>
 #include <system_error>
 
+#include "base/folder_sync.h"
+
 namespace base {
 namespace {
 
@@ -108,9 +110,7 @@ bool SafeFile::Commit() {
     committed_ = true;
     file_ = PrivateFile();
     // The file is in place whatever the folder's sync says; a crash before it may bring back the old.
-    const int dir = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    durable_ = dir >= 0 && ::fsync(dir) == 0;
-    if (dir >= 0) ::close(dir);
+    durable_ = SyncFolder(FolderOf(target_));
     return true;
 }
 

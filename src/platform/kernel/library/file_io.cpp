@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <vector>
 
+#include "base/folder_sync.h"
+#include "base/regular_file.h"
+
 namespace kernel::impl {
 
 void FileIo::FailAt(std::int64_t n, FaultKind kind, bool crash) {
@@ -40,12 +43,9 @@ FileIo::Fate FileIo::Next() {
     return Fate::Fault;
 }
 
-int FileIo::Open(const std::filesystem::path& path, int flags, mode_t mode) {
-    if (dead_ && (flags & O_CREAT) != 0) return -1;
-    int fd;
-    do fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
-    while (fd < 0 && errno == EINTR);
-    return fd;
+int FileIo::OpenRegular(const std::filesystem::path& path, int flags) {
+    std::error_code error;
+    return base::OpenRegularFile(path, flags, error);
 }
 
 void FileIo::Close(int fd) {
@@ -108,12 +108,7 @@ bool FileIo::Sync(int fd) {
 }
 
 bool FileIo::SyncFolder(const std::filesystem::path& folder) {
-    if (Faulty()) return false;
-    const int fd = Open(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    Close(fd);
-    return ok;
+    return !Faulty() && base::SyncFolder(folder);
 }
 
 base::PrivateFile FileIo::MakePrivate(const std::filesystem::path& name, std::optional<mode_t> mode,

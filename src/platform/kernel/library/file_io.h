@@ -39,7 +39,8 @@ class FileIo {
     std::int64_t Changes() const { return changes_; }
     bool Dead() const { return dead_; }
 
-    int Open(const std::filesystem::path& path, int flags, mode_t mode = 0644);
+    /// Opens a regular file as base::OpenRegularFile does: anything else under the name gives -1.
+    int OpenRegular(const std::filesystem::path& path, int flags);
     void Close(int fd);
     /// Reads exactly `out.size()` bytes at `offset`; false on error or end of file.
     bool ReadAt(int fd, std::span<std::byte> out, std::int64_t offset);

@@ -142,10 +142,9 @@ LibraryFile::Creation LibraryFile::Create(FileIo& io, const std::filesystem::pat
 }
 
 bool LibraryFile::Attach() {
-    // Without blocking, so that a pipe or device under the name cannot hang the open.
-    const int fd = io_.Open(path_, (writable_ ? O_RDWR : O_RDONLY) | O_NONBLOCK);
+    const int fd = io_.OpenRegular(path_, writable_ ? O_RDWR : O_RDONLY);
     struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
         io_.Close(fd);
         return false;
     }
