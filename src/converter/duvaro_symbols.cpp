@@ -135,15 +135,7 @@ class SymbolImport {
 
     // The saves are put in place together once the file is read; when that fails, none is kept.
     void KeepSaved() {
-        const std::vector<std::string> lost = library_.SavedNames();
-        if (library_.Close()) {
-            if (!library_.Durable()) ShowNotDurable(engine_.Boxes, base::PathForMessage(paths_.Library));
-            return;
-        }
-        if (!saveFailed_)
-            ShowConvError(engine_.Boxes, 40,
-                          LostNames(lost) + " in lib: " + base::PathForMessage(paths_.Library));
-        saved_ = 0;
+        if (!library_.CloseTelling(engine_.Boxes, 40, !saveFailed_)) saved_ = 0;
     }
 
     bool Fail(std::int32_t code, std::string_view detail) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "base/paths.h"
+#include "converter/conv_errors.h"
 #include "kernel/types.h"
 
 namespace converter {
@@ -66,6 +68,17 @@ bool LibraryWriter32::Close() {
     const std::int32_t closed = k32_.Libraries.CloseLibrary(library);
     durable_ = closed != kernel::kLibNotDurable;
     return closed != 0;
+}
+
+bool LibraryWriter32::CloseTelling(common::MessageBoxes& boxes, std::int32_t lostError, bool tellLost) {
+    const std::vector<std::string> lost = saved_;
+    if (Close()) {
+        if (!durable_) ShowNotDurable(boxes, base::PathForMessage(path_));
+        return true;
+    }
+    if (tellLost)
+        ShowConvError(boxes, lostError, LostNames(lost) + " in lib: " + base::PathForMessage(path_));
+    return false;
 }
 
 template <class Save>

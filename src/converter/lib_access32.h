@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/message_boxes.h"
 #include "platform/q32/kernel_root.h"
 
 namespace converter {
@@ -34,6 +35,9 @@ class LibraryWriter32 {
     [[nodiscard]] bool Has(std::string_view name);
     /// Puts the saves in place; false when that failed or a save did, and then none of them was made.
     [[nodiscard]] bool Close();
+    /// Closes as `Close` does and tells the user how it ended: a box when the folder could not be
+    /// synced, and, with `tellLost`, the box of `lostError` naming the saves that were not kept.
+    bool CloseTelling(common::MessageBoxes& boxes, std::int32_t lostError, bool tellLost);
     /// False after a close that put the saves in place but could not sync the library's folder.
     [[nodiscard]] bool Durable() const { return durable_; }
     /// The names saved since the last close, in the order of their saves.

@@ -164,15 +164,8 @@ class RunTarget {
     /// The result text: the target when the run saved something and its batch was put in place.
     std::string Close() {
         closed_ = true;
-        const std::vector<std::string> lost = writer_.SavedNames();
-        if (writer_.Close()) {
-            if (!writer_.Durable()) ShowNotDurable(engine_.Boxes, base::PathForMessage(path_));
-            return saved_ ? path_ : std::string();
-        }
-        if (saved_)
-            ShowConvError(engine_.Boxes, saveError_,
-                          LostNames(lost) + " in lib: " + base::PathForMessage(path_));
-        return {};
+        if (!writer_.CloseTelling(engine_.Boxes, saveError_, saved_)) return {};
+        return saved_ ? path_ : std::string();
     }
 
   private:
