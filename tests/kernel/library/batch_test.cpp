@@ -193,13 +193,18 @@ TEST_F(BatchTest, ABatchThatGrowsWasteIsCompactedAtItsEnd) {
 
 // A library half old data, as one full update leaves it: the next update's batch writes its copy
 // compacted. A single fault at any step of it leaves the old library or the whole new one, and a
-// fault in the folder's sync after the copy stands is told as not durable.
-TEST_F(BatchTest, ABatchOverAHalfOldLibraryWritesItCompactedAndTellsEveryFault) {
-    const std::string big(5000, 'o');
+// fault in the folder's sync after the copy stands is told as not durable. With entries of either
+// size: small ones are joined before they are written, large ones go to the copy straight, from
+// the batch's waiting bytes or, for the entry it leaves alone, from file to file.
+class HalfOldBatchTest : public BatchTest, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(HalfOldBatchTest, ABatchOverAHalfOldLibraryWritesItCompactedAndTellsEveryFault) {
+    const std::string big(GetParam(), 'o');
     {
         FileIo io;
         auto lib = OpenBatch(io);
         ASSERT_TRUE(lib);
+        ASSERT_TRUE(lib->Save("KEEP", Bytes(big + "k")));
         for (int i = 0; i < 6; ++i) ASSERT_TRUE(lib->Save("B" + std::to_string(i), Bytes(big)));
         ASSERT_TRUE(lib->EndBatch());
         for (int i = 0; i < 6; ++i) ASSERT_TRUE(lib->Save("B" + std::to_string(i), Bytes(big + "1")));
@@ -220,8 +225,9 @@ TEST_F(BatchTest, ABatchOverAHalfOldLibraryWritesItCompactedAndTellsEveryFault) 
         ASSERT_TRUE(lib && update(*lib) && lib->EndBatch());
         EXPECT_TRUE(lib->Durable());
         steps = io.Changes();
-        EXPECT_LT(std::filesystem::file_size(path_), 7 * (big.size() + 2)) << "no old data left";
+        EXPECT_LT(std::filesystem::file_size(path_), 8 * (big.size() + 2)) << "no old data left";
         EXPECT_EQ(Text(*lib->Read("B3")), big + "23");
+        EXPECT_EQ(Text(*lib->Read("KEEP")), big + "k");
     }
     const auto after = RawEntries(path_);
     int notDurable = 0;
@@ -246,6 +252,9 @@ TEST_F(BatchTest, ABatchOverAHalfOldLibraryWritesItCompactedAndTellsEveryFault) 
     }
     EXPECT_EQ(notDurable, 1) << "the folder's sync after the copy is in place";
 }
+
+INSTANTIATE_TEST_SUITE_P(EntrySizes, HalfOldBatchTest,
+                         ::testing::Values(std::size_t(5000), std::size_t(70000)));
 
 TEST_F(BatchTest, AFailureAtAnyStepLeavesTheOldFileAndIsReported) {
     std::int64_t steps = 0;

@@ -108,19 +108,24 @@ TEST_F(LibraryFileTest, NamesAreExactAndNeverCut) {
 TEST_F(LibraryFileTest, TheFirstSlotOfANameStandsForItAndEveryNameIsFoundAsTheDirectoryGrows) {
     {
         auto lib = Open();
-        ASSERT_TRUE(lib && lib->Save("A", Bytes("first")) && lib->Save("B", Bytes("second")));
+        ASSERT_TRUE(lib && lib->Save("A", Bytes("first")) && lib->Save("B", Bytes("second")) &&
+                    lib->Save("C", Bytes("third")));
     }
-    // Written elsewhere: the second slot renamed after the first.
+    // Written elsewhere: the third slot renamed after the first.
     std::string file = ReadFile(path_);
-    file[std::size_t(library_test::Int32At(file, 12) + 24)] = 'A';
+    file[std::size_t(library_test::Int32At(file, 12) + 48)] = 'A';
     WriteFile(path_, file);
     auto lib = Open();
     ASSERT_TRUE(lib);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(Text(*lib->Read("A")), "first") << "look " << i;
-    EXPECT_FALSE(lib->Has("B"));
+    // Looked for in turn with the name of the slot before the second, often enough to be indexed.
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(Text(*lib->Read("B")), "second") << "look " << i;
+        EXPECT_EQ(Text(*lib->Read("A")), "first") << "look " << i;
+    }
+    EXPECT_FALSE(lib->Has("C"));
     ASSERT_TRUE(lib->Save("A", Bytes("again")));
     EXPECT_EQ(Text(*lib->Read("A")), "again");
-    EXPECT_EQ(RawEntries(path_)[1].Data, "second");
+    EXPECT_EQ(RawEntries(path_)[2].Data, "third");
     // Many more names than the index first had room for, each found once it is there.
     for (int i = 0; i < 300; ++i) {
         const std::string name = "N" + std::to_string(i);
@@ -203,12 +208,16 @@ TEST_F(LibraryFileTest, RepeatedReplacementsAreCompactedAway) {
     std::filesystem::create_symlink(path_, link);
     auto lib = LibraryFile::Open(io_, link, kSymbolLibTag, true, false);
     ASSERT_TRUE(lib);
-    ASSERT_TRUE(lib->Save("KEEP", Bytes("kept")));
+    // Large enough that a compaction copies it from file to file, where the small ones are joined.
+    const std::string kept(70000, 'k');
+    ASSERT_TRUE(lib->Save("KEEP", Bytes(kept)));
+    ASSERT_TRUE(lib->Save("SMALL", Bytes("small")));
     const std::string big(20000, 'x');
     for (int i = 0; i < 50; ++i) ASSERT_TRUE(lib->Save("BIG", Bytes(big + std::to_string(i))));
-    EXPECT_LT(std::filesystem::file_size(path_), 3 * big.size());
+    EXPECT_LT(std::filesystem::file_size(path_), 2 * kept.size() + 3 * big.size());
     EXPECT_EQ(Text(*lib->Read("BIG")), big + "49");
-    EXPECT_EQ(Text(*lib->Read("KEEP")), "kept");
+    EXPECT_EQ(Text(*lib->Read("KEEP")), kept);
+    EXPECT_EQ(Text(*lib->Read("SMALL")), "small");
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(Text(*Open(false)->Read("BIG")), big + "49");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 2);  // no temp left

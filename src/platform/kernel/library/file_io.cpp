@@ -84,12 +84,13 @@ bool FileIo::WriteAt(int fd, std::span<const std::byte> data, std::int64_t offse
     return true;
 }
 
-bool FileIo::Copy(int from, int to, std::int64_t bytes) {
+bool FileIo::CopyRange(int from, std::int64_t fromAt, int to, std::int64_t toAt, std::int64_t bytes) {
     constexpr std::size_t kChunk = std::size_t(1) << 20;
-    loff_t in = 0, out = 0;
-    while (in < bytes) {
+    loff_t in = fromAt, out = toAt;
+    const loff_t stop = fromAt + bytes;
+    while (in < stop) {
         if (Faulty()) return false;
-        const auto want = std::size_t(std::min<std::int64_t>(bytes - in, std::int64_t(kChunk)));
+        const auto want = std::size_t(std::min<std::int64_t>(stop - in, std::int64_t(kChunk)));
         const ssize_t n = ::copy_file_range(from, &in, to, &out, want, 0);
         if (n < 0 && errno == EINTR) continue;
         if (n > 0) continue;

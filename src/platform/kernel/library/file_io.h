@@ -48,7 +48,9 @@ class FileIo {
     bool WriteAt(int fd, std::span<const std::byte> data, std::int64_t offset);
     /// Copies the first `bytes` bytes of one file into another from its start, in the system where
     /// it can; false when a read or write fails.
-    bool Copy(int from, int to, std::int64_t bytes);
+    bool Copy(int from, int to, std::int64_t bytes) { return CopyRange(from, 0, to, 0, bytes); }
+    /// Copies `bytes` bytes at `fromAt` of one file to `toAt` of another, in the same way.
+    bool CopyRange(int from, std::int64_t fromAt, int to, std::int64_t toAt, std::int64_t bytes);
     bool Sync(int fd);
     bool SyncFolder(const std::filesystem::path& folder);
     /// Makes a private file (base/private_file.h), under `name` at once when `named`, else anonymous

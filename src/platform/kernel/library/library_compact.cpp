@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 #include "platform/kernel/library/byte_io.h"
@@ -14,8 +15,100 @@
 namespace kernel::impl {
 
 namespace {
+// Pieces of the new file this large go to it straight, from the batch's waiting bytes or from file
+// to file in the system; smaller ones are joined first, up to a chunk, so that a library of small
+// scattered entries costs few writes.
+constexpr std::size_t kDirectPiece = std::size_t(1) << 16;
 constexpr std::size_t kCopyChunk = std::size_t(1) << 20;
-}
+}  // namespace
+
+/// The data of a compacted library, written front to back from the bytes this object reads.
+class LibraryFile::CompactedOutput {
+  public:
+    CompactedOutput(LibraryFile& file, int out, std::int64_t at) : file_(file), out_(out), at_(at) {}
+
+    /// What the library shows at [from, from + length).
+    bool PutView(std::int64_t from, std::int64_t length) {
+        if (length == 0) return true;
+        // The old bytes that a failed change left to show are laid over what is read.
+        if (!file_.pending_.empty()) return PutRead(from, length);
+        if (!file_.batch_) return PutFile(file_.fd_, from, length);
+        const std::int64_t end = from + length;
+        if (from < 0 || end > file_.batchSize_) return false;
+        // As ReadGathered reads it: each waiting run the range touches, and the copy between them.
+        auto run = file_.gathered_.upper_bound(from);
+        if (run != file_.gathered_.begin()) --run;
+        std::int64_t done = from;
+        for (; run != file_.gathered_.end() && run->first < end; ++run) {
+            const std::int64_t runEnd = run->first + std::int64_t(run->second.size());
+            if (runEnd <= done) continue;
+            if (run->first > done) {
+                if (!PutCopy(done, run->first - done)) return false;
+                done = run->first;
+            }
+            const std::int64_t to = std::min(runEnd, end);
+            if (!PutBytes(
+                    std::span(run->second).subspan(std::size_t(done - run->first), std::size_t(to - done))))
+                return false;
+            done = to;
+        }
+        return done == end || PutCopy(done, end - done);
+    }
+
+    bool Flush() {
+        if (buffer_.empty()) return true;
+        const bool ok = file_.io_.WriteAt(out_, buffer_, at_);
+        at_ += std::int64_t(buffer_.size());
+        buffer_.clear();
+        return ok;
+    }
+
+  private:
+    /// What the batch's copy holds, the file standing for it until it has its bytes: bytes never
+    /// written below the batch's size are zeros.
+    bool PutCopy(std::int64_t from, std::int64_t length) {
+        const std::int64_t held = std::clamp<std::int64_t>(file_.copySize_ - from, 0, length);
+        if (held > 0 && !PutFile(file_.copyPending_ ? file_.batch_->LockedFd : file_.fd_, from, held))
+            return false;
+        if (held == length) return true;
+        const std::vector<std::byte> zeros(std::size_t(length - held));
+        return PutBytes(zeros);
+    }
+
+    bool PutBytes(std::span<const std::byte> bytes) {
+        if (bytes.size() >= kDirectPiece) {
+            if (!Flush() || !file_.io_.WriteAt(out_, bytes, at_)) return false;
+            at_ += std::int64_t(bytes.size());
+            return true;
+        }
+        buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
+        return buffer_.size() < kCopyChunk || Flush();
+    }
+
+    bool PutFile(int fd, std::int64_t from, std::int64_t length) {
+        if (std::size_t(length) >= kDirectPiece) {
+            if (!Flush() || !file_.io_.CopyRange(fd, from, out_, at_, length)) return false;
+            at_ += length;
+            return true;
+        }
+        const std::size_t start = buffer_.size();
+        buffer_.resize(start + std::size_t(length));
+        return file_.io_.ReadAt(fd, std::span(buffer_).subspan(start), from) &&
+               (buffer_.size() < kCopyChunk || Flush());
+    }
+
+    bool PutRead(std::int64_t from, std::int64_t length) {
+        const std::size_t start = buffer_.size();
+        buffer_.resize(start + std::size_t(length));
+        return file_.ReadAt(std::span(buffer_).subspan(start), from) &&
+               (buffer_.size() < kCopyChunk || Flush());
+    }
+
+    LibraryFile& file_;
+    int out_;
+    std::int64_t at_;  // where the buffer's bytes go
+    std::vector<std::byte> buffer_;
+};
 
 std::int64_t LibraryFile::LiveBytes() const {
     std::int64_t live = kLibHeaderSize + 4 + std::int64_t(capacity_) * kLibSlotSize;
@@ -36,55 +129,57 @@ void LibraryFile::CompactIfWasteful() {
 }
 
 bool LibraryFile::WriteCompacted(int out) {
-    std::vector<LibDirEntry> slots;
-    for (const auto& slot : Slots())
-        if (slot.Sound) slots.push_back(slot);  // data outside the file is already lost
-    const std::int32_t capacity = DirectoryCapacity(slots.size());
-    const std::int64_t dirAt = kLibHeaderSize + 4;
-    std::int64_t at = dirAt + std::int64_t(capacity) * kLibSlotSize;
-
-    // The data keeps its order in the file, so that entries that lay together are read together: a
-    // run of them costs one read, and the new file is written a chunk at a time.
-    std::vector<std::size_t> order(slots.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
-    std::stable_sort(order.begin(), order.end(), [&slots](std::size_t a, std::size_t b) {
-        return slots[a].DataOffset < slots[b].DataOffset;
-    });
-    // One buffer, made once and kept: its bytes are read over, never cleared.
-    std::vector<std::byte> buffer(kCopyChunk);
-    std::size_t used = 0;
-    std::int64_t bufferAt = at;
-    std::int64_t runFrom = 0, runTo = 0;  // of the old file, not yet read into the buffer
-    const auto readRun = [&] {
-        const std::size_t length = std::size_t(runTo - runFrom);
-        if (length == 0) return true;
-        if (buffer.size() < used + length) buffer.resize(used + length);
-        const bool read = ReadAt(std::span(buffer).subspan(used, length), runFrom);
-        used += length;
-        runFrom = runTo = 0;
-        return read;
+    // The slots are taken as they lie in the directory, a name field with what follows its NUL cleared.
+    struct Kept {
+        std::size_t Slot;
+        std::int64_t From, Length;
     };
-    for (const std::size_t i : order) {
-        LibDirEntry& slot = slots[i];
-        const std::int64_t from = std::int64_t(slot.DataOffset) - 1;
-        if (runTo == runFrom || from != runTo) {
-            if (!readRun()) return false;
-            runFrom = runTo = from;
-        }
-        runTo += slot.DataLength;
-        slot.DataOffset = std::int32_t(at + 1);
-        at += slot.DataLength;
-        if (std::size_t(runTo - runFrom) + used >= kCopyChunk) {
-            if (!readRun() || !io_.WriteAt(out, std::span(buffer).first(used), bufferAt)) return false;
-            bufferAt = at;
-            used = 0;
-        }
+    std::vector<Kept> kept;
+    kept.reserve(Count());
+    for (std::size_t i = 0; i < Count(); ++i) {
+        const std::int64_t offset = LoadI32(&rawSlots_[i * kLibSlotSize + 16]);
+        const std::int64_t length = LoadI32(&rawSlots_[i * kLibSlotSize + 20]);
+        // Data outside the file is already lost.
+        if (offset >= 1 && length >= 0 && offset - 1 + length <= size_)
+            kept.push_back({i, offset - 1, length});
     }
-    if (!readRun()) return false;
-    auto head = EncodeLibraryHeader(tag_, {std::int32_t(dirAt), std::int32_t(slots.size())});
-    const auto directory = EncodeDirectory(slots, capacity);
-    head.insert(head.end(), directory.begin(), directory.end());
-    return io_.WriteAt(out, std::span(buffer).first(used), bufferAt) && io_.WriteAt(out, head, 0);
+    const std::int32_t capacity = DirectoryCapacity(kept.size());
+    const std::int64_t dirAt = kLibHeaderSize + 4;
+    const std::int64_t dataAt = dirAt + std::int64_t(capacity) * kLibSlotSize;
+    std::int64_t at = dataAt;
+    std::vector<std::byte> directory(4 + kept.size() * kLibSlotSize);
+    StoreI32(directory.data(), capacity);
+
+    // The data keeps its order in the file, so that entries that lay together are copied together:
+    // a run of them costs one copy, and the new file is written front to back.
+    std::vector<std::uint32_t> order(kept.size());
+    std::iota(order.begin(), order.end(), std::uint32_t(0));
+    const auto byOffset = [&kept](std::uint32_t a, std::uint32_t b) { return kept[a].From < kept[b].From; };
+    if (!std::is_sorted(order.begin(), order.end(), byOffset))
+        std::stable_sort(order.begin(), order.end(), byOffset);
+    CompactedOutput output{*this, out, at};
+    std::int64_t runFrom = 0, runTo = 0;  // of the old file, not yet copied
+    for (const std::uint32_t k : order) {
+        const Kept& slot = kept[k];
+        if (runTo == runFrom || slot.From != runTo) {
+            if (!output.PutView(runFrom, runTo - runFrom)) return false;
+            runFrom = runTo = slot.From;
+        }
+        runTo += slot.Length;
+        std::byte* const to = &directory[4 + std::size_t(k) * kLibSlotSize];
+        const std::byte* const from = &rawSlots_[slot.Slot * kLibSlotSize];
+        const auto* name = reinterpret_cast<const char*>(from);
+        std::copy_n(from, strnlen(name, kLibNameMax + 1), to);
+        StoreI32(to + 16, std::int32_t(at + 1));
+        StoreI32(to + 20, std::int32_t(slot.Length));
+        at += slot.Length;
+    }
+    if (!output.PutView(runFrom, runTo - runFrom) || !output.Flush()) return false;
+    // The directory's free slots are left unwritten where data follows them: the file reads zeros
+    // there, as they must hold.
+    if (at == dataAt) directory.resize(std::size_t(dataAt - kLibHeaderSize));
+    return io_.WriteAt(out, directory, kLibHeaderSize) &&
+           io_.WriteAt(out, EncodeLibraryHeader(tag_, {std::int32_t(dirAt), std::int32_t(kept.size())}), 0);
 }
 
 bool LibraryFile::Compact() {

@@ -275,6 +275,7 @@ void LibraryFile::BuildIndex() {
     std::size_t cells = 64;
     while (cells < 2 * Count() + 2) cells *= 2;
     index_.assign(cells, 0);
+    twice_ = false;
     for (std::size_t i = 0; i < Count(); ++i) IndexSlot(i);
     indexed_ = true;
 }
@@ -287,7 +288,10 @@ void LibraryFile::IndexSlot(std::size_t i) {
             index_[cell] = std::uint32_t(i + 1);
             return;
         }
-        if (key.HeldBy(&rawSlots_[(index_[cell] - 1) * kLibSlotSize])) return;
+        if (key.HeldBy(&rawSlots_[(index_[cell] - 1) * kLibSlotSize])) {
+            twice_ = true;
+            return;
+        }
     }
 }
 
@@ -303,6 +307,12 @@ std::optional<std::size_t> LibraryFile::Find(std::string_view name) {
         return found_ = i;
     };
     if (indexed_) {
+        // Runs over a library go through its entries in their order most often: the slot after the
+        // one found last is looked at first. Only where no name is in two slots, since the first
+        // slot of a name is the one that counts.
+        if (found_ && !twice_ && *found_ + 1 < Count() &&
+            key.HeldBy(&rawSlots_[(*found_ + 1) * kLibSlotSize]))
+            return found(*found_ + 1);
         const std::size_t mask = index_.size() - 1;
         for (std::size_t cell = key.Hash() & mask; index_[cell] != 0; cell = (cell + 1) & mask)
             if (key.HeldBy(&rawSlots_[(index_[cell] - 1) * kLibSlotSize])) return found(index_[cell] - 1);

@@ -181,6 +181,7 @@ class LibraryFile {
     /// Writes the live entries into `out` after a new directory, with its header: a compacted
     /// library. It reads what this object reads, a batch's waiting bytes included.
     bool WriteCompacted(int out);
+    class CompactedOutput;
     /// Inside a batch, replaces the copy with a compacted one, with nothing left waiting. False,
     /// leaving the copy as it was, when that cannot be made, or when the batch failed on the way.
     bool CompactBatch();
@@ -202,6 +203,7 @@ class LibraryFile {
     // at most half of them taken.
     std::vector<std::uint32_t> index_;
     bool indexed_ = false;
+    bool twice_ = false;  // a name the index holds is in a later slot too
     int scans_ = 0;
     // The name found last and its slot: a change of one entry looks for it several times.
     std::string foundName_;
