@@ -46,14 +46,15 @@ RunStatus ElementListing::BuildElementList() {
 
 RunStatus ElementListing::ReadLibrary(const std::string& fileName) {
     const auto path = run_.Request.LibFolders[KindIndex()] / fileName;
-    const auto library = OpenListedLibrary(path);
+    const auto library = OpenListedLibrary(path, run_.Request.SimCodeColumn);
     if (library.Unreadable) return run_.ReadFailed(path);
     if (!library.File) return RunStatus::Done;
     const auto& file = *library.File;
+    std::string buffer;
     for (int i = 1; i <= file.Count(); ++i) {
         ListElement element{file.Entry(i).Name, 0, base::PathForMessage(fileName)};
         if (run_.Request.SimCodeColumn) {
-            const auto data = file.ReadEntryData(i);
+            const auto data = EntryData(file, i, buffer);
             if (!data) return run_.ReadFailed(path);
             element.SimCode = common::ReadSimCode(*data);
         }
@@ -70,13 +71,14 @@ RunStatus ElementListing::CollectPartReferences() {
         const auto path = run_.Request.LibFolders[0] / name;
         run_.Caption(run_.Text("Collecting references from: ", 3114) +
                      base::LowerCase1252(base::PathForMessage(path)));
-        const auto library = OpenListedLibrary(path);
+        const auto library = OpenListedLibrary(path, true);
         if (library.Unreadable) return run_.ReadFailed(path);
         NewReferences.clear();
+        std::string buffer;
         const std::string library15 = FitText(base::PathForMessage(name), kName);
         for (int i = 1; library.File && i <= library.File->Count(); ++i) {
             if (i % kEntriesPerServe == 0) LISTGEN_TRY(run_.ServeStop());
-            const auto data = library.File->ReadEntryData(i);
+            const auto data = EntryData(*library.File, i, buffer);
             if (!data) return run_.ReadFailed(path);
             AddReferences(NewReferences, *data, library.File->Entry(i).Name, library15);
         }

@@ -5,8 +5,8 @@
 namespace listgen {
 namespace {
 
-std::unordered_set<std::string> ReadNames(const std::filesystem::path& path) {
-    std::unordered_set<std::string> names;
+NameSet ReadNames(const std::filesystem::path& path) {
+    NameSet names;
     const kernel::Library library = kernel::E_OpenLibrary(path, kernel::kSymbolLibTag, kernel::kLibRead);
     if (!library) return names;
     for (std::int32_t i = 0;; ++i) {
@@ -20,10 +20,10 @@ std::unordered_set<std::string> ReadNames(const std::filesystem::path& path) {
 
 }  // namespace
 
-bool KernelLibraryLookup::Holds(const std::filesystem::path& library, std::string_view name) {
+const NameSet& KernelLibraryLookup::Names(const std::filesystem::path& library) {
     auto found = names_.find(library.native());
     if (found == names_.end()) found = names_.emplace(library.native(), ReadNames(library)).first;
-    return found->second.contains(std::string{name});
+    return found->second;
 }
 
 }  // namespace listgen

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "listgen/listing_request.h"
 
@@ -14,12 +13,12 @@ namespace listgen {
 
 class KernelLibraryLookup final : public LibraryLookup {
   public:
-    [[nodiscard]] bool Holds(const std::filesystem::path& library, std::string_view name) override;
+    [[nodiscard]] const NameSet& Names(const std::filesystem::path& library) override;
 
   private:
     /// Nothing for a library the kernel will not open for reading. Keyed by the path's text, which
     /// hashes at once where a path compares part by part.
-    std::unordered_map<std::filesystem::path::string_type, std::unordered_set<std::string>> names_;
+    std::unordered_map<std::filesystem::path::string_type, NameSet> names_;
 };
 
 }  // namespace listgen

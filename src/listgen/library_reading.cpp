@@ -27,11 +27,21 @@ bool IsEmptyLibrary(const std::filesystem::path& path) {
 
 }  // namespace
 
-ListedLibrary OpenListedLibrary(const std::filesystem::path& path) {
+ListedLibrary OpenListedLibrary(const std::filesystem::path& path, bool everyEntry) {
     ListedLibrary library;
     library.File = common::LibraryFile::Open(path);
     library.Unreadable = !library.File && !IsEmptyLibrary(path);
+    // A file that cannot be read whole is read entry by entry, which tells the entry that fails.
+    if (everyEntry && library.File) (void)library.File->ReadWhole();
     return library;
+}
+
+std::optional<std::string_view> EntryData(const common::LibraryFile& file, int i, std::string& buffer) {
+    if (const auto view = file.EntryView(i)) return view;
+    auto data = file.ReadEntryData(i);
+    if (!data) return std::nullopt;
+    buffer = std::move(*data);
+    return buffer;
 }
 
 std::optional<std::int32_t> ReadEntryCount(const std::filesystem::path& path) {

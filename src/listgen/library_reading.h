@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/lib_directory.h"
 
@@ -18,8 +19,13 @@ struct ListedLibrary {
 };
 
 /// Opens a library for listing. An empty library, or one whose first entry has no data position,
-/// is no error: it simply lists nothing.
-ListedLibrary OpenListedLibrary(const std::filesystem::path& path);
+/// is no error: it simply lists nothing. For a walk that reads `everyEntry`, the file is read
+/// whole at once where it can be, and each entry then comes from memory.
+ListedLibrary OpenListedLibrary(const std::filesystem::path& path, bool everyEntry = false);
+
+/// The data of entry i: a view of the file read whole, or else read from it into `buffer`. Nothing
+/// when the entry lies outside the file or cannot be read.
+std::optional<std::string_view> EntryData(const common::LibraryFile& file, int i, std::string& buffer);
 
 /// The entry count of a library's header, without its directory; nothing when unreadable.
 std::optional<std::int32_t> ReadEntryCount(const std::filesystem::path& path);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace listgen {
@@ -49,12 +50,18 @@ struct RunHooks {
     LocalText Local;
 };
 
-/// Whether a symbol or package library holds an entry of a name. Libraries that cannot be opened
-/// hold nothing.
+/// Names looked up as texts or as views of them alike.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+using NameSet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
+
+/// The entry names of a symbol or package library. Libraries that cannot be opened hold nothing.
 class LibraryLookup {
   public:
     virtual ~LibraryLookup() = default;
-    [[nodiscard]] virtual bool Holds(const std::filesystem::path& library, std::string_view name) = 0;
+    [[nodiscard]] virtual const NameSet& Names(const std::filesystem::path& library) = 0;
 };
 
 }  // namespace listgen

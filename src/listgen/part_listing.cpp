@@ -56,7 +56,7 @@ RunStatus PartListing::ListParts() {
 
 RunStatus PartListing::ListLibrary(const std::string& fileName) {
     const auto path = run_.Request.LibFolders[0] / fileName;
-    const auto library = OpenListedLibrary(path);
+    const auto library = OpenListedLibrary(path, true);
     if (library.Unreadable) return run_.ReadFailed(path);
     const int count = library.File ? library.File->Count() : 0;
     std::vector<int> entries;
@@ -74,8 +74,9 @@ RunStatus PartListing::ListLibrary(const std::string& fileName) {
     LISTGEN_TRY(run_.Lines.WriteOne(run_.Text("Following Parts are contained in the Library ", 3130) +
                                     base::PathForMessage(path) + std::string{kLineEnd}));
     LISTGEN_TRY(WriteColumnHeadings(run_, HeadingKind::Parts));
+    std::string buffer;
     for (const int i : entries) {
-        const auto data = library.File->ReadEntryData(i);
+        const auto data = EntryData(*library.File, i, buffer);
         if (!data) return run_.ReadFailed(path);
         LISTGEN_TRY(WritePartRows(*data, library.File->Entry(i).Name, fileName));
         run_.Progress.Advance(true);
@@ -148,28 +149,32 @@ std::size_t PartListing::SetContinuation() {
 RunStatus PartListing::WriteLibraryLines(ElementKind kind, const std::string& name15, std::size_t column) {
     const bool isSymbol = kind == ElementKind::Symbol;
     const std::string_view name = TrimBlanks(name15);
-    bool found = false;
-    for (const auto& library : CheckedLibraries(kind)) {
-        if (!run_.Lookup.Holds(library.Path, name)) continue;
-        found = true;
-        run_.Lines.Set(column, library.Shown);
-        LISTGEN_TRY(run_.Lines.WriteListLine(column));
+    const CheckedKind& checked = Checked(kind);
+    if (const auto holders = checked.Holders.find(name); holders != checked.Holders.end()) {
+        for (const std::uint32_t i : holders->second) {
+            run_.Lines.Set(column, checked.Libraries[i].Shown);
+            LISTGEN_TRY(run_.Lines.WriteListLine(column));
+        }
+        return RunStatus::Done;
     }
-    if (found) return RunStatus::Done;
     run_.Lines.Set(column, run_.Text("not found in any library", 3146));
     (isSymbol ? MissingSymbols : MissingPackages).push_back({partName_, name15, partLibrary_});
     return run_.Lines.WriteListLine(column);
 }
 
-const std::vector<PartListing::CheckedLibrary>& PartListing::CheckedLibraries(ElementKind kind) {
+const PartListing::CheckedKind& PartListing::Checked(ElementKind kind) {
     const bool isSymbol = kind == ElementKind::Symbol;
-    auto& libraries = checked_[isSymbol ? 0 : 1];
-    if (libraries) return *libraries;
+    auto& checked = checked_[isSymbol ? 0 : 1];
+    if (checked) return *checked;
     const auto& folder = run_.Request.LibFolders[isSymbol ? 1 : 2];
-    libraries.emplace();
-    for (const auto& file : isSymbol ? run_.Request.SymbolLibFiles : run_.Request.PackageLibFiles)
-        libraries->push_back({folder / file, Parenthesised(base::PathForMessage(file))});
-    return *libraries;
+    checked.emplace();
+    for (const auto& file : isSymbol ? run_.Request.SymbolLibFiles : run_.Request.PackageLibFiles) {
+        const auto i = std::uint32_t(checked->Libraries.size());
+        checked->Libraries.push_back({folder / file, Parenthesised(base::PathForMessage(file))});
+        for (const std::string& name : run_.Lookup.Names(checked->Libraries.back().Path))
+            checked->Holders[name].push_back(i);
+    }
+    return *checked;
 }
 
 RunStatus PartListing::WriteMissingSection(const std::vector<MissingRef>& refs, std::string heading) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "listgen/run_context.h"
@@ -42,8 +43,13 @@ class PartListing {
                                               std::size_t column);
     /// Columns 1 up to the symbol column blank again; returns that column.
     std::size_t SetContinuation();
-    /// The libraries of a kind, their paths and texts made once a run rather than once a lookup.
-    const std::vector<CheckedLibrary>& CheckedLibraries(ElementKind kind);
+    /// The libraries the check looks in for a kind, and for each name those that hold it in their
+    /// order: made once a run, so that a lookup is one search however many libraries there are.
+    struct CheckedKind {
+        std::vector<CheckedLibrary> Libraries;
+        std::unordered_map<std::string, std::vector<std::uint32_t>, NameHash, std::equal_to<>> Holders;
+    };
+    const CheckedKind& Checked(ElementKind kind);
     [[nodiscard]] RunStatus WriteMissingSection(const std::vector<MissingRef>& refs, std::string heading);
 
     RunContext& run_;
@@ -51,7 +57,7 @@ class PartListing {
     std::vector<MissingRef> MissingSymbols;
     std::string partName_;
     std::string partLibrary_;
-    std::array<std::optional<std::vector<CheckedLibrary>>, 2> checked_;
+    std::array<std::optional<CheckedKind>, 2> checked_;
 };
 
 }  // namespace listgen
