@@ -206,20 +206,30 @@ bool LibraryFile::CompactBatch() {
     // A library not yet under its name holds no lock on that name, under which the compaction's
     // file would lie; it is compacted, when it must be, once it is there.
     if (Unpublished()) return false;
-    const std::filesystem::path temp = CompactionName(path_);
-    struct stat st {};
-    base::PrivateFile made;
-    if (::fstat(fd_, &st) == 0) made = io_.MakePrivate(temp, st.st_mode & 07777, false);
-    if (!made.Ok()) return false;
-    const int out = made.Fd();
-    // Under the copy's name, so that the batch goes on in it and its end puts it in place as it
-    // would the copy.
-    if (!WriteCompacted(out) || !io_.ReplacePrivate(made, batch_->Copy, temp)) {
-        io_.DiscardPrivate(made);
-        return false;
+    if (copyPending_) {
+        // The copy holds nothing of its own yet, and what is compacted is read from the file and the
+        // waiting bytes: the copy itself takes it, and no second file is made. A failure on the way
+        // leaves the copy torn, and the batch with it.
+        if (!WriteCompacted(fd_)) {
+            batchFailed_ = true;
+            return false;
+        }
+    } else {
+        const std::filesystem::path temp = CompactionName(path_);
+        struct stat st {};
+        base::PrivateFile made;
+        if (::fstat(fd_, &st) == 0) made = io_.MakePrivate(temp, st.st_mode & 07777, false);
+        if (!made.Ok()) return false;
+        const int out = made.Fd();
+        // Under the copy's name, so that the batch goes on in it and its end puts it in place as it
+        // would the copy.
+        if (!WriteCompacted(out) || !io_.ReplacePrivate(made, batch_->Copy, temp)) {
+            io_.DiscardPrivate(made);
+            return false;
+        }
+        batch_->CopyFile = std::move(made);  // closes the old copy, whose name this one has taken
+        fd_ = out;
     }
-    batch_->CopyFile = std::move(made);  // closes the old copy, whose name this one has taken
-    fd_ = out;
     copyPending_ = false;
     gathered_.clear();
     gatheredBytes_ = 0;

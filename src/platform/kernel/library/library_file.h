@@ -182,8 +182,9 @@ class LibraryFile {
     /// library. It reads what this object reads, a batch's waiting bytes included.
     bool WriteCompacted(int out);
     class CompactedOutput;
-    /// Inside a batch, replaces the copy with a compacted one, with nothing left waiting. False,
-    /// leaving the copy as it was, when that cannot be made, or when the batch failed on the way.
+    /// Inside a batch, makes the copy a compacted one, with nothing left waiting: written into the
+    /// copy while it holds nothing of its own, else a new copy in its place. False, leaving the copy
+    /// as it was, when a new one cannot be made, or when the batch failed on the way.
     bool CompactBatch();
     std::int64_t LiveBytes() const;
 
