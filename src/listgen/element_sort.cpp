@@ -66,14 +66,17 @@ void SortReferences(std::vector<PartRefRec>& refs) {
 
     // The exchanges themselves decide the order of equal names, so their outcome is kept, found on
     // the names' ranks rather than on the texts.
-    std::vector<std::string_view> distinct = names;
-    std::sort(distinct.begin(), distinct.end());
-    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-    std::vector<std::uint32_t> ranks;
-    ranks.reserve(refs.size());
-    for (const std::string_view name : names) {
-        ranks.push_back(static_cast<std::uint32_t>(std::lower_bound(distinct.begin(), distinct.end(), name) -
-                                                   distinct.begin()));
+    // One sort of the names with their places gives every rank in a walk along it.
+    std::vector<std::pair<std::string_view, std::uint32_t>> byName;
+    byName.reserve(names.size());
+    for (std::size_t k = 0; k < names.size(); ++k)
+        byName.emplace_back(names[k], static_cast<std::uint32_t>(k));
+    std::sort(byName.begin(), byName.end());
+    std::vector<std::uint32_t> ranks(names.size());
+    std::uint32_t rank = 0;
+    for (std::size_t i = 0; i < byName.size(); ++i) {
+        if (i > 0 && byName[i].first != byName[i - 1].first) ++rank;
+        ranks[byName[i].second] = rank;
     }
     std::vector<PartRefRec> sorted;
     sorted.reserve(refs.size());
