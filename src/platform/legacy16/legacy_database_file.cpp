@@ -342,14 +342,16 @@ Id16 LegacyKernel::DB_ReadDataBase(std::string_view text, std::size_t* faultLine
     std::size_t number = 0;
     std::size_t start = 0;
     bool fault = false;
+    // The fields of each line are written over those of the line before, so that a file of
+    // hundreds of thousands of lines makes no new room for every one.
+    std::vector<LegacyField> fields;
     while (start < text.size() && !fault) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
         ++number;
-        const auto fields = SplitLegacyLine(line);
-        fault = !fields || (!fields->empty() && !reader.Line(line, *fields));
+        fault = !SplitLegacyLine(line, fields) || (!fields.empty() && !reader.Line(line, fields));
     }
     if (fault || !reader.Finish()) {
         if (faultLine) *faultLine = fault ? number : number + 1;
