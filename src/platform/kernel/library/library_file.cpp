@@ -261,10 +261,14 @@ struct NameKey {
         std::memcpy(words, field, kField);
         return (((words[0] ^ Key[0]) & Mask[0]) | ((words[1] ^ Key[1]) & Mask[1])) == 0;
     }
-    /// Its cell in the index, before the index's size is taken.
+    /// Its cell in the index, before the index's size is taken. The index takes the low bits, and
+    /// a product's low bits come from its factor's low bytes alone, which names of one family share
+    /// ("PART0" on): the final mix carries every byte into every bit.
     std::size_t Hash() const {
-        const std::uint64_t h = (Key[0] + Mask[1]) * 0x9E3779B97F4A7C15ull ^ Key[1] * 0xC2B2AE3D27D4EB4Full;
-        return std::size_t(h ^ (h >> 29));
+        std::uint64_t h = Key[0] * 0x9E3779B97F4A7C15ull ^ (Key[1] + Mask[1]) * 0xC2B2AE3D27D4EB4Full;
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDull;
+        return std::size_t(h ^ (h >> 33));
     }
     std::uint64_t Key[2], Mask[2];
 };
