@@ -8,6 +8,10 @@ using namespace face;
 
 namespace {
 
+// Parts are built a group and a pin at a time, most with a few of each: room for that many at the
+// first spares the growth from one to two to four.
+constexpr std::size_t kFirstRoom = 4;
+
 impl::DevicePinArray* FindPins(Array pins) {
     Store* store = LiveStore();
     return store ? store->FindAs<impl::DevicePinArray>(pins.Value, impl::SlotKind::PinArray) : nullptr;
@@ -61,6 +65,7 @@ std::int32_t D_AddGroup(DeviceId id, std::string_view name, std::string_view sym
     auto group = std::make_unique<impl::DeviceGroup>();
     group->Name = name;
     group->SymbolName = symbolName;
+    if (device->Groups.empty()) device->Groups.reserve(kFirstRoom);
     device->Groups.push_back(std::move(group));
     return static_cast<std::int32_t>(device->Groups.size());
 }
@@ -87,6 +92,7 @@ Array D_GroupPinArray(DeviceId id, std::int32_t group) {
 std::int32_t D_AddPin(Array pins, std::int32_t number, std::string_view entryName) {
     impl::DevicePinArray* found = FindPins(pins);
     if (!found || found->Pins.size() >= INT32_MAX) return 0;
+    if (found->Pins.empty()) found->Pins.reserve(kFirstRoom);
     found->Pins.push_back(impl::DevicePin{number, std::string(entryName)});
     return 1;
 }
