@@ -12,6 +12,7 @@
 #include "converter/conv_errors.h"
 #include "converter/duvaro_file.h"
 #include "converter/duvaro_import.h"
+#include "converter/duvaro_progress.h"
 #include "converter/lib_access32.h"
 #include "converter/unpack.h"
 
@@ -188,8 +189,7 @@ class PartImport {
             QWTDevice = 0;
             return Fail(34, QWTDevName);
         }
-        panel_.ShowMessage(common::GetLocalMessage("Device: ", 4589) + QWTDevName + " (" +
-                           NumberText(saved_ + 1) + ")");
+        panel_.ShowMessage(progress_.Text(QWTDevName, saved_ + 1));
         for (const Pin& pin : pins) {
             if (!pin.Number || k32_.Parts.AppendPin(QWTDevice, 0, *pin.Number, pin.EntryName) == 0)
                 return Fail(33, QWTDevName);
@@ -237,6 +237,7 @@ class PartImport {
     std::string QWTDevName;
     std::int32_t QWTDevice = 0;
     int saved_ = 0;
+    ElementProgress progress_{"Device: ", 4589};
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "converter/dbase_info.h"
 #include "converter/duvaro_file.h"
 #include "converter/duvaro_import.h"
+#include "converter/duvaro_progress.h"
 #include "converter/lib_access32.h"
 #include "converter/unpack.h"
 
@@ -156,8 +157,7 @@ class SymbolImport {
             return Fail(38, QWTSymName);
         }
         if (layout_) k32_.Objects.Mask(k32_.Symbols.Symbol(QWTSymbol), 2, 2);
-        panel_.ShowMessage(common::GetLocalMessage("Symbol :", 4586) + QWTSymName + " (" +
-                           NumberText(saved_ + 1) + ")");
+        panel_.ShowMessage(progress_.Text(QWTSymName, saved_ + 1));
         return true;
     }
 
@@ -461,6 +461,7 @@ class SymbolImport {
     bool inPadStack_ = false;
     int saved_ = 0;
     KernelGraphicItemData item_;
+    ElementProgress progress_{"Symbol :", 4586};
 };
 
 }  // namespace

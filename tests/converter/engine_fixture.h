@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,11 @@ class RecordedBoxes final : public common::MessageBoxes {
         Texts.emplace_back(text);
         Titles.emplace_back(title);
         Styles.push_back(style);
+        if (OnShow) OnShow();
         return common::kAnswerOk;
     }
+    /// Called while each box is up, to look at what the window shows behind it.
+    std::function<void()> OnShow;
     std::vector<std::string> Texts;
     std::vector<std::string> Titles;
     std::vector<std::int32_t> Styles;

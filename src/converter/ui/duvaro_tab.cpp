@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "base/paths.h"
 #include "base/qt_text.h"
@@ -58,6 +59,7 @@ DuvaroTab::DuvaroTab(ConversionEngine& engine, controls::Prompts& prompts, Duvar
     layout->addWidget(BuildPickers(), 1);
     fMsg_ = YellowOnBlue(new QLabel(this));
     controls::NameWidget(fMsg_, "F_Msg");
+    fMsg_->installEventFilter(this);
     fMsg_->setMinimumHeight(fMsg_->fontMetrics().height() + 10);
     layout->addWidget(fMsg_);
     auto* row = new QHBoxLayout;
@@ -159,6 +161,7 @@ QGroupBox* DuvaroTab::BuildExportImportFrame() {
 }
 
 bool DuvaroTab::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == fMsg_ && event->type() == QEvent::Paint) TakeMessage();
     if (watched == fLib_ && event->type() == QEvent::FocusOut && QWTLibEdited) {
         // Focus going to a box or another window is no commit.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
@@ -173,6 +176,7 @@ void DuvaroTab::SetQWTvalues(const std::string& libDirPath) {
     if (!fDir2_->SetPath(folder)) ShowFiles(fLibs_, folder);
     fLibType_[0]->setChecked(true);
     ClickLibType(0);
+    messageNew_ = false;
     fMsg_->clear();
     DropWorkDevice32(engine_.K32);
     DropWorkSymbol32(engine_.K32);
@@ -266,19 +270,31 @@ void DuvaroTab::ClickConvert() {
             ImportQWTPackages(engine_, *this, paths);
             break;
     }
+    TakeMessage();
     fLibs_->Refresh();
     host_.EndConversion();
 }
 
 void DuvaroTab::ShowMessage(const std::string& text) {
-    // Every text is the label's at once; it is drawn at the pace, and the last one whenever the
-    // window next draws.
-    fMsg_->setText(base::ToQString(text));
-    if (drawPace_.Due()) fMsg_->repaint();
+    // A run shows a text for every element, far more than are drawn: the label takes the latest
+    // at the pace, and whenever anything else draws it, such as a box over the window.
+    message_ = text;
+    messageNew_ = true;
+    if (drawPace_.Due()) {
+        TakeMessage();
+        fMsg_->repaint();
+    }
+}
+
+void DuvaroTab::TakeMessage() {
+    if (!std::exchange(messageNew_, false)) return;
+    fMsg_->setText(base::ToQString(message_));
 }
 
 void DuvaroTab::Yield() {
-    if (yieldPace_.Due()) LetWindowEventsRun();
+    if (!yieldPace_.Due()) return;
+    TakeMessage();
+    LetWindowEventsRun();
 }
 
 void DuvaroTab::LockQWTControls(bool busy) {

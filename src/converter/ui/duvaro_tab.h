@@ -62,6 +62,8 @@ class DuvaroTab final : public QWidget, public ImportPanel {
     void SetQWTPatterns();
     void ChangeDrive(controls::FolderList* folders, bool input);
     void ChangeFolder(bool input);
+    /// Puts the latest text shown into the label, when it has not had it yet.
+    void TakeMessage();
 
     ConversionEngine& engine_;
     controls::Prompts& prompts_;
@@ -83,6 +85,8 @@ class DuvaroTab final : public QWidget, public ImportPanel {
     std::string QWTInFile_;
     std::string QWTOutLib_;
     bool QWTLibEdited = false;
+    std::string message_;
+    bool messageNew_ = false;
     DisplayPace drawPace_;
     DisplayPace yieldPace_;
 };

@@ -160,6 +160,23 @@ TEST_F(DuvaroTabTest, FileNamesStayUtf8FromTheListToTheWrittenLibrary) {
     EXPECT_GE(Row("F_Libs", "B\u00fcro.SYMBOL"), 0);
 }
 
+TEST_F(DuvaroTabTest, TheMessageDrawnBehindABoxIsTheLatestTextEvenBetweenPaceTicks) {
+    WriteInput("TWO.TDV",
+               {"@DEVICE,GOOD,U,DIP8(VCC:8)", "@END", "@DEVICE,BAD,U,DIP8(VCC:99999999999)", "@END"});
+    tab->ClickLibType(0);
+    tab->ClickFile(Row("F_Files", "TWO.TDV"));
+    auto* message = Child<QLabel>(tab.get(), "F_Msg");
+    QString behindBox;
+    Boxes.OnShow = [&] {
+        tab->grab();
+        behindBox = message->text();
+    };
+    tab->ClickConvert();
+    ASSERT_EQ(Boxes.Texts.size(), 1u);
+    EXPECT_EQ(behindBox, "Device: BAD ( 2)");
+    EXPECT_EQ(message->text(), "Converted 1 device(s)");
+}
+
 TEST_F(DuvaroTabTest, ConvertWithoutAFileBeepsAndRunsNothing) {
     const int beeps = prompts.Beeps();
     tab->ClickConvert();
