@@ -27,6 +27,20 @@ inline void WritePackages(const std::filesystem::path& path, int packages, int p
     }
 }
 
+/// A DUVARO parts library of `parts` parts, each of two supply pins and four gates of three pins
+/// on two lines, as a quad gate's part has them.
+inline void WriteParts(const std::filesystem::path& path, int parts) {
+    std::ofstream out(path, std::ios::binary);
+    for (int p = 0; p < parts; ++p) {
+        out << "@DEVICE,PART" << p << ",U,DIP14,Quad NAND gate,74LS(VCC:14,GND:7)\r\n";
+        constexpr const char* kGates[] = {"A", "B", "C", "D"};
+        for (int g = 0; g < 4; ++g)
+            out << kGates[g] << ",NAND2(1:" << g * 3 + 1 << ",2:" << g * 3 + 2 << ",\r\n3:" << g * 3 + 3
+                << ")\r\n";
+        out << "@END\r\n\r\n";
+    }
+}
+
 /// Reads the lines of a DUVARO file and writes as many bytes as the library its import gives,
 /// synced and renamed into place as the import's batch puts its library in place.
 inline void DuvaroFloor(const std::filesystem::path& input, std::uintmax_t librarySize,
