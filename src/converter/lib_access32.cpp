@@ -71,7 +71,8 @@ bool LibraryWriter32::Close() {
 }
 
 bool LibraryWriter32::CloseTelling(common::MessageBoxes& boxes, std::int32_t lostError, bool tellLost) {
-    const std::vector<std::string> lost = saved_;
+    // The names are wanted only when the close fails: taken rather than copied, a run saves thousands.
+    const std::vector<std::string> lost = std::exchange(saved_, {});
     if (Close()) {
         if (!durable_) ShowNotDurable(boxes, base::PathForMessage(path_));
         return true;
