@@ -20,6 +20,8 @@ std::vector<std::byte> EncodeSymbol(const Symbol& symbol, std::string_view entry
 std::unique_ptr<Symbol> DecodeSymbol(std::span<const std::byte> data);
 
 std::vector<std::byte> EncodeDevice(const Device& device, std::string_view entryName);
+/// The same into `out`, whose room is used again.
+void EncodeDevice(const Device& device, std::string_view entryName, std::vector<std::byte>& out);
 std::unique_ptr<Device> DecodeDevice(std::span<const std::byte> data);
 
 /// What opens a part entry: its status, prefix and text, as views into the entry, and where the

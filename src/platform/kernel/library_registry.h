@@ -58,6 +58,10 @@ class LibraryRegistry {
     /// Saves the data under the writer's name, replacing an entry of that name: durable and atomic, or
     /// in a batch, at its close.
     bool WriteEntry(LibWriter writer, std::span<const std::byte> data);
+    /// Saves under the writer's name what `encode(name, out)` puts into a buffer kept for it, when
+    /// the writer's library has the tag: a run of saves makes no new room for each.
+    using EntryEncode = std::function<void(std::string_view name, std::vector<std::byte>& out)>;
+    bool WriteEncoded(LibWriter writer, std::string_view tag, const EntryEncode& encode);
     std::string WriterName(LibWriter writer) const;
     std::string WriterTag(LibWriter writer) const;
     /// Reads an entry of an open library of this tag, as a reader would, and saves what `edit` makes

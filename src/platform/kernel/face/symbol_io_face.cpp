@@ -51,8 +51,12 @@ SymbolId S_LoadSymbol(SymbolId id, LibReader reader) {
 std::int32_t D_SaveDevice(DeviceId id, LibWriter writer) {
     const impl::Device* device = FindDevice(id);
     if (!device) return 0;
-    return Save(writer, kPartLibTag,
-                [&](const std::string& name) { return impl::EncodeDevice(*device, name); });
+    return CurrentKernel()->Libraries().WriteEncoded(writer, kPartLibTag,
+                                                     [&](std::string_view name, std::vector<std::byte>& out) {
+                                                         impl::EncodeDevice(*device, name, out);
+                                                     })
+               ? 1
+               : 0;
 }
 
 DeviceId D_LoadDevice(DeviceId id, LibReader reader) {

@@ -34,24 +34,25 @@ bool NeedsEsc(std::string_view text, std::string_view marker) {
     return t.empty() || t[0] == kEsc || std::uint8_t(t[0]) <= 45 || (t.size() <= 5 && t.starts_with(marker));
 }
 
-/// The bytes of an entry as it is put together, text by text, into a buffer that may be reused.
+/// The bytes of an entry as it is put together, text by text, into a buffer that may be reused. The
+/// room asked for is made at once and written into through a pointer; more is made only when a
+/// text would pass its end. `Finish` cuts the buffer to what was written.
 class EntryBytes {
   public:
     EntryBytes(std::vector<std::byte>& bytes, std::size_t room) : bytes_(bytes) {
-        bytes_.clear();
-        bytes_.reserve(room);
+        bytes_.resize(room);
+        at_ = 0;
     }
     EntryBytes& operator+=(std::string_view text) {
-        const auto* from = reinterpret_cast<const std::byte*>(text.data());
-        bytes_.insert(bytes_.end(), from, from + text.size());
+        std::memcpy(Room(text.size()), text.data(), text.size());
         return *this;
     }
     EntryBytes& operator+=(char c) {
-        bytes_.push_back(std::byte(c));
+        *Room(1) = std::byte(c);
         return *this;
     }
     EntryBytes& operator+=(std::span<const std::byte> bytes) {
-        bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+        if (!bytes.empty()) std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
         return *this;
     }
     void Number(std::int32_t value) {
@@ -59,9 +60,17 @@ class EntryBytes {
         const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
         *this += std::string_view(digits, std::size_t(end - digits));
     }
+    void Finish() { bytes_.resize(at_); }
 
   private:
+    std::byte* Room(std::size_t n) {
+        if (bytes_.size() - at_ < n) bytes_.resize(std::max(2 * bytes_.size(), at_ + n));
+        std::byte* const room = bytes_.data() + at_;
+        at_ += n;
+        return room;
+    }
     std::vector<std::byte>& bytes_;
+    std::size_t at_;
 };
 
 void PutPiece(EntryBytes& out, std::string_view piece) {
@@ -213,12 +222,17 @@ bool WalkDevice(std::span<const std::byte> data, DeviceTexts& texts, Group group
 
 }  // namespace
 
-std::vector<std::byte> EncodeDevice(const Device& device, std::string_view /*entryName*/) {
-    // Room for the texts and a few more bytes for each piece around them, so that it grows once.
-    std::size_t room = 64 + device.Prefix.size() + device.Text.size() + 16 * device.SupplyPins.Pins.size();
+void EncodeDevice(const Device& device, std::string_view /*entryName*/, std::vector<std::byte>& data) {
+    // The most each piece can take: the header with the longest status, each pin with the longest
+    // number, each group with both its markers escaped.
+    const auto pinsRoom = [](const DevicePinArray& pins) {
+        std::size_t room = 0;
+        for (const DevicePin& pin : pins.Pins) room += 14 + pin.EntryName.size();
+        return room;
+    };
+    std::size_t room = 32 + device.Prefix.size() + device.Text.size() + pinsRoom(device.SupplyPins);
     for (const auto& group : device.Groups)
-        room += 32 + group->Name.size() + group->SymbolName.size() + 16 * group->Pins.Pins.size();
-    std::vector<std::byte> data;
+        room += 9 + group->Name.size() + group->SymbolName.size() + pinsRoom(group->Pins);
     EntryBytes out(data, room);
     PutHead(out, device.Status, device.Prefix, device.Text);
     PutPins(out, device.SupplyPins);
@@ -228,7 +242,13 @@ std::vector<std::byte> EncodeDevice(const Device& device, std::string_view /*ent
         PutField(out, UpToNul(group->SymbolName), "AP");
         PutPins(out, group->Pins);
     }
+    out.Finish();
     PutCrc(data);
+}
+
+std::vector<std::byte> EncodeDevice(const Device& device, std::string_view entryName) {
+    std::vector<std::byte> data;
+    EncodeDevice(device, entryName, data);
     return data;
 }
 
@@ -269,6 +289,7 @@ void RewriteDeviceTexts(std::span<const std::byte> data, const DeviceTexts& text
     EntryBytes bytes(out, 32 + prefix.size() + text.size() + rest.size());
     PutHead(bytes, texts.Status, prefix, text);
     bytes += rest;
+    bytes.Finish();
     PutCrc(out);
 }
 

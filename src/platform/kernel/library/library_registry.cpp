@@ -55,6 +55,8 @@ struct LibraryRegistry::State {
     std::deque<ListedNames> listed;
     // The data of the entry changed last and what it became, their room kept for the next.
     std::pair<std::vector<std::byte>, std::vector<std::byte>> changing;
+    // The bytes of the entry that a writer saves last, its room kept for the next.
+    std::vector<std::byte> encoded;
 
     explicit State(FileIo* given) : io(given ? *given : ownIo) {}
 
@@ -249,6 +251,14 @@ bool LibraryRegistry::WriteEntry(LibWriter writer, std::span<const std::byte> da
     const auto* access = state_->FindAccess(state_->writers, writer.Value);
     auto* open = access ? state_->Find(Library{access->Library}) : nullptr;
     return open && state_->Save(*open, access->Name, data);
+}
+
+bool LibraryRegistry::WriteEncoded(LibWriter writer, std::string_view tag, const EntryEncode& encode) {
+    const auto* access = state_->FindAccess(state_->writers, writer.Value);
+    auto* open = access ? state_->Find(Library{access->Library}) : nullptr;
+    if (!open || open->File->Tag() != tag || access->Name.empty()) return false;
+    encode(access->Name, state_->encoded);
+    return state_->Save(*open, access->Name, state_->encoded);
 }
 
 std::string LibraryRegistry::WriterName(LibWriter writer) const {
