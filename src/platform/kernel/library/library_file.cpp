@@ -284,15 +284,29 @@ void LibraryFile::BuildIndex() {
     indexed_ = true;
 }
 
+namespace {
+// A cell of the index: the slot number + 1 in its low half, 0 for none, and the high half of its
+// name's hash, so that a search looks at a slot only when that matches, mostly the one it wants.
+std::uint64_t IndexCell(std::size_t hash, std::size_t slot) {
+    return (std::uint64_t(hash) & 0xFFFFFFFF00000000ull) | std::uint64_t(slot + 1);
+}
+bool SameTag(std::uint64_t cell, std::size_t hash) {
+    return ((cell ^ std::uint64_t(hash)) >> 32) == 0;
+}
+std::size_t SlotOf(std::uint64_t cell) {
+    return std::size_t(std::uint32_t(cell)) - 1;
+}
+}  // namespace
+
 void LibraryFile::IndexSlot(std::size_t i) {
     const NameKey key(Name(i));
-    const std::size_t mask = index_.size() - 1;
-    for (std::size_t cell = key.Hash() & mask;; cell = (cell + 1) & mask) {
+    const std::size_t hash = key.Hash(), mask = index_.size() - 1;
+    for (std::size_t cell = hash & mask;; cell = (cell + 1) & mask) {
         if (index_[cell] == 0) {
-            index_[cell] = std::uint32_t(i + 1);
+            index_[cell] = IndexCell(hash, i);
             return;
         }
-        if (key.HeldBy(&rawSlots_[(index_[cell] - 1) * kLibSlotSize])) {
+        if (SameTag(index_[cell], hash) && key.HeldBy(&rawSlots_[SlotOf(index_[cell]) * kLibSlotSize])) {
             twice_ = true;
             return;
         }
@@ -317,9 +331,10 @@ std::optional<std::size_t> LibraryFile::Find(std::string_view name) {
         if (found_ && !twice_ && *found_ + 1 < Count() &&
             key.HeldBy(&rawSlots_[(*found_ + 1) * kLibSlotSize]))
             return found(*found_ + 1);
-        const std::size_t mask = index_.size() - 1;
-        for (std::size_t cell = key.Hash() & mask; index_[cell] != 0; cell = (cell + 1) & mask)
-            if (key.HeldBy(&rawSlots_[(index_[cell] - 1) * kLibSlotSize])) return found(index_[cell] - 1);
+        const std::size_t hash = key.Hash(), mask = index_.size() - 1;
+        for (std::size_t cell = hash & mask; index_[cell] != 0; cell = (cell + 1) & mask)
+            if (SameTag(index_[cell], hash) && key.HeldBy(&rawSlots_[SlotOf(index_[cell]) * kLibSlotSize]))
+                return found(SlotOf(index_[cell]));
         return std::nullopt;
     }
     // A plain scan costs less than building the index for the few searches of one save.

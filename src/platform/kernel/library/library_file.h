@@ -200,9 +200,9 @@ class LibraryFile {
     std::int64_t liveBytes_ = 0;       // header, directory and the data the slots point to
     std::vector<std::byte> rawSlots_;  // the counted slots as last read or written
     // The first slot of each name, built once a library is searched often enough to pay for it: open
-    // addressing over the names in the slots themselves, each cell a slot number + 1 or 0 for none,
-    // at most half of them taken.
-    std::vector<std::uint32_t> index_;
+    // addressing over the names in the slots themselves, each cell a slot number + 1 or 0 for none
+    // with a tag of the name's hash, at most half of them taken.
+    std::vector<std::uint64_t> index_;
     bool indexed_ = false;
     bool twice_ = false;  // a name the index holds is in a later slot too
     int scans_ = 0;
