@@ -138,9 +138,10 @@ class LibraryFile {
     bool SaveLocked(std::string_view name, std::span<const std::byte> data);
     bool DeleteLocked(std::string_view name);
     /// Writes a new directory holding `slots`, after `prefix` (new data, appended first), and
-    /// publishes it through the header.
-    bool PublishDirectory(std::vector<LibDirEntry> slots, std::span<const std::byte> prefix,
-                          std::int64_t end);
+    /// publishes it through the header. `appended`: the slots are this object's own with one more
+    /// at the end.
+    bool PublishDirectory(std::vector<LibDirEntry> slots, std::span<const std::byte> prefix, std::int64_t end,
+                          bool appended = false);
     bool WriteSynced(std::span<const std::byte> bytes, std::int64_t at);
     /// Writes into the file; inside a batch the bytes may wait in memory for a later, larger write.
     bool WriteAt(std::span<const std::byte> bytes, std::int64_t at);

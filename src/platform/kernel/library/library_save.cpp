@@ -125,7 +125,7 @@ bool LibraryFile::SaveLocked(std::string_view name, std::span<const std::byte> d
     if (!batch_ && !LoadDirectory()) return false;
     auto slots = Slots();
     slots.push_back(slot);
-    return PublishDirectory(std::move(slots), data, end);
+    return PublishDirectory(std::move(slots), data, end, true);
 }
 
 bool LibraryFile::DeleteLocked(std::string_view name) {
@@ -138,7 +138,7 @@ bool LibraryFile::DeleteLocked(std::string_view name) {
 }
 
 bool LibraryFile::PublishDirectory(std::vector<LibDirEntry> slots, std::span<const std::byte> prefix,
-                                   std::int64_t end) {
+                                   std::int64_t end, bool appended) {
     if (end < kLibHeaderSize) return false;
     const std::int64_t at = PlaceDirectory(end + std::int64_t(prefix.size()));
     const std::int32_t capacity = DirectoryCapacity(slots.size());
@@ -163,7 +163,13 @@ bool LibraryFile::PublishDirectory(std::vector<LibDirEntry> slots, std::span<con
                      directory.begin() + 4 + std::ptrdiff_t(slots.size()) * kLibSlotSize);
     // The old directory's changed slots need not reach the copy: nothing points to it any more.
     changedFrom_ = changedTo_ = 0;
-    ForgetNames();
+    // Slots that keep their names and places keep their cells in the index; the new one gets its own.
+    if (!appended)
+        ForgetNames();
+    else if (indexed_ && 2 * Count() + 2 > index_.size())
+        BuildIndex();
+    else if (indexed_)
+        IndexSlot(Count() - 1);
     liveBytes_ = LiveBytes();
     ++generation_;
     return true;
