@@ -31,7 +31,12 @@ std::string_view UpToNul(std::string_view text) {
 /// A text the readers must see as a field but could skip or take for the marker after it gets ESC.
 bool NeedsEsc(std::string_view text, std::string_view marker) {
     const std::string_view t = base::TrimBlanks(text);
-    return t.empty() || t[0] == kEsc || std::uint8_t(t[0]) <= 45 || (t.size() <= 5 && t.starts_with(marker));
+    if (t.empty() || t[0] == kEsc || std::uint8_t(t[0]) <= 45) return true;
+    // The marker is two bytes: compared in place, where a call would cost more than the compare.
+    if (t.size() > 5 || t.size() < marker.size()) return false;
+    for (std::size_t i = 0; i < marker.size(); ++i)
+        if (t[i] != marker[i]) return false;
+    return true;
 }
 
 /// The bytes of an entry as it is put together, text by text, into a buffer that may be reused. The
@@ -60,6 +65,15 @@ class EntryBytes {
         const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
         *this += std::string_view(digits, std::size_t(end - digits));
     }
+    /// The text up to its first NUL, then a NUL: a piece. Pieces are a few bytes, copied a byte at a
+    /// time, where a search and a copy would cost two calls.
+    void Piece(std::string_view text) {
+        std::byte* const to = Room(text.size() + 1);
+        std::size_t n = 0;
+        for (; n < text.size() && text[n] != '\0'; ++n) to[n] = std::byte(text[n]);
+        to[n] = std::byte{0};
+        at_ -= text.size() - n;
+    }
     void Finish() { bytes_.resize(at_); }
 
   private:
@@ -73,16 +87,11 @@ class EntryBytes {
     std::size_t at_;
 };
 
-void PutPiece(EntryBytes& out, std::string_view piece) {
-    out += piece;
-    out += '\0';
-}
-
 void PutField(EntryBytes& out, std::string_view text, std::string_view marker) {
     out += ' ';
     if (NeedsEsc(text, marker)) out += kEsc;
-    PutPiece(out, text);
-    PutPiece(out, marker);
+    out.Piece(text);
+    out.Piece(marker);
 }
 
 void PutPins(EntryBytes& out, const DevicePinArray& pins) {
@@ -90,7 +99,7 @@ void PutPins(EntryBytes& out, const DevicePinArray& pins) {
         out += '#';
         out.Number(pin.Number);
         out += ',';
-        PutPiece(out, UpToNul(pin.EntryName));
+        out.Piece(pin.EntryName);
     }
 }
 
@@ -101,7 +110,7 @@ void PutHead(EntryBytes& out, std::int32_t status, std::string_view prefix, std:
     out += ',';
     out.Number(status & ~kWorkingMarks);
     out += ',';
-    PutPiece(out, UpToNul(prefix));
+    out.Piece(prefix);
     PutField(out, UpToNul(text), "AS");
 }
 
@@ -238,7 +247,7 @@ void EncodeDevice(const Device& device, std::string_view /*entryName*/, std::vec
     PutPins(out, device.SupplyPins);
     for (const auto& group : device.Groups) {
         out += "!G";
-        PutPiece(out, UpToNul(group->Name));
+        out.Piece(group->Name);
         PutField(out, UpToNul(group->SymbolName), "AP");
         PutPins(out, group->Pins);
     }
