@@ -4,14 +4,30 @@
 
 namespace base {
 
+// Every character of the code page is one UTF-16 unit, so both ways go character by character,
+// with no UTF-8 between: a window shows and reads texts by the thousand.
 QString ToQString(std::string_view cp1252) {
-    const std::string utf8 = Utf8From1252(cp1252);
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    QString text(static_cast<qsizetype>(cp1252.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char c : cp1252)
+        *out++ = QChar(static_cast<char16_t>(CodePointOf1252(static_cast<unsigned char>(c))));
+    return text;
 }
 
 std::string FromQString(const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    return Cp1252FromUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    const QChar* const end = text.constEnd();
+    for (const QChar* c = text.constBegin(); c != end; ++c) {
+        // A character beyond the first plane, and half of one, are not in the code page.
+        if (c->isSurrogate()) {
+            if (c->isHighSurrogate() && c + 1 != end && (c + 1)->isLowSurrogate()) ++c;
+            bytes += '?';
+            continue;
+        }
+        bytes += ByteOf1252(c->unicode());
+    }
+    return bytes;
 }
 
 }  // namespace base

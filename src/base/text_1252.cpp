@@ -30,14 +30,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-char ByteFor(char32_t cp) {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
-    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] == cp) return static_cast<char>(0x80 + i);
-    }
-    return '?';
-}
-
 // Decodes one UTF-8 sequence at text[i]; returns its length, or 0 when it is broken.
 std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
     const auto lead = static_cast<unsigned char>(text[i]);
@@ -69,6 +61,14 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
 
 }  // namespace
 
+char ByteOf1252(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] == cp) return static_cast<char>(0x80 + i);
+    }
+    return '?';
+}
+
 char32_t CodePointOf1252(unsigned char byte) {
     if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80];
     return byte;
@@ -92,7 +92,7 @@ std::string Cp1252FromUtf8(std::string_view text) {
             ++i;
             continue;
         }
-        out += ByteFor(cp);
+        out += ByteOf1252(cp);
         i += length;
     }
     return out;

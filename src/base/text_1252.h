@@ -17,6 +17,9 @@ namespace base {
 /// The Unicode code point of one Windows-1252 byte.
 [[nodiscard]] char32_t CodePointOf1252(unsigned char byte);
 
+/// The Windows-1252 byte of a code point; "?" when the code page has none.
+[[nodiscard]] char ByteOf1252(char32_t cp);
+
 /// Upper case of one Windows-1252 byte.
 [[nodiscard]] char UpperByte1252(char c);
 

@@ -17,6 +17,10 @@ TEST(Text1252, MapsTheSpecialBytes) {
     EXPECT_EQ(base::Utf8From1252("\x80"), "\u20AC");
     EXPECT_EQ(base::Utf8From1252("\xB0"), "\u00B0");  // degree sign
     EXPECT_EQ(base::ToQString("\xB5").at(0), QChar(0x00B5));
+    EXPECT_EQ(base::ToQString("\x80\x9F"), QString::fromUtf8("\u20AC\u0178"));
+    // Beyond the first plane, as half of such a character, is beyond the code page: one "?" each.
+    EXPECT_EQ(base::FromQString(QString::fromUtf8("a\u2014\U0001F600b")), "a\x97?b");
+    EXPECT_EQ(base::FromQString(QString(QChar(0xD800)) + QChar('x') + QChar(0xDC00)), "?x?");
     EXPECT_EQ(base::Cp1252FromUtf8("\u2014x\u4E00"), "\x97x?");
     EXPECT_EQ(base::Cp1252FromUtf8("a\xC3"), "a?");  // cut sequence
 }
