@@ -52,9 +52,11 @@ std::optional<Id16> FindMapName16(const kvxkern16to32::LegacyKernel& k16, Handle
 }
 
 std::optional<std::int32_t> AngleTo32(std::int32_t angle) {
-    auto degrees = base::RoundToInt32(static_cast<double>(angle) / 100.0);
-    if (!degrees) return std::nullopt;
-    std::int64_t a = *degrees;
+    // In whole numbers, as every point of every item is turned: a tie is a remainder of exactly 50.
+    std::int64_t a = angle / 100;
+    const std::int32_t rest = angle % 100;
+    if (rest > 50 || (rest == 50 && a % 2 != 0)) ++a;
+    if (rest < -50 || (rest == -50 && a % 2 != 0)) --a;
     if (a < 0) a += 360;
     return base::ToInt32(a * 1000);
 }
