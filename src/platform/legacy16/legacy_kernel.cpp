@@ -555,35 +555,38 @@ Id16 LegacyKernel::L_SearchDevice(LegacyCursor& cursor, Id16 part) const {
 
 LegacyKernel::LibraryContent::LibraryContent(EntryList entries) : Entries(std::move(entries)) {
     ByName.reserve(Entries.size());
-    for (std::size_t i = 0; i < Entries.size(); ++i) ByName.emplace(Entries[i].Name, i);
+    First.reserve(Entries.size());
+    for (std::size_t i = 0; i < Entries.size(); ++i)
+        First.push_back(ByName.emplace(Entries[i].Name, i).second);
 }
 
 Handle LegacyKernel::E_OpenLibrary(const std::string& path, std::string_view tag, Id16 mode) {
     // Libraries are far smaller than this; a larger file is no library of ours.
     constexpr std::size_t kMaxLibraryBytes = std::size_t{256} << 20;
     if (mode != 0 || (tag != kSymbolLibraryTag && tag != kPartLibraryTag)) return 0;
-    std::error_code error;
-    const int fd = base::OpenRegularFile(path, O_RDONLY, error);
-    if (fd < 0) return 0;
-    // One look at the file opened tells both whether it is the one read last and how big it is.
+    const auto lookOf = [](const struct stat& st) {
+        return FileLook{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                        static_cast<std::uint64_t>(st.st_size),
+                        std::int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec};
+    };
+    // A run opens its library once for every item: while the name still leads to the file read
+    // last, of the same size and time, one look at the name is all it costs.
     struct stat st {};
-    const bool looked = ::fstat(fd, &st) == 0;
-    const auto size = static_cast<std::uintmax_t>(st.st_size);
-    const std::int64_t time = std::int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec;
-    const bool known = looked && lastRead_.Read && lastRead_.Path == path && lastRead_.Tag == tag &&
-                       lastRead_.Size == size && lastRead_.Time == time;
-    const auto text = looked && !known ? base::ReadOpenFile(fd, error, kMaxLibraryBytes) : std::nullopt;
-    ::close(fd);
+    const bool known = lastRead_.Read && lastRead_.Path == path && lastRead_.Tag == tag &&
+                       ::stat(path.c_str(), &st) == 0 && lookOf(st) == lastRead_.Look;
     if (!known) {
+        std::error_code error;
+        const int fd = base::OpenRegularFile(path, O_RDONLY, error);
+        if (fd < 0) return 0;
+        const bool looked = ::fstat(fd, &st) == 0;
+        const auto text = looked ? base::ReadOpenFile(fd, error, kMaxLibraryBytes) : std::nullopt;
+        ::close(fd);
         if (!text) return 0;
         auto entries = ParseLegacyLibrary(*text, tag);
         // A file that does not parse is remembered as such: a run opens it again for every item.
-        lastRead_ = ReadFile{path,
-                             std::string(tag),
-                             size,
-                             time,
-                             entries ? std::make_shared<const LibraryContent>(std::move(*entries)) : nullptr,
-                             true};
+        lastRead_ =
+            ReadFile{path, std::string(tag), lookOf(st),
+                     entries ? std::make_shared<const LibraryContent>(std::move(*entries)) : nullptr, true};
     }
     if (!lastRead_.Content) return 0;
     const Handle handle = nextHandle_++;
@@ -602,11 +605,17 @@ std::optional<std::string> LegacyKernel::E_GetLibDirName(Handle library, Id16 i)
 Handle LegacyKernel::E_OpenLibToRead(Handle library, std::string_view name) {
     const auto found = libraries_.find(library);
     if (found == libraries_.end()) return 0;
-    const auto& index = found->second.Content->ByName;
-    const auto entry = index.find(name);
-    if (entry == index.end()) return 0;
+    const LibraryContent& content = *found->second.Content;
+    // A run reads the entries in the order of the directory, as its list shows them.
+    std::size_t at = readNext_;
+    if (at >= content.Entries.size() || !content.First[at] || content.Entries[at].Name != name) {
+        const auto entry = content.ByName.find(name);
+        if (entry == content.ByName.end()) return 0;
+        at = entry->second;
+    }
+    readNext_ = at + 1;
     const Handle reader = nextHandle_++;
-    readers_[reader] = Reader{library, entry->second};
+    readers_[reader] = Reader{library, at};
     return reader;
 }
 

@@ -295,6 +295,8 @@ class LegacyKernel {
         LibraryContent& operator=(const LibraryContent&) = delete;
         EntryList Entries;
         std::unordered_map<std::string_view, std::size_t> ByName;
+        /// Whether each entry is the first of its name.
+        std::vector<bool> First;
     };
     struct Library {
         std::string Tag;
@@ -303,11 +305,18 @@ class LegacyKernel {
     /// The file read last, kept while it stays unchanged, so that opening it item after item
     /// reads it once; no content when it did not read as a library, which it then is not until it
     /// changes.
+    /// What a look at a file's name tells: which file it is, its size and when it was written.
+    struct FileLook {
+        std::uint64_t Device = 0;
+        std::uint64_t Inode = 0;
+        std::uint64_t Size = 0;
+        std::int64_t Modified = 0;
+        bool operator==(const FileLook&) const = default;
+    };
     struct ReadFile {
         std::string Path;
         std::string Tag;
-        std::uintmax_t Size = 0;
-        std::int64_t Time = 0;
+        FileLook Look;
         std::shared_ptr<const LibraryContent> Content;
         bool Read = false;
     };
@@ -365,6 +374,8 @@ class LegacyKernel {
     std::unordered_map<Handle, Library> libraries_;
     ReadFile lastRead_;
     std::unordered_map<Handle, Reader> readers_;
+    // The entry after the one read last, looked at first by the next read.
+    std::size_t readNext_ = 0;
     Handle nextHandle_ = 1;
     // Counts the removals of map entries, so that a walk knows when its place may be gone.
     std::uint32_t removals_ = 0;

@@ -184,12 +184,14 @@ TEST_F(LegacyLibraryTest, ANameGivenTwiceReadsItsFirstEntry) {
     EXPECT_EQ(k16_.E_GetLibDirName(lib, 2), "A");
     ASSERT_EQ(k16_.S_LoadSymbol(1, k16_.E_OpenLibToRead(lib, "A")), 1);
     ASSERT_EQ(k16_.S_LoadSymbol(2, k16_.E_OpenLibToRead(lib, "B")), 2);
+    // Read right after B, where the second A stands in the directory.
+    ASSERT_EQ(k16_.S_LoadSymbol(3, k16_.E_OpenLibToRead(lib, "A")), 3);
     k16_.E_CloseLibrary(lib);
     LegacySymbolRec sym;
-    ASSERT_NE(k16_.S_ReadSymbol(1, sym), 0);
-    EXPECT_EQ(sym.Status, 3);
-    ASSERT_NE(k16_.S_ReadSymbol(2, sym), 0);
-    EXPECT_EQ(sym.Status, 4);
+    for (const auto& [id, status] : {std::pair<Id16, Id16>{1, 3}, {2, 4}, {3, 3}}) {
+        ASSERT_NE(k16_.S_ReadSymbol(id, sym), 0);
+        EXPECT_EQ(sym.Status, status) << id;
+    }
 }
 
 TEST(LegacyLineSplit, NumbersAndTextsSplitAsWrittenAndAnUnclosedTextFails) {
@@ -317,6 +319,27 @@ TEST_F(LegacyLibraryTest, AFileThatFailsToParseIsRememberedUntilItChanges) {
     const timespec later[2] = {st.st_atim, {st.st_mtim.tv_sec + 1, st.st_mtim.tv_nsec}};
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), later, 0), 0);
     EXPECT_GT(k16_.E_OpenLibrary(path, kSymbolLibraryTag, 0), 0);
+}
+
+// Another file put in the library's place is read anew, even with the same size and time.
+TEST_F(LegacyLibraryTest, ALibraryReplacedUnderItsNameIsReadAnew) {
+    const auto library = [](const char* name) {
+        return std::string("ZUZ16LIB \"ZurozAVI00\"\nENTRY \"") + name + "\"\nSYMBOL 1 0\nEND\n";
+    };
+    const std::string path = Write("SWAP.QSL", library("A"));
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    const Handle first = k16_.E_OpenLibrary(path, kSymbolLibraryTag, 0);
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(k16_.E_GetLibDirName(first, 0), "A");
+    k16_.E_CloseLibrary(first);
+    const std::string other = Write("OTHER.QSL", library("B"));
+    const timespec times[2] = {st.st_atim, st.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, other.c_str(), times, 0), 0);
+    fs::rename(other, path);
+    const Handle second = k16_.E_OpenLibrary(path, kSymbolLibraryTag, 0);
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(k16_.E_GetLibDirName(second, 0), "B");
 }
 
 }  // namespace
