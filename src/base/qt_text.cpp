@@ -7,10 +7,13 @@ namespace base {
 // Every character of the code page is one UTF-16 unit, so both ways go character by character,
 // with no UTF-8 between: a window shows and reads texts by the thousand.
 QString ToQString(std::string_view cp1252) {
-    QString text(static_cast<qsizetype>(cp1252.size()), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char c : cp1252)
-        *out++ = QChar(static_cast<char16_t>(CodePointOf1252(static_cast<unsigned char>(c))));
+    // Outside 0x80 to 0x9F the code page is Latin-1, which Qt widens many bytes at a time.
+    QString text = QString::fromLatin1(cp1252.data(), static_cast<qsizetype>(cp1252.size()));
+    for (std::size_t i = 0; i < cp1252.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(cp1252[i]);
+        if (byte >= 0x80 && byte < 0xA0)
+            text[static_cast<qsizetype>(i)] = QChar(static_cast<char16_t>(CodePointOf1252(byte)));
+    }
     return text;
 }
 
