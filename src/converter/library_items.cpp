@@ -240,22 +240,29 @@ void ConvertSymbolItems(ConversionEngine& engine, LibraryPanel& panel, LibKind k
     if (member->EmptyNameStops && Trimmed(panel.ChosenFile()).empty()) return;
     panel.ResetAnswers(member->ResetsAnswerNo);
     const int count = panel.ItemCount();
+    // The run's texts, the same for every item; each item adds its name and number.
     const std::string of = GetLocalMessage(member->LoadingOf);
     const std::string ofSaving = GetLocalMessage(Msg{"  of  ", 4567});
+    const std::string loadingText = GetLocalMessage(member->Loading);
+    const std::string convertingText = GetLocalMessage(member->Converting);
+    const std::string savingText = GetLocalMessage(member->Saving);
+    const std::string toLibrary = member->SavingToLibrary ? GetLocalMessage(kToLibrary) : std::string();
+    const std::string total = NumberText(count);
     const std::string target = Trimmed(run.TargetLib.string());
     RunTarget library(engine, panel, kind, target, kernel::kSymbolLibTag, 40);
+    std::string file, path;
     for (int p = 0; p < count; ++p) {
         const std::string itemName = panel.ItemName(p);
         const std::string n = NumberText(p + 1);
-        const std::string total = NumberText(count);
         if (panel.Selected(p)) {
             panel.Yield();
-            const std::string file = Trimmed(panel.ChosenFile());
+            if (std::string chosen = Trimmed(panel.ChosenFile()); chosen != file || path.empty()) {
+                file = std::move(chosen);
+                path = LegacyPath(run, file);
+            }
             if (member->EmptyNameStops && file.empty()) return;
-            const std::string loading =
-                GetLocalMessage(member->Loading) + itemName + member->LoadingGap + n + of + total;
-            const Id16 loaded =
-                LoadLibSymbol16(k16, LegacyPath(run, file), itemName, static_cast<Id16>(p + 1));
+            const std::string loading = loadingText + itemName + member->LoadingGap + n + of + total;
+            const Id16 loaded = LoadLibSymbol16(k16, path, itemName, static_cast<Id16>(p + 1));
             if (member->LoadingBeforeTest) panel.ShowStatus(loading);
             if (loaded == 0) {
                 ShowConvError(engine.Boxes, member->LoadError, "");
@@ -285,16 +292,14 @@ void ConvertSymbolItems(ConversionEngine& engine, LibraryPanel& panel, LibKind k
                     k32.Objects.Mask(k32.Symbols.Symbol(handle), sym.Status, sym.Status);
                 }
                 panel.Yield();
-                panel.ShowStatus(GetLocalMessage(member->Converting));
+                panel.ShowStatus(convertingText);
                 if (member->Layout)
                     ConvertLayoutContent(engine, id, sym, handle);
                 else
                     ConvertSchematicContent(engine, id, sym, handle, member->TextsOnly);
                 panel.Yield();
-                std::string saving =
-                    GetLocalMessage(member->Saving) + sym.Name + member->SavingGap + n + ofSaving + total;
-                if (member->SavingToLibrary) saving += GetLocalMessage(kToLibrary);
-                panel.ShowStatus(saving);
+                panel.ShowStatus(savingText + sym.Name + member->SavingGap + n + ofSaving + total +
+                                 toLibrary);
                 library.SaveSymbol(sym.Name, handle);
                 panel.SetProgress(p);
             }();
