@@ -1,6 +1,5 @@
 #include "converter/dbase_info.h"
 
-#include "base/rounding.h"
 #include "converter/conv_errors.h"
 
 namespace converter {
@@ -49,16 +48,6 @@ std::optional<Id16> FindMapName16(const kvxkern16to32::LegacyKernel& k16, Handle
     const Id16 id = k16.OM_FindName(map, name);
     if (id == 0) return std::nullopt;
     return id;
-}
-
-std::optional<std::int32_t> AngleTo32(std::int32_t angle) {
-    // In whole numbers, as every point of every item is turned: a tie is a remainder of exactly 50.
-    std::int64_t a = angle / 100;
-    const std::int32_t rest = angle % 100;
-    if (rest > 50 || (rest == 50 && a % 2 != 0)) ++a;
-    if (rest < -50 || (rest == -50 && a % 2 != 0)) --a;
-    if (a < 0) a += 360;
-    return base::ToInt32(a * 1000);
 }
 
 }  // namespace converter

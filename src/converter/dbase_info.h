@@ -23,7 +23,15 @@ std::int32_t GetDbaseInfo32(ConversionEngine& engine);
 
 /// A legacy angle (hundredths of a degree) in whole degrees, halves to even, made non-negative once,
 /// in thousandths; nothing when that leaves 32 bits.
-[[nodiscard]] std::optional<std::int32_t> AngleTo32(std::int32_t angle);
+[[nodiscard]] inline std::optional<std::int32_t> AngleTo32(std::int32_t angle) {
+    // In whole numbers, as every point of every item is turned: a tie is a remainder of exactly 50.
+    std::int64_t a = angle / 100;
+    const std::int32_t rest = angle % 100;
+    if (rest > 50 || (rest == 50 && a % 2 != 0)) ++a;
+    if (rest < -50 || (rest == -50 && a % 2 != 0)) --a;
+    if (a < 0) a += 360;
+    return base::ToInt32(a * 1000);
+}
 
 /// A legacy length times its factor; nothing when the product leaves 32 bits.
 [[nodiscard]] inline std::optional<std::int32_t> ScaleChecked(std::int64_t value, std::int32_t factor) {
