@@ -253,6 +253,10 @@ TEST_F(LibraryFileTest, HasFollowsOtherOpeningsAndAReadAfterItGetsTheReplacement
     ASSERT_TRUE(mine->Delete("A"));
     EXPECT_FALSE(theirs->Has("A"));
     EXPECT_FALSE(theirs->Read("A"));
+    // A name found missing is found once another opening has saved it.
+    ASSERT_TRUE(mine->Save("A", Bytes("a3")));
+    EXPECT_TRUE(theirs->Has("A"));
+    EXPECT_EQ(Text(*theirs->Read("A")), "a3");
 }
 
 TEST_F(LibraryFileTest, AReadOnlyOpeningChangesNothing) {

@@ -238,6 +238,7 @@ void LibraryFile::ForgetNames() {
     indexed_ = false;
     scans_ = 0;
     found_.reset();
+    missed_.reset();
 }
 
 namespace {
@@ -316,6 +317,9 @@ void LibraryFile::IndexSlot(std::size_t i) {
 std::optional<std::size_t> LibraryFile::Find(std::string_view name) {
     // Slots keep their places until the directory is read or written anew, which forgets this.
     if (found_ && name == foundName_) return found_;
+    // A name not found stays so until the slots change: a save looks again for the name that a look
+    // just before it did not find.
+    if (missed_ == generation_ && name == missedName_) return std::nullopt;
     if (name.size() > kField) return std::nullopt;
     constexpr int kScansBeforeIndex = 8;
     if (!indexed_ && ++scans_ > kScansBeforeIndex) BuildIndex();
@@ -323,6 +327,11 @@ std::optional<std::size_t> LibraryFile::Find(std::string_view name) {
     const auto found = [&](std::size_t i) {
         foundName_ = name;
         return found_ = i;
+    };
+    const auto missed = [&]() -> std::optional<std::size_t> {
+        missedName_ = name;
+        missed_ = generation_;
+        return std::nullopt;
     };
     if (indexed_) {
         // Runs over a library go through its entries in their order most often: the slot after the
@@ -335,12 +344,12 @@ std::optional<std::size_t> LibraryFile::Find(std::string_view name) {
         for (std::size_t cell = hash & mask; index_[cell] != 0; cell = (cell + 1) & mask)
             if (SameTag(index_[cell], hash) && key.HeldBy(&rawSlots_[SlotOf(index_[cell]) * kLibSlotSize]))
                 return found(SlotOf(index_[cell]));
-        return std::nullopt;
+        return missed();
     }
     // A plain scan costs less than building the index for the few searches of one save.
     for (std::size_t i = 0; i < Count(); ++i)
         if (key.HeldBy(&rawSlots_[i * kLibSlotSize])) return found(i);
-    return std::nullopt;
+    return missed();
 }
 
 std::optional<std::size_t> LibraryFile::FindFresh(std::string_view name) {

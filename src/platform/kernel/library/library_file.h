@@ -210,6 +210,9 @@ class LibraryFile {
     // The name found last and its slot: a change of one entry looks for it several times.
     std::string foundName_;
     std::optional<std::size_t> found_;
+    // The name looked for last in vain, and the generation of the slots it was not in.
+    std::string missedName_;
+    std::optional<std::uint64_t> missed_;
     std::uint64_t generation_ = 0;
     // Bytes that made a failed change visible and that could not be written back when it failed:
     // every read of this file shows the old bytes, and every later change writes them back first.
