@@ -426,12 +426,11 @@ Id16 LegacyKernel::I_ReadItem(Handle item, LegacyItemRec& rec) const {
 }
 
 const LegacyLibraryEntry* LegacyKernel::ReaderEntry(Handle reader, std::string_view tag) const {
-    const auto found = readers_.find(reader);
-    if (found == readers_.end()) return nullptr;
-    const auto library = libraries_.find(found->second.Library);
-    if (library == libraries_.end() || (library->second.Tag == kPartLibraryTag) != (tag == kPartLibraryTag))
-        return nullptr;
-    return &library->second.Content->Entries[found->second.Entry];
+    const Reader* found = OpenOf(readers_, reader);
+    if (!found) return nullptr;
+    const Library* library = OpenOf(libraries_, found->Library);
+    if (!library || (library->Tag == kPartLibraryTag) != (tag == kPartLibraryTag)) return nullptr;
+    return &library->Content->Entries[found->Entry];
 }
 
 Id16 LegacyKernel::S_LoadSymbol(Id16 id, Handle reader) {
@@ -590,22 +589,20 @@ Handle LegacyKernel::E_OpenLibrary(const std::string& path, std::string_view tag
     }
     if (!lastRead_.Content) return 0;
     const Handle handle = nextHandle_++;
-    libraries_[handle] = Library{std::string(tag), lastRead_.Content};
+    libraries_.emplace_back(handle, Library{std::string(tag), lastRead_.Content});
     return handle;
 }
 
 std::optional<std::string> LegacyKernel::E_GetLibDirName(Handle library, Id16 i) const {
-    const auto found = libraries_.find(library);
-    if (found == libraries_.end() || i < 0 ||
-        static_cast<std::size_t>(i) >= found->second.Content->Entries.size())
-        return std::nullopt;
-    return found->second.Content->Entries[static_cast<std::size_t>(i)].Name;
+    const Library* found = OpenOf(libraries_, library);
+    if (!found || i < 0 || static_cast<std::size_t>(i) >= found->Content->Entries.size()) return std::nullopt;
+    return found->Content->Entries[static_cast<std::size_t>(i)].Name;
 }
 
 Handle LegacyKernel::E_OpenLibToRead(Handle library, std::string_view name) {
-    const auto found = libraries_.find(library);
-    if (found == libraries_.end()) return 0;
-    const LibraryContent& content = *found->second.Content;
+    const Library* found = OpenOf(libraries_, library);
+    if (!found) return 0;
+    const LibraryContent& content = *found->Content;
     // A run reads the entries in the order of the directory, as its list shows them.
     std::size_t at = readNext_;
     if (at >= content.Entries.size() || !content.First[at] || content.Entries[at].Name != name) {
@@ -615,12 +612,12 @@ Handle LegacyKernel::E_OpenLibToRead(Handle library, std::string_view name) {
     }
     readNext_ = at + 1;
     const Handle reader = nextHandle_++;
-    readers_[reader] = Reader{library, at};
+    readers_.emplace_back(reader, Reader{library, at});
     return reader;
 }
 
 void LegacyKernel::E_CloseLibrary(Handle library) {
-    libraries_.erase(library);
+    std::erase_if(libraries_, [library](const auto& open) { return open.first == library; });
     std::erase_if(readers_, [library](const auto& reader) { return reader.second.Library == library; });
 }
 

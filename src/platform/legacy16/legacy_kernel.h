@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/legacy16/legacy_drawing.h"
@@ -371,9 +372,16 @@ class LegacyKernel {
     std::unique_ptr<Database> database_;
     // Handles are never reused, so one kept past a discard finds nothing.
     LegacyHandles handles_;
-    std::unordered_map<Handle, Library> libraries_;
+    // What is open, by handle: few at once, so that a look along them costs less than a table.
+    template <class Open>
+    static auto OpenOf(Open& open, Handle handle) -> decltype(&open.front().second) {
+        for (auto& [at, value] : open)
+            if (at == handle) return &value;
+        return nullptr;
+    }
+    std::vector<std::pair<Handle, Library>> libraries_;
     ReadFile lastRead_;
-    std::unordered_map<Handle, Reader> readers_;
+    std::vector<std::pair<Handle, Reader>> readers_;
     // The entry after the one read last, looked at first by the next read.
     std::size_t readNext_ = 0;
     Handle nextHandle_ = 1;
