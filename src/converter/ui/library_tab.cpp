@@ -266,6 +266,7 @@ void LibraryTab::ClickFile(int row) {
 void LibraryTab::FillList() {
     lstKelvo16_->setEnabled(false);
     lstKelvo16_->clear();
+    itemNames_.clear();
     const std::string& file = LibFile16(kind_);
     if (file.find_first_not_of(' ') == std::string::npos) return;
     const std::string path = (dirPath_->Path() / file).string();
@@ -277,9 +278,10 @@ void LibraryTab::FillList() {
     }
     QStringList names;
     for (kvxkern16to32::Id16 i = 0;; ++i) {
-        const auto name = k16.E_GetLibDirName(library, i);
+        auto name = k16.E_GetLibDirName(library, i);
         if (!name) break;
         names.push_back(base::ToQString(*name));
+        itemNames_.push_back(std::move(*name));
     }
     k16.E_CloseLibrary(library);
     const auto count = names.size();
@@ -350,6 +352,10 @@ bool LibraryTab::Selected(int position) const {
 }
 
 std::string LibraryTab::ItemName(int position) const {
+    // The names as listed, while the list holds what was listed: a run asks for every one of them.
+    if (itemNames_.size() == static_cast<std::size_t>(lstKelvo16_->count()) && position >= 0 &&
+        static_cast<std::size_t>(position) < itemNames_.size())
+        return itemNames_[static_cast<std::size_t>(position)];
     const QListWidgetItem* item = lstKelvo16_->item(position);
     return item ? base::FromQString(item->text()) : std::string();
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "converter/library_items.h"
 #include "converter/ui/overwrite_box.h"
@@ -100,6 +101,8 @@ class LibraryTab final : public QWidget, public LibraryPanel {
     std::string DevLibFile16, SchLibFile16, LayLibFile16, PadLibFile16, SmlLibFile16, MplLibFile16;
     [[nodiscard]] std::string& LibFile16(LibKind kind);
     std::filesystem::path libFolder16_;
+    // The names of the listed items, in the list's order, as the legacy library gives them.
+    std::vector<std::string> itemNames_;
     int progressMax_ = 0;
     DisplayPace yieldPace_;
     DisplayPace progressPace_;

@@ -348,7 +348,8 @@ TEST_F(MainWindowTest, LibraryTabListsTheLegacyItemsOfEachKindAndConvertsTheChos
     std::ofstream(Folder() / "TTL.QDL")
         << "ZUZ16LIB \"VavazARO00\"\nENTRY \"7400\"\nDEVICE 0 \"7400\" \"IC\" \"\"\nEND\n"
         << "ENTRY \"7402\"\nDEVICE 0 \"7402\" \"IC\" \"\"\nEND\n";
-    std::ofstream(Folder() / "GATES.QSL") << "ZUZ16LIB \"ZurozAVI00\"\nENTRY \"AND\"\nSYMBOL 1 0\nEND\n";
+    std::ofstream(Folder() / "GATES.QSL") << "ZUZ16LIB \"ZurozAVI00\"\nENTRY \"AND\"\nSYMBOL 1 0\nEND\n"
+                                          << "ENTRY \"OR\x80\"\nSYMBOL 1 0\nEND\n";
     std::ofstream(Folder() / "BROKEN.QSL") << "not a legacy library\n";
     const auto ini = Folder() / "zuzud32.ini";
     std::ofstream(ini) << "[Zuzud32]\nLibDir=" << Folder().string() << "\n";
@@ -396,8 +397,11 @@ TEST_F(MainWindowTest, LibraryTabListsTheLegacyItemsOfEachKindAndConvertsTheChos
     EXPECT_EQ(Boxes.Texts[0], "Can't load the library :" + (Folder() / "BROKEN.QSL").string());
     EXPECT_EQ(items->count(), 0);
     tab->ClickFile(1);
-    ASSERT_EQ(items->count(), 1);
+    ASSERT_EQ(items->count(), 2);
     EXPECT_EQ(items->item(0)->text(), "AND");
+    // A converter gets each name as the library holds it.
+    EXPECT_EQ(items->item(1)->text(), QString::fromUtf8("OR\u20AC"));
+    EXPECT_EQ(tab->ItemName(1), "OR\x80");
 }
 
 TEST_F(MainWindowTest, DatabaseTabListsTheFirstFoldersDatabasesAndRefusesWhatItCannotLoad) {
