@@ -16,6 +16,8 @@ namespace kernel::impl {
 
 /// The entry data of a symbol saved under `entryName`. Working marks (0x1D00) are left out.
 std::vector<std::byte> EncodeSymbol(const Symbol& symbol, std::string_view entryName);
+/// The same into `out`, whose room is used again.
+void EncodeSymbol(const Symbol& symbol, std::string_view entryName, std::vector<std::byte>& out);
 /// A symbol read from entry data, named after the entry; null when the data is damaged.
 std::unique_ptr<Symbol> DecodeSymbol(std::span<const std::byte> data);
 

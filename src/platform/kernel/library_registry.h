@@ -59,7 +59,8 @@ class LibraryRegistry {
     /// in a batch, at its close.
     bool WriteEntry(LibWriter writer, std::span<const std::byte> data);
     /// Saves under the writer's name what `encode(name, out)` puts into a buffer kept for it, when
-    /// the writer's library has the tag: a run of saves makes no new room for each.
+    /// the writer's library has the tag, so that a part never lands in a symbol library. A run of
+    /// saves makes no new room for each.
     using EntryEncode = std::function<void(std::string_view name, std::vector<std::byte>& out)>;
     bool WriteEncoded(LibWriter writer, std::string_view tag, const EntryEncode& encode);
     std::string WriterName(LibWriter writer) const;

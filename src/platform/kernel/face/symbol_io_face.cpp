@@ -14,16 +14,6 @@ using namespace face;
 
 namespace {
 
-// The entry of a writer whose library has the wanted tag, so a part never lands in a symbol library.
-template <class Encode>
-std::int32_t Save(LibWriter writer, std::string_view tag, Encode encode) {
-    impl::LibraryRegistry& libraries = CurrentKernel()->Libraries();
-    if (libraries.WriterTag(writer) != tag) return 0;
-    const std::string name = libraries.WriterName(writer);
-    if (name.empty()) return 0;
-    return libraries.WriteEntry(writer, encode(name)) ? 1 : 0;
-}
-
 template <class Decode>
 auto Load(LibReader reader, std::string_view tag, Decode decode) -> decltype(decode({})) {
     impl::LibraryRegistry& libraries = CurrentKernel()->Libraries();
@@ -36,8 +26,12 @@ auto Load(LibReader reader, std::string_view tag, Decode decode) -> decltype(dec
 std::int32_t S_SaveSymbol(SymbolId id, LibWriter writer) {
     const impl::Symbol* symbol = FindSymbol(id);
     if (!symbol) return 0;
-    return Save(writer, kSymbolLibTag,
-                [&](const std::string& name) { return impl::EncodeSymbol(*symbol, name); });
+    return CurrentKernel()->Libraries().WriteEncoded(writer, kSymbolLibTag,
+                                                     [&](std::string_view name, std::vector<std::byte>& out) {
+                                                         impl::EncodeSymbol(*symbol, name, out);
+                                                     })
+               ? 1
+               : 0;
 }
 
 SymbolId S_LoadSymbol(SymbolId id, LibReader reader) {

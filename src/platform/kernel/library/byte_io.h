@@ -10,12 +10,16 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kernel::impl {
 
 class ByteWriter {
   public:
+    ByteWriter() = default;
+    /// Writes into the room of `room`, whose bytes do not count.
+    explicit ByteWriter(std::vector<std::byte>&& room) : bytes_(std::move(room)) { bytes_.clear(); }
     void U8(std::uint8_t v) { *Room(1) = std::byte{v}; }
     void I32(std::int32_t v) { U32(std::uint32_t(v)); }
     void U32(std::uint32_t v) {

@@ -121,9 +121,15 @@ bool GetNulText(ByteReader& in, std::string& text, std::size_t max) {
 }  // namespace
 
 std::vector<std::byte> EncodeSymbol(const Symbol& symbol, std::string_view entryName) {
+    std::vector<std::byte> data;
+    EncodeSymbol(symbol, entryName, data);
+    return data;
+}
+
+void EncodeSymbol(const Symbol& symbol, std::string_view entryName, std::vector<std::byte>& data) {
     entryName = entryName.substr(0, entryName.find('\0'));
     const std::uint8_t flag = IsSimulator(symbol) ? kSimulatorFlag : kPlainFlag;
-    ByteWriter out;
+    ByteWriter out(std::move(data));
     std::size_t items = symbol.Items.Elements.size();
     for (const auto& [key, stack] : symbol.PadStacks.Elements) items += stack->Items.Elements.size() + 1;
     // The fixed part of every record; texts add their own bytes.
@@ -140,7 +146,7 @@ std::vector<std::byte> EncodeSymbol(const Symbol& symbol, std::string_view entry
     out.U8(flag);
     PutBody(out, symbol);
     out.U32(EntryCrc(out.Bytes()));
-    return std::move(out.Bytes());
+    data = std::move(out.Bytes());
 }
 
 std::unique_ptr<Symbol> DecodeSymbol(std::span<const std::byte> data) {
