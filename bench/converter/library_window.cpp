@@ -1,6 +1,6 @@
 // The conversion of convert-library's 20,000 legacy schematic symbols, chosen all in the library
-// tab of the conversion manager's window and run by its Convert button, against the same floor and
-// under the same limit as that benchmark: the window adds nothing a run can measure.
+// tab of the conversion manager's window and run by its Convert button, against the same floor as
+// that benchmark, within 3 of it as every tab's run in its window.
 #include <QApplication>
 #include <QListWidget>
 #include <QTreeWidget>
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
         tab->ClickConvert();
         if (!fs::exists(library) || converter.boxes.Shown != 0) std::abort();
     };
-    bench::Case c{"library-window", 6, convert, [] {}, 5};
+    bench::Case c{"library-window", 3, convert, [] {}, 5};
     c.BeforeWork = [&] { fs::remove(library); };
     c.BeforeWork();
     convert();
