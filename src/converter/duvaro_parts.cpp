@@ -39,19 +39,26 @@ class RecordReader {
     std::optional<PartRecord> Next(DuvaroFile& file) {
         gathered_.clear();
         std::string_view line;
+        std::string_view gathered;
         bool any = false;
         while (file.Next(line)) {
             if (line.empty()) continue;
-            any = true;
             if (line.find("@END") != std::string_view::npos) return PartRecord{line, {}, true};
             // Only the new line can hold the first ")".
             const bool closed = line.find(')') != std::string_view::npos;
+            if (!any && closed) {
+                // A record of one line is read where it stands.
+                gathered = line;
+                any = true;
+                break;
+            }
+            any = true;
             gathered_ += line;
             if (closed) break;
         }
         if (!any) return std::nullopt;
+        if (gathered.empty()) gathered = gathered_;
         PartRecord record;
-        const std::string_view gathered = gathered_;
         record.Complete = gathered.find(')') != std::string_view::npos;
         const auto open = gathered.find('(');
         if (open == std::string_view::npos) return record;
@@ -77,9 +84,10 @@ class RecordReader {
     std::string head_;
 };
 
-struct Pin {
-    std::string_view EntryName;
-    std::optional<std::int32_t> Number;
+// The pins of a list up to the first whose number does not read, which the part is refused for.
+struct PinList {
+    std::vector<kernel::DevicePinText> Pins;
+    bool AllNumbered = true;
 };
 
 // Most pin numbers are a few plain digits, read here without the full number reading.
@@ -95,19 +103,42 @@ std::optional<std::int32_t> PinNumber(std::string_view digits) {
     return value ? base::RoundToInt32(*value) : std::nullopt;
 }
 
-// A pin's number is read up to a comma, which ends it rather than being a decimal point. The pins
-// are views into the list, in a vector whose room stays from record to record.
-void PinsOf(std::string_view list, LineFields& fields, std::vector<Pin>& pins) {
-    pins.clear();
+// One field of a pin list: an entry name, a colon and the number, read up to a comma, which ends
+// it rather than being a decimal point. False when the number does not read; a field without a
+// colon is passed over.
+bool AddPin(std::string_view field, PinList& pins) {
+    // Searched by loops: a field is a few bytes, which a call to search costs more than.
+    const auto colon = std::find(field.begin(), field.end(), ':');
+    if (colon == field.end()) return true;
+    const auto number = PinNumber(std::string_view(colon + 1, std::find(colon + 1, field.end(), ',')));
+    if (!number) return false;
+    pins.Pins.push_back({*number, std::string_view(field.begin(), colon)});
+    return true;
+}
+
+// The pins are views into the list, in a vector whose room stays from record to record.
+void PinsOf(std::string_view list, LineFields& fields, PinList& pins) {
+    pins.Pins.clear();
+    pins.AllNumbered = true;
     if (list.empty()) return;
+    if (std::find(list.begin(), list.end(), '"') == list.end()) {
+        // Without quotes the fields are the texts between commas, split here in the one pass.
+        for (auto start = list.begin();;) {
+            const auto comma = std::find(start, list.end(), ',');
+            if (!AddPin(std::string_view(start, comma), pins)) {
+                pins.AllNumbered = false;
+                return;
+            }
+            if (comma == list.end()) return;
+            start = comma + 1;
+        }
+    }
     UnpackTexts(list, fields);
     for (int i = 1; i <= fields.Count(); ++i) {
-        // Searched by loops: a field is a few bytes, which a call to search costs more than.
-        const std::string_view field = fields.Text(i);
-        const auto colon = std::find(field.begin(), field.end(), ':');
-        if (colon == field.end()) continue;
-        const auto digits = std::string_view(colon + 1, std::find(colon + 1, field.end(), ','));
-        pins.push_back({std::string_view(field.begin(), colon), PinNumber(digits)});
+        if (!AddPin(fields.Text(i), pins)) {
+            pins.AllNumbered = false;
+            return;
+        }
     }
 }
 
@@ -180,7 +211,7 @@ class PartImport {
         return Group(head_, pins_);
     }
 
-    bool Begin(const LineFields& head, const std::vector<Pin>& pins) {
+    bool Begin(const LineFields& head, const PinList& pins) {
         Drop();
         if (head.Count() < 4) return true;
         QWTDevName = head.Text(2);
@@ -190,22 +221,21 @@ class PartImport {
             return Fail(34, QWTDevName);
         }
         panel_.ShowMessage(progress_.Text(QWTDevName, saved_ + 1));
-        for (const Pin& pin : pins) {
-            if (!pin.Number || k32_.Parts.AppendPin(QWTDevice, 0, *pin.Number, pin.EntryName) == 0)
-                return Fail(33, QWTDevName);
-        }
-        return true;
+        return AppendPins(0, pins) ? true : Fail(33, QWTDevName);
     }
 
-    bool Group(const LineFields& head, const std::vector<Pin>& pins) {
+    bool Group(const LineFields& head, const PinList& pins) {
         const std::string_view groupName = head.Count() == 2 ? head.Text(1) : head.Text(3);
         const std::int32_t group = k32_.Parts.AddGroup(QWTDevice, groupName, head.Text(2));
         if (group < 1) return Fail(37, QWTDevName + "/" + std::string(head.Text(1)));
-        for (const Pin& pin : pins) {
-            if (!pin.Number || k32_.Parts.AppendPin(QWTDevice, group, *pin.Number, pin.EntryName) == 0)
-                return Fail(36, QWTDevName + " /" + NumberText(group));
-        }
-        return true;
+        return AppendPins(group, pins) ? true : Fail(36, QWTDevName + " /" + NumberText(group));
+    }
+
+    // The pins up to the first without a number are kept, as the part is refused for that one.
+    bool AppendPins(std::int32_t group, const PinList& pins) {
+        const auto count = static_cast<std::int32_t>(pins.Pins.size());
+        return (count == 0 || k32_.Parts.AppendPins(QWTDevice, group, pins.Pins) == count) &&
+               pins.AllNumbered;
     }
 
     bool End() {
@@ -232,7 +262,7 @@ class PartImport {
     RecordReader records_;
     LineFields head_;
     LineFields pinFields_;
-    std::vector<Pin> pins_;
+    PinList pins_;
     bool saveFailed_ = false;
     std::string QWTDevName;
     std::int32_t QWTDevice = 0;

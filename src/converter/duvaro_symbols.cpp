@@ -188,12 +188,9 @@ class SymbolImport {
         const auto rotation = turns ? ScaleChecked(*turns, 90000) : std::nullopt;
         const auto key = Whole(f.Value(7));
         if (!number || !status || !x || !y || !rotation || !key) return Fail(39, QWTSymName);
-        const std::int32_t entry = k32_.Symbols.InsertEntry(QWTSymbol, *number, *x, *y);
-        if (entry <= 0) return Fail(39, QWTSymName);
-        k32_.Symbols.ChangePadRotation(QWTSymbol, entry, k32_.Angles.AngleAdj(*rotation));
-        k32_.Symbols.ChangePadPadStack(QWTSymbol, entry, *key);
-        k32_.Objects.Mask(k32_.Symbols.Entry(QWTSymbol, entry), *status, *status);
-        return true;
+        const std::int32_t entry = k32_.Symbols.InsertPad(QWTSymbol, *number, *x, *y,
+                                                          k32_.Angles.AngleAdj(*rotation), *key, *status);
+        return entry > 0 ? true : Fail(39, QWTSymName);
     }
 
     bool QWTCreatePadstack(const LineFields& f) {

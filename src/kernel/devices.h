@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,14 @@ KVX_API Array D_SupplyPinArray(DeviceId id);
 KVX_API Array D_GroupPinArray(DeviceId id, std::int32_t group);
 /// Appends a pin; the number is data and may repeat or be below 1.
 KVX_API std::int32_t D_AddPin(Array pins, std::int32_t number, std::string_view entryName);
+/// A pin to append: its number and entry name.
+struct DevicePinText {
+    std::int32_t Number = 0;
+    std::string_view EntryName;
+};
+/// Appends the pins in their order, as D_AddPin would one after another; returns how many it
+/// appended, fewer than given when the array is full or missing.
+KVX_API std::int32_t D_AddPins(Array pins, std::span<const DevicePinText> added);
 /// Sets the number and entry name of the pin at position i, from 1.
 KVX_API std::int32_t D_ChangePin(Array pins, std::int32_t i, std::int32_t number, std::string_view entryName);
 /// Reads the pin at position i, from 1.

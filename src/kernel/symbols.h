@@ -33,6 +33,11 @@ KVX_API void S_ChangeEntryPA(SymbolId id, std::int32_t n, std::int32_t dx, std::
 KVX_API void S_ChangeEntrySimName(SymbolId id, std::int32_t n, std::string_view name);
 KVX_API void S_ChangePadRotation(SymbolId id, std::int32_t n, std::int32_t angle);
 KVX_API void S_ChangePadPadStack(SymbolId id, std::int32_t n, Key key);
+/// Inserts an entry as S_InsertEntry does, gives it on a layout symbol the rotation and padstack
+/// key S_ChangePadRotation and S_ChangePadPadStack would, and sets the bits of `status` in its
+/// status as O_Mask(entry, status, status) would; returns its number.
+KVX_API std::int32_t S_InsertPad(SymbolId id, std::int32_t wanted, std::int32_t x, std::int32_t y,
+                                 std::int32_t rotation, Key key, std::int32_t status);
 
 /// A new padstack of status 0, kept by the kernel until it is added to a map.
 KVX_API Object S_MakePadStack();

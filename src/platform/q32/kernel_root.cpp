@@ -175,6 +175,10 @@ void KernelSymbols::ChangePadRotation(std::int32_t id, std::int32_t n, std::int3
 void KernelSymbols::ChangePadPadStack(std::int32_t id, std::int32_t n, std::int32_t key) {
     kernel::S_ChangePadPadStack(id, n, key);
 }
+std::int32_t KernelSymbols::InsertPad(std::int32_t id, std::int32_t wantedNo, std::int32_t x, std::int32_t y,
+                                      std::int32_t rotation, std::int32_t key, std::int32_t status) {
+    return kernel::S_InsertPad(id, wantedNo, x, y, rotation, key, status);
+}
 std::int32_t KernelSymbols::SymbolItemArray(std::int32_t id) const {
     return kernel::S_SymbolItemArray(id).Value;
 }
@@ -268,6 +272,12 @@ std::int32_t KernelParts::AppendPin(std::int32_t id, std::int32_t group, std::in
     if (group < 0) return 0;
     const Array pins = group == 0 ? kernel::D_SupplyPinArray(id) : kernel::D_GroupPinArray(id, group);
     return pins.Value == 0 ? 0 : kernel::D_AddPin(pins, number, entryName);
+}
+std::int32_t KernelParts::AppendPins(std::int32_t id, std::int32_t group,
+                                     std::span<const kernel::DevicePinText> pins) {
+    if (group < 0 || pins.empty()) return 0;
+    const Array array = group == 0 ? kernel::D_SupplyPinArray(id) : kernel::D_GroupPinArray(id, group);
+    return array.Value == 0 ? 0 : kernel::D_AddPins(array, pins);
 }
 std::int32_t KernelParts::SaveDevice(std::int32_t id, std::int32_t writer) {
     return kernel::D_SaveDevice(id, kernel::LibWriter{writer});

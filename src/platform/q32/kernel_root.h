@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "kernel/devices.h"
 #include "kernel/types.h"
 #include "platform/q32/kernel_files.h"
 #include "platform/q32/kernel_records.h"
@@ -96,6 +98,10 @@ class KernelSymbols {
     void ChangeEntrySimName(std::int32_t id, std::int32_t n, std::string_view text);
     void ChangePadRotation(std::int32_t id, std::int32_t n, std::int32_t angle);
     void ChangePadPadStack(std::int32_t id, std::int32_t n, std::int32_t key);
+    /// Inserts a pad as InsertEntry would, with its rotation and padstack key, and sets the bits of
+    /// `status` in its status; the number, <= 0 refused.
+    std::int32_t InsertPad(std::int32_t id, std::int32_t wantedNo, std::int32_t x, std::int32_t y,
+                           std::int32_t rotation, std::int32_t key, std::int32_t status);
     [[nodiscard]] std::int32_t SymbolItemArray(std::int32_t id) const;
     [[nodiscard]] std::int32_t SymbolPadStackMap(std::int32_t id) const;
     std::int32_t MakePadStack();
@@ -143,6 +149,9 @@ class KernelParts {
     /// non-zero when done.
     std::int32_t AppendPin(std::int32_t id, std::int32_t group, std::int32_t number,
                            std::string_view entryName);
+    /// Appends the pins in their order as AppendPin would one after another, finding the pins of
+    /// the group once; how many it appended.
+    std::int32_t AppendPins(std::int32_t id, std::int32_t group, std::span<const kernel::DevicePinText> pins);
     std::int32_t SaveDevice(std::int32_t id, std::int32_t writer);
 
   private:

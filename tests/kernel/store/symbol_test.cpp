@@ -113,6 +113,31 @@ TEST_F(SymbolTest, ItemsAreStoredAsGiven) {
     EXPECT_EQ(back.Flags, 16);
 }
 
+TEST_F(SymbolTest, APadMadeInOneCallIsThePadOfTheCallsItStandsFor) {
+    for (const std::int32_t kind : {kSymLayout, kSymSchematic}) {
+        SCOPED_TRACE(kind);
+        const SymbolId byCalls = S_CreateSymbol(0, "BY_CALLS");
+        const SymbolId inOne = S_CreateSymbol(0, "IN_ONE");
+        for (const SymbolId id : {byCalls, inOne}) {
+            O_Mask(S_Symbol(id), kind, kind);
+            ASSERT_EQ(S_InsertEntry(id, 0, 1, 1), 1);
+        }
+        // Wanted at 1 of one: it goes in ahead of the entry there.
+        const std::int32_t n = S_InsertEntry(byCalls, 1, 300, -40);
+        S_ChangePadRotation(byCalls, n, 90000);
+        S_ChangePadPadStack(byCalls, n, 7);
+        O_Mask(S_Entry(byCalls, n), kMarkShown | kEntryRegular, kMarkShown | kEntryRegular);
+        EXPECT_EQ(S_InsertPad(inOne, 1, 300, -40, 90000, 7, kMarkShown | kEntryRegular), n);
+        for (std::int32_t i = 1; i <= 2; ++i) {
+            EntryRec expected, made;
+            ASSERT_TRUE(S_ReadEntry(byCalls, i, expected));
+            ASSERT_TRUE(S_ReadEntry(inOne, i, made));
+            EXPECT_EQ(std::memcmp(&expected, &made, sizeof made), 0) << i;
+        }
+    }
+    EXPECT_EQ(S_InsertPad(12345, 0, 0, 0, 0, 0, 0), 0) << "no such symbol";
+}
+
 TEST_F(SymbolTest, PartsKeepGroupsAndPinsInOrder) {
     const DeviceId part = D_CreateDevice(0, "7400", "U", "DIP14");
     ASSERT_TRUE(D_AddPin(D_SupplyPinArray(part), 14, "VCC"));
@@ -122,6 +147,10 @@ TEST_F(SymbolTest, PartsKeepGroupsAndPinsInOrder) {
     const Array pins = D_GroupPinArray(part, 2);
     EXPECT_EQ(OA_GetCount(pins), 0) << "good while empty";
     ASSERT_TRUE(D_AddPin(pins, -3, "Y"));
+    // Pins appended a list at a time follow those before them, call after call.
+    const DevicePinText more[] = {{5, "A"}, {6, "B"}, {7, "C"}};
+    EXPECT_EQ(D_AddPins(pins, more), 3);
+    EXPECT_EQ(D_AddPins(pins, std::span(more).first(2)), 2);
     ASSERT_TRUE(D_ChangeDevice(part, "IC", ""));
 
     DeviceRec rec;
@@ -132,12 +161,16 @@ TEST_F(SymbolTest, PartsKeepGroupsAndPinsInOrder) {
     DeviceGroupRec group;
     ASSERT_TRUE(D_ReadGroup(part, 2, group));
     EXPECT_EQ(Text(group.Symbol), "NAND");
-    EXPECT_EQ(group.PinCount, 1);
+    EXPECT_EQ(group.PinCount, 6);
+    const std::pair<std::int32_t, std::string> expected[] = {{-3, "Y"}, {5, "A"}, {6, "B"},
+                                                             {7, "C"},  {5, "A"}, {6, "B"}};
     DevicePinRec pin;
-    ASSERT_TRUE(D_ReadPin(pins, 1, pin));
-    EXPECT_EQ(pin.Number, -3);
-    EXPECT_EQ(Text(pin.Entry), "Y");
-    EXPECT_EQ(D_ReadPin(pins, 2, pin), 0);
+    for (std::int32_t i = 1; i <= 6; ++i) {
+        ASSERT_TRUE(D_ReadPin(pins, i, pin));
+        EXPECT_EQ(pin.Number, expected[i - 1].first);
+        EXPECT_EQ(Text(pin.Entry), expected[i - 1].second);
+    }
+    EXPECT_EQ(D_ReadPin(pins, 7, pin), 0);
     EXPECT_EQ(D_ReadGroup(part, 3, group), 0);
 }
 

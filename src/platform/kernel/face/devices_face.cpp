@@ -1,5 +1,8 @@
 // D_: parts, their groups and pin arrays.
 #include "kernel/devices.h"
+
+#include <algorithm>
+
 #include "platform/kernel/face/face_support.h"
 
 namespace kernel {
@@ -95,6 +98,21 @@ std::int32_t D_AddPin(Array pins, std::int32_t number, std::string_view entryNam
     if (found->Pins.empty()) found->Pins.reserve(kFirstRoom);
     found->Pins.push_back(impl::DevicePin{number, std::string(entryName)});
     return 1;
+}
+
+std::int32_t D_AddPins(Array pins, std::span<const DevicePinText> added) {
+    // A part's pins come a record at a time: the array is found and made room for once for them all.
+    impl::DevicePinArray* found = FindPins(pins);
+    if (!found) return 0;
+    auto& list = found->Pins;
+    const std::size_t count =
+        std::min(added.size(), INT32_MAX - std::min<std::size_t>(list.size(), INT32_MAX));
+    const std::size_t wanted = list.size() + count;
+    // Grown by doubling, so that record after record into one array stays linear.
+    if (wanted > list.capacity()) list.reserve(std::max({wanted, 2 * list.capacity(), kFirstRoom}));
+    for (std::size_t i = 0; i < count; ++i)
+        list.push_back(impl::DevicePin{added[i].Number, std::string(added[i].EntryName)});
+    return static_cast<std::int32_t>(count);
 }
 
 std::int32_t D_ReadPin(Array pins, std::int32_t i, DevicePinRec& rec) {

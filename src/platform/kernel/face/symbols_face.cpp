@@ -1,5 +1,8 @@
 // S_: symbols and their entries.
 #include "kernel/symbols.h"
+
+#include <utility>
+
 #include "platform/kernel/face/face_support.h"
 #include "platform/kernel/store/object_clone.h"
 
@@ -65,18 +68,42 @@ Object S_Entry(SymbolId id, std::int32_t n) {
     return entry ? LiveStore()->HandleOf(*entry) : Object{};
 }
 
-std::int32_t S_InsertEntry(SymbolId id, std::int32_t wanted, std::int32_t x, std::int32_t y) {
-    impl::Symbol* symbol = FindSymbol(id);
-    if (!symbol) return 0;
+namespace {
+
+// The new entry and its number, or null when the symbol is missing or full.
+std::pair<impl::Entry*, std::int32_t> InsertInto(impl::Symbol* symbol, std::int32_t wanted, std::int32_t x,
+                                                 std::int32_t y) {
+    if (!symbol) return {nullptr, 0};
     auto& entries = symbol->Entries.Elements;
-    if (entries.size() >= INT32_MAX) return 0;
+    if (entries.size() >= INT32_MAX) return {nullptr, 0};
     auto entry = std::make_unique<impl::Entry>();
     entry->Status = kEntryRegular;
     entry->X = x;
     entry->Y = y;
+    impl::Entry* made = entry.get();
     const auto count = static_cast<std::int32_t>(entries.size());
     const std::int32_t at = wanted >= 1 && wanted <= count ? wanted : count + 1;
     entries.insert(entries.begin() + (at - 1), std::move(entry));
+    return {made, at};
+}
+
+}  // namespace
+
+std::int32_t S_InsertEntry(SymbolId id, std::int32_t wanted, std::int32_t x, std::int32_t y) {
+    return InsertInto(FindSymbol(id), wanted, x, y).second;
+}
+
+std::int32_t S_InsertPad(SymbolId id, std::int32_t wanted, std::int32_t x, std::int32_t y,
+                         std::int32_t rotation, Key key, std::int32_t status) {
+    // A pad read from a file is made with all it holds in one call, without a handle of its own.
+    impl::Symbol* symbol = FindSymbol(id);
+    const auto [pad, at] = InsertInto(symbol, wanted, x, y);
+    if (!pad) return 0;
+    if (symbol->IsLayout()) {
+        pad->Rotation = rotation;
+        pad->PadStackKey = key;
+    }
+    SetStatus(*pad, pad->Status | status);
     return at;
 }
 
