@@ -27,9 +27,10 @@ struct DevicePinText {
     std::int32_t Number = 0;
     std::string_view EntryName;
 };
-/// Appends the pins in their order, as D_AddPin would one after another; returns how many it
-/// appended, fewer than given when the array is full or missing.
-KVX_API std::int32_t D_AddPins(Array pins, std::span<const DevicePinText> added);
+/// Appends the pins in their order to the supply pins (group 0) or to a group, as D_AddPin would
+/// one after another; returns how many it appended, fewer than given when the pins are full and
+/// none when there is no such part or group.
+KVX_API std::int32_t D_AddPins(DeviceId id, std::int32_t group, std::span<const DevicePinText> added);
 /// Sets the number and entry name of the pin at position i, from 1.
 KVX_API std::int32_t D_ChangePin(Array pins, std::int32_t i, std::int32_t number, std::string_view entryName);
 /// Reads the pin at position i, from 1.

@@ -275,9 +275,7 @@ std::int32_t KernelParts::AppendPin(std::int32_t id, std::int32_t group, std::in
 }
 std::int32_t KernelParts::AppendPins(std::int32_t id, std::int32_t group,
                                      std::span<const kernel::DevicePinText> pins) {
-    if (group < 0 || pins.empty()) return 0;
-    const Array array = group == 0 ? kernel::D_SupplyPinArray(id) : kernel::D_GroupPinArray(id, group);
-    return array.Value == 0 ? 0 : kernel::D_AddPins(array, pins);
+    return group < 0 ? 0 : kernel::D_AddPins(id, group, pins);
 }
 std::int32_t KernelParts::SaveDevice(std::int32_t id, std::int32_t writer) {
     return kernel::D_SaveDevice(id, kernel::LibWriter{writer});

@@ -149,8 +149,7 @@ class KernelParts {
     /// non-zero when done.
     std::int32_t AppendPin(std::int32_t id, std::int32_t group, std::int32_t number,
                            std::string_view entryName);
-    /// Appends the pins in their order as AppendPin would one after another, finding the pins of
-    /// the group once; how many it appended.
+    /// Appends the pins in their order as AppendPin would one after another; how many it appended.
     std::int32_t AppendPins(std::int32_t id, std::int32_t group, std::span<const kernel::DevicePinText> pins);
     std::int32_t SaveDevice(std::int32_t id, std::int32_t writer);
 

@@ -82,8 +82,6 @@ TEST_F(IdsTest, NullStaleAndWrongKindHandlesAreHarmless) {
         DevicePinRec pin;
         EXPECT_EQ(D_ReadPin(array, 1, pin), 0);
         EXPECT_EQ(D_AddPin(array, 1, "A"), 0);
-        const DevicePinText pins[] = {{1, "A"}};
-        EXPECT_EQ(D_AddPins(array, pins), 0);
     }
     for (const Map map : {Map{}, padstacks, layerAsMap}) {
         MapCursor cursor = OM_GetFirst(map);

@@ -149,14 +149,18 @@ TEST_F(SymbolTest, PartsKeepGroupsAndPinsInOrder) {
     ASSERT_TRUE(D_AddPin(pins, -3, "Y"));
     // Pins appended a list at a time follow those before them, call after call.
     const DevicePinText more[] = {{5, "A"}, {6, "B"}, {7, "C"}};
-    EXPECT_EQ(D_AddPins(pins, more), 3);
-    EXPECT_EQ(D_AddPins(pins, std::span(more).first(2)), 2);
+    EXPECT_EQ(D_AddPins(part, 2, more), 3);
+    EXPECT_EQ(D_AddPins(part, 2, std::span(more).first(2)), 2);
+    EXPECT_EQ(D_AddPins(part, 0, std::span(more).first(1)), 1) << "group 0: the supply pins";
+    EXPECT_EQ(D_AddPins(part, 3, more), 0) << "no such group";
+    EXPECT_EQ(D_AddPins(part, -1, more), 0);
+    EXPECT_EQ(D_AddPins(0, 0, more), 0) << "no such part";
     ASSERT_TRUE(D_ChangeDevice(part, "IC", ""));
 
     DeviceRec rec;
     ASSERT_TRUE(D_ReadDevice(part, rec));
     EXPECT_EQ(Text(rec.Prefix), "IC");
-    EXPECT_EQ(rec.SupplyPinCount, 2);
+    EXPECT_EQ(rec.SupplyPinCount, 3);
     EXPECT_EQ(rec.GroupCount, 2);
     DeviceGroupRec group;
     ASSERT_TRUE(D_ReadGroup(part, 2, group));

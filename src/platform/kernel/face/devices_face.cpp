@@ -26,6 +26,16 @@ impl::DeviceGroup* FindGroup(DeviceId id, std::int32_t group) {
     return device->Groups[static_cast<std::size_t>(group) - 1].get();
 }
 
+// The supply pins (group 0) or the pins of a group.
+impl::DevicePinArray* FindPins(DeviceId id, std::int32_t group) {
+    if (group != 0) {
+        impl::DeviceGroup* found = FindGroup(id, group);
+        return found ? &found->Pins : nullptr;
+    }
+    impl::Device* device = FindDevice(id);
+    return device ? &device->SupplyPins : nullptr;
+}
+
 }  // namespace
 
 DeviceId D_CreateDevice(DeviceId id, std::string_view name, std::string_view prefix, std::string_view text) {
@@ -100,9 +110,10 @@ std::int32_t D_AddPin(Array pins, std::int32_t number, std::string_view entryNam
     return 1;
 }
 
-std::int32_t D_AddPins(Array pins, std::span<const DevicePinText> added) {
-    // A part's pins come a record at a time: the array is found and made room for once for them all.
-    impl::DevicePinArray* found = FindPins(pins);
+std::int32_t D_AddPins(DeviceId id, std::int32_t group, std::span<const DevicePinText> added) {
+    // A part's pins come a record at a time: their array is found, without a handle, and made room
+    // for once for them all.
+    impl::DevicePinArray* found = FindPins(id, group);
     if (!found) return 0;
     auto& list = found->Pins;
     const std::size_t count =
