@@ -276,15 +276,6 @@ struct NameKey {
 
 }  // namespace
 
-void LibraryFile::BuildIndex() {
-    std::size_t cells = 64;
-    while (cells < 2 * Count() + 2) cells *= 2;
-    index_.assign(cells, 0);
-    twice_ = false;
-    for (std::size_t i = 0; i < Count(); ++i) IndexSlot(i);
-    indexed_ = true;
-}
-
 namespace {
 // A cell of the index: the slot number + 1 in its low half, 0 for none, and the high half of its
 // name's hash, so that a search looks at a slot only when that matches, mostly the one it wants.
@@ -297,12 +288,43 @@ bool SameTag(std::uint64_t cell, std::size_t hash) {
 std::size_t SlotOf(std::uint64_t cell) {
     return std::size_t(std::uint32_t(cell)) - 1;
 }
+// Where a search for a name starts: from the tag's bits too, so that a larger index places each
+// cell again from the cell alone.
+std::size_t StartOf(std::uint64_t hashOrCell, std::size_t mask) {
+    return std::size_t(hashOrCell >> 32) & mask;
+}
 }  // namespace
+
+void LibraryFile::BuildIndex() {
+    std::size_t cells = 64;
+    while (cells < 2 * Count() + 2) cells *= 2;
+    index_.assign(cells, 0);
+    twice_ = false;
+    for (std::size_t i = 0; i < Count(); ++i) IndexSlot(i);
+    indexed_ = true;
+}
+
+void LibraryFile::IndexAppended() {
+    if (!indexed_) return;
+    if (2 * Count() + 2 > index_.size()) {
+        // Twice the cells, each placed again from its tag, without a name read.
+        std::vector<std::uint64_t> larger(2 * index_.size(), 0);
+        const std::size_t mask = larger.size() - 1;
+        for (const std::uint64_t cell : index_) {
+            if (cell == 0) continue;
+            std::size_t at = StartOf(cell, mask);
+            while (larger[at] != 0) at = (at + 1) & mask;
+            larger[at] = cell;
+        }
+        index_ = std::move(larger);
+    }
+    IndexSlot(Count() - 1);
+}
 
 void LibraryFile::IndexSlot(std::size_t i) {
     const NameKey key(Name(i));
     const std::size_t hash = key.Hash(), mask = index_.size() - 1;
-    for (std::size_t cell = hash & mask;; cell = (cell + 1) & mask) {
+    for (std::size_t cell = StartOf(hash, mask);; cell = (cell + 1) & mask) {
         if (index_[cell] == 0) {
             index_[cell] = IndexCell(hash, i);
             return;
@@ -312,6 +334,11 @@ void LibraryFile::IndexSlot(std::size_t i) {
             return;
         }
     }
+}
+
+void LibraryFile::WillFind(std::string_view name) const {
+    if (!indexed_ || name.size() > kField) return;
+    __builtin_prefetch(&index_[StartOf(NameKey(name).Hash(), index_.size() - 1)]);
 }
 
 std::optional<std::size_t> LibraryFile::Find(std::string_view name) {
@@ -341,7 +368,7 @@ std::optional<std::size_t> LibraryFile::Find(std::string_view name) {
             key.HeldBy(&rawSlots_[(*found_ + 1) * kLibSlotSize]))
             return found(*found_ + 1);
         const std::size_t hash = key.Hash(), mask = index_.size() - 1;
-        for (std::size_t cell = hash & mask; index_[cell] != 0; cell = (cell + 1) & mask)
+        for (std::size_t cell = StartOf(hash, mask); index_[cell] != 0; cell = (cell + 1) & mask)
             if (SameTag(index_[cell], hash) && key.HeldBy(&rawSlots_[SlotOf(index_[cell]) * kLibSlotSize]))
                 return found(SlotOf(index_[cell]));
         return missed();

@@ -55,6 +55,8 @@ class LibraryFile {
     /// Device and inode of the file open now.
     std::pair<std::uint64_t, std::uint64_t> FileId() const { return {identity_.Device, identity_.Inode}; }
 
+    /// Asks for the memory where a search for the name will look, for a save of it soon after.
+    void WillFind(std::string_view name) const;
     /// Looks at the disk for changes by others first; true when an entry has this name.
     bool Has(std::string_view name);
     /// The data of the first entry of this name; nullopt when absent or unreadable.
@@ -120,6 +122,8 @@ class LibraryFile {
     void BuildIndex();
     /// Enters a slot into the index, unless an earlier one has its name.
     void IndexSlot(std::size_t i);
+    /// Indexes the slot just added, in a larger index when the index would be over half full.
+    void IndexAppended();
     std::optional<std::size_t> FindFresh(std::string_view name);
     bool Replaced() const;
     bool Lock();

@@ -187,6 +187,8 @@ LibWriter LibraryRegistry::OpenToWrite(Library library, std::string_view name) {
     state_->writers.erase(open->Writer);  // one writer a library: a new one takes its place
     state_->writers[handle] = {library.Value, std::string(name)};
     open->Writer = handle;
+    // The entry is put together before it is saved: the index's memory arrives meanwhile.
+    open->File->WillFind(name);
     return LibWriter{handle};
 }
 

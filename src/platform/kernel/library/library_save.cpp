@@ -78,10 +78,7 @@ void LibraryFile::Appended(const LibDirEntry& slot) {
     rawSlots_.resize(rawSlots_.size() + kLibSlotSize);
     EncodeLibDirEntry(slot, std::span(rawSlots_).last(kLibSlotSize));
     ++header_.Count;
-    if (indexed_ && 2 * Count() + 2 > index_.size())
-        BuildIndex();
-    else if (indexed_)
-        IndexSlot(Count() - 1);
+    IndexAppended();
     ++generation_;
     liveBytes_ += slot.DataLength;
 }
@@ -164,12 +161,10 @@ bool LibraryFile::PublishDirectory(std::vector<LibDirEntry> slots, std::span<con
     // The old directory's changed slots need not reach the copy: nothing points to it any more.
     changedFrom_ = changedTo_ = 0;
     // Slots that keep their names and places keep their cells in the index; the new one gets its own.
-    if (!appended)
+    if (appended)
+        IndexAppended();
+    else
         ForgetNames();
-    else if (indexed_ && 2 * Count() + 2 > index_.size())
-        BuildIndex();
-    else if (indexed_)
-        IndexSlot(Count() - 1);
     liveBytes_ = LiveBytes();
     ++generation_;
     return true;
