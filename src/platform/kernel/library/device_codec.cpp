@@ -74,6 +74,19 @@ class EntryBytes {
         to[n] = std::byte{0};
         at_ -= text.size() - n;
     }
+    /// A pin: "#", its number, ",", its entry name up to a NUL, and a NUL, in room taken once.
+    void Pin(std::int32_t number, std::string_view entryName) {
+        constexpr std::size_t kMostDigits = 11;
+        const std::size_t most = 3 + kMostDigits + entryName.size();
+        char* const start = reinterpret_cast<char*>(Room(most));
+        char* at = start;
+        *at++ = '#';
+        at = std::to_chars(at, at + kMostDigits, number).ptr;
+        *at++ = ',';
+        for (std::size_t i = 0; i < entryName.size() && entryName[i] != '\0'; ++i) *at++ = entryName[i];
+        *at++ = '\0';
+        at_ -= most - std::size_t(at - start);
+    }
     void Finish() { bytes_.resize(at_); }
 
   private:
@@ -95,12 +108,7 @@ void PutField(EntryBytes& out, std::string_view text, std::string_view marker) {
 }
 
 void PutPins(EntryBytes& out, const DevicePinArray& pins) {
-    for (const DevicePin& pin : pins.Pins) {
-        out += '#';
-        out.Number(pin.Number);
-        out += ',';
-        out.Piece(pin.EntryName);
-    }
+    for (const DevicePin& pin : pins.Pins) out.Pin(pin.Number, pin.EntryName);
 }
 
 /// The header, with room for its CRC, and the prefix and text that open every part entry.
