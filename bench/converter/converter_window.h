@@ -14,6 +14,7 @@
 #include "converter/ui/conv_main_window.h"
 #include "converter/work_databases.h"
 #include "kernel/kernel_state.h"
+#include "platform/controls/folder_lists.h"
 #include "platform/controls/scripted_prompts.h"
 
 namespace bench::converter {
@@ -36,6 +37,13 @@ class NoHelp final : public common::HelpDisplay {
 };
 
 /// Both kernels and the window, shown, with the library folder and the program folder at `folder`.
+/// The row of a file list that shows the file of this name; the run stops when there is none.
+inline int RowOf(const controls::FileList& files, const std::filesystem::path& name) {
+    for (int r = 0; r < files.count(); ++r)
+        if (files.FileAt(r).filename() == name) return r;
+    std::abort();
+}
+
 struct ConverterWindow {
     explicit ConverterWindow(const std::filesystem::path& folder) {
         const auto ini = folder / "zuzud32.ini";

@@ -37,10 +37,7 @@ int main(int argc, char** argv) {
     converter.window->findChild<QTabWidget*>("tbConverter")->setCurrentIndex(1);
     converter::ui::DatabaseTab* tab = converter.window->Database();
     auto* files = tab->findChild<controls::FileList*>("FileDest");
-    int row = -1;
-    for (int r = 0; r < files->count(); ++r)
-        if (files->FileAt(r).filename() == "BENCH.QDB") row = r;
-    if (row < 0) std::abort();
+    const int row = bench::converter::RowOf(*files, "BENCH.QDB");
     files->setCurrentRow(row);
     tab->DblClickFile();
     QApplication::processEvents();

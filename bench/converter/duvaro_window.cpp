@@ -36,10 +36,7 @@ int Time(bench::converter::ConverterWindow& converter, const fs::path& folder, c
     converter::ui::DuvaroTab* tab = converter.window->Duvaro();
     tab->ClickLibType(input.Type);
     auto* files = tab->findChild<controls::FileList*>("F_Files");
-    int row = -1;
-    for (int r = 0; r < files->count(); ++r)
-        if (files->FileAt(r).filename() == input.File) row = r;
-    if (row < 0) std::abort();
+    const int row = bench::converter::RowOf(*files, input.File);
     tab->ClickFile(row);
     const fs::path library = folder / tab->QWTOutLib();
     const auto* message = tab->findChild<QLabel*>("F_Msg");

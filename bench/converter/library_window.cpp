@@ -25,10 +25,7 @@ int main(int argc, char** argv) {
     auto* tree = tab->findChild<QTreeWidget*>("Treeselec");
     tab->ClickNode(tree->topLevelItem(0)->child(1));
     auto* files = tab->findChild<controls::FileList*>("filKelvo16");
-    int row = -1;
-    for (int r = 0; r < files->count(); ++r)
-        if (files->FileAt(r).filename() == "BENCH.QSL") row = r;
-    if (row < 0) std::abort();
+    const int row = bench::converter::RowOf(*files, "BENCH.QSL");
     files->setCurrentRow(row);
     tab->ClickFile(row);
     auto* items = tab->findChild<QListWidget*>("lstKelvo16");
