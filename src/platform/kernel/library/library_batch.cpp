@@ -207,24 +207,16 @@ bool LibraryFile::WriteGathered() {
 bool LibraryFile::ReadGathered(std::span<std::byte> out, std::int64_t at) {
     const std::int64_t end = at + std::int64_t(out.size());
     if (at < 0 || end > batchSize_) return false;
-    // From the last run that starts at or before the range, each run it touches gives its bytes and
-    // the copy gives those between.
-    auto run = gathered_.upper_bound(at);
-    if (run != gathered_.begin()) --run;
-    std::int64_t done = at;
-    for (; run != gathered_.end() && run->first < end; ++run) {
-        if (EndOf(*run) <= done) continue;
-        if (run->first > done) {
-            if (!ReadCopy(out.subspan(std::size_t(done - at), std::size_t(run->first - done)), done))
-                return false;
-            done = run->first;
-        }
-        const std::int64_t to = std::min(EndOf(*run), end);
-        std::copy(run->second.begin() + (done - run->first), run->second.begin() + (to - run->first),
-                  out.begin() + (done - at));
-        done = to;
-    }
-    if (done != end && !ReadCopy(out.subspan(std::size_t(done - at)), done)) return false;
+    const auto into = [&](std::int64_t from, std::int64_t length) {
+        return out.subspan(std::size_t(from - at), std::size_t(length));
+    };
+    const bool read = WalkGathered(
+        at, end, [&](std::int64_t from, std::int64_t length) { return ReadCopy(into(from, length), from); },
+        [&](std::span<const std::byte> bytes, std::int64_t from) {
+            std::copy(bytes.begin(), bytes.end(), into(from, std::int64_t(bytes.size())).begin());
+            return true;
+        });
+    if (!read) return false;
     ShowChangedSlots(out, at);
     return true;
 }

@@ -35,24 +35,9 @@ class LibraryFile::CompactedOutput {
         if (!file_.batch_) return PutFile(file_.fd_, from, length);
         const std::int64_t end = from + length;
         if (from < 0 || end > file_.batchSize_) return false;
-        // As ReadGathered reads it: each waiting run the range touches, and the copy between them.
-        auto run = file_.gathered_.upper_bound(from);
-        if (run != file_.gathered_.begin()) --run;
-        std::int64_t done = from;
-        for (; run != file_.gathered_.end() && run->first < end; ++run) {
-            const std::int64_t runEnd = run->first + std::int64_t(run->second.size());
-            if (runEnd <= done) continue;
-            if (run->first > done) {
-                if (!PutCopy(done, run->first - done)) return false;
-                done = run->first;
-            }
-            const std::int64_t to = std::min(runEnd, end);
-            if (!PutBytes(
-                    std::span(run->second).subspan(std::size_t(done - run->first), std::size_t(to - done))))
-                return false;
-            done = to;
-        }
-        return done == end || PutCopy(done, end - done);
+        return file_.WalkGathered(
+            from, end, [this](std::int64_t at, std::int64_t n) { return PutCopy(at, n); },
+            [this](std::span<const std::byte> bytes, std::int64_t) { return PutBytes(bytes); });
     }
 
     bool Flush() {

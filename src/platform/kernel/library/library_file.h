@@ -165,6 +165,30 @@ class LibraryFile {
     void GatherChangedSlots();
     /// Shows the slots changed in their record over bytes read from the copy.
     void ShowChangedSlots(std::span<std::byte> out, std::int64_t at) const;
+    /// Walks [from, end) of the copy as it stands with the batch's waiting bytes: from the last run
+    /// that starts at or before the range, each run it touches gives its bytes, `fromRun(bytes, at)`,
+    /// and the copy gives those between, `fromCopy(at, length)`. False when either says so.
+    template <class FromCopy, class FromRun>
+    bool WalkGathered(std::int64_t from, std::int64_t end, FromCopy fromCopy, FromRun fromRun) const {
+        auto run = gathered_.upper_bound(from);
+        if (run != gathered_.begin()) --run;
+        std::int64_t done = from;
+        for (; run != gathered_.end() && run->first < end; ++run) {
+            const std::int64_t runEnd = run->first + std::int64_t(run->second.size());
+            if (runEnd <= done) continue;
+            if (run->first > done) {
+                if (!fromCopy(done, run->first - done)) return false;
+                done = run->first;
+            }
+            const std::int64_t to = std::min(runEnd, end);
+            if (!fromRun(
+                    std::span(run->second).subspan(std::size_t(done - run->first), std::size_t(to - done)),
+                    done))
+                return false;
+            done = to;
+        }
+        return done == end || fromCopy(done, end - done);
+    }
     /// Reads the copy as it stands with the batch's waiting bytes, which need not be written first.
     bool ReadGathered(std::span<std::byte> out, std::int64_t at);
     /// Reads what the copy itself holds: bytes never written below the batch's size read as zeros,
