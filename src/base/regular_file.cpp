@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -52,24 +53,32 @@ std::optional<std::string> ReadOpenFile(int fd, std::error_code& error, std::siz
     error.clear();
     if (::fstat(fd, &info) != 0) {
         error = {errno, std::generic_category()};
-    } else if (static_cast<std::uintmax_t>(info.st_size) > limit) {
-        error = tooBig;
-    } else {
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
+        return std::nullopt;
     }
-    char buffer[64 * 1024];
-    while (!error) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (static_cast<std::uintmax_t>(info.st_size) > limit) {
+        error = tooBig;
+        return std::nullopt;
+    }
+    // Read straight into the text, with room for a byte more than the file's size so that the
+    // read that finds its end needs no more room; a file that grows while it is read is given room
+    // as it grows, and held to the same limit.
+    constexpr std::size_t kLeastGrowth = 64 * 1024;
+    std::size_t have = 0;
+    bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+    while (true) {
+        if (have == bytes.size()) bytes.resize(have + std::max(have, kLeastGrowth));
+        const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) error = {errno, std::generic_category()};
         if (n <= 0) break;
-        // A file that grows while it is read is held to the same limit.
-        if (static_cast<std::size_t>(n) > limit - bytes.size())
+        have += static_cast<std::size_t>(n);
+        if (have > limit) {
             error = tooBig;
-        else
-            bytes.append(buffer, static_cast<std::size_t>(n));
+            break;
+        }
     }
     if (error) return std::nullopt;
+    bytes.resize(have);
     return bytes;
 }
 
