@@ -1,11 +1,15 @@
 // Changes gathered into a batch: the same library as the changes made one by one, the old file
 // whole until the batch ends and after any failure, and nothing lost by others meanwhile.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -102,6 +106,37 @@ TEST_F(BatchTest, GivesTheSameLibraryAsTheChangesOneByOne) {
     EXPECT_EQ(reader->Count(), expected.size() + 1);
     EXPECT_EQ(Text(*reader->Read("LATE")), "late");
     EXPECT_TRUE(lib->EndBatch()) << "no batch open, nothing failed";
+}
+
+/// How many of this process's open files are the file of that device and inode.
+int OpenCopies(const struct stat& file) {
+    int copies = 0;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+        struct stat st {};
+        if (::stat(fd.path().c_str(), &st) == 0 && st.st_dev == file.st_dev && st.st_ino == file.st_ino)
+            ++copies;
+    }
+    return copies;
+}
+
+TEST_F(BatchTest, TheReplacedFileIsUnlockedAtTheEndAndClosedByTheLastOfItsOpenings) {
+    struct stat old {};
+    ASSERT_EQ(::stat(path_.c_str(), &old), 0);
+    const int waiter = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(waiter, 0);
+    {
+        FileIo io;
+        auto lib = OpenBatch(io);
+        ASSERT_TRUE(lib);
+        ASSERT_TRUE(ApplyChanges(*lib));
+        ASSERT_TRUE(lib->EndBatch());
+        EXPECT_EQ(::flock(waiter, LOCK_EX | LOCK_NB), 0) << "a writer waiting on the old file is let go";
+        ::flock(waiter, LOCK_UN);
+        EXPECT_TRUE(lib->Save("AFTER", Bytes("after"))) << "the next batch takes the new file's lock";
+        ASSERT_TRUE(lib->EndBatch());
+    }
+    EXPECT_EQ(OpenCopies(old), 1) << "only the waiter's opening of the old file is left";
+    ::close(waiter);
 }
 
 TEST_F(BatchTest, ALargeBatchWritesAsItGoesAndReadsBackWhatItHolds) {

@@ -1,18 +1,90 @@
 #include "platform/kernel/library/file_io.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "base/folder_sync.h"
 #include "base/regular_file.h"
 
 namespace kernel::impl {
+
+/// Closes the files given to it on a thread of its own, in their order, every one before its end.
+class FileIo::Closer {
+  public:
+    /// Throws std::system_error when no thread can be made.
+    Closer() {
+        // The thread takes no signal: those a program handles go to its own threads.
+        sigset_t all, old;
+        sigfillset(&all);
+        pthread_sigmask(SIG_SETMASK, &all, &old);
+        try {
+            thread_ = std::thread([this] { Run(); });
+        } catch (...) {
+            pthread_sigmask(SIG_SETMASK, &old, nullptr);
+            throw;
+        }
+        pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    }
+    ~Closer() {
+        {
+            const std::lock_guard lock(mutex_);
+            ending_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    Closer(const Closer&) = delete;
+    Closer& operator=(const Closer&) = delete;
+
+    void Close(int fd) {
+        {
+            const std::lock_guard lock(mutex_);
+            waiting_.push_back(fd);
+        }
+        wake_.notify_one();
+    }
+
+  private:
+    void Run() {
+        std::vector<int> closing;
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return ending_ || !waiting_.empty(); });
+            if (waiting_.empty()) return;
+            closing.swap(waiting_);
+            lock.unlock();
+            for (const int fd : closing) ::close(fd);
+            closing.clear();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::vector<int> waiting_;
+    bool ending_ = false;
+    std::thread thread_;
+};
+
+FileIo::FileIo() = default;
+
+FileIo::~FileIo() = default;
+
+FileIo::FileIo(FileIo&&) noexcept = default;
+
+FileIo& FileIo::operator=(FileIo&&) noexcept = default;
 
 void FileIo::FailAt(std::int64_t n, FaultKind kind, bool crash) {
     failAt_ = changes_ + n;
@@ -50,6 +122,20 @@ int FileIo::OpenRegular(const std::filesystem::path& path, int flags) {
 
 void FileIo::Close(int fd) {
     if (fd >= 0) ::close(fd);
+}
+
+void FileIo::CloseLater(int fd) {
+    if (fd < 0) return;
+    Unlock(fd);
+    if (!closer_) {
+        try {
+            closer_ = std::make_unique<Closer>();
+        } catch (const std::system_error&) {
+            ::close(fd);
+            return;
+        }
+    }
+    closer_->Close(fd);
 }
 
 bool FileIo::ReadAt(int fd, std::span<std::byte> out, std::int64_t offset) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,6 +29,12 @@ inline constexpr std::size_t kAtomicWrite = 8;
 
 class FileIo {
   public:
+    FileIo();
+    /// Waits until every file handed to `CloseLater` is closed.
+    ~FileIo();
+    FileIo(FileIo&&) noexcept;
+    FileIo& operator=(FileIo&&) noexcept;
+
     /// From the nth changing call on (counting from 1): with `crash`, that call tears and every later
     /// one does nothing, as if the process had died there; else only that one call fails.
     void FailAt(std::int64_t n, FaultKind kind, bool crash);
@@ -42,6 +49,10 @@ class FileIo {
     /// Opens a regular file as base::OpenRegularFile does: anything else under the name gives -1.
     int OpenRegular(const std::filesystem::path& path, int flags);
     void Close(int fd);
+    /// Closes the file on a thread of this object's own, for a file whose last close would hold the
+    /// caller up: the close of a library that a new file has replaced frees its blocks. It lets the
+    /// file's lock go at once. In the caller's thread when no thread can be made.
+    void CloseLater(int fd);
     /// Reads exactly `out.size()` bytes at `offset`; false on error or end of file.
     bool ReadAt(int fd, std::span<std::byte> out, std::int64_t offset);
     /// Writes all of `data` at `offset`, going on after short writes; false when a write fails.
@@ -83,6 +94,8 @@ class FileIo {
     Fate Next();
     bool Faulty() { return Next() != Fate::Run; }
 
+    class Closer;
+    std::unique_ptr<Closer> closer_;  // made at its first use
     std::int64_t changes_ = 0;
     std::int64_t failAt_ = 0;
     FaultKind kind_ = FaultKind::Error;

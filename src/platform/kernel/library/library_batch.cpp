@@ -314,8 +314,11 @@ bool LibraryFile::EndBatch() {
     // The copy is the library now, whatever the folder's sync says; a crash before the folder is
     // synced may leave the old one in its place.
     durable_ = io_.SyncFolder(path_.parent_path());
-    io_.Close(batch_->LockedFd);  // waiters find the file replaced and wait for the copy's lock
-    batch_->CopyFile.Release();   // fd_, which keeps the lock until the end below
+    // Waiters find the file replaced and wait for the copy's lock. The last close of the old file
+    // frees its blocks, which takes as long as a sync: the changes are durable, so it is left to
+    // go on while the caller is told.
+    io_.CloseLater(batch_->LockedFd);
+    batch_->CopyFile.Release();  // fd_, which keeps the lock until the end below
     batch_.reset();
     identity_ = {st.st_dev, st.st_ino};
     CompactIfWasteful();

@@ -148,7 +148,8 @@ bool LibraryFile::Attach() {
         io_.Close(fd);
         return false;
     }
-    io_.Close(fd_);
+    // The file left is mostly one replaced, whose last close frees its blocks.
+    io_.CloseLater(fd_);
     fd_ = fd;
     if (identity_ != Identity{st.st_dev, st.st_ino}) pending_.clear();  // another file now
     identity_ = {st.st_dev, st.st_ino};
