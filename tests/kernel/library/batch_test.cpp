@@ -213,6 +213,42 @@ TEST_F(BatchTest, ARunOverManyEntriesReadsTheLatestBytesAndWritesTheSameFile) {
     ExpectNoPrivateFiles();
 }
 
+TEST_F(BatchTest, AnEntryReplacedElsewhereBeforeTheBatchBeginsIsKept) {
+    // A replacement rewrites its slot alone, which the batch must see although the header is the
+    // same: in a plain batch, and in one whose changes leave more old data than live, so that its
+    // copy is written compacted.
+    for (const bool compacted : {false, true}) {
+        SCOPED_TRACE(compacted ? "compacted" : "plain");
+        WriteFile(path_, base_);
+        const std::string big(5000, 'w');
+        if (compacted) {
+            FileIo io;
+            auto lib = OpenBatch(io);
+            for (int i = 0; i < 6; ++i) ASSERT_TRUE(lib->Save("B" + std::to_string(i), Bytes(big)));
+            ASSERT_TRUE(lib->EndBatch());
+        }
+        const std::string before = ReadFile(path_);
+        FileIo io, otherIo;
+        auto lib = OpenBatch(io);
+        auto other = LibraryFile::Open(otherIo, path_, kSymbolLibTag, true, false);
+        ASSERT_TRUE(lib && other);
+        ASSERT_TRUE(lib->Has("B1"));
+        ASSERT_TRUE(other->Save("B1", Bytes("the other's")));
+        ASSERT_EQ(ReadFile(path_).size(), before.size() + 11) << "replaced in place, not compacted";
+        for (const int i : {0, 2, 3, 4, 5})
+            ASSERT_TRUE(lib->Save("B" + std::to_string(i), Bytes(big + "new")));
+        EXPECT_EQ(Text(*lib->Read("B1")), "the other's");
+        ASSERT_TRUE(lib->EndBatch());
+        EXPECT_EQ(std::filesystem::file_size(path_) < before.size(), compacted) << "old data dropped";
+        FileIo fresh;
+        auto reader = LibraryFile::Open(fresh, path_, kSymbolLibTag, false, false);
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(Text(*reader->Read("B1")), "the other's");
+        EXPECT_EQ(Text(*reader->Read("B0")), big + "new");
+        EXPECT_EQ(reader->Count(), 6u);
+    }
+}
+
 TEST_F(BatchTest, ABatchThatGrowsWasteIsCompactedAtItsEnd) {
     FileIo io;
     auto lib = OpenBatch(io);

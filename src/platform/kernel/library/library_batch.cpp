@@ -38,9 +38,28 @@ void LibraryFile::ReleaseLock() {
     if (!Unpublished()) io_.Unlock(fd_);
 }
 
+bool LibraryFile::SlotsAsHeld() {
+    // Only a slot's own write changes the directory without the header, so the header that Refresh
+    // found unchanged leaves only the slots to compare, a piece at a time.
+    constexpr std::size_t kPiece = std::size_t(1) << 16;
+    std::vector<std::byte> piece(std::min(kPiece, rawSlots_.size()));
+    for (std::size_t at = 0; at < rawSlots_.size(); at += piece.size()) {
+        const std::span<std::byte> read =
+            std::span(piece).first(std::min(piece.size(), rawSlots_.size() - at));
+        if (!ReadAt(read, header_.DirOffset + std::int64_t(at)) ||
+            !std::equal(read.begin(), read.end(), rawSlots_.begin() + std::ptrdiff_t(at)))
+            return false;
+    }
+    return true;
+}
+
 bool LibraryFile::BeginBatch() {
     if (!Lock()) return false;
-    if (!RestorePending() || !Refresh()) {
+    const std::uint64_t generation = generation_;
+    // The batch holds the directory exact to its end, since nobody else changes the copy: read
+    // whole once here, unless what was read before is still what the file holds.
+    if (!RestorePending() || !Refresh() ||
+        (generation_ == generation && !SlotsAsHeld() && !LoadDirectory())) {
         ReleaseLock();
         return false;
     }
@@ -58,6 +77,8 @@ bool LibraryFile::BeginBatch() {
         ReleaseLock();
         return false;
     }
+    size_ = size;  // the file may have grown since the directory was read
+    liveBytes_ = LiveBytes();
     const int copyFd = out.Fd();
     batch_ = Batch{fd_, copy, std::move(out)};
     fd_ = copyFd;
@@ -66,12 +87,6 @@ bool LibraryFile::BeginBatch() {
     copyPending_ = true;
     ahead_.clear();
     lastReadEnd_ = -1;
-    // The directory read whole once: nobody else changes the copy, so the batch's own record of it
-    // stays exact to the end.
-    if (!LoadDirectory()) {
-        DropBatch();
-        return false;
-    }
     return true;
 }
 

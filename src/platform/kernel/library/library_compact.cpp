@@ -113,7 +113,7 @@ void LibraryFile::CompactIfWasteful() {
     if (Wasteful() && LoadDirectory() && Wasteful()) Compact();
 }
 
-bool LibraryFile::WriteCompacted(int out) {
+bool LibraryFile::WriteCompacted(int out, WrittenDirectory& written) {
     // The slots are taken as they lie in the directory, a name field with what follows its NUL cleared.
     struct Kept {
         std::size_t Slot;
@@ -132,8 +132,7 @@ bool LibraryFile::WriteCompacted(int out) {
     const std::int64_t dirAt = kLibHeaderSize + 4;
     const std::int64_t dataAt = dirAt + std::int64_t(capacity) * kLibSlotSize;
     std::int64_t at = dataAt;
-    std::vector<std::byte> directory(4 + kept.size() * kLibSlotSize);
-    StoreI32(directory.data(), capacity);
+    std::vector<std::byte> slots(kept.size() * kLibSlotSize);
 
     // The data keeps its order in the file, so that entries that lay together are copied together:
     // a run of them costs one copy, and the new file is written front to back.
@@ -151,7 +150,7 @@ bool LibraryFile::WriteCompacted(int out) {
             runFrom = runTo = slot.From;
         }
         runTo += slot.Length;
-        std::byte* const to = &directory[4 + std::size_t(k) * kLibSlotSize];
+        std::byte* const to = &slots[std::size_t(k) * kLibSlotSize];
         const std::byte* const from = &rawSlots_[slot.Slot * kLibSlotSize];
         const auto* name = reinterpret_cast<const char*>(from);
         std::copy_n(from, strnlen(name, kLibNameMax + 1), to);
@@ -160,11 +159,18 @@ bool LibraryFile::WriteCompacted(int out) {
         at += slot.Length;
     }
     if (!output.PutView(runFrom, runTo - runFrom) || !output.Flush()) return false;
+    std::byte capacityBytes[4];
+    StoreI32(capacityBytes, capacity);
     // The directory's free slots are left unwritten where data follows them: the file reads zeros
-    // there, as they must hold.
-    if (at == dataAt) directory.resize(std::size_t(dataAt - kLibHeaderSize));
-    return io_.WriteAt(out, directory, kLibHeaderSize) &&
-           io_.WriteAt(out, EncodeLibraryHeader(tag_, {std::int32_t(dirAt), std::int32_t(kept.size())}), 0);
+    // there, as they must hold. With no data after them they are written, for the file to hold them.
+    if (at == dataAt) slots.resize(std::size_t(dataAt - dirAt));
+    const LibraryHeader header{std::int32_t(dirAt), std::int32_t(kept.size())};
+    if (!io_.WriteAt(out, capacityBytes, kLibHeaderSize) || !io_.WriteAt(out, slots, dirAt) ||
+        !io_.WriteAt(out, EncodeLibraryHeader(tag_, header), 0))
+        return false;
+    slots.resize(kept.size() * kLibSlotSize);
+    written = {header, capacity, std::move(slots), at};
+    return true;
 }
 
 bool LibraryFile::Compact() {
@@ -175,7 +181,9 @@ bool LibraryFile::Compact() {
     if (::fstat(fd_, &st) != 0) return false;
     base::PrivateFile made = io_.MakePrivate(temp, st.st_mode & 07777, false);
     if (!made.Ok()) return false;
-    if (!WriteCompacted(made.Fd()) || !io_.Sync(made.Fd()) || !io_.ReplaceWithPrivate(made, path_, temp)) {
+    WrittenDirectory written;
+    if (!WriteCompacted(made.Fd(), written) || !io_.Sync(made.Fd()) ||
+        !io_.ReplaceWithPrivate(made, path_, temp)) {
         io_.DiscardPrivate(made);
         return false;
     }
@@ -191,11 +199,12 @@ bool LibraryFile::CompactBatch() {
     // A library not yet under its name holds no lock on that name, under which the compaction's
     // file would lie; it is compacted, when it must be, once it is there.
     if (Unpublished()) return false;
+    WrittenDirectory written;
     if (copyPending_) {
         // The copy holds nothing of its own yet, and what is compacted is read from the file and the
         // waiting bytes: the copy itself takes it, and no second file is made. A failure on the way
         // leaves the copy torn, and the batch with it.
-        if (!WriteCompacted(fd_)) {
+        if (!WriteCompacted(fd_, written)) {
             batchFailed_ = true;
             return false;
         }
@@ -208,7 +217,7 @@ bool LibraryFile::CompactBatch() {
         const int out = made.Fd();
         // Under the copy's name, so that the batch goes on in it and its end puts it in place as it
         // would the copy.
-        if (!WriteCompacted(out) || !io_.ReplacePrivate(made, batch_->Copy, temp)) {
+        if (!WriteCompacted(out, written) || !io_.ReplacePrivate(made, batch_->Copy, temp)) {
             io_.DiscardPrivate(made);
             return false;
         }
@@ -221,10 +230,10 @@ bool LibraryFile::CompactBatch() {
     changedFrom_ = changedTo_ = 0;
     ahead_.clear();
     lastReadEnd_ = -1;
-    batchSize_ = copySize_ = io_.Size(fd_);
-    // What was just written: it cannot fail but by the disk, and then the batch has failed.
-    if (!LoadDirectory()) batchFailed_ = true;
-    return !batchFailed_;
+    // The copy holds just what was written, its directory as it went down.
+    batchSize_ = copySize_ = written.End;
+    TakeDirectory(written.Header, written.Capacity, std::move(written.Slots), written.End);
+    return true;
 }
 
 }  // namespace kernel::impl

@@ -194,14 +194,19 @@ bool LibraryFile::LoadDirectory() {
         return false;
     std::vector<std::byte> raw(std::size_t(header.Count) * kLibSlotSize);
     if (!ReadAt(raw, header.DirOffset)) return false;
+    TakeDirectory(header, capacity, std::move(raw), size);
+    return true;
+}
+
+void LibraryFile::TakeDirectory(const LibraryHeader& header, std::int32_t capacity,
+                                std::vector<std::byte> slots, std::int64_t size) {
     header_ = header;
     capacity_ = capacity;
     size_ = size;
-    rawSlots_ = std::move(raw);
+    rawSlots_ = std::move(slots);
     ForgetNames();
     liveBytes_ = LiveBytes();
     ++generation_;
-    return true;
 }
 
 std::string_view LibraryFile::Name(std::size_t i) const {

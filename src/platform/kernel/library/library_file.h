@@ -130,6 +130,8 @@ class LibraryFile {
     /// Runs one change under the lock, or inside the batch.
     template <class Change>
     bool Locked(Change change);
+    /// The slots on file are those this object holds, under the lock and with an unchanged header.
+    bool SlotsAsHeld();
     bool BeginBatch();
     /// Drops the copy and comes back to the old file, whole; releases the lock.
     void DropBatch();
@@ -207,9 +209,20 @@ class LibraryFile {
     bool Wasteful() const;
     void CompactIfWasteful();
     bool Compact();
+    /// A directory as written: its header, capacity and counted slots, and the end of the file.
+    struct WrittenDirectory {
+        LibraryHeader Header;
+        std::int32_t Capacity = 0;
+        std::vector<std::byte> Slots;
+        std::int64_t End = 0;
+    };
+    /// Takes the directory as that of the file now read, the file being `size` bytes long.
+    void TakeDirectory(const LibraryHeader& header, std::int32_t capacity, std::vector<std::byte> slots,
+                       std::int64_t size);
     /// Writes the live entries into `out` after a new directory, with its header: a compacted
-    /// library. It reads what this object reads, a batch's waiting bytes included.
-    bool WriteCompacted(int out);
+    /// library, whose directory `written` gets. It reads what this object reads, a batch's waiting
+    /// bytes included.
+    bool WriteCompacted(int out, WrittenDirectory& written);
     class CompactedOutput;
     /// Inside a batch, makes the copy a compacted one, with nothing left waiting: written into the
     /// copy while it holds nothing of its own, else a new copy in its place. False, leaving the copy
