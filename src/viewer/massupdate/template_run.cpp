@@ -1,6 +1,8 @@
 #include "viewer/massupdate/template_run.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -71,7 +73,8 @@ class LibraryLines {
         switch (change) {
             case PartChange::Saved:
                 ++count_;
-                saved_.emplace_back(lineNumber, line.PartName);
+                saved_.push_back({lineNumber, line.PartName.size()});
+                savedNames_ += line.PartName;
                 break;
             case PartChange::NotFound:
                 run_.Log(Where(lineNumber) + common::GetLocalMessage(kPartNotFound) +
@@ -98,13 +101,18 @@ class LibraryLines {
     // logged as not saved.
     void EndLibrary() {
         if (library_ && !library_->Close()) {
-            for (const auto& [lineNumber, name] : saved_) LogNotSaved(lineNumber, name);
+            std::string_view names = savedNames_;
+            for (const Saved& saved : saved_) {
+                LogNotSaved(saved.LineNumber, names.substr(0, saved.NameLength));
+                names.remove_prefix(saved.NameLength);
+            }
             count_ = 0;
         } else if (library_ && !library_->Durable()) {
             run_.Log(common::GetLocalMessage(kNotDurable) + shownPath_ + kEnd);
         }
         library_.reset();
         saved_.clear();
+        savedNames_.clear();
     }
     static std::string Where(int lineNumber) { return "Line #" + base::WholeNumberText(lineNumber); }
     void LogNotSaved(int lineNumber, std::string_view name) {
@@ -117,8 +125,15 @@ class LibraryLines {
     const TemplateRun& run_;
     std::string shownPath_;
     std::optional<OpenPartLibrary> library_;
-    // Where each part saved into the open library was named: its line number and its name.
-    std::vector<std::pair<int, std::string>> saved_;
+    // Where each part saved into the open library was named: its line number and the length of its
+    // name, the names one after another in savedNames_: a run saves thousands, and a string for each
+    // would take several times the room of the names.
+    struct Saved {
+        int LineNumber;
+        std::size_t NameLength;
+    };
+    std::vector<Saved> saved_;
+    std::string savedNames_;
     int count_ = -1;
 };
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -47,7 +48,7 @@ bool LibraryFile::SlotsAsHeld() {
         const std::span<std::byte> read =
             std::span(piece).first(std::min(piece.size(), rawSlots_.size() - at));
         if (!ReadAt(read, header_.DirOffset + std::int64_t(at)) ||
-            !std::equal(read.begin(), read.end(), rawSlots_.begin() + std::ptrdiff_t(at)))
+            std::memcmp(read.data(), rawSlots_.data() + at, read.size()) != 0)
             return false;
     }
     return true;
