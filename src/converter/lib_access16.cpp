@@ -9,6 +9,16 @@ using kvxkern16to32::LegacyKernel;
 
 namespace {
 
+// Loads the named symbol through a reader of the open library and names it as asked.
+Id16 LoadSymbolFrom(LegacyKernel& k16, Handle library, const std::string& name, Id16 id) {
+    const Handle reader = k16.E_OpenLibToRead(library, name);
+    if (reader <= 0) return 0;
+    const Id16 loaded = k16.S_LoadSymbol(id, reader);
+    if (loaded != 0) k16.O_Rename(k16.S_Symbol(loaded), name);
+    k16.E_CloseLibToRead(reader);
+    return loaded;
+}
+
 template <class Load>
 Id16 LoadFromLibrary(LegacyKernel& k16, const std::string& path, const std::string& name,
                      std::string_view tag, Load load) {
@@ -39,11 +49,24 @@ void WalkHierarchies(LegacyKernel& k16, UseFound16& found, Visit visit) {
 }  // namespace
 
 Id16 LoadLibSymbol16(LegacyKernel& k16, const std::string& path, const std::string& name, Id16 id) {
-    return LoadFromLibrary(k16, path, name, kvxkern16to32::kSymbolLibraryTag, [&](Handle reader) {
-        const Id16 loaded = k16.S_LoadSymbol(id, reader);
-        if (loaded != 0) k16.O_Rename(k16.S_Symbol(loaded), name);
-        return loaded;
-    });
+    const Handle library = k16.E_OpenLibrary(path, kvxkern16to32::kSymbolLibraryTag, 0);
+    if (library < 1) return 0;
+    const Id16 loaded = LoadSymbolFrom(k16, library, name, id);
+    k16.E_CloseLibrary(library);
+    return loaded;
+}
+
+LegacySymbolSource::~LegacySymbolSource() {
+    if (library_ > 0) k16_.E_CloseLibrary(library_);
+}
+
+Id16 LegacySymbolSource::Load(const std::string& path, const std::string& name, Id16 id) {
+    if (library_ <= 0 || path != path_) {
+        if (library_ > 0) k16_.E_CloseLibrary(library_);
+        library_ = k16_.E_OpenLibrary(path, kvxkern16to32::kSymbolLibraryTag, 0);
+        path_ = path;
+    }
+    return library_ > 0 ? LoadSymbolFrom(k16_, library_, name, id) : 0;
 }
 
 Id16 LoadDevFromLib16(LegacyKernel& k16, const std::string& path, const std::string& name, Id16 id) {

@@ -12,6 +12,24 @@ namespace converter {
 /// library is left open.
 kvxkern16to32::Id16 LoadLibSymbol16(kvxkern16to32::LegacyKernel& k16, const std::string& path,
                                     const std::string& name, kvxkern16to32::Id16 id);
+/// A run's legacy symbol-type library, opened once for the items that come from the same file
+/// rather than once for each, and closed at its end.
+class LegacySymbolSource {
+  public:
+    explicit LegacySymbolSource(kvxkern16to32::LegacyKernel& k16) : k16_(k16) {}
+    ~LegacySymbolSource();
+    LegacySymbolSource(const LegacySymbolSource&) = delete;
+    LegacySymbolSource& operator=(const LegacySymbolSource&) = delete;
+    /// What LoadLibSymbol16 gives for the same arguments. A library that could not be opened is
+    /// tried again at the next load.
+    kvxkern16to32::Id16 Load(const std::string& path, const std::string& name, kvxkern16to32::Id16 id);
+
+  private:
+    kvxkern16to32::LegacyKernel& k16_;
+    std::string path_;
+    kvxkern16to32::Handle library_ = 0;
+};
+
 /// The same for a part of a part library; a part already under the id is replaced.
 kvxkern16to32::Id16 LoadDevFromLib16(kvxkern16to32::LegacyKernel& k16, const std::string& path,
                                      const std::string& name, kvxkern16to32::Id16 id);

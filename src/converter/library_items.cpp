@@ -250,6 +250,7 @@ void ConvertSymbolItems(ConversionEngine& engine, LibraryPanel& panel, LibKind k
     const std::string total = NumberText(count);
     const std::string target = Trimmed(run.TargetLib.string());
     RunTarget library(engine, panel, kind, target, kernel::kSymbolLibTag, 40);
+    LegacySymbolSource source(k16);
     std::string file, path;
     for (int p = 0; p < count; ++p) {
         const std::string itemName = panel.ItemName(p);
@@ -262,7 +263,7 @@ void ConvertSymbolItems(ConversionEngine& engine, LibraryPanel& panel, LibKind k
             }
             if (member->EmptyNameStops && file.empty()) return;
             const std::string loading = loadingText + itemName + member->LoadingGap + n + of + total;
-            const Id16 loaded = LoadLibSymbol16(k16, path, itemName, static_cast<Id16>(p + 1));
+            const Id16 loaded = source.Load(path, itemName, static_cast<Id16>(p + 1));
             if (member->LoadingBeforeTest) panel.ShowStatus(loading);
             if (loaded == 0) {
                 ShowConvError(engine.Boxes, member->LoadError, "");

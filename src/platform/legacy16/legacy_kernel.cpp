@@ -616,6 +616,10 @@ Handle LegacyKernel::E_OpenLibToRead(Handle library, std::string_view name) {
     return reader;
 }
 
+void LegacyKernel::E_CloseLibToRead(Handle reader) {
+    std::erase_if(readers_, [reader](const auto& open) { return open.first == reader; });
+}
+
 void LegacyKernel::E_CloseLibrary(Handle library) {
     std::erase_if(libraries_, [library](const auto& open) { return open.first == library; });
     std::erase_if(readers_, [library](const auto& reader) { return reader.second.Library == library; });

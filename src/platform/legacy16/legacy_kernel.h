@@ -282,6 +282,9 @@ class LegacyKernel {
     [[nodiscard]] std::optional<std::string> E_GetLibDirName(Handle library, Id16 i) const;
     /// A reader of the named entry, 0 when the library has none.
     Handle E_OpenLibToRead(Handle library, std::string_view name);
+    /// Ends a reader of E_OpenLibToRead and leaves its library open; closing the library ends all
+    /// of them.
+    void E_CloseLibToRead(Handle reader);
     void E_CloseLibrary(Handle library);
 
   private:
