@@ -4,10 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "converter/engine.h"
+#include "platform/legacy16/legacy_kernel.h"
 #include "platform/legacy16/legacy_objects.h"
 #include "platform/q32/kernel_records.h"
 
@@ -75,18 +78,52 @@ bool AddSchEntry32(ConversionEngine& engine, std::int32_t symbol, std::int32_t e
                    Q32_kvxKernel::KernelSchEntryData data);
 bool AddPadEntry32(ConversionEngine& engine, std::int32_t symbol, std::int32_t entryNo,
                    Q32_kvxKernel::KernelLayEntryData data);
-/// One legacy item, by its handle in the legacy kernel, into a schematic symbol.
+/// A legacy item as I_ReadItem gives it: its type, 0 when it could not be read, and its record.
+struct LegacyItemRead {
+    kvxkern16to32::Id16 Type = 0;
+    kvxkern16to32::LegacyItemRec Rec;
+};
+[[nodiscard]] LegacyItemRead ReadLegacyItem(const kvxkern16to32::LegacyKernel& k16,
+                                            kvxkern16to32::Handle item);
+
+/// One legacy item, by its handle in the legacy kernel or as read, into a schematic symbol.
 void AddSchItem32(ConversionEngine& engine, std::int32_t symbol, kvxkern16to32::Handle item);
+void AddSchItem32(ConversionEngine& engine, std::int32_t symbol, const LegacyItemRead& item);
 /// One legacy item into a layout symbol, or into the padstack when it is not 0.
 void AddLayItem32(ConversionEngine& engine, std::int32_t symbol, kvxkern16to32::Handle item,
                   std::int32_t padstack);
+void AddLayItem32(ConversionEngine& engine, std::int32_t symbol, const LegacyItemRead& item,
+                  std::int32_t padstack);
+
+/// What the content conversions read of a legacy symbol, copied out of the legacy kernel, so that
+/// a 32-bit symbol can be built of it while that kernel goes on with other work.
+struct LegacySymbolCopy {
+    struct PadStack {
+        kvxkern16to32::Id16 Key = 0;
+        kvxkern16to32::LegacyPadStackRec Rec;
+        std::vector<LegacyItemRead> Shapes;
+    };
+    /// Entry n at n - 1, nothing where it could not be read.
+    std::vector<std::optional<kvxkern16to32::LegacyEntryRec>> Pins;
+    std::vector<std::optional<kvxkern16to32::LegacyPadEntryRec>> Pads;
+    std::vector<LegacyItemRead> Items;
+    /// Those whose record could be read, in the map's order.
+    std::vector<PadStack> PadStacks;
+};
+/// Reads what ConvertLayoutContent (layout) or ConvertSchematicContent takes of legacy symbol id.
+void ReadLegacySymbol(const kvxkern16to32::LegacyKernel& k16, kvxkern16to32::Id16 id,
+                      const kvxkern16to32::LegacySymbolRec& sym, bool layout, bool textsOnly,
+                      LegacySymbolCopy& copy);
 
 /// The pads, items and padstacks of legacy layout symbol id into 32-bit symbol handle; pads only
 /// when the legacy status marks a layout symbol.
 void ConvertLayoutContent(ConversionEngine& engine, kvxkern16to32::Id16 id,
                           const kvxkern16to32::LegacySymbolRec& sym, std::int32_t handle);
+void ConvertLayoutContent(ConversionEngine& engine, const LegacySymbolCopy& copy, std::int32_t handle);
 /// The pins and items of legacy schematic symbol id, or only its texts.
 void ConvertSchematicContent(ConversionEngine& engine, kvxkern16to32::Id16 id,
                              const kvxkern16to32::LegacySymbolRec& sym, std::int32_t handle, bool textsOnly);
+void ConvertSchematicContent(ConversionEngine& engine, const LegacySymbolCopy& copy, std::int32_t handle,
+                             bool textsOnly);
 
 }  // namespace converter

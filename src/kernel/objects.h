@@ -34,6 +34,9 @@ KVX_API std::int32_t IA_FindFreeLink(Array array);
 KVX_API std::int32_t IA_SearchMaskLink(Array array, std::int32_t start, std::int32_t mask, std::int32_t link);
 
 KVX_API TextRef O_GetName(Object object);
+/// The object's name as O_GetName gives it, without keeping it in the string store; good until the
+/// object is renamed or removed. Empty for no object.
+KVX_API std::string_view O_NameOf(Object object);
 KVX_API void O_Rename(Object object, std::string_view name);
 KVX_API std::int32_t O_GetStatus(Object object);
 /// status = (status & ~mask) | value, on all 32 bits; returns the new status.

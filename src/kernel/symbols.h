@@ -38,6 +38,22 @@ KVX_API void S_ChangePadPadStack(SymbolId id, std::int32_t n, Key key);
 /// status as O_Mask(entry, status, status) would; returns its number.
 KVX_API std::int32_t S_InsertPad(SymbolId id, std::int32_t wanted, std::int32_t x, std::int32_t y,
                                  std::int32_t rotation, Key key, std::int32_t status);
+/// The fields of a pin that S_InsertPin gives it.
+struct PinFields {
+    std::string_view Name;
+    std::int32_t SwapLevel = 0;
+    std::int32_t PaShiftX = 0, PaShiftY = 0, PaAngle = 0;
+    std::string_view SimName;
+    std::int32_t Status = 0;
+};
+/// Inserts an entry as S_InsertEntry does, gives it on a schematic symbol the fields that
+/// S_ChangeEntryAttrib, S_ChangeEntryPA and S_ChangeEntrySimName would, and sets the bits of
+/// `fields.Status` in its status as O_Mask(entry, status, status) would; returns its number.
+KVX_API std::int32_t S_InsertPin(SymbolId id, std::int32_t wanted, std::int32_t x, std::int32_t y,
+                                 const PinFields& fields);
+/// Makes an item as I_MakeItem makes it of `rec`, with `text` as a text item's bytes, and appends
+/// it to the symbol's items as OA_Add would; its number, 0 when refused.
+KVX_API std::int32_t S_AppendItem(SymbolId id, const ItemRec& rec, std::string_view text);
 
 /// A new padstack of status 0, kept by the kernel until it is added to a map.
 KVX_API Object S_MakePadStack();

@@ -121,7 +121,8 @@ void KernelObjects::Rename(std::int32_t object, std::string_view name) {
     kernel::O_Rename(kernel::Object{object}, name);
 }
 std::string KernelObjects::GetName(std::int32_t object) const {
-    return Text(kernel::O_GetName(kernel::Object{object}));
+    // A name asked for is copied, not kept: a run asks for thousands that are never asked again.
+    return std::string(kernel::O_NameOf(kernel::Object{object}));
 }
 void KernelObjects::ChangePosition(std::int32_t object, std::int32_t x, std::int32_t y) {
     kernel::O_ChangePosition(kernel::Object{object}, x, y);
@@ -144,7 +145,7 @@ std::int32_t KernelSymbols::ReadSymbol(std::int32_t id, KernelSymbolData& data) 
     const Object symbol = kernel::S_Symbol(id);
     data.Status = kernel::O_GetStatus(symbol);
     data.EntryCount = rec.EntryCount;
-    data.Name = Text(kernel::O_GetName(symbol));
+    data.Name = kernel::O_NameOf(symbol);
     data.SimCode = rec.SimCode;
     return 1;
 }
@@ -178,6 +179,13 @@ void KernelSymbols::ChangePadPadStack(std::int32_t id, std::int32_t n, std::int3
 std::int32_t KernelSymbols::InsertPad(std::int32_t id, std::int32_t wantedNo, std::int32_t x, std::int32_t y,
                                       std::int32_t rotation, std::int32_t key, std::int32_t status) {
     return kernel::S_InsertPad(id, wantedNo, x, y, rotation, key, status);
+}
+std::int32_t KernelSymbols::InsertPin(std::int32_t id, std::int32_t wantedNo, std::int32_t x, std::int32_t y,
+                                      const kernel::PinFields& fields) {
+    return kernel::S_InsertPin(id, wantedNo, x, y, fields);
+}
+std::int32_t KernelSymbols::AppendItem(std::int32_t id, const kernel::ItemRec& rec, std::string_view text) {
+    return kernel::S_AppendItem(id, rec, text);
 }
 std::int32_t KernelSymbols::SymbolItemArray(std::int32_t id) const {
     return kernel::S_SymbolItemArray(id).Value;
@@ -243,7 +251,7 @@ std::int32_t KernelParts::ReadDevice(std::int32_t id, KernelDeviceData& data) co
     if (kernel::D_ReadDevice(id, rec) == 0) return 0;
     const Object device = kernel::D_Device(id);
     data.Status = kernel::O_GetStatus(device);
-    data.Name = Text(kernel::O_GetName(device));
+    data.Name = kernel::O_NameOf(device);
     data.Prefix = Text(rec.Prefix);
     data.PartText = Text(rec.Text);
     data.SupplyPinCount = rec.SupplyPinCount;

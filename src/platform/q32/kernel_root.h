@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kernel/devices.h"
+#include "kernel/symbols.h"
 #include "kernel/types.h"
 #include "platform/q32/kernel_files.h"
 #include "platform/q32/kernel_records.h"
@@ -102,6 +103,13 @@ class KernelSymbols {
     /// `status` in its status; the number, <= 0 refused.
     std::int32_t InsertPad(std::int32_t id, std::int32_t wantedNo, std::int32_t x, std::int32_t y,
                            std::int32_t rotation, std::int32_t key, std::int32_t status);
+    /// Inserts a pin as InsertEntry would, with the fields the three changes of a pin give it, and
+    /// sets the bits of `fields.Status` in its status; the number, <= 0 refused.
+    std::int32_t InsertPin(std::int32_t id, std::int32_t wantedNo, std::int32_t x, std::int32_t y,
+                           const kernel::PinFields& fields);
+    /// Appends an item made of the record, with `text` as a text item's bytes, to the symbol's
+    /// items; its number, 0 refused.
+    std::int32_t AppendItem(std::int32_t id, const kernel::ItemRec& rec, std::string_view text);
     [[nodiscard]] std::int32_t SymbolItemArray(std::int32_t id) const;
     [[nodiscard]] std::int32_t SymbolPadStackMap(std::int32_t id) const;
     std::int32_t MakePadStack();

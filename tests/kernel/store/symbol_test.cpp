@@ -138,6 +138,83 @@ TEST_F(SymbolTest, APadMadeInOneCallIsThePadOfTheCallsItStandsFor) {
     EXPECT_EQ(S_InsertPad(12345, 0, 0, 0, 0, 0, 0), 0) << "no such symbol";
 }
 
+TEST_F(SymbolTest, APinAndItemsMadeInOneCallAreThoseOfTheCallsTheyStandFor) {
+    ItemRec text;
+    text.Type = kItemText;
+    text.Stat = kItemNameText;
+    text.Link = 4;
+    text.X = 10;
+    text.Y = -20;
+    text.Layer = 96;
+    text.Flags = 16;
+    text.Width = 100;
+    text.Gap = 7;
+    text.Angle = 90000;
+    text.P1 = 800;
+    text.P2 = 1000;
+    const ItemRec line = Line(kItemRegular | kMarkShown, 5);
+    for (const std::int32_t kind : {kSymSchematic, kSymLayout}) {
+        SCOPED_TRACE(kind);
+        const SymbolId byCalls = S_CreateSymbol(0, "BY_CALLS");
+        const SymbolId inOne = S_CreateSymbol(0, "IN_ONE");
+        for (const SymbolId id : {byCalls, inOne}) {
+            O_Mask(S_Symbol(id), kind, kind);
+            ASSERT_EQ(S_InsertEntry(id, 0, 1, 1), 1);
+        }
+        const std::int32_t n = S_InsertEntry(byCalls, 1, 300, -40);
+        S_ChangeEntryAttrib(byCalls, n, "CLK", 2);
+        S_ChangeEntryPA(byCalls, n, -5, 6, 180000);
+        S_ChangeEntrySimName(byCalls, n, "SIM");
+        O_Mask(S_Entry(byCalls, n), kMarkShown, kMarkShown);
+        EXPECT_EQ(S_InsertPin(inOne, 1, 300, -40, {"CLK", 2, -5, 6, 180000, "SIM", kMarkShown}), n);
+        for (std::int32_t i = 1; i <= 2; ++i) {
+            EntryRec expected, made;
+            ASSERT_TRUE(S_ReadEntry(byCalls, i, expected));
+            ASSERT_TRUE(S_ReadEntry(inOne, i, made));
+            EXPECT_EQ(std::memcmp(&expected, &made, sizeof made), 0) << i;
+        }
+
+        OA_Add(S_SymbolItemArray(byCalls), I_MakeItem(line));
+        const Object madeText = I_MakeText(text.X, text.Y, text.Angle, text.P1, text.P2, "REF", text.Stat,
+                                           text.Layer, text.Width);
+        I_ChangeItemAttr(madeText, text.Stat, text.Layer, text.Flags, text.Width);
+        I_ChangeItemLink(madeText, text.Link);
+        I_ChangeItemGap(madeText, text.Gap);
+        OA_Add(S_SymbolItemArray(byCalls), madeText);
+        EXPECT_EQ(S_AppendItem(inOne, line, "ignored"), 1);
+        EXPECT_EQ(S_AppendItem(inOne, text, "REF"), 2);
+        ASSERT_EQ(OA_GetCount(S_SymbolItemArray(inOne)), 2);
+        for (std::int32_t i = 1; i <= 2; ++i) {
+            ItemRec expected, made;
+            ASSERT_TRUE(I_ReadItem(S_SymbolItem(byCalls, i), expected));
+            ASSERT_TRUE(I_ReadItem(S_SymbolItem(inOne, i), made));
+            EXPECT_EQ(Text(made.P3), Text(expected.P3)) << i;
+            made.P3 = expected.P3;
+            EXPECT_EQ(std::memcmp(&expected, &made, sizeof made), 0) << i;
+        }
+    }
+    EXPECT_EQ(S_InsertPin(12345, 0, 0, 0, {}), 0) << "no such symbol";
+    EXPECT_EQ(S_AppendItem(12345, line, ""), 0) << "no such symbol";
+    const SymbolId symbol = S_CreateSymbol(0, "TYPES");
+    for (const std::int32_t type : {0, 7, -1}) {
+        ItemRec rec = line;
+        rec.Type = type;
+        EXPECT_EQ(S_AppendItem(symbol, rec, ""), 0) << type;
+    }
+    EXPECT_EQ(OA_GetCount(S_SymbolItemArray(symbol)), 0);
+}
+
+TEST_F(SymbolTest, ANameReadInPlaceIsTheNameTheStoreWouldGive) {
+    const SymbolId id = S_CreateSymbol(0, "NAND2");
+    const Object symbol = S_Symbol(id);
+    EXPECT_EQ(O_NameOf(symbol), Text(O_GetName(symbol)));
+    O_Rename(symbol, "NOR2");
+    EXPECT_EQ(O_NameOf(symbol), "NOR2");
+    EXPECT_EQ(O_NameOf(Object{}), "");
+    S_CreateSymbol(id, "OTHER");
+    EXPECT_EQ(O_NameOf(symbol), "") << "a handle of a replaced symbol";
+}
+
 TEST_F(SymbolTest, PartsKeepGroupsAndPinsInOrder) {
     const DeviceId part = D_CreateDevice(0, "7400", "U", "DIP14");
     ASSERT_TRUE(D_AddPin(D_SupplyPinArray(part), 14, "VCC"));

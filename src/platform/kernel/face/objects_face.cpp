@@ -166,6 +166,12 @@ TextRef O_GetName(Object object) {
     return found ? store->Texts().Intern(found->Name) : 0;
 }
 
+std::string_view O_NameOf(Object object) {
+    Store* store = LiveStore();
+    const Obj* found = store ? store->Find(object) : nullptr;
+    return found ? found->Name.View() : std::string_view{};
+}
+
 void O_Rename(Object object, std::string_view name) {
     Store* store = LiveStore();
     if (Obj* found = store ? store->Find(object) : nullptr) found->Name.assign(name);

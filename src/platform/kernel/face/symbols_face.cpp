@@ -107,6 +107,40 @@ std::int32_t S_InsertPad(SymbolId id, std::int32_t wanted, std::int32_t x, std::
     return at;
 }
 
+std::int32_t S_InsertPin(SymbolId id, std::int32_t wanted, std::int32_t x, std::int32_t y,
+                         const PinFields& fields) {
+    // A pin read from a library is made with all it holds in one call, without a handle of its own.
+    impl::Symbol* symbol = FindSymbol(id);
+    const auto [pin, at] = InsertInto(symbol, wanted, x, y);
+    if (!pin) return 0;
+    if (!symbol->IsLayout()) {
+        pin->Name.assign(fields.Name);
+        pin->SwapLevel = fields.SwapLevel;
+        pin->PaShiftX = fields.PaShiftX;
+        pin->PaShiftY = fields.PaShiftY;
+        pin->PaAngle = fields.PaAngle;
+        pin->SimName.assign(fields.SimName);
+    }
+    SetStatus(*pin, pin->Status | fields.Status);
+    return at;
+}
+
+std::int32_t S_AppendItem(SymbolId id, const ItemRec& rec, std::string_view text) {
+    impl::Symbol* symbol = FindSymbol(id);
+    if (!symbol || rec.Type < kItemLine || rec.Type > kItemText) return 0;
+    auto& items = symbol->Items.Elements;
+    if (items.size() >= INT32_MAX) return 0;
+    auto item = std::make_unique<impl::Item>();
+    item->Rec = rec;
+    item->Status = rec.Stat;
+    if (rec.Type == kItemText) {
+        item->Text.assign(text);
+        item->Rec.P3 = 0;  // the text lives in Text, as an item made loose keeps it
+    }
+    items.push_back(std::move(item));
+    return static_cast<std::int32_t>(items.size());
+}
+
 std::int32_t S_ReadEntry(SymbolId id, std::int32_t n, EntryRec& rec) {
     impl::Symbol* symbol = FindSymbol(id);
     const impl::Entry* entry = symbol ? Element(symbol->Entries, n) : nullptr;
