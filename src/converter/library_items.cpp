@@ -1,6 +1,13 @@
 #include "converter/library_items.h"
 
+#include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "base/paths.h"
 #include "converter/conv_errors.h"
@@ -191,8 +198,7 @@ std::string LegacyPath(const LibraryRun& run, const std::string& fileName) {
 
 // Removes every symbol that matches the selectors, is no design symbol (-99 and above) and that no
 // component uses, in the 32-bit work database and then in the legacy one.
-void CleanUpSymbols(ConversionEngine& engine, std::int32_t value, std::int32_t mask, std::int32_t whereKind) {
-    auto& k32 = engine.K32;
+void CleanUpSymbols32(KernelRoot& k32, std::int32_t value, std::int32_t mask, std::int32_t whereKind) {
     const std::int32_t map32 = k32.Database.SymbMap();
     for (kernel::MapCursor cursor = k32.Maps.GetFirst(map32);;) {
         const std::int32_t id = k32.Maps.SearchMask(map32, cursor, value, mask);
@@ -201,7 +207,10 @@ void CleanUpSymbols(ConversionEngine& engine, std::int32_t value, std::int32_t m
         if (k32.Maps.Delete(map32, id) == 0) break;
         cursor = k32.Maps.GetFirst(map32);
     }
-    auto& k16 = engine.K16;
+}
+
+void CleanUpSymbols16(kvxkern16to32::LegacyKernel& k16, std::int32_t value, std::int32_t mask,
+                      std::int32_t whereKind) {
     const Handle map16 = k16.DB_SymbMap();
     for (LegacyCursor cursor = k16.OM_GetFirst(map16);;) {
         const Id16 id = k16.OM_SearchMask(map16, cursor, static_cast<Id16>(value), static_cast<Id16>(mask));
@@ -211,6 +220,131 @@ void CleanUpSymbols(ConversionEngine& engine, std::int32_t value, std::int32_t m
         cursor = k16.OM_GetFirst(map16);
     }
 }
+
+void CleanUpSymbols(ConversionEngine& engine, std::int32_t value, std::int32_t mask, std::int32_t whereKind) {
+    CleanUpSymbols32(engine.K32, value, mask, whereKind);
+    CleanUpSymbols16(engine.K16, value, mask, whereKind);
+}
+
+// What the legacy half of a symbol run did for one item, for the 32-bit half.
+struct LegacyStep {
+    bool Loaded = false;  // of a selected item
+    Id16 Id = 0;          // the legacy symbol of the item's name, 0 for none
+    bool Read = false;    // the symbol's record and content could be read
+    kvxkern16to32::LegacySymbolRec Sym;
+    LegacySymbolCopy Content;
+};
+
+// The legacy half of a symbol run, on a thread of its own a few items ahead of the 32-bit half:
+// for every item it loads the item when selected, finds the symbol of its name, copies what the
+// conversion reads of it, and removes the symbols no longer wanted. The two halves share no kernel:
+// until this half has ended, only it uses the legacy kernel, and the other the 32-bit kernel and the
+// window, which shows every message and step in the order of the items. A run that ends early
+// stops it and waits for it.
+class LegacyHalf {
+  public:
+    struct Items {
+        std::vector<std::string> Names;
+        std::vector<char> Selected;
+        std::string Path;  // the legacy library's
+    };
+    LegacyHalf(kvxkern16to32::LegacyKernel& k16, const SymbolMember& member, const Items& items)
+        : k16_(k16), member_(member), items_(items), thread_([this] { Run(); }) {}
+    ~LegacyHalf() {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopped_ = true;
+        }
+        roomMade_.notify_one();
+        thread_.join();
+    }
+    LegacyHalf(const LegacyHalf&) = delete;
+    LegacyHalf& operator=(const LegacyHalf&) = delete;
+
+    /// The next item's step, once the legacy half has made it; it stays good until the next call.
+    /// What made the legacy half fail is thrown here, at the item it failed on.
+    const LegacyStep& Next() {
+        std::unique_lock lock(mutex_);
+        if (holding_) {
+            ++taken_;
+            if (legacyWaits_ && made_ - taken_ <= kAhead / 2) roomMade_.notify_one();
+        }
+        if (made_ == taken_ && !ended_) {
+            stepWaits_ = true;
+            stepMade_.wait(lock, [&] { return made_ > taken_ || ended_; });
+            stepWaits_ = false;
+        }
+        holding_ = made_ > taken_;
+        if (!holding_) std::rethrow_exception(failure_);
+        return steps_[taken_ % kAhead];
+    }
+
+  private:
+    // Steps made ahead at most; a half that waits for the other is woken once there is work for
+    // several items, not for every one, so that the two seldom wait on each other.
+    static constexpr std::size_t kAhead = 64;
+
+    void Run() {
+        try {
+            LegacySymbolSource source(k16_);
+            for (std::size_t p = 0; p < items_.Names.size(); ++p) {
+                std::size_t at = 0;
+                {
+                    std::unique_lock lock(mutex_);
+                    if (made_ - taken_ == kAhead) {
+                        legacyWaits_ = true;
+                        roomMade_.wait(lock, [&] { return stopped_ || made_ - taken_ <= kAhead / 2; });
+                        legacyWaits_ = false;
+                    }
+                    if (stopped_) break;
+                    at = made_ % kAhead;
+                }
+                Make(source, p, steps_[at]);
+                const std::scoped_lock lock(mutex_);
+                ++made_;
+                if (stepWaits_) stepMade_.notify_one();
+            }
+        } catch (...) {
+            const std::scoped_lock lock(mutex_);
+            failure_ = std::current_exception();
+        }
+        const std::scoped_lock lock(mutex_);
+        ended_ = true;
+        if (!failure_) failure_ = std::make_exception_ptr(std::logic_error("a symbol run past its items"));
+        stepMade_.notify_one();
+    }
+
+    void Make(LegacySymbolSource& source, std::size_t p, LegacyStep& step) {
+        const std::string& name = items_.Names[p];
+        step.Loaded = items_.Selected[p] && source.Load(items_.Path, name, static_cast<Id16>(p + 1)) != 0;
+        const Handle map = k16_.DB_SymbMap();
+        LegacyCursor cursor = k16_.OM_GetFirst(map);
+        step.Id = k16_.OM_SearchName(map, cursor, Trimmed(name));
+        step.Sym = {};
+        step.Read = step.Id != 0 && k16_.S_ReadSymbol(step.Id, step.Sym) != 0;
+        if (step.Read)
+            ReadLegacySymbol(k16_, step.Id, step.Sym, member_.Layout, member_.TextsOnly, step.Content);
+        CleanUpSymbols16(k16_, member_.SelectValue, member_.SelectMask, member_.WhereKind);
+    }
+
+    kvxkern16to32::LegacyKernel& k16_;
+    const SymbolMember& member_;
+    const Items& items_;
+    std::array<LegacyStep, kAhead> steps_;
+    std::mutex mutex_;
+    std::condition_variable stepMade_, roomMade_;
+    // Guarded by mutex_. Steps made_ % kAhead on are the legacy half's to write while fewer than
+    // kAhead wait; the one at taken_ % kAhead is the other's while it holds it.
+    std::size_t made_ = 0;
+    std::size_t taken_ = 0;
+    bool holding_ = false;
+    bool stepWaits_ = false;
+    bool legacyWaits_ = false;
+    bool stopped_ = false;
+    bool ended_ = false;
+    std::exception_ptr failure_;
+    std::thread thread_;  // last, started once all the rest is made
+};
 
 }  // namespace
 
@@ -250,31 +384,33 @@ void ConvertSymbolItems(ConversionEngine& engine, LibraryPanel& panel, LibKind k
     const std::string total = NumberText(count);
     const std::string target = Trimmed(run.TargetLib.string());
     RunTarget library(engine, panel, kind, target, kernel::kSymbolLibTag, 40);
-    LegacySymbolSource source(k16);
-    std::string file, path;
+    // The list cannot change while a run goes on: its names, choices and file are taken at once.
+    LegacyHalf::Items items;
+    items.Names.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    items.Selected.reserve(items.Names.capacity());
     for (int p = 0; p < count; ++p) {
-        const std::string itemName = panel.ItemName(p);
+        items.Names.push_back(panel.ItemName(p));
+        items.Selected.push_back(panel.Selected(p) ? 1 : 0);
+    }
+    if (std::find(items.Selected.begin(), items.Selected.end(), 1) != items.Selected.end())
+        items.Path = LegacyPath(run, Trimmed(panel.ChosenFile()));
+    LegacyHalf legacy(k16, *member, items);
+    for (int p = 0; p < count; ++p) {
+        const LegacyStep& step = legacy.Next();
+        const std::string& itemName = items.Names[static_cast<std::size_t>(p)];
         const std::string n = NumberText(p + 1);
-        if (panel.Selected(p)) {
+        if (items.Selected[static_cast<std::size_t>(p)]) {
             panel.Yield();
-            if (std::string chosen = Trimmed(panel.ChosenFile()); chosen != file || path.empty()) {
-                file = std::move(chosen);
-                path = LegacyPath(run, file);
-            }
-            if (member->EmptyNameStops && file.empty()) return;
             const std::string loading = loadingText + itemName + member->LoadingGap + n + of + total;
-            const Id16 loaded = source.Load(path, itemName, static_cast<Id16>(p + 1));
             if (member->LoadingBeforeTest) panel.ShowStatus(loading);
-            if (loaded == 0) {
+            if (!step.Loaded) {
                 ShowConvError(engine.Boxes, member->LoadError, "");
             } else if (!member->LoadingBeforeTest) {
                 panel.ShowStatus(loading);
             }
         }
-        LegacyCursor cursor = k16.OM_GetFirst(k16.DB_SymbMap());
         const std::string trimmedName = Trimmed(itemName);
-        const Id16 id = k16.OM_SearchName(k16.DB_SymbMap(), cursor, trimmedName);
-        if (id != 0)
+        if (step.Id != 0)
             [&] {
                 if (!panel.YesToAll() && library.Has(trimmedName)) {
                     panel.SetBusyCursor(false);
@@ -282,9 +418,9 @@ void ConvertSymbolItems(ConversionEngine& engine, LibraryPanel& panel, LibKind k
                     panel.SetBusyCursor(false);
                     if (!convert) return;
                 }
-                kvxkern16to32::LegacySymbolRec sym;
-                if (k16.S_ReadSymbol(id, sym) == 0) return;
-                const std::int32_t handle = k32.Symbols.CreateSymbol(id, trimmedName);
+                if (!step.Read) return;
+                const kvxkern16to32::LegacySymbolRec& sym = step.Sym;
+                const std::int32_t handle = k32.Symbols.CreateSymbol(step.Id, trimmedName);
                 if (handle == 0) return;
                 if (member->Layout) {
                     k32.Objects.Mask(k32.Symbols.Symbol(handle), 2, 2);
@@ -295,16 +431,16 @@ void ConvertSymbolItems(ConversionEngine& engine, LibraryPanel& panel, LibKind k
                 panel.Yield();
                 panel.ShowStatus(convertingText);
                 if (member->Layout)
-                    ConvertLayoutContent(engine, id, sym, handle);
+                    ConvertLayoutContent(engine, step.Content, handle);
                 else
-                    ConvertSchematicContent(engine, id, sym, handle, member->TextsOnly);
+                    ConvertSchematicContent(engine, step.Content, handle, member->TextsOnly);
                 panel.Yield();
                 panel.ShowStatus(savingText + sym.Name + member->SavingGap + n + ofSaving + total +
                                  toLibrary);
                 library.SaveSymbol(sym.Name, handle);
                 panel.SetProgress(p);
             }();
-        CleanUpSymbols(engine, member->SelectValue, member->SelectMask, member->WhereKind);
+        CleanUpSymbols32(k32, member->SelectValue, member->SelectMask, member->WhereKind);
     }
     const std::string result = library.Close();
     panel.SetBusyCursor(false);

@@ -288,6 +288,37 @@ TEST_F(LibraryItems, OverwriteQuestionLoadFailuresAndFailedSavesAreReported) {
     EXPECT_EQ(panel.Results.back(), "");
 }
 
+TEST_F(LibraryItems, ARunStoppedByAnOverflowFarIntoTheListKeepsWhatCameBeforeAndSaysSoOnce) {
+    // Long enough that the legacy items are read well ahead of the symbol that ends the run.
+    constexpr int kItems = 300, kBad = 200;
+    std::string body;
+    std::vector<std::string> names;
+    std::set<int> all;
+    for (int i = 0; i < kItems; ++i) {
+        names.push_back("SYM" + std::to_string(i));
+        all.insert(i);
+        body += "ENTRY \"" + names.back() + "\"\nSYMBOL 1 0\nPIN 1 1 " + (i == kBad ? "1000000000" : "10") +
+                " 0 \"A\" 0 0 0 0 \"\"\nEND\n";
+    }
+    Library("MANY.QSL", "ZurozAVI00", body);
+    Run(LibKind::Schematic, names, all, "MANY.SYMBOL");
+    EXPECT_EQ(Boxes.Texts, (std::vector<std::string>{ConvErrorText(0, "")}));
+    const auto saved = testing::EntryNames(run.TargetLib, kernel::kSymbolLibTag);
+    EXPECT_EQ(saved.size(), static_cast<std::size_t>(kBad));
+    EXPECT_EQ(panel.Status.back(), "Converting Schematic symbols ");
+    EXPECT_EQ(std::count_if(panel.Status.begin(), panel.Status.end(),
+                            [](const std::string& text) { return text.starts_with("Loading"); }),
+              kBad + 1);
+
+    // The legacy kernel is left to the next run as a run that ends leaves it.
+    Boxes.Texts.clear();
+    panel.Status.clear();
+    Run(LibKind::Schematic, {"SYM1", "SYM2"}, {0, 1}, "TWO.SYMBOL");
+    EXPECT_TRUE(Boxes.Texts.empty());
+    EXPECT_EQ(testing::EntryNames(run.TargetLib, kernel::kSymbolLibTag).size(), 2u);
+    EXPECT_EQ(panel.Status.back(), "Done");
+}
+
 TEST_F(LibraryItems, ARunIsSavedWholeOrNotAtAllAndNamesItsTargetOnlyOnceInPlace) {
     Library("GATES.QSL", "ZurozAVI00", "ENTRY \"AND\"\nSYMBOL 1 1\nEND\nENTRY \"OR\"\nSYMBOL 1 2\nEND\n");
     // The run sees its own saves: an element saved earlier in it is asked about.
