@@ -196,8 +196,8 @@ std::string LegacyPath(const LibraryRun& run, const std::string& fileName) {
     return (run.LibFolder16 / fileName).string();
 }
 
-// Removes every symbol that matches the selectors, is no design symbol (-99 and above) and that no
-// component uses, in the 32-bit work database and then in the legacy one.
+// Removes every symbol of the 32-bit work database that matches the selectors, is no design symbol
+// (-99 and above) and that no component uses.
 void CleanUpSymbols32(KernelRoot& k32, std::int32_t value, std::int32_t mask, std::int32_t whereKind) {
     const std::int32_t map32 = k32.Database.SymbMap();
     for (kernel::MapCursor cursor = k32.Maps.GetFirst(map32);;) {
@@ -209,6 +209,7 @@ void CleanUpSymbols32(KernelRoot& k32, std::int32_t value, std::int32_t mask, st
     }
 }
 
+// The same in the legacy work database.
 void CleanUpSymbols16(kvxkern16to32::LegacyKernel& k16, std::int32_t value, std::int32_t mask,
                       std::int32_t whereKind) {
     const Handle map16 = k16.DB_SymbMap();
@@ -221,6 +222,7 @@ void CleanUpSymbols16(kvxkern16to32::LegacyKernel& k16, std::int32_t value, std:
     }
 }
 
+// Both, the 32-bit work database first.
 void CleanUpSymbols(ConversionEngine& engine, std::int32_t value, std::int32_t mask, std::int32_t whereKind) {
     CleanUpSymbols32(engine.K32, value, mask, whereKind);
     CleanUpSymbols16(engine.K16, value, mask, whereKind);
@@ -238,9 +240,10 @@ struct LegacyStep {
 // The legacy half of a symbol run, on a thread of its own a few items ahead of the 32-bit half:
 // for every item it loads the item when selected, finds the symbol of its name, copies what the
 // conversion reads of it, and removes the symbols no longer wanted. The two halves share no kernel:
-// until this half has ended, only it uses the legacy kernel, and the other the 32-bit kernel and the
-// window, which shows every message and step in the order of the items. A run that ends early
-// stops it and waits for it.
+// until this half has ended, only it uses the legacy kernel's database and libraries (the window's
+// events meanwhile reach no more than its string store), and only the other the 32-bit kernel and
+// the window, which shows every message and step in the order of the items. A run that ends early
+// stops this half and waits for it.
 class LegacyHalf {
   public:
     struct Items {
