@@ -228,8 +228,17 @@ void CleanUpSymbols(ConversionEngine& engine, std::int32_t value, std::int32_t m
     CleanUpSymbols16(engine.K16, value, mask, whereKind);
 }
 
-// What the legacy half of a symbol run did for one item, for the 32-bit half.
+// The texts of a symbol run that are the same for every item; each item adds its name and number.
+struct RunTexts {
+    std::string Loading, Of, Total, Saving, OfSaving, ToLibrary;
+};
+
+// What the legacy half of a symbol run did for one item, for the 32-bit half, with the item's
+// texts made there too.
 struct LegacyStep {
+    std::string Name;     // the item's, trimmed
+    std::string Loading;  // of a selected item
+    std::string Saving;   // of a symbol read
     bool Loaded = false;  // of a selected item
     Id16 Id = 0;          // the legacy symbol of the item's name, 0 for none
     bool Read = false;    // the symbol's record and content could be read
@@ -251,8 +260,9 @@ class LegacyHalf {
         std::vector<char> Selected;
         std::string Path;  // the legacy library's
     };
-    LegacyHalf(kvxkern16to32::LegacyKernel& k16, const SymbolMember& member, const Items& items)
-        : k16_(k16), member_(member), items_(items), thread_([this] { Run(); }) {}
+    LegacyHalf(kvxkern16to32::LegacyKernel& k16, const SymbolMember& member, const Items& items,
+               const RunTexts& texts)
+        : k16_(k16), member_(member), items_(items), texts_(texts), thread_([this] { Run(); }) {}
     ~LegacyHalf() {
         {
             const std::scoped_lock lock(mutex_);
@@ -319,20 +329,31 @@ class LegacyHalf {
 
     void Make(LegacySymbolSource& source, std::size_t p, LegacyStep& step) {
         const std::string& name = items_.Names[p];
-        step.Loaded = items_.Selected[p] && source.Load(items_.Path, name, static_cast<Id16>(p + 1)) != 0;
+        const std::string n = NumberText(static_cast<std::int64_t>(p) + 1);
+        step.Name = Trimmed(name);
+        step.Loaded = false;
+        if (items_.Selected[p]) {
+            step.Loading.assign(texts_.Loading).append(name).append(member_.LoadingGap).append(n);
+            step.Loading.append(texts_.Of).append(texts_.Total);
+            step.Loaded = source.Load(items_.Path, name, static_cast<Id16>(p + 1)) != 0;
+        }
         const Handle map = k16_.DB_SymbMap();
         LegacyCursor cursor = k16_.OM_GetFirst(map);
-        step.Id = k16_.OM_SearchName(map, cursor, Trimmed(name));
+        step.Id = k16_.OM_SearchName(map, cursor, step.Name);
         step.Sym = {};
         step.Read = step.Id != 0 && k16_.S_ReadSymbol(step.Id, step.Sym) != 0;
-        if (step.Read)
+        if (step.Read) {
             ReadLegacySymbol(k16_, step.Id, step.Sym, member_.Layout, member_.TextsOnly, step.Content);
+            step.Saving.assign(texts_.Saving).append(step.Sym.Name).append(member_.SavingGap).append(n);
+            step.Saving.append(texts_.OfSaving).append(texts_.Total).append(texts_.ToLibrary);
+        }
         CleanUpSymbols16(k16_, member_.SelectValue, member_.SelectMask, member_.WhereKind);
     }
 
     kvxkern16to32::LegacyKernel& k16_;
     const SymbolMember& member_;
     const Items& items_;
+    const RunTexts& texts_;
     std::array<LegacyStep, kAhead> steps_;
     std::mutex mutex_;
     std::condition_variable stepMade_, roomMade_;
@@ -377,14 +398,13 @@ void ConvertSymbolItems(ConversionEngine& engine, LibraryPanel& panel, LibKind k
     if (member->EmptyNameStops && Trimmed(panel.ChosenFile()).empty()) return;
     panel.ResetAnswers(member->ResetsAnswerNo);
     const int count = panel.ItemCount();
-    // The run's texts, the same for every item; each item adds its name and number.
-    const std::string of = GetLocalMessage(member->LoadingOf);
-    const std::string ofSaving = GetLocalMessage(Msg{"  of  ", 4567});
-    const std::string loadingText = GetLocalMessage(member->Loading);
+    const RunTexts texts{GetLocalMessage(member->Loading),
+                         GetLocalMessage(member->LoadingOf),
+                         NumberText(count),
+                         GetLocalMessage(member->Saving),
+                         GetLocalMessage(Msg{"  of  ", 4567}),
+                         member->SavingToLibrary ? GetLocalMessage(kToLibrary) : std::string()};
     const std::string convertingText = GetLocalMessage(member->Converting);
-    const std::string savingText = GetLocalMessage(member->Saving);
-    const std::string toLibrary = member->SavingToLibrary ? GetLocalMessage(kToLibrary) : std::string();
-    const std::string total = NumberText(count);
     const std::string target = Trimmed(run.TargetLib.string());
     RunTarget library(engine, panel, kind, target, kernel::kSymbolLibTag, 40);
     // The list cannot change while a run goes on: its names, choices and file are taken at once.
@@ -397,22 +417,19 @@ void ConvertSymbolItems(ConversionEngine& engine, LibraryPanel& panel, LibKind k
     }
     if (std::find(items.Selected.begin(), items.Selected.end(), 1) != items.Selected.end())
         items.Path = LegacyPath(run, Trimmed(panel.ChosenFile()));
-    LegacyHalf legacy(k16, *member, items);
+    LegacyHalf legacy(k16, *member, items, texts);
     for (int p = 0; p < count; ++p) {
         const LegacyStep& step = legacy.Next();
-        const std::string& itemName = items.Names[static_cast<std::size_t>(p)];
-        const std::string n = NumberText(p + 1);
         if (items.Selected[static_cast<std::size_t>(p)]) {
             panel.Yield();
-            const std::string loading = loadingText + itemName + member->LoadingGap + n + of + total;
-            if (member->LoadingBeforeTest) panel.ShowStatus(loading);
+            if (member->LoadingBeforeTest) panel.ShowStatus(step.Loading);
             if (!step.Loaded) {
                 ShowConvError(engine.Boxes, member->LoadError, "");
             } else if (!member->LoadingBeforeTest) {
-                panel.ShowStatus(loading);
+                panel.ShowStatus(step.Loading);
             }
         }
-        const std::string trimmedName = Trimmed(itemName);
+        const std::string& trimmedName = step.Name;
         if (step.Id != 0)
             [&] {
                 if (!panel.YesToAll() && library.Has(trimmedName)) {
@@ -438,8 +455,7 @@ void ConvertSymbolItems(ConversionEngine& engine, LibraryPanel& panel, LibKind k
                 else
                     ConvertSchematicContent(engine, step.Content, handle, member->TextsOnly);
                 panel.Yield();
-                panel.ShowStatus(savingText + sym.Name + member->SavingGap + n + ofSaving + total +
-                                 toLibrary);
+                panel.ShowStatus(step.Saving);
                 library.SaveSymbol(sym.Name, handle);
                 panel.SetProgress(p);
             }();
