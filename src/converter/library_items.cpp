@@ -5,7 +5,9 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -262,8 +264,16 @@ class LegacyHalf {
     };
     LegacyHalf(kvxkern16to32::LegacyKernel& k16, const SymbolMember& member, const Items& items,
                const RunTexts& texts)
-        : k16_(k16), member_(member), items_(items), texts_(texts), thread_([this] { Run(); }) {}
+        : k16_(k16), member_(member), items_(items), texts_(texts) {
+        try {
+            thread_ = std::thread([this] { Run(); });
+        } catch (const std::system_error&) {
+            // Without a thread of its own the legacy half makes each step as it is asked for.
+            inlineSource_.emplace(k16_);
+        }
+    }
     ~LegacyHalf() {
+        if (!thread_.joinable()) return;
         {
             const std::scoped_lock lock(mutex_);
             stopped_ = true;
@@ -277,6 +287,11 @@ class LegacyHalf {
     /// The next item's step, once the legacy half has made it; it stays good until the next call.
     /// What made the legacy half fail is thrown here, at the item it failed on.
     const LegacyStep& Next() {
+        if (inlineSource_) {
+            if (taken_ == items_.Names.size()) throw std::logic_error("a symbol run past its items");
+            Make(*inlineSource_, taken_++, steps_[0]);
+            return steps_[0];
+        }
         std::unique_lock lock(mutex_);
         if (holding_) {
             ++taken_;
@@ -367,7 +382,8 @@ class LegacyHalf {
     bool stopped_ = false;
     bool ended_ = false;
     std::exception_ptr failure_;
-    std::thread thread_;  // last, started once all the rest is made
+    std::optional<LegacySymbolSource> inlineSource_;
+    std::thread thread_;
 };
 
 }  // namespace
