@@ -19,6 +19,30 @@ ItemRec Line(std::int32_t stat, std::int32_t x) {
     return rec;
 }
 
+// Two symbols of the kind with an entry at 1 each: one to build by single calls, and one by the call
+// that stands for them.
+struct SymbolPair {
+    SymbolId ByCalls;
+    SymbolId InOne;
+};
+SymbolPair MakePair(std::int32_t kind) {
+    const SymbolPair pair{S_CreateSymbol(0, "BY_CALLS"), S_CreateSymbol(0, "IN_ONE")};
+    for (const SymbolId id : {pair.ByCalls, pair.InOne}) {
+        O_Mask(S_Symbol(id), kind, kind);
+        EXPECT_EQ(S_InsertEntry(id, 0, 1, 1), 1);
+    }
+    return pair;
+}
+
+void ExpectSameEntries(const SymbolPair& pair, std::int32_t count) {
+    for (std::int32_t i = 1; i <= count; ++i) {
+        EntryRec expected, made;
+        ASSERT_TRUE(S_ReadEntry(pair.ByCalls, i, expected));
+        ASSERT_TRUE(S_ReadEntry(pair.InOne, i, made));
+        EXPECT_EQ(std::memcmp(&expected, &made, sizeof made), 0) << i;
+    }
+}
+
 // A package with two pads on one padstack, an outline, a text and the working marks set everywhere.
 SymbolId MakePackage() {
     const SymbolId id = S_CreateSymbol(0, "SO8");
@@ -116,24 +140,15 @@ TEST_F(SymbolTest, ItemsAreStoredAsGiven) {
 TEST_F(SymbolTest, APadMadeInOneCallIsThePadOfTheCallsItStandsFor) {
     for (const std::int32_t kind : {kSymLayout, kSymSchematic}) {
         SCOPED_TRACE(kind);
-        const SymbolId byCalls = S_CreateSymbol(0, "BY_CALLS");
-        const SymbolId inOne = S_CreateSymbol(0, "IN_ONE");
-        for (const SymbolId id : {byCalls, inOne}) {
-            O_Mask(S_Symbol(id), kind, kind);
-            ASSERT_EQ(S_InsertEntry(id, 0, 1, 1), 1);
-        }
+        const SymbolPair pair = MakePair(kind);
+        const SymbolId byCalls = pair.ByCalls, inOne = pair.InOne;
         // Wanted at 1 of one: it goes in ahead of the entry there.
         const std::int32_t n = S_InsertEntry(byCalls, 1, 300, -40);
         S_ChangePadRotation(byCalls, n, 90000);
         S_ChangePadPadStack(byCalls, n, 7);
         O_Mask(S_Entry(byCalls, n), kMarkShown | kEntryRegular, kMarkShown | kEntryRegular);
         EXPECT_EQ(S_InsertPad(inOne, 1, 300, -40, 90000, 7, kMarkShown | kEntryRegular), n);
-        for (std::int32_t i = 1; i <= 2; ++i) {
-            EntryRec expected, made;
-            ASSERT_TRUE(S_ReadEntry(byCalls, i, expected));
-            ASSERT_TRUE(S_ReadEntry(inOne, i, made));
-            EXPECT_EQ(std::memcmp(&expected, &made, sizeof made), 0) << i;
-        }
+        ExpectSameEntries(pair, 2);
     }
     EXPECT_EQ(S_InsertPad(12345, 0, 0, 0, 0, 0, 0), 0) << "no such symbol";
 }
@@ -155,24 +170,15 @@ TEST_F(SymbolTest, APinAndItemsMadeInOneCallAreThoseOfTheCallsTheyStandFor) {
     const ItemRec line = Line(kItemRegular | kMarkShown, 5);
     for (const std::int32_t kind : {kSymSchematic, kSymLayout}) {
         SCOPED_TRACE(kind);
-        const SymbolId byCalls = S_CreateSymbol(0, "BY_CALLS");
-        const SymbolId inOne = S_CreateSymbol(0, "IN_ONE");
-        for (const SymbolId id : {byCalls, inOne}) {
-            O_Mask(S_Symbol(id), kind, kind);
-            ASSERT_EQ(S_InsertEntry(id, 0, 1, 1), 1);
-        }
+        const SymbolPair pair = MakePair(kind);
+        const SymbolId byCalls = pair.ByCalls, inOne = pair.InOne;
         const std::int32_t n = S_InsertEntry(byCalls, 1, 300, -40);
         S_ChangeEntryAttrib(byCalls, n, "CLK", 2);
         S_ChangeEntryPA(byCalls, n, -5, 6, 180000);
         S_ChangeEntrySimName(byCalls, n, "SIM");
         O_Mask(S_Entry(byCalls, n), kMarkShown, kMarkShown);
         EXPECT_EQ(S_InsertPin(inOne, 1, 300, -40, {"CLK", 2, -5, 6, 180000, "SIM", kMarkShown}), n);
-        for (std::int32_t i = 1; i <= 2; ++i) {
-            EntryRec expected, made;
-            ASSERT_TRUE(S_ReadEntry(byCalls, i, expected));
-            ASSERT_TRUE(S_ReadEntry(inOne, i, made));
-            EXPECT_EQ(std::memcmp(&expected, &made, sizeof made), 0) << i;
-        }
+        ExpectSameEntries(pair, 2);
 
         OA_Add(S_SymbolItemArray(byCalls), I_MakeItem(line));
         const Object madeText = I_MakeText(text.X, text.Y, text.Angle, text.P1, text.P2, "REF", text.Stat,
