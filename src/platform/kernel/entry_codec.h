@@ -16,14 +16,16 @@ namespace kernel::impl {
 
 /// The entry data of a symbol saved under `entryName`. Working marks (0x1D00) are left out.
 std::vector<std::byte> EncodeSymbol(const Symbol& symbol, std::string_view entryName);
-/// The same into `out`, whose room is used again.
-void EncodeSymbol(const Symbol& symbol, std::string_view entryName, std::vector<std::byte>& out);
+/// The same into `out` after its first `at` bytes, which stay, its room used again.
+void EncodeSymbol(const Symbol& symbol, std::string_view entryName, std::vector<std::byte>& out,
+                  std::size_t at = 0);
 /// A symbol read from entry data, named after the entry; null when the data is damaged.
 std::unique_ptr<Symbol> DecodeSymbol(std::span<const std::byte> data);
 
 std::vector<std::byte> EncodeDevice(const Device& device, std::string_view entryName);
-/// The same into `out`, whose room is used again.
-void EncodeDevice(const Device& device, std::string_view entryName, std::vector<std::byte>& out);
+/// The same into `out` after its first `at` bytes, which stay, its room used again.
+void EncodeDevice(const Device& device, std::string_view entryName, std::vector<std::byte>& out,
+                  std::size_t at = 0);
 std::unique_ptr<Device> DecodeDevice(std::span<const std::byte> data);
 
 /// What opens a part entry: its status, prefix and text, as views into the entry, and where the

@@ -58,10 +58,12 @@ class LibraryRegistry {
     /// Saves the data under the writer's name, replacing an entry of that name: durable and atomic, or
     /// in a batch, at its close.
     bool WriteEntry(LibWriter writer, std::span<const std::byte> data);
-    /// Saves under the writer's name what `encode(name, out)` puts into a buffer kept for it, when
-    /// the writer's library has the tag, so that a part never lands in a symbol library. A run of
-    /// saves makes no new room for each.
-    using EntryEncode = std::function<void(std::string_view name, std::vector<std::byte>& out)>;
+    /// Saves under the writer's name what `encode(name, out, at)` writes into `out` after its first
+    /// `at` bytes, when the writer's library has the tag, so that a part never lands in a symbol
+    /// library. A run of saves makes no new room for each, and a batch's are put together where
+    /// they wait for its copy.
+    using EntryEncode =
+        std::function<void(std::string_view name, std::vector<std::byte>& out, std::size_t at)>;
     bool WriteEncoded(LibWriter writer, std::string_view tag, const EntryEncode& encode);
     std::string WriterName(LibWriter writer) const;
     std::string WriterTag(LibWriter writer) const;

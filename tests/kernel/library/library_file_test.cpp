@@ -136,6 +136,57 @@ TEST_F(LibraryFileTest, TheFirstSlotOfANameStandsForItAndEveryNameIsFoundAsTheDi
     for (int i = 0; i < 300; ++i) EXPECT_TRUE(lib->Has("N" + std::to_string(i)));
 }
 
+TEST_F(LibraryFileTest, ANameOfEveryLengthIsFoundWholeBeforeAndAfterTheIndexIsBuilt) {
+    auto lib = Open();
+    ASSERT_TRUE(lib);
+    // Each name starts the next one: those of odd length are saved, those of even length are not.
+    const std::string all = "ABCDEFGHIJKLMNO";
+    for (std::size_t n = 1; n <= all.size(); n += 2)
+        ASSERT_TRUE(lib->Save(all.substr(0, n), Bytes(all.substr(0, n))));
+    // Looked for often enough that the index takes over from the plain scan halfway.
+    for (int look = 0; look < 20; ++look)
+        for (std::size_t n = 1; n <= all.size(); ++n) {
+            const std::string name = all.substr(0, n);
+            ASSERT_EQ(lib->Has(name), n % 2 == 1) << name << ", look " << look;
+            if (n % 2 == 1) {
+                ASSERT_EQ(Text(*lib->Read(name)), name) << name;
+            }
+        }
+    EXPECT_FALSE(lib->Has(all + "P"));
+}
+
+TEST_F(LibraryFileTest, AGrownDirectoryClearsWhatFollowsEachNameAndKeepsAFullForeignName) {
+    {
+        auto lib = Open();
+        ASSERT_TRUE(lib && lib->Save("A", Bytes("a")) && lib->Save("B", Bytes("b")));
+    }
+    // Written elsewhere: bytes after the first name's NUL, and a second name that fills its field.
+    std::string file = ReadFile(path_);
+    const auto directory = std::size_t(Int32At(file, 12));
+    file.replace(directory + 2, 6, "tail!!");
+    file.replace(directory + 24, 16, "SIXTEEN_BYTES_16");
+    const auto foreign = dir_ / "FOREIGN.SYM";
+    WriteFile(foreign, file);
+    // Grown past its room by saves one by one and by a batch: the same file either way.
+    std::string grown[2];
+    for (const bool batch : {false, true}) {
+        WriteFile(path_, file);
+        auto lib = Open();
+        ASSERT_TRUE(lib);
+        if (batch) lib->GatherChanges();
+        for (int i = 0; i < 20; ++i) ASSERT_TRUE(lib->Save("N" + std::to_string(i), Bytes("n")));
+        ASSERT_TRUE(lib->EndBatch());
+        EXPECT_TRUE(lib->Has("SIXTEEN_BYTES_16"));
+        grown[batch] = ReadFile(path_);
+    }
+    EXPECT_EQ(grown[0], grown[1]);
+    const auto now = std::size_t(Int32At(grown[1], 12));
+    ASSERT_NE(now, directory);
+    EXPECT_EQ(grown[1].substr(now, 16), std::string("A") + std::string(15, '\0'));
+    EXPECT_EQ(grown[1].substr(now + 24, 16), "SIXTEEN_BYTES_16");
+    EXPECT_EQ(Int32At(grown[1], 16), 22);
+}
+
 TEST_F(LibraryFileTest, ForeignOrDamagedFilesAreRefusedAndLeftAlone) {
     std::string good;
     {

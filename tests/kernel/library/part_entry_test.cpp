@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cstdint>
 #include <random>
 
 #include "library_fixture.h"
@@ -126,6 +127,26 @@ TEST(PartEntryTest, RoundTripKeepsPinsAndGroupsAndDropsTheWorkingMarks) {
     ASSERT_EQ(back->Groups[1]->Pins.Pins.size(), 2u);
     EXPECT_EQ(back->Groups[1]->Pins.Pins[1].Number, 4);
     EXPECT_EQ(back->Groups[1]->Pins.Pins[1].EntryName, "Y");
+}
+
+TEST(PartEntryTest, PinNumbersOfEveryWidthAndAnEntryAfterKeptBytesComeBackAsTheyWere) {
+    Device part = MakePart("DIP14", {"NAND"});
+    const std::vector<std::int32_t> numbers{0, 9, 10, 99, 100, 12345, -1, -10, INT32_MAX, INT32_MIN};
+    part.SupplyPins.Pins.clear();
+    for (const std::int32_t n : numbers) part.SupplyPins.Pins.push_back({n, "P"});
+    const auto alone = EncodeDevice(part, "U1");
+    const std::string text = Text(alone);
+    for (const std::int32_t n : numbers)
+        EXPECT_NE(text.find("#" + std::to_string(n) + std::string(",P\0", 3)), std::string::npos) << n;
+    const auto back = DecodeDevice(alone);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->SupplyPins.Pins.size(), numbers.size());
+    for (std::size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(back->SupplyPins.Pins[i].Number, numbers[i]);
+
+    // Put together after bytes that stay: those bytes, then the same entry, its CRC its own.
+    std::vector<std::byte> out = library_test::Bytes("kept");
+    EncodeDevice(part, "U1", out, 4);
+    EXPECT_EQ(Text(out), "kept" + text);
 }
 
 TEST(PartEntryTest, EqualPinoutAndGatingGiveEqualTails) {

@@ -119,6 +119,36 @@ TEST_F(RegistryTest, AFailedSaveKeepsTheOldEntryThroughTheWriterClose) {
     EXPECT_EQ(Text(*registry_.ReadEntry(registry_.OpenToRead(lib, "R1"))), "old");
 }
 
+TEST_F(RegistryTest, AWriterSavesIntoItsOwnLibraryUntilAnotherTakesItsPlaceOrItIsClosed) {
+    const Library a = registry_.Open(dir_ / "A.PRT", kPartLibTag, kLibWrite);
+    const Library b = registry_.Open(dir_ / "B.PRT", kPartLibTag, kLibBatch);
+    ASSERT_TRUE(a && b);
+    const LibWriter first = registry_.OpenToWrite(a, "P1");
+    const LibWriter other = registry_.OpenToWrite(b, "Q");
+    // Used in turn, each writes into its own library under its own name.
+    ASSERT_TRUE(registry_.WriteEntry(other, Bytes("q")));
+    ASSERT_TRUE(registry_.WriteEntry(first, Bytes("p1")));
+    ASSERT_TRUE(registry_.WriteEntry(other, Bytes("q again")));
+    EXPECT_EQ(registry_.WriterName(first), "P1");
+    EXPECT_EQ(registry_.WriterTag(other), kPartLibTag);
+    // One writer a library: the next takes the place of the first, and a closed one names nothing.
+    const LibWriter second = registry_.OpenToWrite(a, "P2");
+    EXPECT_FALSE(registry_.WriteEntry(first, Bytes("stale")));
+    EXPECT_EQ(registry_.WriterName(first), "");
+    ASSERT_TRUE(registry_.WriteEntry(second, Bytes("p2")));
+    registry_.CloseWrite(a);
+    EXPECT_FALSE(registry_.WriteEntry(second, Bytes("closed")));
+    EXPECT_FALSE(registry_.WriteEntry(LibWriter{0}, Bytes("none")));
+    EXPECT_FALSE(registry_.WriteEntry(LibWriter{b.Value}, Bytes("a library is no writer")));
+    EXPECT_EQ(registry_.Close(b), 1);
+    EXPECT_FALSE(registry_.WriteEntry(other, Bytes("library closed")));
+    EXPECT_EQ(Name(a, 0), "P1");
+    EXPECT_EQ(Name(a, 1), "P2");
+    EXPECT_EQ(Text(*registry_.ReadEntry(registry_.OpenToRead(a, "P1"))), "p1");
+    const Library readB = registry_.Open(dir_ / "B.PRT", kPartLibTag, kLibRead);
+    EXPECT_EQ(Text(*registry_.ReadEntry(registry_.OpenToRead(readB, "Q"))), "q again");
+}
+
 TEST_F(RegistryTest, ABatchIsPutInPlaceByTheCloseWhichReportsAFailure) {
     const auto path = dir_ / "B.SYM";
     const auto save = [&](Library lib, const char* name) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "library_fixture.h"
 #include "platform/kernel/entry_codec.h"
 
@@ -100,6 +102,21 @@ TEST(SymbolEntryTest, RoundTripKeepsEverythingButTheWorkingMarks) {
     EXPECT_EQ(back->PadStacks.Elements.at(-4)->HoleDiameter, -400);
     EXPECT_EQ(back->PadStacks.Elements.at(7)->Status, 0);
     EXPECT_EQ(back->PadStacks.Elements.at(7)->Items.Elements.size(), 1u);
+}
+
+TEST(SymbolEntryTest, AnEntryPutTogetherAfterKeptBytesIsThoseBytesAndTheSameEntry) {
+    const Symbol s = MakePackage();
+    const auto alone = EncodeSymbol(s, "DIP8");
+    // Kept bytes of any length, among them room far larger than the entry.
+    for (const std::size_t kept : {std::size_t(1), std::size_t(5), std::size_t(1) << 16}) {
+        std::vector<std::byte> out(kept, std::byte{'k'});
+        out.reserve(4 * kept);
+        EncodeSymbol(s, "DIP8", out, kept);
+        ASSERT_EQ(out.size(), kept + alone.size()) << kept;
+        EXPECT_TRUE(std::all_of(out.begin(), out.begin() + std::ptrdiff_t(kept),
+                                [](std::byte b) { return b == std::byte{'k'}; }));
+        EXPECT_TRUE(std::equal(alone.begin(), alone.end(), out.begin() + std::ptrdiff_t(kept))) << kept;
+    }
 }
 
 TEST(SymbolEntryTest, RawScansFindTheCodeAndTheSimulatorFlag) {

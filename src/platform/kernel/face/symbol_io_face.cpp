@@ -26,10 +26,11 @@ auto Load(LibReader reader, std::string_view tag, Decode decode) -> decltype(dec
 std::int32_t S_SaveSymbol(SymbolId id, LibWriter writer) {
     const impl::Symbol* symbol = FindSymbol(id);
     if (!symbol) return 0;
-    return CurrentKernel()->Libraries().WriteEncoded(writer, kSymbolLibTag,
-                                                     [&](std::string_view name, std::vector<std::byte>& out) {
-                                                         impl::EncodeSymbol(*symbol, name, out);
-                                                     })
+    return CurrentKernel()->Libraries().WriteEncoded(
+               writer, kSymbolLibTag,
+               [&](std::string_view name, std::vector<std::byte>& out, std::size_t at) {
+                   impl::EncodeSymbol(*symbol, name, out, at);
+               })
                ? 1
                : 0;
 }
@@ -45,10 +46,11 @@ SymbolId S_LoadSymbol(SymbolId id, LibReader reader) {
 std::int32_t D_SaveDevice(DeviceId id, LibWriter writer) {
     const impl::Device* device = FindDevice(id);
     if (!device) return 0;
-    return CurrentKernel()->Libraries().WriteEncoded(writer, kPartLibTag,
-                                                     [&](std::string_view name, std::vector<std::byte>& out) {
-                                                         impl::EncodeDevice(*device, name, out);
-                                                     })
+    return CurrentKernel()->Libraries().WriteEncoded(
+               writer, kPartLibTag,
+               [&](std::string_view name, std::vector<std::byte>& out, std::size_t at) {
+                   impl::EncodeDevice(*device, name, out, at);
+               })
                ? 1
                : 0;
 }

@@ -18,8 +18,12 @@ namespace kernel::impl {
 class ByteWriter {
   public:
     ByteWriter() = default;
-    /// Writes into the room of `room`, whose bytes do not count.
-    explicit ByteWriter(std::vector<std::byte>&& room) : bytes_(std::move(room)) { bytes_.clear(); }
+    /// Writes into the room of `room` after its first `keep` bytes, which stay; the others do not
+    /// count.
+    explicit ByteWriter(std::vector<std::byte>&& room, std::size_t keep = 0)
+        : bytes_(std::move(room)), start_(keep), used_(keep) {
+        bytes_.resize(keep);
+    }
     void U8(std::uint8_t v) { *Room(1) = std::byte{v}; }
     void I32(std::int32_t v) { U32(std::uint32_t(v)); }
     void U32(std::uint32_t v) {
@@ -34,8 +38,10 @@ class ByteWriter {
         U32(std::uint32_t(text.size()));
         Raw(text);
     }
-    /// Room for about this many bytes, so that a large record grows its buffer once.
-    void Reserve(std::size_t bytes) { bytes_.reserve(bytes); }
+    /// Room for about this many bytes more, so that a large record grows its buffer once.
+    void Reserve(std::size_t bytes) {
+        if (bytes_.size() < used_ + bytes) bytes_.resize(used_ + bytes);
+    }
     /// The bytes written so far; writing may go on after.
     std::vector<std::byte>& Bytes() {
         bytes_.resize(used_);
@@ -43,15 +49,19 @@ class ByteWriter {
     }
 
   private:
-    // The buffer runs ahead of what is written, so that a write is a copy and no more.
+    // The buffer runs ahead of what is written, so that a write is a copy and no more: into the room
+    // there is, or twice what this writer wrote, but never all the room of a buffer whose first bytes
+    // it keeps, which may be large.
     std::byte* Room(std::size_t n) {
         if (bytes_.size() - used_ < n)
-            bytes_.resize(std::max({used_ + n, bytes_.capacity(), 2 * bytes_.size()}));
+            bytes_.resize(std::max(
+                {used_ + n, start_ == 0 ? bytes_.capacity() : 0, start_ + 2 * (bytes_.size() - start_)}));
         std::byte* p = bytes_.data() + used_;
         used_ += n;
         return p;
     }
     std::vector<std::byte> bytes_;
+    std::size_t start_ = 0;
     std::size_t used_ = 0;
 };
 

@@ -41,12 +41,12 @@ bool NeedsEsc(std::string_view text, std::string_view marker) {
 
 /// The bytes of an entry as it is put together, text by text, into a buffer that may be reused. The
 /// room asked for is made at once and written into through a pointer; more is made only when a
-/// text would pass its end. `Finish` cuts the buffer to what was written.
+/// text would pass its end. The entry goes after the buffer's first `at` bytes, which stay. `Finish`
+/// cuts the buffer to what was written.
 class EntryBytes {
   public:
-    EntryBytes(std::vector<std::byte>& bytes, std::size_t room) : bytes_(bytes) {
-        bytes_.resize(room);
-        at_ = 0;
+    EntryBytes(std::vector<std::byte>& bytes, std::size_t at, std::size_t room) : bytes_(bytes), at_(at) {
+        bytes_.resize(at + room);
     }
     EntryBytes& operator+=(std::string_view text) {
         std::memcpy(Room(text.size()), text.data(), text.size());
@@ -74,27 +74,58 @@ class EntryBytes {
         to[n] = std::byte{0};
         at_ -= text.size() - n;
     }
-    /// A pin: "#", its number, ",", its entry name up to a NUL, and a NUL, in room taken once.
-    void Pin(std::int32_t number, std::string_view entryName) {
+    /// Each pin: "#", its number, ",", its entry name up to a NUL, and a NUL. Where the bytes go
+    /// is kept in locals through the loop: a store of a byte may alias any member, which would
+    /// then be read again after every byte.
+    void Pins(const DevicePinArray& pins) {
         constexpr std::size_t kMostDigits = 11;
-        const std::size_t most = 3 + kMostDigits + entryName.size();
-        char* const start = reinterpret_cast<char*>(Room(most));
-        char* at = start;
-        *at++ = '#';
-        at = std::to_chars(at, at + kMostDigits, number).ptr;
-        *at++ = ',';
-        for (std::size_t i = 0; i < entryName.size() && entryName[i] != '\0'; ++i) *at++ = entryName[i];
-        *at++ = '\0';
-        at_ -= most - std::size_t(at - start);
+        std::byte* data = bytes_.data();
+        std::size_t at = at_, size = bytes_.size();
+        for (const DevicePin& pin : pins.Pins) {
+            const std::string_view name = pin.EntryName;
+            const std::size_t most = 3 + kMostDigits + name.size();
+            if (size - at < most) {
+                at_ = at;
+                Grow(most);
+                data = bytes_.data();
+                size = bytes_.size();
+            }
+            char* const start = reinterpret_cast<char*>(data + at);
+            char* to = start;
+            *to++ = '#';
+            to = Digits(to, pin.Number);
+            *to++ = ',';
+            for (const char c : name) {
+                if (c == '\0') break;
+                *to++ = c;
+            }
+            *to++ = '\0';
+            at += std::size_t(to - start);
+        }
+        at_ = at;
     }
     void Finish() { bytes_.resize(at_); }
 
   private:
     std::byte* Room(std::size_t n) {
-        if (bytes_.size() - at_ < n) bytes_.resize(std::max(2 * bytes_.size(), at_ + n));
+        if (bytes_.size() - at_ < n) Grow(n);
         std::byte* const room = bytes_.data() + at_;
         at_ += n;
         return room;
+    }
+    void Grow(std::size_t n) { bytes_.resize(std::max(2 * bytes_.size(), at_ + n)); }
+    /// The number in decimal; pin numbers are mostly one or two digits.
+    static char* Digits(char* to, std::int32_t value) {
+        if (std::uint32_t(value) < 10) {
+            *to = char('0' + value);
+            return to + 1;
+        }
+        if (std::uint32_t(value) < 100) {
+            to[0] = char('0' + value / 10);
+            to[1] = char('0' + value % 10);
+            return to + 2;
+        }
+        return std::to_chars(to, to + 11, value).ptr;
     }
     std::vector<std::byte>& bytes_;
     std::size_t at_;
@@ -105,10 +136,6 @@ void PutField(EntryBytes& out, std::string_view text, std::string_view marker) {
     if (NeedsEsc(text, marker)) out += kEsc;
     out.Piece(text);
     out.Piece(marker);
-}
-
-void PutPins(EntryBytes& out, const DevicePinArray& pins) {
-    for (const DevicePin& pin : pins.Pins) out.Pin(pin.Number, pin.EntryName);
 }
 
 /// The header, with room for its CRC, and the prefix and text that open every part entry.
@@ -127,10 +154,11 @@ std::uint32_t CrcOf(std::span<const std::byte> data) {
     return EntryCrc(data.subspan(kHead.size() + kCrcDigits), EntryCrc(data.first(kHead.size())));
 }
 
-void PutCrc(std::vector<std::byte>& data) {
-    std::uint32_t crc = CrcOf(data);
+/// The CRC of the entry that starts at `at`.
+void PutCrc(std::vector<std::byte>& data, std::size_t at) {
+    std::uint32_t crc = CrcOf(std::span(data).subspan(at));
     for (std::size_t i = 0; i < kCrcDigits; ++i, crc <<= 4)
-        data[kHead.size() + i] = std::byte(kHex[crc >> 28]);
+        data[at + kHead.size() + i] = std::byte(kHex[crc >> 28]);
 }
 
 std::optional<std::int32_t> ParseInt(std::string_view text) {
@@ -239,7 +267,8 @@ bool WalkDevice(std::span<const std::byte> data, DeviceTexts& texts, Group group
 
 }  // namespace
 
-void EncodeDevice(const Device& device, std::string_view /*entryName*/, std::vector<std::byte>& data) {
+void EncodeDevice(const Device& device, std::string_view /*entryName*/, std::vector<std::byte>& data,
+                  std::size_t at) {
     // The most each piece can take: the header with the longest status, each pin with the longest
     // number, each group with both its markers escaped.
     const auto pinsRoom = [](const DevicePinArray& pins) {
@@ -250,17 +279,17 @@ void EncodeDevice(const Device& device, std::string_view /*entryName*/, std::vec
     std::size_t room = 32 + device.Prefix.size() + device.Text.size() + pinsRoom(device.SupplyPins);
     for (const auto& group : device.Groups)
         room += 9 + group->Name.size() + group->SymbolName.size() + pinsRoom(group->Pins);
-    EntryBytes out(data, room);
+    EntryBytes out(data, at, room);
     PutHead(out, device.Status, device.Prefix, device.Text);
-    PutPins(out, device.SupplyPins);
+    out.Pins(device.SupplyPins);
     for (const auto& group : device.Groups) {
         out += "!G";
         out.Piece(group->Name);
         PutField(out, UpToNul(group->SymbolName), "AP");
-        PutPins(out, group->Pins);
+        out.Pins(group->Pins);
     }
     out.Finish();
-    PutCrc(data);
+    PutCrc(data, at);
 }
 
 std::vector<std::byte> EncodeDevice(const Device& device, std::string_view entryName) {
@@ -303,11 +332,11 @@ std::optional<DeviceTexts> ReadDeviceTexts(std::span<const std::byte> data) {
 void RewriteDeviceTexts(std::span<const std::byte> data, const DeviceTexts& texts, std::string_view prefix,
                         std::string_view text, std::vector<std::byte>& out) {
     const std::span<const std::byte> rest = data.subspan(texts.RestAt);
-    EntryBytes bytes(out, 32 + prefix.size() + text.size() + rest.size());
+    EntryBytes bytes(out, 0, 32 + prefix.size() + text.size() + rest.size());
     PutHead(bytes, texts.Status, prefix, text);
     bytes += rest;
     bytes.Finish();
-    PutCrc(out);
+    PutCrc(out, 0);
 }
 
 }  // namespace kernel::impl

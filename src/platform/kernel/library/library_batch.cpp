@@ -23,6 +23,9 @@ namespace kernel::impl {
 namespace {
 // A batch writes what it gathered once this much is waiting.
 constexpr std::size_t kGatheredMax = std::size_t(1) << 20;
+// The room of the run that ends the copy: what is gathered before it is written, and the entry that
+// passes that mark, so that the run is not moved to larger room just before it is written.
+constexpr std::size_t kEndRunRoom = 2 * kGatheredMax;
 // Waiting runs this close together go down in one write, with the copy's own bytes between them: a
 // batch's slot changes lie a few bytes apart and would otherwise cost a write each.
 constexpr std::int64_t kJoinedGap = 4096;
@@ -95,9 +98,28 @@ bool LibraryFile::WriteAt(std::span<const std::byte> bytes, std::int64_t at) {
     if (!batch_) return io_.WriteAt(fd_, bytes, at);
     if (WriteIntoSlots(bytes, at)) return true;
     Gather(bytes, at);
+    return GatheredOk();
+}
+
+bool LibraryFile::GatheredOk() {
     // Bytes that would go into a copy mostly of old data wait for the end of the change, which
     // writes them into a compacted copy: in its middle the slots do not yet name them.
     return gatheredBytes_ < kGatheredMax || Wasteful() || WriteGathered();
+}
+
+bool LibraryFile::WriteData(std::span<const std::byte> data, std::int64_t end, bool placed) {
+    if (!placed) return WriteAt(data, end);
+    batchSize_ = std::max(batchSize_, end + std::int64_t(data.size()));
+    gatheredBytes_ += data.size();
+    return GatheredOk();
+}
+
+std::vector<std::byte>& LibraryFile::EndRun() {
+    if (!gathered_.empty() && EndOf(*gathered_.rbegin()) == batchSize_) return gathered_.rbegin()->second;
+    std::vector<std::byte> run = std::move(spareRun_);
+    run.clear();
+    if (run.capacity() < kEndRunRoom) run.reserve(kEndRunRoom);
+    return gathered_.emplace_hint(gathered_.end(), batchSize_, std::move(run))->second;
 }
 
 bool LibraryFile::BatchChangeDone() {
@@ -148,9 +170,19 @@ void LibraryFile::Gather(std::span<const std::byte> bytes, std::int64_t at) {
             std::vector<std::byte>& run = before->second;
             const auto offset = std::size_t(at - before->first);
             const std::size_t over = std::min(bytes.size(), run.size() - offset);
-            // The run at the end grows save by save: its room is made once, not doubled step by step.
-            if (run.capacity() < run.size() + bytes.size() - over)
-                run.reserve(std::max(run.size() + bytes.size() - over, kGatheredMax));
+            // The run at the end grows save by save: its room is made once, not doubled step by step,
+            // and is the room of the largest run written before, whose pages are already there.
+            const std::size_t size = run.size() + bytes.size() - over;
+            if (run.capacity() < size) {
+                const std::size_t room = std::max(size, kEndRunRoom);
+                if (spareRun_.capacity() >= room) {
+                    spareRun_.assign(run.begin(), run.end());
+                    run.swap(spareRun_);
+                    spareRun_ = {};
+                } else {
+                    run.reserve(room);
+                }
+            }
             std::copy_n(bytes.begin(), over, run.begin() + std::ptrdiff_t(offset));
             run.insert(run.end(), bytes.begin() + std::ptrdiff_t(over), bytes.end());
             gatheredBytes_ += bytes.size() - over;
@@ -213,6 +245,9 @@ bool LibraryFile::WriteGathered() {
     }
     // What was read ahead, here too, may be old now.
     ahead_.clear();
+    for (auto& [at, run] : gathered_)
+        if (run.capacity() > spareRun_.capacity()) spareRun_.swap(run);
+    spareRun_.clear();
     gathered_.clear();
     gatheredBytes_ = 0;
     // The copy lacks what was lost: the batch can only be dropped now.
@@ -321,6 +356,7 @@ bool LibraryFile::EndBatch() {
     if (!failed && Wasteful()) (void)CompactBatch();
     failed = failed || std::exchange(batchFailed_, false) || !WriteGathered();
     batchFailed_ = false;
+    spareRun_ = {};
     struct stat st {};
     if (failed || !io_.Sync(fd_) || ::fstat(fd_, &st) != 0 || !PlaceCopy()) {
         if (!failed && Unpublished() && batch_->CopyFile.ErrorNumber() == EEXIST) return JoinPublished();

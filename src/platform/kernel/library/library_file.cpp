@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -218,12 +219,6 @@ LibDirEntry LibraryFile::Slot(std::size_t i) const {
     return ParseLibDirEntry(std::span(rawSlots_).subspan(i * kLibSlotSize, kLibSlotSize), size_);
 }
 
-std::vector<LibDirEntry> LibraryFile::Slots() const {
-    std::vector<LibDirEntry> slots(Count());
-    for (std::size_t i = 0; i < slots.size(); ++i) slots[i] = Slot(i);
-    return slots;
-}
-
 bool LibraryFile::Replaced() const {
     struct stat st {};
     return ::stat(path_.c_str(), &st) != 0 || Identity{st.st_dev, st.st_ino} != identity_;
@@ -257,11 +252,43 @@ static_assert(kField == 2 * sizeof(std::uint64_t));
 /// are masked off. The name has at most kField bytes.
 struct NameKey {
     explicit NameKey(std::string_view name) {
-        std::byte key[kField]{}, mask[kField]{};
-        std::memcpy(key, name.data(), name.size());
-        std::fill_n(mask, std::min(name.size() + 1, kField), std::byte{0xFF});
-        std::memcpy(Key, key, kField);
-        std::memcpy(Mask, mask, kField);
+        if constexpr (std::endian::native == std::endian::little) {
+            // Put together in registers: bytes stored one by one and read back as words would wait
+            // for the stores, and a key is made for every look and every slot indexed.
+            const std::size_t n = name.size();
+            Key[0] = Low(name.data(), std::min<std::size_t>(n, 8));
+            Key[1] = n > 8 ? Low(name.data() + 8, n - 8) : 0;
+            Mask[0] = Ones(std::min<std::size_t>(n + 1, 8));
+            Mask[1] = n + 1 > 8 ? Ones(std::min<std::size_t>(n + 1, kField) - 8) : 0;
+        } else {
+            std::byte key[kField]{}, mask[kField]{};
+            std::memcpy(key, name.data(), name.size());
+            std::fill_n(mask, std::min(name.size() + 1, kField), std::byte{0xFF});
+            std::memcpy(Key, key, kField);
+            std::memcpy(Mask, mask, kField);
+        }
+    }
+    /// The first n (at most 8) bytes as the low bytes of a word, by loads that stay within them.
+    static std::uint64_t Low(const char* p, std::size_t n) {
+        if (n == 8) return Load<std::uint64_t>(p);
+        if (n >= 4) {
+            // Two loads that overlap in the middle: the bytes they share are the same.
+            return std::uint64_t(Load<std::uint32_t>(p)) | std::uint64_t(Load<std::uint32_t>(p + n - 4))
+                                                               << (8 * (n - 4));
+        }
+        std::uint64_t word = 0;
+        for (std::size_t i = 0; i < n; ++i) word |= std::uint64_t(std::uint8_t(p[i])) << (8 * i);
+        return word;
+    }
+    template <class Word>
+    static Word Load(const char* p) {
+        Word word;
+        std::memcpy(&word, p, sizeof word);
+        return word;
+    }
+    /// A word whose low n (at most 8) bytes are all ones.
+    static std::uint64_t Ones(std::size_t n) {
+        return n >= 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * n)) - 1;
     }
     bool HeldBy(const std::byte* field) const {
         std::uint64_t words[2];
@@ -306,11 +333,11 @@ void LibraryFile::BuildIndex() {
     while (cells < 2 * Count() + 2) cells *= 2;
     index_.assign(cells, 0);
     twice_ = false;
-    for (std::size_t i = 0; i < Count(); ++i) IndexSlot(i);
+    for (std::size_t i = 0; i < Count(); ++i) IndexSlot(i, Name(i));
     indexed_ = true;
 }
 
-void LibraryFile::IndexAppended() {
+void LibraryFile::IndexAppended(std::string_view name) {
     if (!indexed_) return;
     if (2 * Count() + 2 > index_.size()) {
         // Twice the cells, each placed again from its tag, without a name read.
@@ -324,11 +351,11 @@ void LibraryFile::IndexAppended() {
         }
         index_ = std::move(larger);
     }
-    IndexSlot(Count() - 1);
+    IndexSlot(Count() - 1, name);
 }
 
-void LibraryFile::IndexSlot(std::size_t i) {
-    const NameKey key(Name(i));
+void LibraryFile::IndexSlot(std::size_t i, std::string_view name) {
+    const NameKey key(name);
     const std::size_t hash = key.Hash(), mask = index_.size() - 1;
     for (std::size_t cell = StartOf(hash, mask);; cell = (cell + 1) & mask) {
         if (index_[cell] == 0) {

@@ -66,6 +66,11 @@ class LibraryFile {
     /// Saves the data under the name, replacing an entry of that name in its place. On disk when it
     /// returns true; on false the file holds what it held before.
     bool Save(std::string_view name, std::span<const std::byte> data);
+    /// Puts the data together by `encode(out, at)`, which writes it into `out` after its first `at`
+    /// bytes, and saves it as `Save` does. `room` is used for it outside a batch; inside one the
+    /// data is put together where it waits for the copy, and never copied there after.
+    using Encode = std::function<void(std::vector<std::byte>& out, std::size_t at)>;
+    bool SaveEncoded(std::string_view name, const Encode& encode, std::vector<std::byte>& room);
     /// Removes the entry; on disk when it returns true.
     bool Delete(std::string_view name);
 
@@ -115,15 +120,15 @@ class LibraryFile {
     /// is, which is enough to tell which names there are.
     bool Refresh(bool growth = true);
     LibDirEntry Slot(std::size_t i) const;
-    std::vector<LibDirEntry> Slots() const;
     std::optional<std::size_t> Find(std::string_view name);
     /// Forgets where names were found, for a directory read or written anew.
     void ForgetNames();
     void BuildIndex();
     /// Enters a slot into the index, unless an earlier one has its name.
-    void IndexSlot(std::size_t i);
-    /// Indexes the slot just added, in a larger index when the index would be over half full.
-    void IndexAppended();
+    void IndexSlot(std::size_t i, std::string_view name);
+    /// Indexes the slot just added, of this name, in a larger index when the index would be over
+    /// half full.
+    void IndexAppended(std::string_view name);
     std::optional<std::size_t> FindFresh(std::string_view name);
     bool Replaced() const;
     bool Lock();
@@ -141,13 +146,21 @@ class LibraryFile {
     /// Ends a batch of a new library that another process made first by saving its entries into
     /// that library, in a batch of its own; from then on this object opens that library.
     bool JoinPublished();
-    bool SaveLocked(std::string_view name, std::span<const std::byte> data);
+    /// `placed`: inside a batch, the data lies already at the end of the waiting bytes, not yet
+    /// counted among them.
+    bool SaveLocked(std::string_view name, std::span<const std::byte> data, bool placed = false);
+    /// Writes the data of a change at the file's end, as WriteAt does; `placed` as for SaveLocked.
+    bool WriteData(std::span<const std::byte> data, std::int64_t end, bool placed);
+    /// After bytes were gathered: writes what waits once there is enough of it. False when that failed.
+    bool GatheredOk();
+    /// Inside a batch, the run of waiting bytes that ends the copy, made when there is none.
+    std::vector<std::byte>& EndRun();
     bool DeleteLocked(std::string_view name);
-    /// Writes a new directory holding `slots`, after `prefix` (new data, appended first), and
-    /// publishes it through the header. `appended`: the slots are this object's own with one more
-    /// at the end.
-    bool PublishDirectory(std::vector<LibDirEntry> slots, std::span<const std::byte> prefix, std::int64_t end,
-                          bool appended = false);
+    /// Writes a new directory holding `slots` (their bytes as a directory holds them), after
+    /// `prefix` (new data, appended first), and publishes it through the header. `appended`: the
+    /// slots are this object's own with one more at the end, of that name.
+    bool PublishDirectory(std::vector<std::byte> slots, std::span<const std::byte> prefix, std::int64_t end,
+                          std::optional<std::string_view> appended = std::nullopt);
     bool WriteSynced(std::span<const std::byte> bytes, std::int64_t at);
     /// Writes into the file; inside a batch the bytes may wait in memory for a later, larger write.
     bool WriteAt(std::span<const std::byte> bytes, std::int64_t at);
@@ -204,7 +217,8 @@ class LibraryFile {
     /// Writes a few bytes that make a change visible, and syncs; puts the old bytes back on failure.
     bool Publish(std::span<const std::byte> bytes, std::span<const std::byte> old, std::int64_t at);
     std::int64_t SlotAt(std::size_t i) const { return header_.DirOffset + std::int64_t(i) * kLibSlotSize; }
-    void Appended(const LibDirEntry& slot);
+    /// Counts the slot written after the counted ones, of this name.
+    void Appended(std::span<const std::byte> slot, std::string_view name);
     /// More than half the file is old data and old directories.
     bool Wasteful() const;
     void CompactIfWasteful();
@@ -272,6 +286,7 @@ class LibraryFile {
     // end and whenever they grow large, and reads of the copy take them from here meanwhile.
     std::map<std::int64_t, std::vector<std::byte>> gathered_;
     std::size_t gatheredBytes_ = 0;
+    std::vector<std::byte> spareRun_;  // the room of the largest run written, for the next
     // The bytes of counted slots that a batch changed in rawSlots_ and not yet in the copy: from, to.
     std::size_t changedFrom_ = 0, changedTo_ = 0;
     std::int64_t batchSize_ = 0;  // of the copy with its waiting bytes

@@ -23,7 +23,10 @@ std::string_view UpToNul(std::string_view text) {
 struct OpenLibrary {
     std::unique_ptr<LibraryFile> File;
     std::vector<std::int32_t> Readers;
+    // The one writer of a library, and the name it saves: a run opens one for every entry, so the
+    // name's room is kept from writer to writer.
     std::int32_t Writer = 0;
+    std::string WriterName;
     // The names listed so far, interned, for the directory of this generation.
     std::vector<TextRef> Names;
     std::uint64_t NamesGeneration = 0;
@@ -51,7 +54,6 @@ struct LibraryRegistry::State {
     std::int32_t lastHandle = 0;
     std::unordered_map<std::int32_t, OpenLibrary> libraries;
     std::unordered_map<std::int32_t, Access> readers;
-    std::unordered_map<std::int32_t, Access> writers;
     std::deque<ListedNames> listed;
     // The data of the entry changed last and what it became, their room kept for the next.
     std::pair<std::vector<std::byte>, std::vector<std::byte>> changing;
@@ -78,6 +80,17 @@ struct LibraryRegistry::State {
     void Forget(Library library) {
         if (library.Value == foundHandle) foundHandle = 0, found = nullptr;
         libraries.erase(library.Value);
+    }
+    /// The library whose writer this is: mostly the one found last, else one of the few open.
+    OpenLibrary* FindWriter(std::int32_t writer) {
+        if (writer == 0) return nullptr;
+        if (found && found->Writer == writer) return found;
+        for (auto& [handle, open] : libraries)
+            if (open.Writer == writer) {
+                foundHandle = handle;
+                return found = &open;
+            }
+        return nullptr;
     }
     const Access* FindAccess(const std::unordered_map<std::int32_t, Access>& map, std::int32_t h) const {
         const auto it = map.find(h);
@@ -143,7 +156,6 @@ std::int32_t LibraryRegistry::Close(Library library) {
         if (state_->listed.size() > kListedKept) state_->listed.pop_back();
     }
     for (const std::int32_t reader : open->Readers) state_->readers.erase(reader);
-    state_->writers.erase(open->Writer);
     state_->Forget(library);
     return done;
 }
@@ -184,9 +196,8 @@ LibWriter LibraryRegistry::OpenToWrite(Library library, std::string_view name) {
     if (!open || !open->File->Writable() || !ValidLibName(name)) return {};
     const std::int32_t handle = state_->NextHandle();
     if (handle == 0) return {};
-    state_->writers.erase(open->Writer);  // one writer a library: a new one takes its place
-    state_->writers[handle] = {library.Value, std::string(name)};
-    open->Writer = handle;
+    open->Writer = handle;  // one writer a library: a new one takes its place
+    open->WriterName = name;
     // The entry is put together before it is saved: the index's memory arrives meanwhile.
     open->File->WillFind(name);
     return LibWriter{handle};
@@ -195,7 +206,6 @@ LibWriter LibraryRegistry::OpenToWrite(Library library, std::string_view name) {
 void LibraryRegistry::CloseWrite(Library library) {
     auto* open = state_->Find(library);
     if (!open) return;
-    state_->writers.erase(open->Writer);
     open->Writer = 0;
 }
 
@@ -250,27 +260,27 @@ std::string LibraryRegistry::ReaderTag(LibReader reader) const {
 }
 
 bool LibraryRegistry::WriteEntry(LibWriter writer, std::span<const std::byte> data) {
-    const auto* access = state_->FindAccess(state_->writers, writer.Value);
-    auto* open = access ? state_->Find(Library{access->Library}) : nullptr;
-    return open && state_->Save(*open, access->Name, data);
+    auto* open = state_->FindWriter(writer.Value);
+    return open && state_->Save(*open, open->WriterName, data);
 }
 
 bool LibraryRegistry::WriteEncoded(LibWriter writer, std::string_view tag, const EntryEncode& encode) {
-    const auto* access = state_->FindAccess(state_->writers, writer.Value);
-    auto* open = access ? state_->Find(Library{access->Library}) : nullptr;
-    if (!open || open->File->Tag() != tag || access->Name.empty()) return false;
-    encode(access->Name, state_->encoded);
-    return state_->Save(*open, access->Name, state_->encoded);
+    auto* open = state_->FindWriter(writer.Value);
+    if (!open || open->File->Tag() != tag || open->WriterName.empty() || state_->BatchElsewhere(*open))
+        return false;
+    const std::string_view name = open->WriterName;
+    return open->File->SaveEncoded(
+        name, [&](std::vector<std::byte>& out, std::size_t at) { encode(name, out, at); }, state_->encoded);
 }
 
 std::string LibraryRegistry::WriterName(LibWriter writer) const {
-    const auto* access = state_->FindAccess(state_->writers, writer.Value);
-    return access ? access->Name : std::string{};
+    const auto* open = state_->FindWriter(writer.Value);
+    return open ? open->WriterName : std::string{};
 }
 
 std::string LibraryRegistry::WriterTag(LibWriter writer) const {
-    const auto* file = state_->FileOf(state_->FindAccess(state_->writers, writer.Value));
-    return file ? file->Tag() : std::string{};
+    const auto* open = state_->FindWriter(writer.Value);
+    return open ? open->File->Tag() : std::string{};
 }
 
 EntryChange LibraryRegistry::ChangeNamed(Library library, std::string_view name, std::string_view tag,

@@ -126,10 +126,11 @@ std::vector<std::byte> EncodeSymbol(const Symbol& symbol, std::string_view entry
     return data;
 }
 
-void EncodeSymbol(const Symbol& symbol, std::string_view entryName, std::vector<std::byte>& data) {
+void EncodeSymbol(const Symbol& symbol, std::string_view entryName, std::vector<std::byte>& data,
+                  std::size_t at) {
     entryName = entryName.substr(0, entryName.find('\0'));
     const std::uint8_t flag = IsSimulator(symbol) ? kSimulatorFlag : kPlainFlag;
-    ByteWriter out(std::move(data));
+    ByteWriter out(std::move(data), at);
     std::size_t items = symbol.Items.Elements.size();
     for (const auto& [key, stack] : symbol.PadStacks.Elements) items += stack->Items.Elements.size() + 1;
     // The fixed part of every record; texts add their own bytes.
@@ -145,7 +146,7 @@ void EncodeSymbol(const Symbol& symbol, std::string_view entryName, std::vector<
     out.U8(0);
     out.U8(flag);
     PutBody(out, symbol);
-    out.U32(EntryCrc(out.Bytes()));
+    out.U32(EntryCrc(std::span(out.Bytes()).subspan(at)));
     data = std::move(out.Bytes());
 }
 
