@@ -2,13 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <condition_variable>
-#include <exception>
-#include <mutex>
 #include <optional>
-#include <stdexcept>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "base/paths.h"
@@ -16,6 +10,7 @@
 #include "converter/lib_access16.h"
 #include "converter/lib_access32.h"
 #include "converter/part_content.h"
+#include "converter/steps_ahead.h"
 #include "converter/symbol_content.h"
 
 namespace converter {
@@ -248,13 +243,13 @@ struct LegacyStep {
     LegacySymbolCopy Content;
 };
 
-// The legacy half of a symbol run, on a thread of its own a few items ahead of the 32-bit half:
-// for every item it loads the item when selected, finds the symbol of its name, copies what the
-// conversion reads of it, and removes the symbols no longer wanted. The two halves share no kernel:
-// until this half has ended, only it uses the legacy kernel's database and libraries (the window's
-// events meanwhile reach no more than its string store), and only the other the 32-bit kernel and
-// the window, which shows every message and step in the order of the items. A run that ends early
-// stops this half and waits for it.
+// The legacy half of a symbol run, made a few items ahead of the 32-bit half on a thread of its
+// own: for every item it loads the item when selected, finds the symbol of its name, copies what
+// the conversion reads of it, and removes the symbols no longer wanted. The two halves share no
+// kernel: until this half has ended, only it uses the legacy kernel's database and libraries (the
+// window's events meanwhile reach no more than its string store), and only the other the 32-bit
+// kernel and the window, which shows every message and step in the order of the items. A run that
+// ends early stops this half and waits for it.
 class LegacyHalf {
   public:
     struct Items {
@@ -264,85 +259,18 @@ class LegacyHalf {
     };
     LegacyHalf(kvxkern16to32::LegacyKernel& k16, const SymbolMember& member, const Items& items,
                const RunTexts& texts)
-        : k16_(k16), member_(member), items_(items), texts_(texts) {
-        try {
-            thread_ = std::thread([this] { Run(); });
-        } catch (const std::system_error&) {
-            // Without a thread of its own the legacy half makes each step as it is asked for.
-            inlineSource_.emplace(k16_);
-        }
-    }
-    ~LegacyHalf() {
-        if (!thread_.joinable()) return;
-        {
-            const std::scoped_lock lock(mutex_);
-            stopped_ = true;
-        }
-        roomMade_.notify_one();
-        thread_.join();
-    }
-    LegacyHalf(const LegacyHalf&) = delete;
-    LegacyHalf& operator=(const LegacyHalf&) = delete;
+        : k16_(k16),
+          member_(member),
+          items_(items),
+          texts_(texts),
+          source_(k16),
+          steps_(items.Names.size(), [this](std::size_t p, LegacyStep& step) { Make(p, step); }) {}
 
-    /// The next item's step, once the legacy half has made it; it stays good until the next call.
-    /// What made the legacy half fail is thrown here, at the item it failed on.
-    const LegacyStep& Next() {
-        if (inlineSource_) {
-            if (taken_ == items_.Names.size()) throw std::logic_error("a symbol run past its items");
-            Make(*inlineSource_, taken_++, steps_[0]);
-            return steps_[0];
-        }
-        std::unique_lock lock(mutex_);
-        if (holding_) {
-            ++taken_;
-            if (legacyWaits_ && made_ - taken_ <= kAhead / 2) roomMade_.notify_one();
-        }
-        if (made_ == taken_ && !ended_) {
-            stepWaits_ = true;
-            stepMade_.wait(lock, [&] { return made_ > taken_ || ended_; });
-            stepWaits_ = false;
-        }
-        holding_ = made_ > taken_;
-        if (!holding_) std::rethrow_exception(failure_);
-        return steps_[taken_ % kAhead];
-    }
+    /// The next item's step; what made the legacy half fail is thrown here, at the item it failed on.
+    const LegacyStep& Next() { return steps_.Next(); }
 
   private:
-    // Steps made ahead at most; a half that waits for the other is woken once there is work for
-    // several items, not for every one, so that the two seldom wait on each other.
-    static constexpr std::size_t kAhead = 64;
-
-    void Run() {
-        try {
-            LegacySymbolSource source(k16_);
-            for (std::size_t p = 0; p < items_.Names.size(); ++p) {
-                std::size_t at = 0;
-                {
-                    std::unique_lock lock(mutex_);
-                    if (made_ - taken_ == kAhead) {
-                        legacyWaits_ = true;
-                        roomMade_.wait(lock, [&] { return stopped_ || made_ - taken_ <= kAhead / 2; });
-                        legacyWaits_ = false;
-                    }
-                    if (stopped_) break;
-                    at = made_ % kAhead;
-                }
-                Make(source, p, steps_[at]);
-                const std::scoped_lock lock(mutex_);
-                ++made_;
-                if (stepWaits_) stepMade_.notify_one();
-            }
-        } catch (...) {
-            const std::scoped_lock lock(mutex_);
-            failure_ = std::current_exception();
-        }
-        const std::scoped_lock lock(mutex_);
-        ended_ = true;
-        if (!failure_) failure_ = std::make_exception_ptr(std::logic_error("a symbol run past its items"));
-        stepMade_.notify_one();
-    }
-
-    void Make(LegacySymbolSource& source, std::size_t p, LegacyStep& step) {
+    void Make(std::size_t p, LegacyStep& step) {
         const std::string& name = items_.Names[p];
         const std::string n = NumberText(static_cast<std::int64_t>(p) + 1);
         step.Name = Trimmed(name);
@@ -350,7 +278,7 @@ class LegacyHalf {
         if (items_.Selected[p]) {
             step.Loading.assign(texts_.Loading).append(name).append(member_.LoadingGap).append(n);
             step.Loading.append(texts_.Of).append(texts_.Total);
-            step.Loaded = source.Load(items_.Path, name, static_cast<Id16>(p + 1)) != 0;
+            step.Loaded = source_.Load(items_.Path, name, static_cast<Id16>(p + 1)) != 0;
         }
         const Handle map = k16_.DB_SymbMap();
         LegacyCursor cursor = k16_.OM_GetFirst(map);
@@ -369,21 +297,8 @@ class LegacyHalf {
     const SymbolMember& member_;
     const Items& items_;
     const RunTexts& texts_;
-    std::array<LegacyStep, kAhead> steps_;
-    std::mutex mutex_;
-    std::condition_variable stepMade_, roomMade_;
-    // Guarded by mutex_. Steps made_ % kAhead on are the legacy half's to write while fewer than
-    // kAhead wait; the one at taken_ % kAhead is the other's while it holds it.
-    std::size_t made_ = 0;
-    std::size_t taken_ = 0;
-    bool holding_ = false;
-    bool stepWaits_ = false;
-    bool legacyWaits_ = false;
-    bool stopped_ = false;
-    bool ended_ = false;
-    std::exception_ptr failure_;
-    std::optional<LegacySymbolSource> inlineSource_;
-    std::thread thread_;
+    LegacySymbolSource source_;  // the steps' own, closed once they have ended
+    StepsAhead<LegacyStep> steps_;
 };
 
 }  // namespace
