@@ -45,6 +45,48 @@ TEST_F(IdsTest, PartsHaveIdsOfTheirOwn) {
     EXPECT_EQ(O_GetStatus(D_Device(part)), 0);
 }
 
+// A part made after one was dropped or replaced holds nothing of it, though it may be made in its room.
+TEST_F(IdsTest, APartMadeAfterADroppedOneStartsEmpty) {
+    const DevicePinText pins[] = {{14, "VCC"}, {7, "A_VERY_LONG_ENTRY_NAME"}};
+    const auto makeFull = [&](DeviceId id) {
+        ASSERT_EQ(D_CreateDevice(id, "FULL_PART_OF_A_LONG_NAME", "U", "DIP14 Quad gate"), id);
+        ASSERT_EQ(D_AddPins(id, 0, pins), 2);
+        for (int g = 1; g <= 3; ++g) {
+            ASSERT_EQ(D_AddGroup(id, "A", "NAND2"), g);
+            ASSERT_EQ(D_AddPins(id, g, pins), 2);
+        }
+        OM_MaskAll(DB_DeviceMap(), 5, 5);
+        ASSERT_EQ(O_GetStatus(D_Device(id)), 5);
+    };
+    const std::function<void(DeviceId)> drops[] = {
+        [](DeviceId id) { ASSERT_TRUE(OM_Delete(DB_DeviceMap(), id)); },
+        [](DeviceId) {},  // replaced by the next part made under its id
+    };
+    for (const auto& drop : drops) {
+        makeFull(-1);
+        const Object before = D_Device(-1);
+        const Array beforePins = D_GroupPinArray(-1, 1);
+        drop(-1);
+        ASSERT_EQ(D_CreateDevice(-1, "NEW", "R", ""), -1);
+        DeviceRec rec;
+        ASSERT_TRUE(D_ReadDevice(-1, rec));
+        EXPECT_EQ(Text(rec.Prefix), "R");
+        EXPECT_EQ(Text(rec.Text), "");
+        EXPECT_EQ(rec.SupplyPinCount, 0);
+        EXPECT_EQ(rec.GroupCount, 0);
+        EXPECT_EQ(NameOf(D_Device(-1)), "NEW");
+        EXPECT_EQ(O_GetStatus(D_Device(-1)), 0);
+        EXPECT_EQ(O_GetStatus(before), 0) << "the old part's handle went stale";
+        EXPECT_EQ(OA_GetCount(beforePins), 0) << "and so did its pins' handle";
+        ASSERT_EQ(D_AddGroup(-1, "B", "INV"), 1);
+        DeviceGroupRec group;
+        ASSERT_TRUE(D_ReadGroup(-1, 1, group));
+        EXPECT_EQ(Text(group.Name), "B");
+        EXPECT_EQ(Text(group.Symbol), "INV");
+        EXPECT_EQ(group.PinCount, 0);
+    }
+}
+
 // Every call accepts 0, a stale handle or a missing id: it returns 0 and changes nothing.
 TEST_F(IdsTest, NullStaleAndWrongKindHandlesAreHarmless) {
     const SymbolId id = S_CreateSymbol(0, "GONE");

@@ -41,7 +41,7 @@ impl::DevicePinArray* FindPins(DeviceId id, std::int32_t group) {
 DeviceId D_CreateDevice(DeviceId id, std::string_view name, std::string_view prefix, std::string_view text) {
     Store* store = LiveStore();
     if (!store) return 0;
-    auto device = std::make_unique<impl::Device>();
+    auto device = store->NewDevice();
     device->Name = name;
     device->Prefix = prefix;
     device->Text = text;
@@ -75,7 +75,7 @@ std::int32_t D_ChangeDevice(DeviceId id, std::string_view prefix, std::string_vi
 std::int32_t D_AddGroup(DeviceId id, std::string_view name, std::string_view symbolName) {
     impl::Device* device = FindDevice(id);
     if (!device || device->Groups.size() >= INT32_MAX) return 0;
-    auto group = std::make_unique<impl::DeviceGroup>();
+    auto group = LiveStore()->NewGroup();
     group->Name = name;
     group->SymbolName = symbolName;
     if (device->Groups.empty()) device->Groups.reserve(kFirstRoom);

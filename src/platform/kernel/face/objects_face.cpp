@@ -1,5 +1,6 @@
 // OM_, OA_, IA_ and O_: maps, arrays and single objects.
 #include <algorithm>
+#include <type_traits>
 
 #include "kernel/objects.h"
 #include "platform/kernel/face/face_support.h"
@@ -69,7 +70,10 @@ std::int32_t OM_Delete(Map map, Key key) {
     return WithMap(map.Value, 0, [&](auto& objects) {
         const auto found = objects.Elements.find(key);
         if (found == objects.Elements.end()) return 0;
-        LiveStore()->Forget(*found->second);
+        Store* store = LiveStore();
+        store->Forget(*found->second);
+        if constexpr (std::is_same_v<std::decay_t<decltype(objects)>, impl::ObjMap<impl::Device>>)
+            store->Recycle(std::move(found->second));
         objects.Elements.erase(found);
         return 1;
     });

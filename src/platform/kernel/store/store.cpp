@@ -1,6 +1,7 @@
 #include "platform/kernel/store/store.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace kernel::impl {
 
@@ -187,7 +188,10 @@ std::int32_t Put(Store& store, ObjMap<T>& map, std::int32_t& next, std::int32_t 
     if (id == 0) return 0;
     if (id > 0) next = std::max(next, id == INT32_MAX ? id : id + 1);
     auto& slot = map.Elements[id];
-    if (slot) store.Forget(*slot);
+    if (slot) {
+        store.Forget(*slot);
+        if constexpr (std::is_same_v<T, Device>) store.Recycle(std::move(slot));
+    }
     slot = std::move(object);
     return id;
 }
@@ -196,6 +200,47 @@ std::int32_t Put(Store& store, ObjMap<T>& map, std::int32_t& next, std::int32_t 
 
 SymbolId Store::PutSymbol(SymbolId id, std::unique_ptr<Symbol> symbol) {
     return design_ ? Put(*this, design_->Symbols, design_->NextSymbol, id, std::move(symbol)) : 0;
+}
+
+std::unique_ptr<Device> Store::NewDevice() {
+    return spareDevice_ ? std::move(spareDevice_) : std::make_unique<Device>();
+}
+
+std::unique_ptr<DeviceGroup> Store::NewGroup() {
+    if (spareGroups_.empty()) return std::make_unique<DeviceGroup>();
+    auto group = std::move(spareGroups_.back());
+    spareGroups_.pop_back();
+    return group;
+}
+
+void Store::Recycle(std::unique_ptr<Device> device) {
+    // What a part can hold is unbounded; only the room of a usual one is kept.
+    constexpr std::size_t kMostGroups = 64;
+    constexpr std::size_t kMostPins = 1024;
+    const auto emptied = [](std::vector<DevicePin>& pins) {
+        if (pins.capacity() > kMostPins)
+            std::vector<DevicePin>().swap(pins);
+        else
+            pins.clear();
+    };
+    for (auto& group : device->Groups) {
+        if (spareGroups_.size() == kMostGroups) break;
+        group->Name.clear();
+        group->SymbolName.clear();
+        group->Pins.Handle = 0;
+        emptied(group->Pins.Pins);
+        spareGroups_.push_back(std::move(group));
+    }
+    device->Groups.clear();
+    if (device->Groups.capacity() > kMostGroups) device->Groups.shrink_to_fit();
+    device->Handle = 0;
+    device->Status = 0;
+    device->Name = CompactText();
+    device->Prefix.clear();
+    device->Text.clear();
+    device->SupplyPins.Handle = 0;
+    emptied(device->SupplyPins.Pins);
+    spareDevice_ = std::move(device);
 }
 
 DeviceId Store::PutDevice(DeviceId id, std::unique_ptr<Device> device) {

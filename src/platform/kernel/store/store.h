@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kernel/types.h"
 #include "platform/kernel/model.h"
@@ -129,6 +130,13 @@ class Store {
     SymbolId PutSymbol(SymbolId id, std::unique_ptr<Symbol> symbol);
     DeviceId PutDevice(DeviceId id, std::unique_ptr<Device> device);
 
+    /// An empty part, or group of one, made in the room of those last dropped where there are any:
+    /// an import makes, saves and drops a part for each record, of much the same size as the last.
+    std::unique_ptr<Device> NewDevice();
+    std::unique_ptr<DeviceGroup> NewGroup();
+    /// Takes the room of a part whose handles are withdrawn, for the next part made.
+    void Recycle(std::unique_ptr<Device> device);
+
   private:
     std::int32_t Register(std::int32_t& handle, SlotKind kind, void* target, void* owner = nullptr);
     template <class T>
@@ -143,6 +151,8 @@ class Store {
     ModelImage models_;
     std::map<std::string, std::string, std::less<>> strings_;
     std::unique_ptr<Design> design_;
+    std::unique_ptr<Device> spareDevice_;
+    std::vector<std::unique_ptr<DeviceGroup>> spareGroups_;
 };
 
 }  // namespace kernel::impl
