@@ -115,7 +115,7 @@ struct DevicePinArray {
     std::vector<DevicePin> Pins;
 };
 
-struct DeviceGroup {
+struct DeviceGroup final {
     std::string Name;
     std::string SymbolName;
     DevicePinArray Pins;

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <functional>
 
 #include "kernel_fixture.h"
 
@@ -95,6 +96,55 @@ TEST_F(SymbolTest, CopyIsDeepAndKeepsEveryStatusBit) {
     ASSERT_TRUE(S_ReadPadStack(OM_Object(S_SymbolPadStackMap(source), 4), hole));
     EXPECT_EQ(hole.HoleDiameter, 80000);
     EXPECT_EQ(O_GetStatus(S_SymbolItem(source, 1)), kItemRegular | kMarkShown);
+}
+
+// A symbol made after one was dropped or replaced, and what is made in it, hold nothing of the old
+// one, though they may be made in its room.
+TEST_F(SymbolTest, ASymbolMadeAfterADroppedOneStartsEmpty) {
+    const SymbolId fresh = S_CreateSymbol(0, "FRESH");
+    const std::int32_t freshStatus = O_GetStatus(S_Symbol(fresh));
+    EntryRec freshEntry, freshPad;
+    ASSERT_TRUE(S_ReadEntry(fresh, S_InsertEntry(fresh, 0, 5, 6), freshEntry));
+    ASSERT_TRUE(S_ReadEntry(fresh, S_InsertPad(fresh, 0, 5, 6, 0, 0, 0), freshPad));
+    ItemRec freshItem;
+    ASSERT_TRUE(I_ReadItem(I_MakeItem(Line(1, 0)), freshItem));
+
+    const std::function<void(SymbolId)> drops[] = {
+        [](SymbolId id) { ASSERT_TRUE(OM_Delete(DB_SymbMap(), id)); },
+        [](SymbolId) {},  // replaced by the next symbol made under its id
+    };
+    for (const auto& drop : drops) {
+        ASSERT_EQ(S_CopySymbol(MakePackage(), -1), -1);
+        S_ChangeEntrySimName(-1, 1, "A_LONG_SIMULATION_NAME");
+        const Object before = S_Symbol(-1);
+        drop(-1);
+        ASSERT_EQ(S_CreateSymbol(-1, "NEW"), -1);
+        EXPECT_EQ(NameOf(S_Symbol(-1)), "NEW");
+        EXPECT_EQ(O_GetStatus(S_Symbol(-1)), freshStatus);
+        EXPECT_EQ(O_GetStatus(before), 0) << "the old symbol's handle went stale";
+        SymbolHeaderRec header;
+        ASSERT_TRUE(S_ReadSymbol(-1, header));
+        EXPECT_EQ(header.EntryCount, 0);
+        EXPECT_EQ(header.SimCode, 0);
+        EXPECT_EQ(OA_GetCount(S_SymbolItemArray(-1)), 0);
+        MapCursor cursor = OM_GetFirst(S_SymbolPadStackMap(-1));
+        EXPECT_EQ(OM_SearchMask(S_SymbolPadStackMap(-1), cursor, 0, 0), 0) << "no padstack is left";
+
+        EntryRec entry, pad;
+        ASSERT_TRUE(S_ReadEntry(-1, S_InsertEntry(-1, 0, 5, 6), entry));
+        ASSERT_TRUE(S_ReadEntry(-1, S_InsertPad(-1, 0, 5, 6, 0, 0, 0), pad));
+        EXPECT_EQ(std::memcmp(&entry, &freshEntry, sizeof entry), 0);
+        EXPECT_EQ(std::memcmp(&pad, &freshPad, sizeof pad), 0);
+        EXPECT_EQ(Text(entry.SimNamePtr), "");
+        ItemRec item;
+        const Object made = I_MakeItem(Line(1, 0));
+        ASSERT_TRUE(I_ReadItem(made, item));
+        EXPECT_EQ(std::memcmp(&item, &freshItem, sizeof item), 0);
+        EXPECT_EQ(NameOf(made), "");
+        const Object padstack = S_MakePadStack();
+        EXPECT_EQ(OA_GetCount(S_PadStackItemArray(padstack)), 0);
+        EXPECT_EQ(O_GetStatus(padstack), 0);
+    }
 }
 
 TEST_F(SymbolTest, CopyOntoItselfAndOntoAnotherSymbolReplaces) {

@@ -72,7 +72,9 @@ std::int32_t OM_Delete(Map map, Key key) {
         if (found == objects.Elements.end()) return 0;
         Store* store = LiveStore();
         store->Forget(*found->second);
-        if constexpr (std::is_same_v<std::decay_t<decltype(objects)>, impl::ObjMap<impl::Device>>)
+        using Objects = std::decay_t<decltype(objects)>;
+        if constexpr (std::is_same_v<Objects, impl::ObjMap<impl::Device>> ||
+                      std::is_same_v<Objects, impl::ObjMap<impl::Symbol>>)
             store->Recycle(std::move(found->second));
         objects.Elements.erase(found);
         return 1;

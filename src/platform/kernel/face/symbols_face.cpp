@@ -13,7 +13,7 @@ using namespace face;
 SymbolId S_CreateSymbol(SymbolId id, std::string_view name) {
     Store* store = LiveStore();
     if (!store) return 0;
-    auto symbol = std::make_unique<impl::Symbol>();
+    auto symbol = store->NewSymbol();
     symbol->Name = name;
     return store->PutSymbol(id, std::move(symbol));
 }
@@ -76,7 +76,7 @@ std::pair<impl::Entry*, std::int32_t> InsertInto(impl::Symbol* symbol, std::int3
     if (!symbol) return {nullptr, 0};
     auto& entries = symbol->Entries.Elements;
     if (entries.size() >= INT32_MAX) return {nullptr, 0};
-    auto entry = std::make_unique<impl::Entry>();
+    auto entry = LiveStore()->NewEntry();
     entry->Status = kEntryRegular;
     entry->X = x;
     entry->Y = y;
@@ -130,7 +130,7 @@ std::int32_t S_AppendItem(SymbolId id, const ItemRec& rec, std::string_view text
     if (!symbol || rec.Type < kItemLine || rec.Type > kItemText) return 0;
     auto& items = symbol->Items.Elements;
     if (items.size() >= INT32_MAX) return 0;
-    auto item = std::make_unique<impl::Item>();
+    auto item = LiveStore()->NewItem();
     item->Rec = rec;
     item->Status = rec.Stat;
     if (rec.Type == kItemText) {

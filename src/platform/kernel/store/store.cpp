@@ -142,7 +142,7 @@ void Store::Forget(Obj& object) {
 
 Item* Store::MakeLooseItem() {
     if (!design_) return nullptr;
-    auto item = std::make_unique<Item>();
+    auto item = items_.Take();
     Item* raw = item.get();
     design_->Loose.emplace(raw, std::move(item));
     return raw;
@@ -150,7 +150,7 @@ Item* Store::MakeLooseItem() {
 
 PadStack* Store::MakeLoosePadStack() {
     if (!design_) return nullptr;
-    auto padstack = std::make_unique<PadStack>();
+    auto padstack = padStacks_.Take();
     PadStack* raw = padstack.get();
     design_->Loose.emplace(raw, std::move(padstack));
     return raw;
@@ -190,7 +190,7 @@ std::int32_t Put(Store& store, ObjMap<T>& map, std::int32_t& next, std::int32_t 
     auto& slot = map.Elements[id];
     if (slot) {
         store.Forget(*slot);
-        if constexpr (std::is_same_v<T, Device>) store.Recycle(std::move(slot));
+        if constexpr (std::is_same_v<T, Device> || std::is_same_v<T, Symbol>) store.Recycle(std::move(slot));
     }
     slot = std::move(object);
     return id;
@@ -206,6 +206,10 @@ std::unique_ptr<Device> Store::NewDevice() {
     return spareDevice_ ? std::move(spareDevice_) : std::make_unique<Device>();
 }
 
+std::unique_ptr<Symbol> Store::NewSymbol() {
+    return spareSymbol_ ? std::move(spareSymbol_) : std::make_unique<Symbol>();
+}
+
 std::unique_ptr<DeviceGroup> Store::NewGroup() {
     if (spareGroups_.empty()) return std::make_unique<DeviceGroup>();
     auto group = std::move(spareGroups_.back());
@@ -214,21 +218,23 @@ std::unique_ptr<DeviceGroup> Store::NewGroup() {
 }
 
 void Store::Recycle(std::unique_ptr<Device> device) {
-    // What a part can hold is unbounded; only the room of a usual one is kept.
+    // Cleared field by field, which keeps the room of its texts and pins: a part is dropped per
+    // record. What a part can hold is unbounded; only the room of a usual one is kept.
+    static_assert(sizeof(Device) == 152 && sizeof(DeviceGroup) == 96, "a new field is cleared here too");
     constexpr std::size_t kMostGroups = 64;
     constexpr std::size_t kMostPins = 1024;
-    const auto emptied = [](std::vector<DevicePin>& pins) {
-        if (pins.capacity() > kMostPins)
-            std::vector<DevicePin>().swap(pins);
+    const auto empty = [](DevicePinArray& pins) {
+        pins.Handle = 0;
+        if (pins.Pins.capacity() > kMostPins)
+            std::vector<DevicePin>().swap(pins.Pins);
         else
-            pins.clear();
+            pins.Pins.clear();
     };
     for (auto& group : device->Groups) {
         if (spareGroups_.size() == kMostGroups) break;
         group->Name.clear();
         group->SymbolName.clear();
-        group->Pins.Handle = 0;
-        emptied(group->Pins.Pins);
+        empty(group->Pins);
         spareGroups_.push_back(std::move(group));
     }
     device->Groups.clear();
@@ -238,9 +244,27 @@ void Store::Recycle(std::unique_ptr<Device> device) {
     device->Name = CompactText();
     device->Prefix.clear();
     device->Text.clear();
-    device->SupplyPins.Handle = 0;
-    emptied(device->SupplyPins.Pins);
+    empty(device->SupplyPins);
     spareDevice_ = std::move(device);
+}
+
+void Store::Recycle(std::unique_ptr<Symbol> symbol) {
+    constexpr std::size_t kMostElements = 4096;
+    auto entries = std::move(symbol->Entries.Elements);
+    auto items = std::move(symbol->Items.Elements);
+    for (auto& entry : entries) entries_.Keep(std::move(entry));
+    for (auto& item : items) items_.Keep(std::move(item));
+    for (auto& [key, padstack] : symbol->PadStacks.Elements) {
+        for (auto& item : padstack->Items.Elements) items_.Keep(std::move(item));
+        padStacks_.Keep(std::move(padstack));
+    }
+    entries.clear(), items.clear();
+    if (entries.capacity() > kMostElements) entries = decltype(entries)();
+    if (items.capacity() > kMostElements) items = decltype(items)();
+    Renew(*symbol);
+    symbol->Entries.Elements = std::move(entries);
+    symbol->Items.Elements = std::move(items);
+    spareSymbol_ = std::move(symbol);
 }
 
 DeviceId Store::PutDevice(DeviceId id, std::unique_ptr<Device> device) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "kernel/types.h"
@@ -63,6 +64,34 @@ template <>
 constexpr SlotKind ArrayKindOf<Layer>() {
     return SlotKind::LayerArray;
 }
+
+/// Makes an object over again in its own room, as new as one just allocated.
+template <class T>
+void Renew(T& object) {
+    static_assert(std::is_final_v<T>, "made again as what it is");
+    std::destroy_at(&object);
+    std::construct_at(&object);
+}
+
+/// Objects dropped, reset to what a new one is, up to a bound: a few records' worth.
+template <class T, std::size_t kMost>
+class Spares {
+  public:
+    std::unique_ptr<T> Take() {
+        if (free_.empty()) return std::make_unique<T>();
+        auto object = std::move(free_.back());
+        free_.pop_back();
+        return object;
+    }
+    void Keep(std::unique_ptr<T> object) {
+        if (free_.size() == kMost) return;
+        Renew(*object);
+        free_.push_back(std::move(object));
+    }
+
+  private:
+    std::vector<std::unique_ptr<T>> free_;
+};
 
 class Store {
   public:
@@ -130,12 +159,16 @@ class Store {
     SymbolId PutSymbol(SymbolId id, std::unique_ptr<Symbol> symbol);
     DeviceId PutDevice(DeviceId id, std::unique_ptr<Device> device);
 
-    /// An empty part, or group of one, made in the room of those last dropped where there are any:
-    /// an import makes, saves and drops a part for each record, of much the same size as the last.
+    /// A new object made in the room of one dropped before, where there is one: an import makes,
+    /// saves and drops a symbol or part for each record, much like the one before it.
     std::unique_ptr<Device> NewDevice();
     std::unique_ptr<DeviceGroup> NewGroup();
-    /// Takes the room of a part whose handles are withdrawn, for the next part made.
+    std::unique_ptr<Symbol> NewSymbol();
+    std::unique_ptr<Entry> NewEntry() { return entries_.Take(); }
+    std::unique_ptr<Item> NewItem() { return items_.Take(); }
+    /// Takes the room of a part or symbol whose handles are withdrawn, and of all it holds.
     void Recycle(std::unique_ptr<Device> device);
+    void Recycle(std::unique_ptr<Symbol> symbol);
 
   private:
     std::int32_t Register(std::int32_t& handle, SlotKind kind, void* target, void* owner = nullptr);
@@ -152,7 +185,11 @@ class Store {
     std::map<std::string, std::string, std::less<>> strings_;
     std::unique_ptr<Design> design_;
     std::unique_ptr<Device> spareDevice_;
+    std::unique_ptr<Symbol> spareSymbol_;
     std::vector<std::unique_ptr<DeviceGroup>> spareGroups_;
+    Spares<Entry, 4096> entries_;
+    Spares<Item, 4096> items_;
+    Spares<PadStack, 256> padStacks_;
 };
 
 }  // namespace kernel::impl
