@@ -87,7 +87,13 @@ template <class T>
 void Store::ForgetAll(ObjArray<T>& array) {
     handles_.Remove(array.Handle);
     array.Handle = 0;
-    for (auto& element : array.Elements) Forget(*element);
+    if constexpr (std::is_same_v<T, Item> || std::is_same_v<T, Entry>) {
+        // They hold nothing with a handle of its own, and most were never given one.
+        for (auto& element : array.Elements)
+            if (element->Handle != 0) handles_.Remove(element->Handle), element->Handle = 0;
+    } else {
+        for (auto& element : array.Elements) Forget(*element);
+    }
 }
 
 template <class T>
