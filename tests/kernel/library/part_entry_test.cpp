@@ -143,6 +143,18 @@ TEST(PartEntryTest, PinNumbersOfEveryWidthAndAnEntryAfterKeptBytesComeBackAsThey
     ASSERT_EQ(back->SupplyPins.Pins.size(), numbers.size());
     for (std::size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(back->SupplyPins.Pins[i].Number, numbers[i]);
 
+    // Pins of long names need more room than the entry first makes: each makes its own.
+    Device wide = MakePart("DIP14", {"NAND"});
+    for (int i = 0; i < 50; ++i)
+        wide.Groups[0]->Pins.Pins.push_back({INT32_MIN + i, std::string(40, char('a' + i % 26))});
+    const auto wideBack = DecodeDevice(EncodeDevice(wide, "U2"));
+    ASSERT_TRUE(wideBack);
+    ASSERT_EQ(wideBack->Groups[0]->Pins.Pins.size(), wide.Groups[0]->Pins.Pins.size());
+    for (std::size_t i = 0; i < wide.Groups[0]->Pins.Pins.size(); ++i) {
+        EXPECT_EQ(wideBack->Groups[0]->Pins.Pins[i].Number, wide.Groups[0]->Pins.Pins[i].Number);
+        EXPECT_EQ(wideBack->Groups[0]->Pins.Pins[i].EntryName, wide.Groups[0]->Pins.Pins[i].EntryName);
+    }
+
     // Put together after bytes that stay: those bytes, then the same entry, its CRC its own.
     std::vector<std::byte> out = library_test::Bytes("kept");
     EncodeDevice(part, "U1", out, 4);

@@ -39,6 +39,23 @@ bool NeedsEsc(std::string_view text, std::string_view marker) {
     return true;
 }
 
+/// Where the first NUL at or after `from` is, or the text's size. Eight bytes are looked at a step:
+/// a call to search the few bytes of a piece costs more than the search.
+std::size_t FindNul(std::string_view text, std::size_t from) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; from + 8 <= text.size(); from += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + from, 8);
+            // The lowest high bit set here marks the first zero byte exactly.
+            if (const std::uint64_t zeros = (word - kOnes) & ~word & kHighs)
+                return from + std::size_t(std::countr_zero(zeros) / 8);
+        }
+    }
+    while (from < text.size() && text[from] != '\0') ++from;
+    return from;
+}
+
 /// The bytes of an entry as it is put together, text by text, into a buffer that may be reused. The
 /// room asked for is made at once and written into through a pointer; more is made only when a
 /// text would pass its end. The entry goes after the buffer's first `at` bytes, which stay. `Finish`
@@ -65,12 +82,17 @@ class EntryBytes {
         const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
         *this += std::string_view(digits, std::size_t(end - digits));
     }
-    /// The text up to its first NUL, then a NUL: a piece. Pieces are a few bytes, copied a byte at a
-    /// time, where a search and a copy would cost two calls.
+    /// The text up to its first NUL, then a NUL: a piece. Most pieces are a few bytes, copied a byte
+    /// at a time, where a search and a copy would cost two calls.
     void Piece(std::string_view text) {
         std::byte* const to = Room(text.size() + 1);
         std::size_t n = 0;
-        for (; n < text.size() && text[n] != '\0'; ++n) to[n] = std::byte(text[n]);
+        if (text.size() >= 8) {
+            n = FindNul(text, 0);
+            std::memcpy(to, text.data(), n);
+        } else {
+            for (; n < text.size() && text[n] != '\0'; ++n) to[n] = std::byte(text[n]);
+        }
         to[n] = std::byte{0};
         at_ -= text.size() - n;
     }
@@ -207,23 +229,6 @@ bool ParseHeader(std::string_view piece, std::uint32_t& crc, DeviceTexts& texts)
     return true;
 }
 
-/// Where the first NUL at or after `from` is, or the text's size. Eight bytes are looked at a step:
-/// a call to search the few bytes of a piece costs more than the search.
-std::size_t FindNul(std::string_view text, std::size_t from) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; from + 8 <= text.size(); from += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, text.data() + from, 8);
-            // The lowest high bit set here marks the first zero byte exactly.
-            if (const std::uint64_t zeros = (word - kOnes) & ~word & kHighs)
-                return from + std::size_t(std::countr_zero(zeros) / 8);
-        }
-    }
-    while (from < text.size() && text[from] != '\0') ++from;
-    return from;
-}
-
 /// Checks a part entry whole and walks it: its header, prefix and text first, which `texts` gets,
 /// then each group (`group(name, symbolName)`) and pin (`pin(number, entryName)`) in order, a pin
 /// belonging to the group before it or, before any group, to the supply pins.
@@ -269,16 +274,13 @@ bool WalkDevice(std::span<const std::byte> data, DeviceTexts& texts, Group group
 
 void EncodeDevice(const Device& device, std::string_view /*entryName*/, std::vector<std::byte>& data,
                   std::size_t at) {
-    // The most each piece can take: the header with the longest status, each pin with the longest
-    // number, each group with both its markers escaped.
-    const auto pinsRoom = [](const DevicePinArray& pins) {
-        std::size_t room = 0;
-        for (const DevicePin& pin : pins.Pins) room += 14 + pin.EntryName.size();
-        return room;
-    };
-    std::size_t room = 32 + device.Prefix.size() + device.Text.size() + pinsRoom(device.SupplyPins);
+    // The most the header and groups can take, with both markers escaped, and room for pins of a
+    // few digits and bytes: a pin of more makes room for itself.
+    constexpr std::size_t kUsualPin = 3 + 3 + 4;
+    std::size_t room =
+        32 + device.Prefix.size() + device.Text.size() + kUsualPin * device.SupplyPins.Pins.size();
     for (const auto& group : device.Groups)
-        room += 9 + group->Name.size() + group->SymbolName.size() + pinsRoom(group->Pins);
+        room += 9 + group->Name.size() + group->SymbolName.size() + kUsualPin * group->Pins.Pins.size();
     EntryBytes out(data, at, room);
     PutHead(out, device.Status, device.Prefix, device.Text);
     out.Pins(device.SupplyPins);
