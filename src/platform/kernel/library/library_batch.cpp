@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/kernel/library/byte_io.h"
 #include "platform/kernel/library/library_file.h"
 
 namespace kernel::impl {
@@ -151,6 +152,8 @@ void LibraryFile::ShowChangedSlots(std::span<std::byte> out, std::int64_t at) co
         std::min(at + std::int64_t(out.size()), header_.DirOffset + std::int64_t(changedTo_));
     for (std::int64_t i = from; i < to; ++i)
         out[std::size_t(i - at)] = rawSlots_[std::size_t(i - header_.DirOffset)];
+    if (countChanged_ && at <= kLibCountAt && at + std::int64_t(out.size()) >= kLibCountAt + 4)
+        StoreI32(&out[std::size_t(kLibCountAt - at)], header_.Count);
 }
 
 std::int64_t LibraryFile::FileSize() {
@@ -215,6 +218,12 @@ void LibraryFile::Gather(std::span<const std::byte> bytes, std::int64_t at) {
 }
 
 void LibraryFile::GatherChangedSlots() {
+    if (countChanged_) {
+        std::byte count[4];
+        StoreI32(count, header_.Count);
+        Gather(count, kLibCountAt);
+        countChanged_ = false;
+    }
     if (changedTo_ == changedFrom_) return;
     Gather(std::span(rawSlots_).subspan(changedFrom_, changedTo_ - changedFrom_),
            header_.DirOffset + std::int64_t(changedFrom_));
@@ -299,6 +308,7 @@ void LibraryFile::DropBatch() {
     gathered_.clear();
     gatheredBytes_ = 0;
     changedFrom_ = changedTo_ = 0;
+    countChanged_ = false;
     io_.DiscardPrivate(batch_->CopyFile);  // while still locked, so that nobody takes it for a leftover
     fd_ = batch_->LockedFd;
     batch_.reset();

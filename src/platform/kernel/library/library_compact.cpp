@@ -228,6 +228,7 @@ bool LibraryFile::CompactBatch() {
     gathered_.clear();
     gatheredBytes_ = 0;
     changedFrom_ = changedTo_ = 0;
+    countChanged_ = false;
     ahead_.clear();
     lastReadEnd_ = -1;
     // The copy holds just what was written, its directory as it went down.

@@ -176,7 +176,7 @@ class LibraryFile {
     /// Inside a batch, takes a write that falls within the counted slots into their record, which
     /// goes into the copy with the waiting bytes: a run of replacements then costs no write a slot.
     bool WriteIntoSlots(std::span<const std::byte> bytes, std::int64_t at);
-    /// Puts the slots changed in their record among the waiting bytes.
+    /// Puts the slots changed in their record, and the count, among the waiting bytes.
     void GatherChangedSlots();
     /// Shows the slots changed in their record over bytes read from the copy.
     void ShowChangedSlots(std::span<std::byte> out, std::int64_t at) const;
@@ -287,8 +287,10 @@ class LibraryFile {
     std::map<std::int64_t, std::vector<std::byte>> gathered_;
     std::size_t gatheredBytes_ = 0;
     std::vector<std::byte> spareRun_;  // the room of the largest run written, for the next
-    // The bytes of counted slots that a batch changed in rawSlots_ and not yet in the copy: from, to.
+    // The bytes of counted slots that a batch changed in rawSlots_ and not yet in the copy: from, to;
+    // and whether the count in the copy's header is behind header_.
     std::size_t changedFrom_ = 0, changedTo_ = 0;
+    bool countChanged_ = false;
     std::int64_t batchSize_ = 0;  // of the copy with its waiting bytes
     std::int64_t copySize_ = 0;   // of the copy as written so far
     bool copyPending_ = false;    // the copy has not taken the file's bytes yet: reads go to the file

@@ -142,6 +142,15 @@ bool LibraryFile::SaveLocked(std::string_view name, std::span<const std::byte> d
     }
     std::byte raw[kLibSlotSize], count[4], oldCount[4];
     PutSlot(raw, name, offset, length);
+    if (header_.Count < capacity_ && batch_) {
+        // The copy is read by nobody else: the slot and the count go in with the other changed slots.
+        if (!WriteData(data, end, placed)) return false;
+        size_ = end + std::int64_t(data.size());
+        Appended(raw, name);
+        WriteIntoSlots(raw, SlotAt(Count() - 1));
+        countChanged_ = true;
+        return true;
+    }
     if (header_.Count < capacity_) {
         StoreI32(count, header_.Count + 1);
         StoreI32(oldCount, header_.Count);
@@ -194,14 +203,15 @@ bool LibraryFile::PublishDirectory(std::vector<std::byte> slots, std::span<const
     StoreI32(now + 4, header.Count);
     StoreI32(old, header_.DirOffset);
     StoreI32(old + 4, header_.Count);
+    // The old directory's changed slots go down too, so that a batch leaves the bytes that saves
+    // one by one would.
+    GatherChangedSlots();
     if (!WriteSynced(bytes, end) || !Publish(now, old, kLibDirOffsetAt)) return false;
 
     header_ = header;
     capacity_ = capacity;
     size_ = end + std::int64_t(bytes.size());
     rawSlots_ = std::move(slots);
-    // The old directory's changed slots need not reach the copy: nothing points to it any more.
-    changedFrom_ = changedTo_ = 0;
     // Slots that keep their names and places keep their cells in the index; the new one gets its own.
     if (appended)
         IndexAppended(*appended);
