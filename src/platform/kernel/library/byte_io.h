@@ -65,6 +65,32 @@ class ByteWriter {
     std::size_t used_ = 0;
 };
 
+/// Writes into room made for exactly what is written, so that a field costs a store and no check:
+/// for a record whose size is counted first.
+class SizedWriter {
+  public:
+    explicit SizedWriter(std::byte* room) : at_(room) {}
+    void U8(std::uint8_t v) { *at_++ = std::byte{v}; }
+    void I32(std::int32_t v) { U32(std::uint32_t(v)); }
+    void U32(std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) at_[i] = std::byte(std::uint8_t(v >> (8 * i)));
+        at_ += 4;
+    }
+    void Raw(std::string_view text) {
+        if (!text.empty()) std::memcpy(at_, text.data(), text.size());
+        at_ += text.size();
+    }
+    /// A text of any bytes, length first, as ByteWriter::Text writes it.
+    void Text(std::string_view text) {
+        U32(std::uint32_t(text.size()));
+        Raw(text);
+    }
+    [[nodiscard]] std::byte* At() const { return at_; }
+
+  private:
+    std::byte* at_;
+};
+
 inline std::int32_t LoadI32(const std::byte* p) {
     // One load where the machine is little-endian as the files are; directories are read slot by slot.
     std::uint32_t v = 0;

@@ -3,6 +3,9 @@
 //   lead name NUL F, int32 code, "AI" NUL F, name NUL F
 // where the lead name is the name unless that holds "AI" itself. After it comes the body, then the
 // CRC-32 of all the bytes before it.
+#include <array>
+#include <cassert>
+
 #include "platform/kernel/entry_codec.h"
 #include "platform/kernel/library/byte_io.h"
 #include "platform/kernel/library/entry_crc.h"
@@ -21,7 +24,7 @@ constexpr std::size_t kMinEntry = 4 * 9 + 4 * 2;
 constexpr std::size_t kMinItem = 4 * 12 + 2 + 4 * 2;
 constexpr std::size_t kMinPadStack = 4 * 4 + 4 * 2;
 
-void PutItems(ByteWriter& out, const ObjArray<Item>& items) {
+void PutItems(SizedWriter& out, const ObjArray<Item>& items) {
     out.U32(std::uint32_t(items.Elements.size()));
     for (const auto& item : items.Elements) {
         const ItemRec& r = item->Rec;
@@ -52,7 +55,7 @@ bool GetItems(ByteReader& in, ObjArray<Item>& items) {
     return in.Ok();
 }
 
-void PutBody(ByteWriter& out, const Symbol& symbol) {
+void PutBody(SizedWriter& out, const Symbol& symbol) {
     out.I32(kBodyVersion);
     out.I32(symbol.Status);
     out.U32(std::uint32_t(symbol.Entries.Elements.size()));
@@ -101,6 +104,22 @@ bool GetBody(ByteReader& in, Symbol& symbol) {
     return in.Ok();
 }
 
+// The bytes PutItems and PutBody write, so that the writer makes its room once.
+std::size_t ItemsSize(const ObjArray<Item>& items) {
+    std::size_t size = 4;
+    for (const auto& item : items.Elements) size += kMinItem + item->Name.size() + item->Text.size();
+    return size;
+}
+
+std::size_t BodySize(const Symbol& symbol) {
+    std::size_t size = 4 * 3;
+    for (const auto& e : symbol.Entries.Elements) size += kMinEntry + e->Name.size() + e->SimName.size();
+    size += ItemsSize(symbol.Items) + 4;
+    for (const auto& [key, stack] : symbol.PadStacks.Elements)
+        size += 4 * 4 + 4 + stack->Name.size() + ItemsSize(stack->Items);
+    return size;
+}
+
 bool IsSimulator(const Symbol& symbol) {
     if ((symbol.Status & kSimulatorBit) != 0) return true;
     for (const auto& item : symbol.Items.Elements)
@@ -130,24 +149,37 @@ void EncodeSymbol(const Symbol& symbol, std::string_view entryName, std::vector<
                   std::size_t at) {
     entryName = entryName.substr(0, entryName.find('\0'));
     const std::uint8_t flag = IsSimulator(symbol) ? kSimulatorFlag : kPlainFlag;
-    ByteWriter out(std::move(data), at);
-    std::size_t items = symbol.Items.Elements.size();
-    for (const auto& [key, stack] : symbol.PadStacks.Elements) items += stack->Items.Elements.size() + 1;
-    // The fixed part of every record; texts add their own bytes.
-    out.Reserve(2 * entryName.size() + 32 + kMinEntry * symbol.Entries.Elements.size() + kMinItem * items);
-    if (entryName.find("AI") == std::string_view::npos) out.Raw(entryName);
-    out.U8(0);
-    out.U8(flag);
-    out.I32(symbol.SimCode);
-    out.Raw("AI");
-    out.U8(0);
-    out.U8(flag);
-    out.Raw(entryName);
-    out.U8(0);
-    out.U8(flag);
-    PutBody(out, symbol);
-    out.U32(EntryCrc(std::span(out.Bytes()).subspan(at)));
-    data = std::move(out.Bytes());
+    const bool lead = entryName.find("AI") == std::string_view::npos;
+    // The lead name and the name with 12 bytes of marks and code around them, the body and its CRC.
+    const std::size_t size = (lead ? entryName.size() : 0) + entryName.size() + 12 + BodySize(symbol) + 4;
+    const auto put = [&](std::byte* room) {
+        SizedWriter out(room);
+        if (lead) out.Raw(entryName);
+        out.U8(0);
+        out.U8(flag);
+        out.I32(symbol.SimCode);
+        out.Raw("AI");
+        out.U8(0);
+        out.U8(flag);
+        out.Raw(entryName);
+        out.U8(0);
+        out.U8(flag);
+        PutBody(out, symbol);
+        assert(out.At() == room + size - 4);
+        out.U32(EntryCrc(std::span<const std::byte>(room, size - 4)));
+    };
+    data.resize(at);
+    // Room made in the vector would be zero-filled before it is written: a symbol of the usual size
+    // is put together on the stack and copied once.
+    constexpr std::size_t kStackRoom = 8192;
+    if (size <= kStackRoom) {
+        std::array<std::byte, kStackRoom> room;
+        put(room.data());
+        data.insert(data.end(), room.data(), room.data() + size);
+    } else {
+        data.resize(at + size);
+        put(data.data() + at);
+    }
 }
 
 std::unique_ptr<Symbol> DecodeSymbol(std::span<const std::byte> data) {
