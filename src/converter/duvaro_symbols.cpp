@@ -14,6 +14,7 @@
 #include "converter/duvaro_progress.h"
 #include "converter/lib_access32.h"
 #include "converter/unpack.h"
+#include "kernel/items.h"
 
 namespace converter {
 namespace {
@@ -27,11 +28,19 @@ constexpr std::int32_t kMil = 2540;  // 1/1000 inch in database units
 constexpr std::int32_t QWTSchLayerMap[12] = {0, 1, 2, 6, 4, 7, 8, 9, 10, 12, 12, 4};
 constexpr std::int32_t QWTSchFlagMap[8] = {0, 2, 1, 3, 4, 2, 2, 2};
 
-// A value of a field that goes into an integer property: rounded first, then scaled.
-std::optional<std::int32_t> Whole(double value) {
+// A value of a field that goes into an integer property: rounded first, then scaled. Most fields
+// are whole already and are taken as they are, which is what the rounding would give them.
+[[gnu::noinline]] std::optional<std::int32_t> Rounded(double value) {
     return base::RoundToInt32(value);
 }
-std::optional<std::int32_t> Mils(double value) {
+inline std::optional<std::int32_t> Whole(double value) {
+    if (value >= INT32_MIN && value <= INT32_MAX) {
+        const auto whole = static_cast<std::int32_t>(value);
+        if (static_cast<double>(whole) == value) return whole;
+    }
+    return Rounded(value);
+}
+inline std::optional<std::int32_t> Mils(double value) {
     const auto whole = Whole(value);
     return whole ? ScaleChecked(*whole, kMil) : std::nullopt;
 }
@@ -156,6 +165,7 @@ class SymbolImport {
             QWTSymbol = 0;
             return Fail(38, QWTSymName);
         }
+        symbolItems_ = k32_.Symbols.SymbolItemArray(QWTSymbol);
         if (layout_) k32_.Objects.Mask(k32_.Symbols.Symbol(QWTSymbol), 2, 2);
         panel_.ShowMessage(progress_.Text(QWTSymName, saved_ + 1));
         return true;
@@ -202,7 +212,7 @@ class SymbolImport {
         const std::int32_t padstack = k32_.Symbols.MakePadStack();
         if (padstack == 0 || k32_.Maps.Add(map, padstack, *key) == 0) return Fail(41, QWTSymName);
         k32_.Symbols.ChangePadStackHole(padstack, *diameter, *category);
-        padStack_ = padstack;
+        padStackItems_ = k32_.Symbols.PadStackItemArray(padstack);
         inPadStack_ = true;
         return true;
     }
@@ -285,9 +295,8 @@ class SymbolImport {
             if (!Shape(f, 10)) return Fail(39, QWTSymName);
         }
         if (item.ItemType == 0) return true;
-        if (inPadStack_)
-            return item.ItemType == 6 || QWTCreatePadItem(padStack_) ? true : Fail(41, QWTSymName);
-        return QWTCreateLayItem(QWTSymbol, text) ? true : Fail(39, QWTSymName);
+        if (inPadStack_) return item.ItemType == 6 || QWTCreatePadItem() ? true : Fail(41, QWTSymName);
+        return QWTCreateLayItem(text) ? true : Fail(39, QWTSymName);
     }
 
     // The shape fields from `first` on, by keyword and exact count; the type stays 0 otherwise.
@@ -331,14 +340,12 @@ class SymbolImport {
         return true;
     }
 
-    bool QWTCreateLayItem(std::int32_t symbol, const std::string& text) {
-        return ScaleLayoutItem() && AddItem(k32_.Symbols.SymbolItemArray(symbol), text);
+    bool QWTCreateLayItem(const std::string& text) {
+        return ScaleLayoutItem() && AddItem(symbolItems_, text);
     }
 
     // A text goes into no padstack; the caller drops it.
-    bool QWTCreatePadItem(std::int32_t padstack) {
-        return ScaleLayoutItem() && AddItem(k32_.Symbols.PadStackItemArray(padstack), "");
-    }
+    bool QWTCreatePadItem() { return ScaleLayoutItem() && AddItem(padStackItems_, ""); }
 
     // Scales the record in place, as the next record of the import finds it.
     bool ScaleLayoutItem() {
@@ -370,21 +377,14 @@ class SymbolImport {
         return true;
     }
 
-    bool QWTCreateItem(std::int32_t symbol, const std::string& text) {
-        return AddItem(k32_.Symbols.SymbolItemArray(symbol), text);
-    }
+    bool QWTCreateItem(const std::string& text) { return AddItem(symbolItems_, text); }
 
+    // The record as it stands, made in the array in one call; a text takes no third or fourth
+    // parameter, as one made by its own fields.
     bool AddItem(std::int32_t array, const std::string& text) {
-        const KernelGraphicItemData& item = item_;
-        const std::int32_t made =
-            item.ItemType == 6
-                ? k32_.Items.MakeText(item.Position.X, item.Position.Y, item.Angle, item.P1, item.P2, text,
-                                      item.Status, item.Layer, item.Flags, item.Width)
-                : k32_.Items.MakeItem(item);
-        if (made == 0) return false;
-        k32_.Items.ChangeItemLink(made, item.Link);
-        k32_.Items.ChangeItemGap(made, item.Gap);
-        const std::int32_t index = k32_.Arrays.Add(array, made);
+        kernel::ItemRec rec = item_.ToItemRec();
+        if (rec.Type == kernel::kItemText) rec.P3 = rec.P4 = 0;
+        const std::int32_t index = kernel::I_AppendItem(kernel::Array{array}, rec, text);
         return index > 0 && index <= INT16_MAX;
     }
 
@@ -440,7 +440,7 @@ class SymbolImport {
         const auto y = ScaleChecked(item.Position.Y, kMil);
         if (!x || !y || !ScaleShape(item)) return Fail(39, QWTSymName);
         item.Position = {*x, *y};
-        return QWTCreateItem(QWTSymbol, text) ? true : Fail(39, QWTSymName);
+        return QWTCreateItem(text) ? true : Fail(39, QWTSymName);
     }
 
     ConversionEngine& engine_;
@@ -454,7 +454,9 @@ class SymbolImport {
     bool saveFailed_ = false;
     std::string QWTSymName;
     std::int32_t QWTSymbol = 0;
-    std::int32_t padStack_ = 0;
+    // The item arrays of the symbol and of the padstack under way.
+    std::int32_t symbolItems_ = 0;
+    std::int32_t padStackItems_ = 0;
     bool inPadStack_ = false;
     int saved_ = 0;
     KernelGraphicItemData item_;

@@ -19,25 +19,37 @@ float FieldNumber(std::string_view field, bool quoted) {
     return static_cast<float>(number);
 }
 
+// Whether a field that starts with this byte can hold a number at all; one that cannot is worth 0
+// without being read.
+bool CanBeginNumber(char c) {
+    return (c >= '0' && c <= '9') || c == ' ' || c == '\t' || c == '\n' || c == '+' || c == '-' || c == '.' ||
+           c == '&';
+}
+
 // The unquoted field from `start` to the next comma or the end; most fields of a DUVARO line are
-// plain whole numbers, read here in the same pass that finds their end.
-std::size_t PlainField(std::string_view line, std::size_t start, float& value) {
-    constexpr std::size_t kMostDigits = 15;  // as many as `base::ReadPlainWhole` reads exactly
-    std::size_t i = start;
-    const bool negative = i < line.size() && line[i] == '-';
-    if (negative || (i < line.size() && line[i] == '+')) ++i;
-    const std::size_t first = i;
-    std::int64_t whole = 0;
-    while (i < line.size() && line[i] >= '0' && line[i] <= '9' && i - first < kMostDigits)
-        whole = whole * 10 + (line[i++] - '0');
-    if (i > first && (i == line.size() || line[i] == ',')) {
-        value = static_cast<float>(negative ? -static_cast<double>(whole) : static_cast<double>(whole));
-        return i;
+// plain whole numbers or a keyword, both read here in the same pass that finds their end.
+const char* PlainField(const char* start, const char* end, float& value) {
+    constexpr std::ptrdiff_t kMostDigits = 15;  // as many as `base::ReadPlainWhole` reads exactly
+    const char* p = start;
+    bool negative = false;
+    if (p < end) {
+        negative = *p == '-';
+        p += negative || *p == '+';
     }
-    const std::size_t comma = line.find(',', i);
-    const std::size_t end = comma == std::string_view::npos ? line.size() : comma;
-    value = FieldNumber(line.substr(start, end - start), false);
-    return end;
+    const char* const first = p;
+    // Unsigned, so that a run of more digits than are read exactly wraps harmlessly before it is refused.
+    std::uint64_t whole = 0;
+    for (unsigned digit = 0; p < end && (digit = unsigned(*p) - '0') < 10; ++p) whole = whole * 10 + digit;
+    if (p > first && p - first <= kMostDigits && (p == end || *p == ',')) {
+        // Exact as a double too: one rounding to single precision, as the full reading gives.
+        const auto magnitude = static_cast<float>(static_cast<std::int64_t>(whole));
+        value = negative ? -magnitude : magnitude;
+        return p;
+    }
+    const bool number = p > start || (p < end && CanBeginNumber(*p));
+    while (p < end && *p != ',') ++p;
+    value = number ? FieldNumber(std::string_view(start, std::size_t(p - start)), false) : 0.0f;
+    return p;
 }
 
 }  // namespace
@@ -48,11 +60,13 @@ void UnpackInto(std::string_view line, LineFields& fields) {
     // so a file of like lines allocates nothing after its first, and the line is read once.
     std::string_view* text = fields.text_.data();
     float* value = fields.value_.data();
+    std::size_t room = fields.text_.size();
     std::size_t used = 1;
     const auto add = [&](std::string_view field, float number) {
-        if (used == fields.text_.size()) {
-            fields.text_.resize(2 * used + 8);
-            fields.value_.resize(2 * used + 8);
+        if (used == room) [[unlikely]] {
+            room = 2 * used + 8;
+            fields.text_.resize(room);
+            fields.value_.resize(room);
             text = fields.text_.data();
             value = fields.value_.data();
         }
@@ -60,10 +74,12 @@ void UnpackInto(std::string_view line, LineFields& fields) {
         value[used] = number;
         ++used;
     };
-    const std::size_t length = line.size();
-    std::size_t start = 0;
+    const char* const begin = line.data();
+    const char* const end = begin + line.size();
+    const char* p = begin;
     while (true) {
-        if (start < length && line[start] == '"' && start + 1 < length) {
+        if (p < end && *p == '"' && p + 1 < end) {
+            const std::size_t start = std::size_t(p - begin);
             const std::size_t close = line.find('"', start + 1);
             if (close == std::string_view::npos) {
                 const std::string_view field = line.substr(start + 1);
@@ -72,27 +88,25 @@ void UnpackInto(std::string_view line, LineFields& fields) {
             }
             const std::size_t comma = line.find(',', close + 1);
             // The field ends before the last byte of the line, or before the byte ahead of the comma.
-            const std::size_t end = comma == std::string_view::npos ? length - 1 : comma - 1;
-            const std::string_view field = line.substr(start + 1, end - start - 1);
+            const std::size_t stop = comma == std::string_view::npos ? line.size() - 1 : comma - 1;
+            const std::string_view field = line.substr(start + 1, stop - start - 1);
             add(field, kNumbers ? FieldNumber(field, true) : 0.0f);
-            if (comma == std::string_view::npos || comma + 1 >= length) break;
-            start = comma + 1;
+            if (comma == std::string_view::npos || comma + 1 >= line.size()) break;
+            p = begin + comma + 1;
             continue;
         }
+        const char* const start = p;
         float number = 0;
-        std::size_t end = 0;
         if constexpr (kNumbers) {
-            end = PlainField(line, start, number);
+            p = PlainField(start, end, number);
         } else {
             // A loop, not a library search: a field is a few bytes, and a call to search them costs
             // more than the search.
-            end =
-                std::size_t(std::find(line.begin() + std::ptrdiff_t(start), line.end(), ',') - line.begin());
+            while (p < end && *p != ',') ++p;
         }
-        add(line.substr(start, end - start), number);
-        if (end == length) break;
-        start = end + 1;
-        if (start == length) {
+        add(std::string_view(start, std::size_t(p - start)), number);
+        if (p == end) break;
+        if (++p == end) {
             add(std::string_view(), 0.0f);
             break;
         }

@@ -2,6 +2,7 @@
 // null for 0, a stale handle or one of another kind, so every call can refuse those harmlessly.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/kernel/kernel_impl.h"
@@ -116,6 +117,22 @@ inline impl::ObjArray<impl::Item>* FindItemArray(Array array) {
     Store* store = LiveStore();
     return store ? store->FindAs<impl::ObjArray<impl::Item>>(array.Value, impl::SlotKind::ItemArray)
                  : nullptr;
+}
+
+/// Makes an item of `rec` in place at the end of an array, as an item made loose and added there
+/// would be, with `text` as a text item's bytes; its number there, or 0 when refused.
+inline std::int32_t AppendItem(impl::ObjArray<impl::Item>& items, const ItemRec& rec, std::string_view text) {
+    Store* store = LiveStore();
+    if (!store || rec.Type < kItemLine || rec.Type > kItemText || items.Elements.size() >= INT32_MAX) return 0;
+    auto item = store->NewItem();
+    item->Rec = rec;
+    item->Status = rec.Stat;
+    if (rec.Type == kItemText) {
+        item->Text.assign(text);
+        item->Rec.P3 = 0;  // the text lives in Text, as an item made loose keeps it
+    }
+    items.Elements.push_back(std::move(item));
+    return static_cast<std::int32_t>(items.Elements.size());
 }
 
 }  // namespace kernel::face

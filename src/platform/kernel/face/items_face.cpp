@@ -47,6 +47,11 @@ Object I_MakeText(std::int32_t x, std::int32_t y, std::int32_t angle, std::int32
     return MakeLoose(rec, text);
 }
 
+std::int32_t I_AppendItem(Array array, const ItemRec& rec, std::string_view text) {
+    impl::ObjArray<impl::Item>* items = FindItemArray(array);
+    return items ? AppendItem(*items, rec, text) : 0;
+}
+
 std::int32_t I_ReadItem(Object item, ItemRec& rec) {
     const impl::Item* found = FindItem(item);
     if (!found) return 0;

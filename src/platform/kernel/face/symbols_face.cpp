@@ -127,18 +127,7 @@ std::int32_t S_InsertPin(SymbolId id, std::int32_t wanted, std::int32_t x, std::
 
 std::int32_t S_AppendItem(SymbolId id, const ItemRec& rec, std::string_view text) {
     impl::Symbol* symbol = FindSymbol(id);
-    if (!symbol || rec.Type < kItemLine || rec.Type > kItemText) return 0;
-    auto& items = symbol->Items.Elements;
-    if (items.size() >= INT32_MAX) return 0;
-    auto item = LiveStore()->NewItem();
-    item->Rec = rec;
-    item->Status = rec.Stat;
-    if (rec.Type == kItemText) {
-        item->Text.assign(text);
-        item->Rec.P3 = 0;  // the text lives in Text, as an item made loose keeps it
-    }
-    items.push_back(std::move(item));
-    return static_cast<std::int32_t>(items.size());
+    return symbol ? AppendItem(symbol->Items, rec, text) : 0;
 }
 
 std::int32_t S_ReadEntry(SymbolId id, std::int32_t n, EntryRec& rec) {
