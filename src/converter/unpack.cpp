@@ -62,7 +62,8 @@ void UnpackInto(std::string_view line, LineFields& fields) {
     float* value = fields.value_.data();
     std::size_t room = fields.text_.size();
     std::size_t used = 1;
-    const auto add = [&](std::string_view field, float number) {
+    // Inline at every call, so that the room and the count stay in registers.
+    const auto add = [&](std::string_view field, float number) __attribute__((always_inline)) {
         if (used == room) [[unlikely]] {
             room = 2 * used + 8;
             fields.text_.resize(room);

@@ -123,7 +123,8 @@ inline impl::ObjArray<impl::Item>* FindItemArray(Array array) {
 /// would be, with `text` as a text item's bytes; its number there, or 0 when refused.
 inline std::int32_t AppendItem(impl::ObjArray<impl::Item>& items, const ItemRec& rec, std::string_view text) {
     Store* store = LiveStore();
-    if (!store || rec.Type < kItemLine || rec.Type > kItemText || items.Elements.size() >= INT32_MAX) return 0;
+    if (!store || rec.Type < kItemLine || rec.Type > kItemText || items.Elements.size() >= INT32_MAX)
+        return 0;
     auto item = store->NewItem();
     item->Rec = rec;
     item->Status = rec.Stat;

@@ -73,11 +73,20 @@ class SizedWriter {
     void U8(std::uint8_t v) { *at_++ = std::byte{v}; }
     void I32(std::int32_t v) { U32(std::uint32_t(v)); }
     void U32(std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) at_[i] = std::byte(std::uint8_t(v >> (8 * i)));
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(at_, &v, sizeof v);
+        } else {
+            for (int i = 0; i < 4; ++i) at_[i] = std::byte(std::uint8_t(v >> (8 * i)));
+        }
         at_ += 4;
     }
     void Raw(std::string_view text) {
-        if (!text.empty()) std::memcpy(at_, text.data(), text.size());
+        // Most texts of entries and items are empty or a few bytes, too few for a call.
+        if (text.size() <= 8) {
+            for (const char c : text) *at_++ = std::byte(c);
+            return;
+        }
+        std::memcpy(at_, text.data(), text.size());
         at_ += text.size();
     }
     /// A text of any bytes, length first, as ByteWriter::Text writes it.
