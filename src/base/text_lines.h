@@ -4,6 +4,7 @@
 // lines after it; only a CR at the very end of the text still ends its last line.
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -27,9 +28,24 @@ class LineSplitter {
     /// counts; an end at the very end of the text gives no further empty line.
     bool Next(std::string& line);
     /// The same as a view into the text, which must outlive it.
-    bool Next(std::string_view& line);
+    bool Next(std::string_view& line) {
+        if (AtEnd()) return false;
+        if (crEnds_) return NextEndedByCr(line);
+        const char* start = text_.data() + pos_;
+        const std::size_t rest = text_.size() - pos_;
+        const auto* lf = static_cast<const char*>(std::memchr(start, '\n', rest));
+        std::size_t length = lf == nullptr ? rest : static_cast<std::size_t>(lf - start);
+        pos_ += length + 1;
+        if (length > 0 && start[length - 1] == '\r') --length;
+        line = std::string_view(start, length);
+        return true;
+    }
+    /// True when no line is left.
+    [[nodiscard]] bool AtEnd() const { return pos_ >= text_.size(); }
 
   private:
+    bool NextEndedByCr(std::string_view& line);
+
     std::string_view text_;
     bool crEnds_;
     std::size_t pos_ = 0;

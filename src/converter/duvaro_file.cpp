@@ -25,15 +25,6 @@ std::optional<DuvaroFile> DuvaroFile::Open(common::MessageBoxes& boxes, const st
 }
 
 DuvaroFile::DuvaroFile(std::string text)
-    : text_(std::make_unique<const std::string>(std::move(text))), lines_(*text_) {
-    atEnd_ = !lines_.Next(pending_);
-}
-
-bool DuvaroFile::Next(std::string_view& line) {
-    if (atEnd_) return false;
-    line = pending_;
-    atEnd_ = !lines_.Next(pending_);
-    return true;
-}
+    : text_(std::make_unique<const std::string>(std::move(text))), lines_(*text_) {}
 
 }  // namespace converter

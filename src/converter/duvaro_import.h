@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "converter/duvaro_progress.h"
 #include "converter/engine.h"
 
 namespace converter {
@@ -16,6 +17,9 @@ class ImportPanel {
     virtual ~ImportPanel() = default;
     /// Shows a progress or result text at once.
     virtual void ShowMessage(const std::string& text) = 0;
+    /// Shows the progress text of the element begun; a panel that draws at a pace may put the text
+    /// together only when it draws it.
+    virtual void ShowProgress(const ElementProgress& progress) { ShowMessage(progress.Text()); }
     /// Lets the window repaint, once a line or record.
     virtual void Yield() = 0;
     /// Locks the type, input and output pickers and hides Convert while busy.

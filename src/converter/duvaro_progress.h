@@ -11,24 +11,35 @@
 namespace converter {
 
 /// The label, the element's name and its number in the run: "Device: 7400 ( 12)". The label is
-/// looked up once a run and the text put together in the same room for every element.
+/// looked up once a run. A run begins thousands of elements for every text a person can see, so
+/// the element is only noted as it begins and its text put together when it is asked for.
 class ElementProgress {
   public:
     ElementProgress(std::string_view defaultLabel, std::int32_t id)
         : label_(common::GetLocalMessage(defaultLabel, id)) {}
 
-    const std::string& Text(std::string_view name, int number) {
-        text_.assign(label_);
-        text_ += name;
-        text_ += " (";
-        text_ += NumberText(number);
-        text_ += ')';
-        return text_;
+    void Begin(std::string_view name, int number) {
+        name_.assign(name);
+        number_ = number;
+    }
+    [[nodiscard]] std::string Text() const {
+        std::string text = label_;
+        text += name_;
+        text += " (";
+        text += NumberText(number_);
+        text += ')';
+        return text;
+    }
+    /// Notes the element and gives its text at once.
+    std::string Text(std::string_view name, int number) {
+        Begin(name, number);
+        return Text();
     }
 
   private:
     std::string label_;
-    std::string text_;
+    std::string name_;
+    int number_ = 0;
 };
 
 }  // namespace converter

@@ -276,9 +276,19 @@ void DuvaroTab::ClickConvert() {
 }
 
 void DuvaroTab::ShowMessage(const std::string& text) {
+    message_ = text;
+    progress_.reset();
+    MessageWaits();
+}
+
+void DuvaroTab::ShowProgress(const ElementProgress& progress) {
+    progress_ = progress;
+    MessageWaits();
+}
+
+void DuvaroTab::MessageWaits() {
     // A run shows a text for every element, far more than are drawn: the label takes the latest
     // at the pace, and whenever anything else draws it, such as a box over the window.
-    message_ = text;
     messageNew_ = true;
     if (drawPace_.Due()) {
         TakeMessage();
@@ -288,7 +298,7 @@ void DuvaroTab::ShowMessage(const std::string& text) {
 
 void DuvaroTab::TakeMessage() {
     if (!std::exchange(messageNew_, false)) return;
-    fMsg_->setText(base::ToQString(message_));
+    fMsg_->setText(base::ToQString(progress_ ? progress_->Text() : message_));
 }
 
 void DuvaroTab::Yield() {

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "converter/duvaro_import.h"
@@ -49,6 +50,7 @@ class DuvaroTab final : public QWidget, public ImportPanel {
 
     // ImportPanel
     void ShowMessage(const std::string& text) override;
+    void ShowProgress(const ElementProgress& progress) override;
     void Yield() override;
     void LockQWTControls(bool busy) override;
 
@@ -64,6 +66,8 @@ class DuvaroTab final : public QWidget, public ImportPanel {
     void ChangeFolder(bool input);
     /// Puts the latest text shown into the label, when it has not had it yet.
     void TakeMessage();
+    /// Notes that a text is waiting for the label, and draws it when the pace says so.
+    void MessageWaits();
 
     ConversionEngine& engine_;
     controls::Prompts& prompts_;
@@ -85,7 +89,9 @@ class DuvaroTab final : public QWidget, public ImportPanel {
     std::string QWTInFile_;
     std::string QWTOutLib_;
     bool QWTLibEdited = false;
+    // The latest text shown: a message, or the progress of an element when `progress_` holds it.
     std::string message_;
+    std::optional<ElementProgress> progress_;
     bool messageNew_ = false;
     DisplayPace drawPace_;
     DisplayPace yieldPace_;

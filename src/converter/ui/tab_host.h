@@ -1,6 +1,7 @@
 // What every tab of the conversion manager needs of its window.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 
@@ -28,8 +29,18 @@ class DisplayPace {
     /// Milliseconds.
     static constexpr std::int64_t kInterval = 200;
 
-    /// True when the interval has passed since the last time it said true, or it never did.
-    bool Due() { return Due(Now()); }
+    /// True when the interval has passed since the last time it said true, or it never did. The
+    /// clock is read every step while steps are slow, and every few steps once they come faster:
+    /// at most `kMostStride`, and only while that many take far less than the interval.
+    bool Due() {
+        if (--untilRead_ > 0) return false;
+        const std::int64_t now = Now();
+        stride_ = read_ && now - lastRead_ < kInterval / 10 ? std::min(2 * stride_, kMostStride) : 1;
+        read_ = true;
+        lastRead_ = now;
+        untilRead_ = stride_;
+        return Due(now);
+    }
     bool Due(std::int64_t now) {
         if (started_ && now < next_) return false;
         started_ = true;
@@ -37,13 +48,18 @@ class DisplayPace {
         return true;
     }
 
-    /// The system's coarse monotonic clock in milliseconds: it is asked once a step, and its few
-    /// milliseconds of grain are far below the interval.
+    /// The system's coarse monotonic clock in milliseconds: its few milliseconds of grain are far
+    /// below the interval.
     static std::int64_t Now();
 
   private:
+    static constexpr int kMostStride = 32;
     bool started_ = false;
     std::int64_t next_ = 0;
+    bool read_ = false;
+    std::int64_t lastRead_ = 0;
+    int stride_ = 1;
+    int untilRead_ = 1;
 };
 
 /// Lets every event queued so far run, also those the platform turns into window events on the way.
