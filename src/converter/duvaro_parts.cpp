@@ -145,7 +145,8 @@ class PartImport {
 }  // namespace
 
 void DropWorkDevice32(KernelRoot& k32) {
-    if (k32.Parts.Device(kWorkId) != 0) k32.Maps.Delete(k32.Database.DeviceMap(), kWorkId);
+    // Deleting a key the map lacks does nothing; asking for the part first would give it a handle.
+    k32.Maps.Delete(k32.Database.DeviceMap(), kWorkId);
 }
 
 int ImportQWTParts(ConversionEngine& engine, ImportPanel& panel, const ImportPaths& paths) {
