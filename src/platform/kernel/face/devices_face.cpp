@@ -121,8 +121,14 @@ std::int32_t D_AddPins(DeviceId id, std::int32_t group, std::span<const DevicePi
     const std::size_t wanted = list.size() + count;
     // Grown by doubling, so that record after record into one array stays linear.
     if (wanted > list.capacity()) list.reserve(std::max({wanted, 2 * list.capacity(), kFirstRoom}));
-    for (std::size_t i = 0; i < count; ++i)
-        list.push_back(impl::DevicePin{added[i].Number, std::string(added[i].EntryName)});
+    // Made empty in one step and then filled: each name goes straight into its place.
+    const std::size_t from = list.size();
+    list.resize(wanted);
+    for (std::size_t i = 0; i < count; ++i) {
+        impl::DevicePin& pin = list[from + i];
+        pin.Number = added[i].Number;
+        pin.EntryName.assign(added[i].EntryName);
+    }
     return static_cast<std::int32_t>(count);
 }
 
