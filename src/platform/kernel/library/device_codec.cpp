@@ -57,16 +57,24 @@ std::size_t FindNul(std::string_view text, std::size_t from) {
 }
 
 /// The bytes of an entry as it is put together, text by text, into a buffer that may be reused. The
-/// room asked for is made at once and written into through a pointer; more is made only when a
-/// text would pass its end. The entry goes after the buffer's first `at` bytes, which stay. `Finish`
-/// cuts the buffer to what was written.
+/// room asked for is made at once and written into through a pointer held here; more is made only
+/// when a text would pass its end. The entry goes after the buffer's first `at` bytes, which stay.
+/// `Finish` cuts the buffer to what was written.
 class EntryBytes {
   public:
-    EntryBytes(std::vector<std::byte>& bytes, std::size_t at, std::size_t room) : bytes_(bytes), at_(at) {
+    EntryBytes(std::vector<std::byte>& bytes, std::size_t at, std::size_t room) : bytes_(bytes) {
         bytes_.resize(at + room);
+        to_ = bytes_.data() + at;
+        end_ = bytes_.data() + bytes_.size();
     }
     EntryBytes& operator+=(std::string_view text) {
         std::memcpy(Room(text.size()), text.data(), text.size());
+        return *this;
+    }
+    /// A text known where it is written, copied without a call.
+    template <std::size_t N>
+    EntryBytes& operator+=(const char (&text)[N]) {
+        std::memcpy(Room(N - 1), text, N - 1);
         return *this;
     }
     EntryBytes& operator+=(char c) {
@@ -78,9 +86,9 @@ class EntryBytes {
         return *this;
     }
     void Number(std::int32_t value) {
-        char digits[16];
-        const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-        *this += std::string_view(digits, std::size_t(end - digits));
+        constexpr std::size_t kMostDigits = 11;
+        char* const to = reinterpret_cast<char*>(Room(kMostDigits));
+        to_ = reinterpret_cast<std::byte*>(std::to_chars(to, to + kMostDigits, value).ptr);
     }
     /// The text up to its first NUL, then a NUL: a piece. Most pieces are a few bytes, copied a byte
     /// at a time, where a search and a copy would cost two calls.
@@ -94,26 +102,22 @@ class EntryBytes {
             for (; n < text.size() && text[n] != '\0'; ++n) to[n] = std::byte(text[n]);
         }
         to[n] = std::byte{0};
-        at_ -= text.size() - n;
+        to_ = to + n + 1;
     }
     /// Each pin: "#", its number, ",", its entry name up to a NUL, and a NUL. Where the bytes go
-    /// is kept in locals through the loop: a store of a byte may alias any member, which would
+    /// is kept in a local through the loop: a store of a byte may alias any member, which would
     /// then be read again after every byte.
     void Pins(const DevicePinArray& pins) {
         constexpr std::size_t kMostDigits = 11;
-        std::byte* data = bytes_.data();
-        std::size_t at = at_, size = bytes_.size();
+        char* to = reinterpret_cast<char*>(to_);
         for (const DevicePin& pin : pins.Pins) {
             const std::string_view name = pin.EntryName;
             const std::size_t most = 3 + kMostDigits + name.size();
-            if (size - at < most) {
-                at_ = at;
+            if (std::size_t(reinterpret_cast<char*>(end_) - to) < most) {
+                to_ = reinterpret_cast<std::byte*>(to);
                 Grow(most);
-                data = bytes_.data();
-                size = bytes_.size();
+                to = reinterpret_cast<char*>(to_);
             }
-            char* const start = reinterpret_cast<char*>(data + at);
-            char* to = start;
             *to++ = '#';
             to = Digits(to, pin.Number);
             *to++ = ',';
@@ -122,20 +126,24 @@ class EntryBytes {
                 *to++ = c;
             }
             *to++ = '\0';
-            at += std::size_t(to - start);
         }
-        at_ = at;
+        to_ = reinterpret_cast<std::byte*>(to);
     }
-    void Finish() { bytes_.resize(at_); }
+    void Finish() { bytes_.resize(std::size_t(to_ - bytes_.data())); }
 
   private:
     std::byte* Room(std::size_t n) {
-        if (bytes_.size() - at_ < n) Grow(n);
-        std::byte* const room = bytes_.data() + at_;
-        at_ += n;
+        if (std::size_t(end_ - to_) < n) Grow(n);
+        std::byte* const room = to_;
+        to_ += n;
         return room;
     }
-    void Grow(std::size_t n) { bytes_.resize(std::max(2 * bytes_.size(), at_ + n)); }
+    void Grow(std::size_t n) {
+        const auto at = std::size_t(to_ - bytes_.data());
+        bytes_.resize(std::max(2 * bytes_.size(), at + n));
+        to_ = bytes_.data() + at;
+        end_ = bytes_.data() + bytes_.size();
+    }
     /// The number in decimal; pin numbers are mostly one or two digits.
     static char* Digits(char* to, std::int32_t value) {
         if (std::uint32_t(value) < 10) {
@@ -150,7 +158,8 @@ class EntryBytes {
         return std::to_chars(to, to + 11, value).ptr;
     }
     std::vector<std::byte>& bytes_;
-    std::size_t at_;
+    std::byte* to_;
+    std::byte* end_;
 };
 
 void PutField(EntryBytes& out, std::string_view text, std::string_view marker) {
