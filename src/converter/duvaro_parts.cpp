@@ -18,6 +18,11 @@ using Q32_kvxKernel::KernelRoot;
 
 constexpr std::int32_t kWorkId = -1;
 
+// Deleting a key the map lacks does nothing; asking for the part first would give it a handle.
+void DropWorkDevice(KernelRoot& k32, std::int32_t devices) {
+    k32.Maps.Delete(devices, kWorkId);
+}
+
 // What the library keeps as the part's text: the head's fields from the fourth on, the first two
 // apart by a blank and the others by commas. Put together in the same room for every part.
 void PartText(const HeadFields& head, std::string& text) {
@@ -40,6 +45,8 @@ class PartImport {
     int Run() {
         auto file = DuvaroFile::Open(engine_.Boxes, paths_.InputFile);
         if (!file) return 0;
+        // The design's part map stays the same through the run: it is asked for once.
+        devices_ = k32_.Database.DeviceMap();
         Drop();
         panel_.LockQWTControls(true);
         PartRecords records(*file);
@@ -60,7 +67,7 @@ class PartImport {
 
   private:
     void Drop() {
-        DropWorkDevice32(k32_);
+        DropWorkDevice(k32_, devices_);
         QWTDevice = 0;
         QWTDevName.clear();
     }
@@ -135,6 +142,7 @@ class PartImport {
     const ImportPaths& paths_;
     LibraryWriter32 library_;
     std::string partText_;
+    std::int32_t devices_ = 0;
     bool saveFailed_ = false;
     std::string QWTDevName;
     std::int32_t QWTDevice = 0;
@@ -145,8 +153,7 @@ class PartImport {
 }  // namespace
 
 void DropWorkDevice32(KernelRoot& k32) {
-    // Deleting a key the map lacks does nothing; asking for the part first would give it a handle.
-    k32.Maps.Delete(k32.Database.DeviceMap(), kWorkId);
+    DropWorkDevice(k32, k32.Database.DeviceMap());
 }
 
 int ImportQWTParts(ConversionEngine& engine, ImportPanel& panel, const ImportPaths& paths) {
