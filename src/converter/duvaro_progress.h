@@ -30,11 +30,6 @@ class ElementProgress {
         text += ')';
         return text;
     }
-    /// Notes the element and gives its text at once.
-    std::string Text(std::string_view name, int number) {
-        Begin(name, number);
-        return Text();
-    }
 
   private:
     std::string label_;

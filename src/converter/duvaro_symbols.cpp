@@ -167,7 +167,8 @@ class SymbolImport {
         }
         symbolItems_ = k32_.Symbols.SymbolItemArray(QWTSymbol);
         if (layout_) k32_.Objects.Mask(k32_.Symbols.Symbol(QWTSymbol), 2, 2);
-        panel_.ShowMessage(progress_.Text(QWTSymName, saved_ + 1));
+        progress_.Begin(QWTSymName, saved_ + 1);
+        panel_.ShowProgress(progress_);
         return true;
     }
 
