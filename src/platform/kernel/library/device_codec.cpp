@@ -180,9 +180,20 @@ void PutHead(EntryBytes& out, std::int32_t status, std::string_view prefix, std:
     PutField(out, UpToNul(text), "AS");
 }
 
+// The CRC of the bytes every entry starts with, worked out bit by bit when the code is compiled.
+constexpr std::uint32_t HeadCrc() {
+    std::uint32_t crc = ~0u;
+    for (const char c : kHead) {
+        crc ^= std::uint8_t(c);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+    }
+    return ~crc;
+}
+
+/// Over every byte but the digits themselves, of an entry that starts with the head.
 std::uint32_t CrcOf(std::span<const std::byte> data) {
-    // Over every byte but the digits themselves.
-    return EntryCrc(data.subspan(kHead.size() + kCrcDigits), EntryCrc(data.first(kHead.size())));
+    constexpr std::uint32_t kHeadCrc = HeadCrc();
+    return EntryCrc(data.subspan(kHead.size() + kCrcDigits), kHeadCrc);
 }
 
 /// The CRC of the entry that starts at `at`.
