@@ -258,6 +258,8 @@ void DuvaroTab::ClickConvert() {
         return;
     }
     if (!host_.BeginConversion()) return;
+    drawPace_.Begin();
+    yieldPace_.Begin();
     const ImportPaths paths{Joined(fFiles_->Path(), QWTInFile_), Joined(fLibs_->Path(), QWTOutLib_)};
     switch (QWTLibType) {
         case 0:

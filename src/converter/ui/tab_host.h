@@ -21,13 +21,21 @@ struct TabHost {
 void LetWindowEventsRun();
 
 /// When a run that reports every step of its work should draw or let the window's events run: at
-/// once the first time, then a few times a second however fast the steps come. A person sees no
-/// more than that, and a pass of the events or a drawing for every step of thousands costs the run
-/// far more than its work.
+/// once the first time, or an interval into a run that began it, then a few times a second however
+/// fast the steps come. A person sees no more than that, and a pass of the events or a drawing for
+/// every step of thousands costs the run far more than its work.
 class DisplayPace {
   public:
     /// Milliseconds.
     static constexpr std::int64_t kInterval = 200;
+
+    /// A run begins: the first time falls an interval after now, so that a run over sooner draws
+    /// nothing but its end, which the window draws anyway.
+    void Begin() {
+        *this = DisplayPace();
+        started_ = true;
+        next_ = Now() + kInterval;
+    }
 
     /// True when the interval has passed since the last time it said true, or it never did. The
     /// clock is read every step while steps are slow, and every few steps once they come faster:
