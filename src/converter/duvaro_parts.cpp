@@ -1,6 +1,11 @@
 // The part import: records that may span lines, with their pins in a parenthesised list.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/paths.h"
 #include "common/localisation.h"
@@ -33,6 +38,93 @@ void PartText(const HeadFields& head, std::string& text) {
     }
 }
 
+// The part of the records being read, put together here and saved whole: the design never holds
+// it, so that there is no part to make, find at every record and drop again. Its texts are copied
+// into one buffer of its own, since a record's views last only until the next record; the views of
+// them are moved along whenever the buffer moves.
+class WholePart {
+  public:
+    WholePart() : bytes_(kFirstRoom) {}
+    void Begin(std::string_view prefix, std::string_view partText) {
+        used_ = 0;
+        pins_.clear();
+        groups_.clear();
+        supplyPins_ = 0;
+        prefix_ = Keep(prefix);
+        partText_ = Keep(partText);
+    }
+    /// The new group's number from 1, or 0 when the part can take no more.
+    std::int32_t AddGroup(std::string_view name, std::string_view symbolName) {
+        if (groups_.size() >= INT32_MAX) return 0;
+        // Room for both first: the second keep must not move the first.
+        Room(name.size() + symbolName.size());
+        groups_.push_back({Keep(name), Keep(symbolName), pins_.size(), 0});
+        return static_cast<std::int32_t>(groups_.size());
+    }
+    /// Appends the pins to the last group, or to the supply pins before there is one; how many it
+    /// appended, fewer when the pins are full.
+    std::int32_t AppendPins(std::span<const kernel::DevicePinText> pins) {
+        std::size_t& count = groups_.empty() ? supplyPins_ : groups_.back().PinCount;
+        const std::size_t added =
+            std::min<std::size_t>(pins.size(), INT32_MAX - std::min<std::size_t>(count, INT32_MAX));
+        for (std::size_t i = 0; i < added; ++i) {
+            const std::string_view name = Keep(pins[i].EntryName);
+            pins_.push_back({pins[i].Number, name});
+        }
+        count += added;
+        return static_cast<std::int32_t>(added);
+    }
+    bool Save(LibraryWriter32& library, std::string_view name) {
+        const std::span<const kernel::DevicePinText> pins = pins_;
+        groupViews_.clear();
+        for (const Group& group : groups_)
+            groupViews_.push_back(
+                {group.Name, group.SymbolName, pins.subspan(group.FirstPin, group.PinCount)});
+        return library.SaveDevice(name, prefix_, partText_, pins.first(supplyPins_), groupViews_);
+    }
+
+  private:
+    struct Group {
+        std::string_view Name;
+        std::string_view SymbolName;
+        std::size_t FirstPin = 0;
+        std::size_t PinCount = 0;
+    };
+
+    void Room(std::size_t size) {
+        if (size > bytes_.size() - used_) Grow(used_ + size);
+    }
+    std::string_view Keep(std::string_view text) {
+        Room(text.size());
+        char* const at = bytes_.data() + used_;
+        if (!text.empty()) std::memcpy(at, text.data(), text.size());
+        used_ += text.size();
+        return {at, text.size()};
+    }
+    void Grow(std::size_t wanted) {
+        std::vector<char> larger(std::max(wanted, 2 * bytes_.size()));
+        std::memcpy(larger.data(), bytes_.data(), used_);
+        const auto moved = [&](std::string_view& view) {
+            view = {larger.data() + (view.data() - bytes_.data()), view.size()};
+        };
+        moved(prefix_), moved(partText_);
+        for (kernel::DevicePinText& pin : pins_) moved(pin.EntryName);
+        for (Group& group : groups_) moved(group.Name), moved(group.SymbolName);
+        bytes_.swap(larger);
+    }
+
+    // All room stays from part to part; the buffer is never without room, so that every view points
+    // into it.
+    static constexpr std::size_t kFirstRoom = 256;
+    std::vector<char> bytes_;
+    std::size_t used_ = 0;
+    std::string_view prefix_, partText_;
+    std::vector<kernel::DevicePinText> pins_;  // the supply pins, then each group's
+    std::size_t supplyPins_ = 0;
+    std::vector<Group> groups_;
+    std::vector<kernel::DeviceGroupText> groupViews_;
+};
+
 class PartImport {
   public:
     PartImport(ConversionEngine& engine, ImportPanel& panel, const ImportPaths& paths)
@@ -45,8 +137,10 @@ class PartImport {
     int Run() {
         auto file = DuvaroFile::Open(engine_.Boxes, paths_.InputFile);
         if (!file) return 0;
-        // The design's part map stays the same through the run: it is asked for once.
+        // The design's part map stays the same through the run: it is asked for once. A part that an
+        // earlier run left in it goes.
         devices_ = k32_.Database.DeviceMap();
+        DropWorkDevice(k32_, devices_);
         Drop();
         panel_.LockQWTControls(true);
         PartRecords records(*file);
@@ -67,7 +161,6 @@ class PartImport {
 
   private:
     void Drop() {
-        DropWorkDevice(k32_, devices_);
         QWTDevice = 0;
         QWTDevName.clear();
     }
@@ -96,28 +189,26 @@ class PartImport {
         if (head.Count() < 4) return true;
         QWTDevName = head.Text(2);
         PartText(head, partText_);
-        QWTDevice = k32_.Parts.CreateDevice(kWorkId, QWTDevName, head.Text(3), partText_);
-        if (QWTDevice != kWorkId) {
-            QWTDevice = 0;
-            return Fail(34, QWTDevName);
-        }
+        // A part is made only in an open design, which a run neither opens nor closes.
+        if (devices_ == 0) return Fail(34, QWTDevName);
+        part_.Begin(head.Text(3), partText_);
+        QWTDevice = kWorkId;
         progress_.Begin(QWTDevName, saved_ + 1);
         panel_.ShowProgress(progress_);
-        return AppendPins(0, pins) ? true : Fail(33, QWTDevName);
+        return AppendPins(pins) ? true : Fail(33, QWTDevName);
     }
 
     bool Group(const HeadFields& head, const PinList& pins) {
         const std::string_view groupName = head.Count() == 2 ? head.Text(1) : head.Text(3);
-        const std::int32_t group = k32_.Parts.AddGroup(QWTDevice, groupName, head.Text(2));
+        const std::int32_t group = part_.AddGroup(groupName, head.Text(2));
         if (group < 1) return Fail(37, QWTDevName + "/" + std::string(head.Text(1)));
-        return AppendPins(group, pins) ? true : Fail(36, QWTDevName + " /" + NumberText(group));
+        return AppendPins(pins) ? true : Fail(36, QWTDevName + " /" + NumberText(group));
     }
 
     // The pins up to the first without a number are kept, as the part is refused for that one.
-    bool AppendPins(std::int32_t group, const PinList& pins) {
+    bool AppendPins(const PinList& pins) {
         const auto count = static_cast<std::int32_t>(pins.Pins().size());
-        return (count == 0 || k32_.Parts.AppendPins(QWTDevice, group, pins.Pins()) == count) &&
-               pins.AllNumbered();
+        return (count == 0 || part_.AppendPins(pins.Pins()) == count) && pins.AllNumbered();
     }
 
     bool End() {
@@ -128,7 +219,7 @@ class PartImport {
                 ShowNameWithNul(engine_.Boxes, 35, QWTDevName, base::PathForMessage(paths_.Library));
                 return false;
             }
-            saveFailed_ = !library_.SaveDevice(QWTDevName, QWTDevice);
+            saveFailed_ = !part_.Save(library_, QWTDevName);
             if (saveFailed_) return Fail(35, QWTDevName + " in lib: " + base::PathForMessage(paths_.Library));
             ++saved_;
         }
@@ -145,7 +236,8 @@ class PartImport {
     std::int32_t devices_ = 0;
     bool saveFailed_ = false;
     std::string QWTDevName;
-    std::int32_t QWTDevice = 0;
+    std::int32_t QWTDevice = 0;  // kWorkId while a part is being read
+    WholePart part_;
     int saved_ = 0;
     ElementProgress progress_{"Device: ", 4589};
 };

@@ -105,6 +105,14 @@ bool LibraryWriter32::SaveDevice(std::string_view name, std::int32_t part) {
     return SaveEntry(name, [&](std::int32_t writer) { return k32_.Parts.SaveDevice(part, writer); });
 }
 
+bool LibraryWriter32::SaveDevice(std::string_view name, std::string_view prefix, std::string_view partText,
+                                 std::span<const kernel::DevicePinText> supplyPins,
+                                 std::span<const kernel::DeviceGroupText> groups) {
+    return SaveEntry(name, [&](std::int32_t writer) {
+        return k32_.Parts.SaveWholeDevice(prefix, partText, supplyPins, groups, writer);
+    });
+}
+
 UseFound FindDeviceUse32(KernelRoot& k32, std::int32_t part) {
     return WalkHierarchies(k32, [&](const UseFound&) {
         kernel::MapCursor lay = k32.Maps.GetFirst(k32.Database.LayCompMap());

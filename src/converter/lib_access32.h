@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,10 @@ class LibraryWriter32 {
     /// Writes the symbol or part under the name, replacing an entry of that name without asking.
     [[nodiscard]] bool SaveSymbol(std::string_view name, std::int32_t symbol);
     [[nodiscard]] bool SaveDevice(std::string_view name, std::int32_t part);
+    /// The same for a part given whole, which the design never holds.
+    [[nodiscard]] bool SaveDevice(std::string_view name, std::string_view prefix, std::string_view partText,
+                                  std::span<const kernel::DevicePinText> supplyPins,
+                                  std::span<const kernel::DeviceGroupText> groups);
     /// Whether the library holds an entry of that name, the batch's own saves counted.
     [[nodiscard]] bool Has(std::string_view name);
     /// Puts the saves in place; false when that failed or a save did, and then none of them was made.

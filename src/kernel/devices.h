@@ -36,6 +36,18 @@ KVX_API std::int32_t D_ChangePin(Array pins, std::int32_t i, std::int32_t number
 /// Reads the pin at position i, from 1.
 KVX_API std::int32_t D_ReadPin(Array pins, std::int32_t i, DevicePinRec& rec);
 KVX_API std::int32_t D_SaveDevice(DeviceId id, LibWriter writer);
+/// A group of a part given whole: its name, its symbol's name and its pins in their order.
+struct DeviceGroupText {
+    std::string_view Name;
+    std::string_view SymbolName;
+    std::span<const DevicePinText> Pins;
+};
+/// Saves a part given whole, without making a part among the design's: the entry is the one that
+/// D_SaveDevice saves of a part made by D_CreateDevice with this prefix and text, its supply pins
+/// appended, then each group added with its pins. Needs no design; returns as D_SaveDevice.
+KVX_API std::int32_t D_SaveWholeDevice(std::string_view prefix, std::string_view text,
+                                       std::span<const DevicePinText> supplyPins,
+                                       std::span<const DeviceGroupText> groups, LibWriter writer);
 KVX_API DeviceId D_LoadDevice(DeviceId id, LibReader reader);
 /// Changes the prefix and text of a part of an open part library without making a part of it: `change`
 /// gets views of them, may point either at a text of its own that lasts until the call returns, and

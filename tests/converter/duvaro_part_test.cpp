@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "converter/duvaro_import.h"
 #include "engine_fixture.h"
+#include "kernel/database.h"
 #include "library_readback.h"
 
 namespace converter {
@@ -33,6 +36,23 @@ TEST_F(PartImport, GathersRecordsOverLinesWithTheirPins) {
     const testing::ReadPart empty = testing::LoadPart(paths.Library, "EMPTY");
     EXPECT_EQ(empty.Text, "SOT23");
     EXPECT_EQ(empty.Groups, (std::vector<std::string>{"supply:"}));
+}
+
+TEST_F(PartImport, APartLargerThanAnyBeforeKeepsEveryText) {
+    // Each part's texts are kept in room that grows with the part: the second is far larger.
+    const std::string text(600, 'T'), longName(300, 'N');
+    std::string pins, expected = "supply:";
+    for (int i = 1; i <= 200; ++i) {
+        pins += (i > 1 ? "," : "") + longName.substr(0, i) + ":" + std::to_string(i);
+        expected += " " + longName.substr(0, i) + ":" + std::to_string(i);
+    }
+    EXPECT_EQ(Import({"@DEVICE,SMALL,U,DIP8(A:1)", "@END", "@DEVICE,LARGE,U," + text + "(" + pins + ")",
+                      longName + "," + longName + "(" + longName + ":7)", "@END"}),
+              2);
+    const testing::ReadPart part = testing::LoadPart(paths.Library, "LARGE");
+    EXPECT_EQ(part.Text, text);
+    EXPECT_EQ(part.Groups,
+              (std::vector<std::string>{expected, longName + "/" + longName + ": " + longName + ":7"}));
 }
 
 TEST_F(PartImport, PinNumbersAreReadAsNumbersUpToAComma) {
@@ -78,6 +98,13 @@ TEST_F(PartImport, RefusedNamesAndNumbersAreShownAndEndTheImport) {
         EXPECT_EQ(Boxes.Texts[0].substr(0, c.Shown.size()), c.Shown);
         EXPECT_TRUE(Boxes.Texts[0].ends_with(c.Reason)) << Boxes.Texts[0];
     }
+}
+
+TEST_F(PartImport, WithoutADesignNoPartIsMadeAndTheImportStopsAtTheFirst) {
+    ASSERT_TRUE(kernel::DB_DiscardDataBase());
+    EXPECT_EQ(Import({"@DEVICE,P,U,DIP8(1:1)", "@END", "@DEVICE,Q,U,DIP8()", "@END"}), 0);
+    EXPECT_EQ(Boxes.Texts, (std::vector<std::string>{"Can't create Device: P"}));
+    EXPECT_FALSE(std::filesystem::exists(paths.Library));
 }
 
 }  // namespace

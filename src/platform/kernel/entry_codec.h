@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kernel/devices.h"
 #include "platform/kernel/model.h"
 
 namespace kernel::impl {
@@ -26,6 +27,15 @@ std::vector<std::byte> EncodeDevice(const Device& device, std::string_view entry
 /// The same into `out` after its first `at` bytes, which stay, its room used again.
 void EncodeDevice(const Device& device, std::string_view entryName, std::vector<std::byte>& out,
                   std::size_t at = 0);
+/// A part given whole as views, encoded as the Device that holds the same.
+struct DeviceView {
+    std::int32_t Status = 0;
+    std::string_view Prefix;
+    std::string_view Text;
+    std::span<const DevicePinText> SupplyPins;
+    std::span<const DeviceGroupText> Groups;
+};
+void EncodeDevice(const DeviceView& device, std::vector<std::byte>& out, std::size_t at = 0);
 std::unique_ptr<Device> DecodeDevice(std::span<const std::byte> data);
 
 /// What opens a part entry: its status, prefix and text, as views into the entry, and where the

@@ -288,6 +288,12 @@ std::int32_t KernelParts::AppendPins(std::int32_t id, std::int32_t group,
 std::int32_t KernelParts::SaveDevice(std::int32_t id, std::int32_t writer) {
     return kernel::D_SaveDevice(id, kernel::LibWriter{writer});
 }
+std::int32_t KernelParts::SaveWholeDevice(std::string_view prefix, std::string_view partText,
+                                          std::span<const kernel::DevicePinText> supplyPins,
+                                          std::span<const kernel::DeviceGroupText> groups,
+                                          std::int32_t writer) {
+    return kernel::D_SaveWholeDevice(prefix, partText, supplyPins, groups, kernel::LibWriter{writer});
+}
 std::int32_t KernelParts::Remember(std::int32_t pinArray, std::int32_t index) {
     if (index < 1 || pins_.size() >= static_cast<std::size_t>(INT32_MAX)) return 0;
     pins_.push_back({pinArray, index});

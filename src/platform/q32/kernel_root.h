@@ -160,6 +160,10 @@ class KernelParts {
     /// Appends the pins in their order as AppendPin would one after another; how many it appended.
     std::int32_t AppendPins(std::int32_t id, std::int32_t group, std::span<const kernel::DevicePinText> pins);
     std::int32_t SaveDevice(std::int32_t id, std::int32_t writer);
+    /// Saves a part given whole, which the design never holds, as SaveDevice would save the same.
+    std::int32_t SaveWholeDevice(std::string_view prefix, std::string_view partText,
+                                 std::span<const kernel::DevicePinText> supplyPins,
+                                 std::span<const kernel::DeviceGroupText> groups, std::int32_t writer);
 
   private:
     struct PinSlot {

@@ -1,6 +1,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "kernel/library/library_fixture.h"
 #include "kernel_fixture.h"
@@ -104,6 +106,48 @@ TEST_F(LibraryIoTest, PartsRoundTripAndNeitherKindLandsInTheOtherLibrary) {
     EXPECT_EQ(pin.Number, 3);
     EXPECT_EQ(D_LoadDevice(0, LibReader{}), 0);
     EXPECT_EQ(D_SaveDevice(part, LibWriter{}), 0);
+}
+
+TEST_F(LibraryIoTest, APartGivenWholeSavesAsTheSamePartMadeCallByCall) {
+    struct Group {
+        std::string Name, SymbolName;
+        std::vector<DevicePinText> Pins;
+    };
+    struct Case {
+        std::string Prefix, Text;
+        std::vector<DevicePinText> Supply;
+        std::vector<Group> Groups;
+    };
+    using namespace std::string_literals;
+    const Case cases[] = {
+        {"", "", {}, {}},
+        {"U",
+         "DIP14 Quad NAND",
+         {{14, "VCC"}, {7, "GND"}},
+         {{"A", "NAND2", {{1, "1"}, {2, "2"}, {3, "3"}}}, {"B", "NAND2", {{4, "1"}, {5, "2"}, {6, "3"}}}}},
+        // Texts that need an escape, NULs that end a piece, numbers of every size, empty groups.
+        {"IC\0X"s,
+         "AS"s,
+         {{-4, ""}, {INT32_MAX, "LONG ENTRY NAME OF MANY BYTES"}},
+         {{"", "", {}}, {"G\0H"s, " AP"s, {{0, "A\0B"s}}}, {"#", "-", {{100, "!"}}}}},
+    };
+    for (const Case& c : cases) {
+        const DeviceId part = D_CreateDevice(0, "CALLS", c.Prefix, c.Text);
+        D_AddPins(part, 0, c.Supply);
+        std::vector<DeviceGroupText> groups;
+        for (const Group& group : c.Groups) {
+            D_AddPins(part, D_AddGroup(part, group.Name, group.SymbolName), group.Pins);
+            groups.push_back({group.Name, group.SymbolName, group.Pins});
+        }
+        ASSERT_TRUE(Save(parts_, "CALLS", [&](LibWriter w) { return D_SaveDevice(part, w); }));
+        ASSERT_TRUE(Save(parts_, "WHOLE", [&](LibWriter w) {
+            return D_SaveWholeDevice(c.Prefix, c.Text, c.Supply, groups, w);
+        }));
+        EXPECT_EQ(EntryData(folder_ / "part.lib", "WHOLE"), EntryData(folder_ / "part.lib", "CALLS"))
+            << c.Text;
+        OM_Delete(DB_DeviceMap(), part);
+    }
+    EXPECT_EQ(D_SaveWholeDevice("U", "", {}, {}, LibWriter{}), 0);
 }
 
 TEST_F(LibraryIoTest, APartsTextsChangeInItsLibraryAsALoadChangeAndSaveWouldChangeThem) {

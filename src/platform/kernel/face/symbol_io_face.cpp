@@ -55,6 +55,19 @@ std::int32_t D_SaveDevice(DeviceId id, LibWriter writer) {
                : 0;
 }
 
+std::int32_t D_SaveWholeDevice(std::string_view prefix, std::string_view text,
+                               std::span<const DevicePinText> supplyPins,
+                               std::span<const DeviceGroupText> groups, LibWriter writer) {
+    KernelImpl* kernel = CurrentKernel();
+    if (!kernel) return 0;
+    const impl::DeviceView device{0, prefix, text, supplyPins, groups};
+    return kernel->Libraries().WriteEncoded(writer, kPartLibTag,
+                                            [&](std::string_view, std::vector<std::byte>& out,
+                                                std::size_t at) { impl::EncodeDevice(device, out, at); })
+               ? 1
+               : 0;
+}
+
 DeviceId D_LoadDevice(DeviceId id, LibReader reader) {
     Store* store = LiveStore();
     if (!store || !store->Open()) return 0;

@@ -107,10 +107,11 @@ class EntryBytes {
     /// Each pin: "#", its number, ",", its entry name up to a NUL, and a NUL. Where the bytes go
     /// is kept in a local through the loop: a store of a byte may alias any member, which would
     /// then be read again after every byte.
-    void Pins(const DevicePinArray& pins) {
+    template <class PinList>
+    void Pins(const PinList& pins) {
         constexpr std::size_t kMostDigits = 11;
         char* to = reinterpret_cast<char*>(to_);
-        for (const DevicePin& pin : pins.Pins) {
+        for (const auto& pin : pins) {
             const std::string_view name = pin.EntryName;
             const std::size_t most = 3 + kMostDigits + name.size();
             if (std::size_t(reinterpret_cast<char*>(end_) - to) < most) {
@@ -290,28 +291,58 @@ bool WalkDevice(std::span<const std::byte> data, DeviceTexts& texts, Group group
     return true;
 }
 
+// A group as a part holds it, and as one given whole.
+std::string_view NameOf(const std::unique_ptr<DeviceGroup>& group) {
+    return group->Name;
+}
+std::string_view NameOf(const DeviceGroupText& group) {
+    return group.Name;
+}
+std::string_view SymbolNameOf(const std::unique_ptr<DeviceGroup>& group) {
+    return group->SymbolName;
+}
+std::string_view SymbolNameOf(const DeviceGroupText& group) {
+    return group.SymbolName;
+}
+const std::vector<DevicePin>& PinsOf(const std::unique_ptr<DeviceGroup>& group) {
+    return group->Pins.Pins;
+}
+std::span<const DevicePinText> PinsOf(const DeviceGroupText& group) {
+    return group.Pins;
+}
+
+template <class PinList, class GroupList>
+void EncodePart(std::int32_t status, std::string_view prefix, std::string_view text,
+                const PinList& supplyPins, const GroupList& groups, std::vector<std::byte>& data,
+                std::size_t at) {
+    // The most the header and groups can take, with both markers escaped, and room for pins of a
+    // few digits and bytes: a pin of more makes room for itself.
+    constexpr std::size_t kUsualPin = 3 + 3 + 4;
+    std::size_t room = 32 + prefix.size() + text.size() + kUsualPin * std::size(supplyPins);
+    for (const auto& group : groups)
+        room += 9 + NameOf(group).size() + SymbolNameOf(group).size() + kUsualPin * std::size(PinsOf(group));
+    EntryBytes out(data, at, room);
+    PutHead(out, status, prefix, text);
+    out.Pins(supplyPins);
+    for (const auto& group : groups) {
+        out += "!G";
+        out.Piece(NameOf(group));
+        PutField(out, UpToNul(SymbolNameOf(group)), "AP");
+        out.Pins(PinsOf(group));
+    }
+    out.Finish();
+    PutCrc(data, at);
+}
+
 }  // namespace
 
 void EncodeDevice(const Device& device, std::string_view /*entryName*/, std::vector<std::byte>& data,
                   std::size_t at) {
-    // The most the header and groups can take, with both markers escaped, and room for pins of a
-    // few digits and bytes: a pin of more makes room for itself.
-    constexpr std::size_t kUsualPin = 3 + 3 + 4;
-    std::size_t room =
-        32 + device.Prefix.size() + device.Text.size() + kUsualPin * device.SupplyPins.Pins.size();
-    for (const auto& group : device.Groups)
-        room += 9 + group->Name.size() + group->SymbolName.size() + kUsualPin * group->Pins.Pins.size();
-    EntryBytes out(data, at, room);
-    PutHead(out, device.Status, device.Prefix, device.Text);
-    out.Pins(device.SupplyPins);
-    for (const auto& group : device.Groups) {
-        out += "!G";
-        out.Piece(group->Name);
-        PutField(out, UpToNul(group->SymbolName), "AP");
-        out.Pins(group->Pins);
-    }
-    out.Finish();
-    PutCrc(data, at);
+    EncodePart(device.Status, device.Prefix, device.Text, device.SupplyPins.Pins, device.Groups, data, at);
+}
+
+void EncodeDevice(const DeviceView& device, std::vector<std::byte>& data, std::size_t at) {
+    EncodePart(device.Status, device.Prefix, device.Text, device.SupplyPins, device.Groups, data, at);
 }
 
 std::vector<std::byte> EncodeDevice(const Device& device, std::string_view entryName) {
