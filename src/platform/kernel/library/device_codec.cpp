@@ -163,7 +163,9 @@ class EntryBytes {
     std::byte* end_;
 };
 
-void PutField(EntryBytes& out, std::string_view text, std::string_view marker) {
+// In the loop over the groups, where a call costs more than its few bytes.
+__attribute__((always_inline)) inline void PutField(EntryBytes& out, std::string_view text,
+                                                    std::string_view marker) {
     out += ' ';
     if (NeedsEsc(text, marker)) out += kEsc;
     out.Piece(text);
