@@ -118,7 +118,7 @@ TEST_F(LibraryIoTest, APartGivenWholeSavesAsTheSamePartMadeCallByCall) {
         std::vector<DevicePinText> Supply;
         std::vector<Group> Groups;
     };
-    using namespace std::string_literals;
+    using namespace std::literals;
     const Case cases[] = {
         {"", "", {}, {}},
         {"U",
@@ -129,7 +129,7 @@ TEST_F(LibraryIoTest, APartGivenWholeSavesAsTheSamePartMadeCallByCall) {
         {"IC\0X"s,
          "AS"s,
          {{-4, ""}, {INT32_MAX, "LONG ENTRY NAME OF MANY BYTES"}},
-         {{"", "", {}}, {"G\0H"s, " AP"s, {{0, "A\0B"s}}}, {"#", "-", {{100, "!"}}}}},
+         {{"", "", {}}, {"G\0H"s, " AP"s, {{0, "A\0B"sv}}}, {"#", "-", {{100, "!"}}}}},
     };
     for (const Case& c : cases) {
         const DeviceId part = D_CreateDevice(0, "CALLS", c.Prefix, c.Text);
