@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QPointer>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <exception>
 #include <system_error>
@@ -59,6 +61,11 @@ class KernelHelp final : public common::HelpDisplay {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A conversion makes and frees buffers of megabytes, run after run. Kept by the process when
+    // freed, rather than given back to the system, they need no fresh pages the next time, each of
+    // which costs a fault and a clearing.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
     QApplication app(argc, argv);
     controls::UseSuiteStyle();
     controls::FitWindowsToScreen(app);
