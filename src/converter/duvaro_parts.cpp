@@ -97,9 +97,31 @@ class WholePart {
     std::string_view Keep(std::string_view text) {
         Room(text.size());
         char* const at = bytes_.data() + used_;
-        if (!text.empty()) std::memcpy(at, text.data(), text.size());
+        Copy(at, text.data(), text.size());
         used_ += text.size();
         return {at, text.size()};
+    }
+    // Names are mostly a few bytes: those of up to sixteen are copied in two words that may overlap,
+    // where a call would cost more than the copy.
+    static void Copy(char* to, const char* from, std::size_t size) {
+        const auto twice = [&]<class Word>(Word) {
+            Word first, last;
+            std::memcpy(&first, from, sizeof first);
+            std::memcpy(&last, from + size - sizeof last, sizeof last);
+            std::memcpy(to, &first, sizeof first);
+            std::memcpy(to + size - sizeof last, &last, sizeof last);
+        };
+        if (size > 16) {
+            std::memcpy(to, from, size);
+        } else if (size >= 8) {
+            twice(std::uint64_t{});
+        } else if (size >= 4) {
+            twice(std::uint32_t{});
+        } else if (size > 0) {
+            to[0] = from[0];
+            to[size / 2] = from[size / 2];
+            to[size - 1] = from[size - 1];
+        }
     }
     void Grow(std::size_t wanted) {
         std::vector<char> larger(std::max(wanted, 2 * bytes_.size()));
