@@ -297,6 +297,7 @@ void FrmQ32ConvMain::CentreWindow() {
 bool FrmQ32ConvMain::BeginConversion() {
     if (BusyFlag != 0) return false;
     BusyFlag = -1;
+    statusPace_.Begin();
     tbConverter_->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     return true;

@@ -155,6 +155,7 @@ void DatabaseTab::ClickStart() {
     if (DbaseLoaded_ == 0) return;
     if (engine_.K32.Database.DataBase() != 0) {
         if (!host_.BeginConversion()) return;
+        yieldPace_.Begin();
         GetDbaseInfo16(engine_);
         CreateDbase32(engine_, *this, [this](ConversionEngine& engine) {
             return ConvertFilemaps(engine, [this](const std::string& text) { ShowStatus(text); });

@@ -319,6 +319,8 @@ void LibraryTab::ClickConvert() {
         return;
     }
     if (!host_.BeginConversion()) return;
+    yieldPace_.Begin();
+    progressPace_.Begin();
     // A range of 0 to 0 would be an endless busy bar.
     progressMax_ = n - 1;
     prgbar_->setRange(0, std::max(progressMax_, 1));

@@ -20,8 +20,8 @@ struct TabHost {
 /// while the busy window can still refuse it.
 void LetWindowEventsRun();
 
-/// When a run that reports every step of its work should draw or let the window's events run: at
-/// once the first time, or an interval into a run that began it, then a few times a second however
+/// When a run that reports every step of its work should draw or let the window's events run: an
+/// interval into the run, or at once the first time outside one, then a few times a second however
 /// fast the steps come. A person sees no more than that, and a pass of the events or a drawing for
 /// every step of thousands costs the run far more than its work.
 class DisplayPace {
